@@ -1,0 +1,35 @@
+# One place for the language level, warnings and strict Qt defines; every target links it.
+add_library(ipcam_options INTERFACE)
+target_compile_features(ipcam_options INTERFACE cxx_std_20)
+target_compile_options(ipcam_options INTERFACE -Wall -Wextra)
+if(IPCAM_WERROR)
+  target_compile_options(ipcam_options INTERFACE -Werror)
+endif()
+# Texts cross between 8-bit wire bytes and Unicode only through the explicit codec.
+target_compile_definitions(ipcam_options INTERFACE
+  QT_NO_CAST_FROM_ASCII
+  QT_NO_CAST_TO_ASCII
+  QT_NO_CAST_FROM_BYTEARRAY
+  QT_NO_CONTEXTLESS_CONNECT
+  QT_USE_QSTRINGBUILDER
+  QT_NO_KEYWORDS)
+
+if(IPCAM_SANITIZE)
+  set(_san -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_compile_options(ipcam_options INTERFACE ${_san})
+  target_link_options(ipcam_options INTERFACE ${_san})
+endif()
+
+# ipcam_add_qt_test(<name> SOURCES ... LIBS ... [LABELS ...])
+# One Qt Test executable per unit, registered with CTest and run on the offscreen platform.
+function(ipcam_add_qt_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ipcam_options Qt6::Test ${T_LIBS})
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT T_LABELS)
+    set(T_LABELS unit)
+  endif()
+  set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+endfunction()

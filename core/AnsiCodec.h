@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+// The one converter between the UI's Unicode and the 8-bit ("ANSI") texts of the wire and the
+// device record. Its code page is a setting: "System" (the locale's encoding, the default) or
+// any encoding name the platform knows ("GBK", "CP936", "windows-1252", ...).
+class AnsiCodec
+{
+public:
+  // The process-wide codec, configured at start-up from the settings.
+  static AnsiCodec &instance();
+
+  // Switches the code page. Unknown names leave the codec as it was and return false.
+  bool setCodePage(const QString &name);
+  QString codePage() const { return m_name; }
+
+  QString toUnicode(const QByteArray &bytes) const;
+  QByteArray fromUnicode(const QString &text) const;
+
+  // Decodes bytes from another program's UTF-8 into this code page (W camera names).
+  QByteArray fromUtf8(const QByteArray &utf8) const { return fromUnicode(QString::fromUtf8(utf8)); }
+
+private:
+  QString m_name = QStringLiteral("System");
+  // Stateless converters: every call converts one whole text, so they can be reused.
+  mutable QStringDecoder m_decoder{QStringConverter::System, QStringConverter::Flag::Stateless};
+  mutable QStringEncoder m_encoder{QStringConverter::System, QStringConverter::Flag::Stateless};
+};
+
+// Shorthands over the process-wide codec.
+inline QString FromAnsi(const QByteArray &bytes)
+{
+  return AnsiCodec::instance().toUnicode(bytes);
+}
+inline QByteArray ToAnsi(const QString &text)
+{
+  return AnsiCodec::instance().fromUnicode(text);
+}

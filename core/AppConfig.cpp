@@ -1,0 +1,69 @@
+#include "AppConfig.h"
+
+#include "AddressText.h"
+
+namespace {
+
+void overlayText(const SettingsStore &store, const QString &name, QString &value)
+{
+  if (const auto stored = store.readText(name))
+    value = *stored;
+}
+
+void overlayPort(const SettingsStore &store, const QString &name, std::uint16_t &port)
+{
+  if (const auto stored = store.readInt(name); stored && *stored > 0 && *stored <= 65535)
+    port = static_cast<std::uint16_t>(*stored);
+}
+
+void overlayKey(const SettingsStore &store, std::array<std::uint8_t, 8> &key)
+{
+  const auto stored = store.readText(SettingName::W4ScrambleKey);
+  if (!stored)
+    return;
+  const QByteArray hex = stored->trimmed().toLatin1();
+  const QByteArray bytes = QByteArray::fromHex(hex);
+  if (hex.size() != 16 || bytes.size() != 8 || bytes.toHex() != hex.toLower())
+    return; // not 16 hex digits: keep the default
+  for (std::size_t i = 0; i < key.size(); ++i)
+    key[i] = static_cast<std::uint8_t>(bytes[static_cast<qsizetype>(i)]);
+}
+
+void overlayIPv4(const SettingsStore &store, const QString &name, QString &address)
+{
+  const auto stored = store.readText(name);
+  if (stored && IsValidIPv4(QStringView(*stored)))
+    address = *stored;
+}
+
+} // namespace
+
+AppConfig AppConfig::Load(const SettingsStore &store)
+{
+  AppConfig c;
+  overlayText(store, SettingName::DefaultDevicePassword, c.defaultDevicePassword);
+  overlayText(store, SettingName::DdnsDomainSuffix, c.ddnsDomainSuffix);
+  overlayText(store, SettingName::AppStoreUrl, c.appStoreUrl);
+  overlayText(store, SettingName::AndroidAppUrl, c.androidAppUrl);
+  overlayText(store, SettingName::CodePage, c.codePage);
+  overlayKey(store, c.w4ScrambleKey);
+  if (const auto t = store.readInt(SettingName::WebTimeoutSeconds); t && *t > 0 && *t <= 300)
+    c.webTimeoutSeconds = *t;
+
+  DiscoveryEndpoints &e = c.endpoints;
+  const QString g = QStringLiteral("Discovery/");
+  overlayIPv4(store, g + u"BroadcastAddress", e.broadcastAddress);
+  overlayIPv4(store, g + u"K5Group", e.k5Group);
+  overlayPort(store, g + u"K8LocalPort", e.k8LocalPort);
+  overlayPort(store, g + u"K8RemotePort", e.k8RemotePort);
+  overlayPort(store, g + u"K5SendPort", e.k5SendPort);
+  overlayPort(store, g + u"K5GroupPort", e.k5GroupPort);
+  overlayPort(store, g + u"K9LocalPort", e.k9LocalPort);
+  overlayPort(store, g + u"K9RemotePort", e.k9RemotePort);
+  overlayPort(store, g + u"WLocalPort", e.wLocalPort);
+  overlayPort(store, g + u"WRemotePort", e.wRemotePort);
+  overlayPort(store, g + u"W4SendPort", e.w4SendPort);
+  overlayPort(store, g + u"W4ReceivePort", e.w4ReceivePort);
+  overlayPort(store, g + u"W4RemotePort", e.w4RemotePort);
+  return c;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "SettingsStore.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// Where each family's queries go and which local ports its sockets use. The defaults are the
+// cameras' real endpoints; tests redirect them (loopback, free ports).
+struct DiscoveryEndpoints
+{
+  QString broadcastAddress = QStringLiteral("255.255.255.255");
+  QString k5Group = QStringLiteral("239.255.255.250");
+
+  std::uint16_t k8LocalPort = 10111;
+  std::uint16_t k8RemotePort = 6801;
+  std::uint16_t k5SendPort = 10113;
+  std::uint16_t k5GroupPort = 8002;
+  std::uint16_t k9LocalPort = 7999;
+  std::uint16_t k9RemotePort = 7999;
+  std::uint16_t wLocalPort = 10000;
+  std::uint16_t wRemotePort = 10000;
+  std::uint16_t w4SendPort = 10112;
+  std::uint16_t w4ReceivePort = 9999;
+  std::uint16_t w4RemotePort = 10000;
+};
+
+// The values this program supplies itself (not the two user settings "Language" and "Mode"),
+// each with its default here and only here. A stored value of the wrong type or form reads as
+// absent, so the default applies.
+struct AppConfig
+{
+  // Put into the password box of some login prompts.
+  QString defaultDevicePassword = QStringLiteral("admin");
+  // The DDNS service's domain, beginning with ".".
+  QString ddnsDomainSuffix = QStringLiteral(".ddns.example.net");
+  // The phone viewer app: its app-store page and the Android package.
+  QString appStoreUrl = QStringLiteral("https://apps.example.com/app/pivora");
+  QString androidAppUrl = QStringLiteral("http://www.example.com/download/Pivora.apk");
+  // Key shared with W4 cameras for scrambling the password of the credentials command.
+  std::array<std::uint8_t, 8> w4ScrambleKey{0x5A, 0x3C, 0x96, 0x17, 0xB4, 0xD2, 0x68, 0x0F};
+  // Code page of the 8-bit texts: "System" or an encoding name such as "GBK".
+  QString codePage = QStringLiteral("System");
+  // Seconds to wait for a camera's web server to connect and to answer.
+  int webTimeoutSeconds = 5;
+
+  DiscoveryEndpoints endpoints;
+
+  // The defaults overlaid with what the store holds.
+  static AppConfig Load(const SettingsStore &store);
+};
+
+// Names of the stored values (one place, so a typo cannot silently fall back to a default).
+namespace SettingName {
+inline const QString Language = QStringLiteral("Language");
+inline const QString Mode = QStringLiteral("Mode");
+inline const QString DefaultDevicePassword = QStringLiteral("DefaultDevicePassword");
+inline const QString DdnsDomainSuffix = QStringLiteral("DdnsDomainSuffix");
+inline const QString AppStoreUrl = QStringLiteral("AppStoreUrl");
+inline const QString AndroidAppUrl = QStringLiteral("AndroidAppUrl");
+inline const QString W4ScrambleKey = QStringLiteral("W4ScrambleKey"); // 16 hex digits
+inline const QString CodePage = QStringLiteral("CodePage");
+inline const QString WebTimeoutSeconds = QStringLiteral("WebTimeoutSeconds");
+} // namespace SettingName

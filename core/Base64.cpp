@@ -1,0 +1,6 @@
+#include "Base64.h"
+
+QByteArray EncodeBase64(const QByteArray &bytes)
+{
+  return bytes.toBase64(QByteArray::Base64Encoding);
+}

@@ -1,0 +1,81 @@
+#include "UserPrompts.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon iconFor(unsigned type)
+{
+  switch (type & 0xF0) {
+  case MsgBox::IconError:
+    return QMessageBox::Critical;
+  case MsgBox::IconQuestion:
+    return QMessageBox::Question;
+  case MsgBox::IconWarning:
+    return QMessageBox::Warning;
+  case MsgBox::IconInformation:
+    return QMessageBox::Information;
+  default:
+    return QMessageBox::NoIcon;
+  }
+}
+
+class QtPrompts final : public UserPrompts
+{
+public:
+  int messageBox(QWidget *owner, const QString &text, const QString &caption, unsigned type) override
+  {
+    QMessageBox box(iconFor(type), caption, text, QMessageBox::NoButton, owner);
+    switch (type & 0x0F) {
+    case MsgBox::OkCancel:
+      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      break;
+    case MsgBox::YesNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      break;
+    default:
+      box.setStandardButtons(QMessageBox::Ok);
+      break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Cancel:
+      return MsgBox::IdCancel;
+    case QMessageBox::Yes:
+      return MsgBox::IdYes;
+    case QMessageBox::No:
+      return MsgBox::IdNo;
+    default:
+      return MsgBox::IdOk;
+    }
+  }
+
+  QString saveFileName(QWidget *owner, const QString &caption, const QString &suggestedName,
+                       const QString &filter) override
+  {
+    return QFileDialog::getSaveFileName(owner, caption, suggestedName, filter);
+  }
+
+  bool openUrl(const QUrl &url) override { return QDesktopServices::openUrl(url); }
+};
+
+UserPrompts *g_installed = nullptr;
+
+} // namespace
+
+UserPrompts &Prompts()
+{
+  static QtPrompts qtPrompts;
+  return g_installed ? *g_installed : qtPrompts;
+}
+
+void SetPrompts(UserPrompts *prompts)
+{
+  g_installed = prompts;
+}
+
+int ShowMsgBox(QWidget *owner, const QString &text, const QString &caption, unsigned type)
+{
+  return Prompts().messageBox(owner, text, caption, type);
+}

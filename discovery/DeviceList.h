@@ -1,0 +1,103 @@
+#pragma once
+
+#include "DevInfo.h"
+
+#include <QByteArray>
+#include <QHash>
+
+#include <memory>
+#include <vector>
+
+// The two list layouts: the finder shows name and IP, the wizard nine cells.
+enum class ListLayout { Finder, Wizard };
+
+constexpr int CellCount(ListLayout layout)
+{
+  return layout == ListLayout::Finder ? 2 : 9;
+}
+
+// The text of one cell of a layout for a record (cells counted from 0, after the caption).
+QByteArray CellText(ListLayout layout, const TDevInfo &rec, int cell);
+
+// One list row: the family caption, the cells as last written, and the record it owns.
+struct DeviceRow
+{
+  QByteArray caption;
+  std::vector<QByteArray> cells;
+  std::unique_ptr<TDevInfo> record;
+  int position = 0; // index in the list, kept current by DeviceList
+};
+
+// Told about every change so a view model can follow (plain C++; the Qt model implements it).
+class DeviceListObserver
+{
+public:
+  virtual ~DeviceListObserver() = default;
+  virtual void rowsAboutToBeInserted(int first, int last) = 0;
+  virtual void rowsInserted() = 0;
+  virtual void rowsAboutToBeRemoved(int first, int last) = 0;
+  virtual void rowsRemoved() = 0;
+  virtual void rowChanged(int row) = 0;
+  virtual void aboutToReorder() = 0;
+  virtual void reordered() = 0;
+};
+
+// The rows of one window's device list. Rows are found by family and row key through an index,
+// so handling a reply costs the same with 10 rows as with 10,000.
+class DeviceList
+{
+public:
+  explicit DeviceList(ListLayout layout = ListLayout::Finder);
+  ~DeviceList();
+  DeviceList(const DeviceList &) = delete;
+  DeviceList &operator=(const DeviceList &) = delete;
+
+  ListLayout layout() const { return m_layout; }
+  int count() const { return static_cast<int>(m_rows.size()); }
+  const DeviceRow &row(int index) const { return *m_rows[static_cast<std::size_t>(index)]; }
+  TDevInfo *record(int index) { return m_rows[static_cast<std::size_t>(index)]->record.get(); }
+  const TDevInfo *record(int index) const { return m_rows[static_cast<std::size_t>(index)]->record.get(); }
+
+  // The row holding the record of this family and row key, or -1.
+  int find(int nDevType, const QByteArray &rowKey) const;
+
+  // Adds a row at the end; the list owns the record from now on. Returns its index.
+  int append(QByteArray caption, std::vector<QByteArray> cells, std::unique_ptr<TDevInfo> record);
+
+  // Rewrites one cell (and tells the observer).
+  void setCell(int index, int cell, QByteArray text);
+  // Tells the observer that a row's record changed without a cell rewrite.
+  void touch(int index);
+
+  // One timer tick: every row's lifetime goes down by one; a row whose lifetime was 1 is
+  // removed with its record. Returns the number of rows removed.
+  int age();
+
+  void removeAt(int index);
+  void clear();
+
+  // One-shot sort; rows added later are appended and stay where they are put.
+  // Column 0 compares captions, 1 names, 2 addresses (dotted-number order); any further
+  // column compares its cell as text. All text comparisons ignore case.
+  void sort(int column, bool ascending);
+
+  void setObserver(DeviceListObserver *observer) { m_observer = observer; }
+
+private:
+  struct Key
+  {
+    int type;
+    QByteArray text;
+    bool operator==(const Key &) const = default;
+  };
+  friend size_t qHash(const Key &key, size_t seed) { return qHashMulti(seed, key.type, key.text); }
+
+  Key keyOf(const TDevInfo &rec) const;
+  void renumberFrom(int index);
+  void removeRange(int first, int last);
+
+  ListLayout m_layout;
+  std::vector<std::unique_ptr<DeviceRow>> m_rows;
+  QHash<Key, DeviceRow *> m_index;
+  DeviceListObserver *m_observer = nullptr;
+};

@@ -1,0 +1,103 @@
+#include "DeviceListModel.h"
+
+#include "AnsiCodec.h"
+
+DeviceListModel::DeviceListModel(DeviceList &list, QObject *parent)
+    : QAbstractTableModel(parent), m_list(list)
+{
+  m_list.setObserver(this);
+}
+
+DeviceListModel::~DeviceListModel()
+{
+  m_list.setObserver(nullptr);
+}
+
+void DeviceListModel::setHeaders(const QStringList &titles)
+{
+  m_headers = titles;
+  Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+int DeviceListModel::rowCount(const QModelIndex &parent) const
+{
+  return parent.isValid() ? 0 : m_list.count();
+}
+
+int DeviceListModel::columnCount(const QModelIndex &parent) const
+{
+  return parent.isValid() ? 0 : 1 + CellCount(m_list.layout());
+}
+
+QVariant DeviceListModel::data(const QModelIndex &index, int role) const
+{
+  if (!index.isValid() || index.row() >= m_list.count())
+    return {};
+  const DeviceRow &row = m_list.row(index.row());
+  if (role == RecordRole)
+    return QVariant::fromValue(reinterpret_cast<quintptr>(row.record.get()));
+  if (role != Qt::DisplayRole)
+    return {};
+  if (index.column() == 0)
+    return FromAnsi(row.caption);
+  const std::size_t cell = static_cast<std::size_t>(index.column() - 1);
+  return cell < row.cells.size() ? FromAnsi(row.cells[cell]) : QString();
+}
+
+QVariant DeviceListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+  if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_headers.size())
+    return m_headers[section];
+  return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+const TDevInfo *DeviceListModel::recordAt(int row) const
+{
+  return row >= 0 && row < m_list.count() ? m_list.record(row) : nullptr;
+}
+
+void DeviceListModel::rowsAboutToBeInserted(int first, int last)
+{
+  beginInsertRows({}, first, last);
+}
+
+void DeviceListModel::rowsInserted()
+{
+  endInsertRows();
+}
+
+void DeviceListModel::rowsAboutToBeRemoved(int first, int last)
+{
+  beginRemoveRows({}, first, last);
+}
+
+void DeviceListModel::rowsRemoved()
+{
+  endRemoveRows();
+}
+
+void DeviceListModel::rowChanged(int row)
+{
+  Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+void DeviceListModel::aboutToReorder()
+{
+  Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  m_persistentBefore = persistentIndexList();
+  m_persistentRows.clear();
+  for (const QModelIndex &i : std::as_const(m_persistentBefore))
+    m_persistentRows.push_back(&m_list.row(i.row()));
+}
+
+void DeviceListModel::reordered()
+{
+  QModelIndexList after;
+  for (qsizetype i = 0; i < m_persistentBefore.size(); ++i)
+    after.append(
+        index(m_persistentRows[static_cast<std::size_t>(i)]->position, m_persistentBefore[i].column()));
+  changePersistentIndexList(m_persistentBefore, after);
+  m_persistentBefore.clear();
+  m_persistentRows.clear();
+  Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}

@@ -1,0 +1,73 @@
+#include "ListSink.h"
+
+#include "Families.h"
+
+namespace {
+
+std::vector<QByteArray> cellsOf(ListLayout layout, const TDevInfo &rec)
+{
+  std::vector<QByteArray> cells(static_cast<std::size_t>(CellCount(layout)));
+  for (int i = 0; i < CellCount(layout); ++i)
+    cells[static_cast<std::size_t>(i)] = CellText(layout, rec, i);
+  return cells;
+}
+
+void rewriteCells(DeviceList &list, int index, ListLayout layout, std::uint32_t wizardCells)
+{
+  const TDevInfo &rec = *list.record(index);
+  const std::uint32_t cells = layout == ListLayout::Wizard ? wizardCells : (1u << CellCount(layout)) - 1;
+  bool any = false;
+  for (int cell = 0; cell < CellCount(layout); ++cell) {
+    if (cells & (1u << cell)) {
+      list.setCell(index, cell, CellText(layout, rec, cell));
+      any = true;
+    }
+  }
+  if (!any)
+    list.touch(index);
+}
+
+} // namespace
+
+void SinkReply(DeviceList &list, ListLayout layout, const TDevInfo &parsed)
+{
+  const FamilyInfo *family = FindFamily(parsed.nDevType);
+  if (!family)
+    return;
+  const int index = list.find(parsed.nDevType, RowKeyOf(parsed, *family));
+  if (index < 0) {
+    auto rec = std::make_unique<TDevInfo>(parsed);
+    rec->nCnt = family->newRowLifetime;
+    std::vector<QByteArray> cells = cellsOf(layout, *rec);
+    list.append(QByteArray(family->caption), std::move(cells), std::move(rec));
+    return;
+  }
+  TDevInfo &rec = *list.record(index);
+  rec.nCnt = family->refreshLifetime;
+  const FieldSet compare = layout == ListLayout::Wizard ? family->compareWizard : family->compareFinder;
+  if (FieldsEqual(rec, parsed, compare))
+    return;
+  rec = parsed; // the copy brings the parsed record's own lifetime
+  rewriteCells(list, index, layout, family->wizardUpdateCells);
+}
+
+TDevInfo *SinkPartialReply(DeviceList &list, ListLayout layout, const TDevInfo &reply,
+                           const PartialReply &kind)
+{
+  const FamilyInfo *family = FindFamily(reply.nDevType);
+  if (!family)
+    return nullptr;
+  const int index = list.find(reply.nDevType, RowKeyOf(reply, *family));
+  if (index < 0)
+    return nullptr;
+  TDevInfo &rec = *list.record(index);
+  rec.nCnt = kind.lifetime;
+  if (FieldsEqual(rec, reply, kind.fields))
+    return nullptr;
+  CopyFields(rec, reply, kind.fields);
+  if (layout == ListLayout::Wizard && kind.wizardCells != 0)
+    rewriteCells(list, index, layout, kind.wizardCells);
+  else
+    list.touch(index);
+  return &rec;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "DevInfo.h"
+#include "DeviceList.h"
+
+// The one row-update routine all five search objects use, driven by the family table.
+
+// Adds a row for a parsed reply, or refreshes the row of the same family and row key: its
+// lifetime is renewed and, when the layout's compare set differs, the record is replaced and
+// the layout's cells are rewritten. A record that is not of a known family is ignored.
+void SinkReply(DeviceList &list, ListLayout layout, const TDevInfo &parsed);
+
+// A reply that carries only some of a camera's fields (the K8 detail replies).
+struct PartialReply
+{
+  FieldSet fields;           // copied into the row's record when any of them differs
+  int lifetime;              // written on the matching row in every case
+  std::uint32_t wizardCells; // wizard-layout cells rewritten on a change (bit n = cell n)
+};
+
+// Updates the row of the reply's family and row key; never adds a row. Returns the row's
+// record when the reply changed it, nullptr when nothing matched or nothing differed.
+TDevInfo *SinkPartialReply(DeviceList &list, ListLayout layout, const TDevInfo &reply,
+                           const PartialReply &kind);

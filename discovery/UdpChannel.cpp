@@ -1,0 +1,87 @@
+#include "UdpChannel.h"
+
+#include <QNetworkInterface>
+
+UdpChannel::UdpChannel(int receiveBufferSize, QObject *parent)
+    : QObject(parent), m_bufferSize(receiveBufferSize > 0 ? receiveBufferSize : kDefaultBufferSize)
+{
+  m_buffer.resize(m_bufferSize);
+  connect(&m_socket, &QUdpSocket::readyRead, this, &UdpChannel::readPending);
+}
+
+bool UdpChannel::bind(quint16 port)
+{
+  close();
+  // No address sharing: a port held by another program must fail visibly, not split replies.
+  if (!m_socket.bind(QHostAddress::AnyIPv4, port, QAbstractSocket::DontShareAddress)) {
+    m_error = QStringLiteral("cannot bind UDP port %1: %2").arg(port).arg(m_socket.errorString());
+    return false;
+  }
+  m_error.clear();
+  return true;
+}
+
+bool UdpChannel::bindMulticast(const QHostAddress &group, quint16 port)
+{
+  close();
+  if (!m_socket.bind(QHostAddress::AnyIPv4, port,
+                     QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint)) {
+    m_error = QStringLiteral("cannot bind UDP port %1: %2").arg(port).arg(m_socket.errorString());
+    return false;
+  }
+  bool joined = false;
+  for (const QNetworkInterface &iface : QNetworkInterface::allInterfaces()) {
+    const auto flags = iface.flags();
+    if ((flags & QNetworkInterface::IsUp) && (flags & QNetworkInterface::CanMulticast))
+      joined = m_socket.joinMulticastGroup(group, iface) || joined;
+  }
+  // Without a multicast-capable interface the system's default choice is the last resort.
+  if (!joined && !m_socket.joinMulticastGroup(group)) {
+    m_error = QStringLiteral("cannot join group %1 on port %2: %3")
+                  .arg(group.toString())
+                  .arg(port)
+                  .arg(m_socket.errorString());
+    m_socket.close();
+    return false;
+  }
+  m_error.clear();
+  return true;
+}
+
+void UdpChannel::close()
+{
+  if (m_socket.state() != QAbstractSocket::UnconnectedState)
+    m_socket.close();
+}
+
+bool UdpChannel::isActive() const
+{
+  return m_socket.state() == QAbstractSocket::BoundState;
+}
+
+bool UdpChannel::sendTo(const QByteArray &data, const QHostAddress &address, quint16 port)
+{
+  const qint64 sent = m_socket.writeDatagram(data, address, port);
+  if (sent != data.size()) {
+    m_error = m_socket.errorString();
+    return false;
+  }
+  return true;
+}
+
+void UdpChannel::readPending()
+{
+  while (m_socket.hasPendingDatagrams()) {
+    QHostAddress sender;
+    quint16 senderPort = 0;
+    const qint64 n = m_socket.readDatagram(m_buffer.data(), m_bufferSize, &sender, &senderPort);
+    if (n < 0)
+      break;
+    // IPv4-mapped senders are shown and compared as plain IPv4 addresses.
+    bool isV4 = false;
+    const quint32 v4 = sender.toIPv4Address(&isV4);
+    if (isV4)
+      sender = QHostAddress(v4);
+    Q_EMIT datagramReceived(QByteArray(m_buffer.constData(), n), sender, senderPort);
+  }
+}

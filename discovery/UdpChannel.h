@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QObject>
+#include <QUdpSocket>
+
+// One UDP socket of a search object: bound to a local port, able to broadcast and to send to
+// a multicast group, delivering each datagram on the thread that owns it (the UI thread).
+// Datagrams longer than the receive buffer are cut to its size, as the cameras' tools expect.
+class UdpChannel : public QObject
+{
+  Q_OBJECT
+
+public:
+  static constexpr int kDefaultBufferSize = 1024;
+  static constexpr int kLargeBufferSize = 8192;
+
+  explicit UdpChannel(int receiveBufferSize = kDefaultBufferSize, QObject *parent = nullptr);
+
+  // Binds to the port on every IPv4 address. Fails when another socket holds the port.
+  bool bind(quint16 port);
+  // Binds shared (several listeners may hold the port) and joins the group on every
+  // multicast-capable interface.
+  bool bindMulticast(const QHostAddress &group, quint16 port);
+  void close();
+
+  bool isActive() const;
+  quint16 localPort() const { return m_socket.localPort(); }
+  int receiveBufferSize() const { return m_bufferSize; }
+  QString errorString() const { return m_error; }
+
+  // Sends one datagram; false when it could not be sent.
+  bool sendTo(const QByteArray &data, const QHostAddress &address, quint16 port);
+
+Q_SIGNALS:
+  void datagramReceived(const QByteArray &data, const QHostAddress &sender, quint16 senderPort);
+
+private:
+  void readPending();
+
+  QUdpSocket m_socket;
+  int m_bufferSize;
+  QString m_error;
+  QByteArray m_buffer;
+};
