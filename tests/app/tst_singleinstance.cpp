@@ -1,0 +1,118 @@
+#include "SingleInstance.h"
+#include "UserPrompts.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <signal.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Records every message box instead of showing it.
+class RecordingPrompts final : public UserPrompts
+{
+public:
+  struct Box
+  {
+    QString text, caption;
+    unsigned type;
+  };
+  QList<Box> boxes;
+
+  int messageBox(QWidget *, const QString &text, const QString &caption, unsigned type) override
+  {
+    boxes.append({text, caption, type});
+    return MsgBox::IdOk;
+  }
+  QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+  bool openUrl(const QUrl &) override { return false; }
+};
+
+} // namespace
+
+class TestSingleInstance : public QObject
+{
+  Q_OBJECT
+
+private:
+  RecordingPrompts m_prompts;
+  QTemporaryDir m_runtime;
+
+  // Starts the finder with its runtime folder in our temporary folder; waits for its lock.
+  bool startFinder(QProcess &finder)
+  {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"XDG_RUNTIME_DIR"_s, m_runtime.path());
+    env.insert(u"XDG_CONFIG_HOME"_s, m_runtime.path());
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    finder.setProcessEnvironment(env);
+    finder.start(QStringLiteral(IPCAM_FINDER_PATH), {});
+    if (!finder.waitForStarted(5000))
+      return false;
+    const QString lock = SingleInstance(m_runtime.path()).lockFilePath();
+    QDeadlineTimer deadline(10000);
+    while (!QFile::exists(lock) && !deadline.hasExpired())
+      QTest::qWait(20);
+    return QFile::exists(lock);
+  }
+
+private Q_SLOTS:
+  void init()
+  {
+    m_prompts.boxes.clear();
+    SetPrompts(&m_prompts);
+  }
+  void cleanup() { SetPrompts(nullptr); }
+
+  void lockNameIsFixed()
+  {
+    QCOMPARE(SingleInstance::lockName(), u"网络摄像机·搜索配置设备"_s);
+    QCOMPARE(SingleInstance::lockName().at(5), QChar(0x00B7));
+  }
+
+  void secondCopyInProcessIsRefused()
+  {
+    QTemporaryDir dir;
+    SingleInstance first(dir.path());
+    QVERIFY(ClaimSingleInstance(first));
+    QVERIFY(ClaimSingleInstance(first)); // holding it already is not a second copy
+    SingleInstance second(dir.path());
+    QVERIFY(!ClaimSingleInstance(second));
+    QCOMPARE(m_prompts.boxes.size(), 1);
+    QCOMPARE(m_prompts.boxes[0].text, u"程序已经运行或者旧版本已经运行，不能重复运行!"_s);
+    QCOMPARE(m_prompts.boxes[0].caption, u"错误"_s);
+    QCOMPARE(m_prompts.boxes[0].type, unsigned(MsgBox::Ok | MsgBox::IconWarning));
+  }
+
+  void runningFinderBlocksASecondCopyAndKeepsRunning()
+  {
+    QProcess finder;
+    QVERIFY(startFinder(finder));
+    SingleInstance second(m_runtime.path());
+    QVERIFY(!ClaimSingleInstance(second));
+    QCOMPARE(m_prompts.boxes.size(), 1);
+    QVERIFY(!finder.waitForFinished(300)); // the first copy is untouched
+    QCOMPARE(finder.state(), QProcess::Running);
+    finder.terminate();
+    QVERIFY(finder.waitForFinished(5000));
+  }
+
+  void lockOfACrashedCopyIsTakenOver()
+  {
+    QProcess finder;
+    QVERIFY(startFinder(finder));
+    ::kill(static_cast<pid_t>(finder.processId()), SIGKILL);
+    QVERIFY(finder.waitForFinished(5000));
+    QVERIFY(QFile::exists(SingleInstance(m_runtime.path()).lockFilePath())); // left behind
+    SingleInstance next(m_runtime.path());
+    QVERIFY(ClaimSingleInstance(next));
+    QVERIFY(m_prompts.boxes.isEmpty());
+  }
+};
+
+QTEST_MAIN(TestSingleInstance)
+#include "tst_singleinstance.moc"
