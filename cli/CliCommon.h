@@ -1,0 +1,27 @@
+#pragma once
+
+#include "AppConfig.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Exit statuses shared by the commands.
+namespace Exit {
+constexpr int Ok = 0;
+constexpr int Failure = 1;
+constexpr int Usage = 2;
+} // namespace Exit
+
+// Loads the settings and configures the 8-bit codec from them.
+AppConfig LoadCliConfig();
+
+void PrintOut(const QString &text); // standard output, UTF-8, with a line end
+void PrintErr(const QString &text); // standard error, UTF-8, with a line end
+
+// Reads the value of an option that takes one (args[i] is the option); advances i.
+std::optional<QString> TakeValue(const QStringList &args, int &i);
+
+// A whole number within [min, max].
+std::optional<int> ParseBounded(const QString &text, int min, int max);

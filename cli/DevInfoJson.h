@@ -1,0 +1,9 @@
+#pragma once
+
+#include "DevInfo.h"
+
+#include <QJsonObject>
+
+// Every field of the record by its own name (pData left out): texts decoded from the 8-bit
+// code page, numbers as numbers, Booleans as true/false.
+QJsonObject DevInfoToJson(const TDevInfo &rec);

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QStringList>
+
+// ipcam-cli search [--seconds N] [--json]
+int RunSearchCommand(const QStringList &args);

@@ -1,0 +1,37 @@
+#include "SearchRun.h"
+
+#include "SearchSession.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+bool RunSearchCycles(SearchSession &session, int seconds, const std::function<bool()> &done)
+{
+  QEventLoop loop;
+  bool met = false;
+  int ticks = 0;
+  QTimer tickTimer;
+  QObject::connect(&tickTimer, &QTimer::timeout, &loop, [&] {
+    if (++ticks >= seconds) {
+      loop.quit();
+      return;
+    }
+    session.tick();
+  });
+  // Checking often lets a caller waiting for one camera go on as soon as it answers.
+  QTimer poll;
+  if (done) {
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+      if (done()) {
+        met = true;
+        loop.quit();
+      }
+    });
+    poll.start(50);
+  }
+  session.searchCycle();
+  tickTimer.start(1000);
+  if (seconds > 0)
+    loop.exec();
+  return met;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <functional>
+
+class SearchSession;
+
+// Runs the finder's search cycle once a second: a cycle at once, then on every tick a cycle
+// and aging, until `seconds` have passed (the last replies get their full second) or until
+// `done` returns true after a reply round. Returns whether `done` was met.
+bool RunSearchCycles(SearchSession &session, int seconds, const std::function<bool()> &done = {});

@@ -1,0 +1,36 @@
+#include "CliCommon.h"
+#include "SearchCommand.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const char kUsage[] = "usage: ipcam-cli <command> [options]\n"
+                      "\n"
+                      "commands:\n"
+                      "  search [--seconds N] [--json]   list the cameras that answer within N seconds (3)\n";
+
+int usage()
+{
+  PrintErr(QString::fromLatin1(kUsage).trimmed());
+  return Exit::Usage;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+  QCoreApplication app(argc, argv);
+  QStringList args = app.arguments().mid(1);
+  if (args.isEmpty())
+    return usage();
+  const QString command = args.takeFirst();
+  if (command == u"search")
+    return RunSearchCommand(args);
+  if (command == u"--help" || command == u"-h" || command == u"help") {
+    PrintOut(QString::fromLatin1(kUsage).trimmed());
+    return Exit::Ok;
+  }
+  PrintErr(QStringLiteral("ipcam-cli: unknown command \"%1\"").arg(command));
+  return usage();
+}

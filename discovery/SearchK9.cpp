@@ -1,0 +1,53 @@
+#include "SearchK9.h"
+
+#include "K9Codec.h"
+#include "ListSink.h"
+#include "UdpChannel.h"
+
+TSearchK9::TSearchK9(DeviceList &list, UdpChannel &udp, const DiscoveryEndpoints &endpoints, QObject *parent)
+    : QObject(parent), m_list(list), m_udp(udp), m_target(endpoints.broadcastAddress),
+      m_port(endpoints.k9RemotePort)
+{
+  connect(&m_udp, &UdpChannel::datagramReceived, this,
+          [this](const QByteArray &data, const QHostAddress &sender, quint16) { onDatagram(data, sender); });
+}
+
+void TSearchK9::FindDev()
+{
+  m_udp.sendTo(K9Codec::SearchQuery(), m_target, m_port);
+}
+
+QString TSearchK9::SetIP(const TDevInfo &newinfo, const QByteArray &oldip)
+{
+  const K9Codec::SetCommand cmd = K9Codec::BuildSetCommand(newinfo, oldip, m_pwd);
+  if (!cmd.error.isEmpty())
+    return cmd.error;
+  if (!m_udp.sendTo(cmd.datagram, m_target, m_port))
+    return m_udp.errorString();
+  // Replies are handled on this thread, so marking after the send cannot miss one.
+  m_pendingOld = QHostAddress(QString::fromLatin1(oldip));
+  m_pendingNew = QHostAddress(QString::fromLatin1(newinfo.szIP));
+  m_pending = true;
+  return {};
+}
+
+void TSearchK9::onDatagram(const QByteArray &data, const QHostAddress &sender)
+{
+  K9Codec::Message m = K9Codec::Parse(data);
+  switch (m.kind) {
+  case K9Codec::Kind::SearchReply:
+    SinkReply(m_list, m_flag ? ListLayout::Wizard : ListLayout::Finder, m.dev);
+    break;
+  case K9Codec::Kind::StatusReply: {
+    const bool fromTarget = (!m_pendingOld.isNull() && sender.isEqual(m_pendingOld)) ||
+                            (!m_pendingNew.isNull() && sender.isEqual(m_pendingNew));
+    if (!m_pending || !fromTarget)
+      return;
+    m_pending = false;
+    Q_EMIT WM_K9_SETIP_REPLY(m.text, m.accepted);
+    break;
+  }
+  case K9Codec::Kind::Ignored:
+    break;
+  }
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "AppConfig.h"
+#include "DeviceList.h"
+#include "UdpChannel.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+
+class TSearchK9;
+class TSearchW;
+
+// What a window owns to search: the sockets of every family, one search object per family,
+// the device list and the 1000 ms timer whose tick runs one search cycle and then ages the
+// rows. The finder, the wizard and the command-line tool all search through it.
+class SearchSession : public QObject
+{
+  Q_OBJECT
+
+public:
+  SearchSession(ListLayout layout, const DiscoveryEndpoints &endpoints, QObject *parent = nullptr);
+  ~SearchSession() override;
+
+  // Binds every socket; false with a message naming the port that could not be bound.
+  bool open(QString *error);
+  void close();
+
+  // Every family's query once, in the window's order.
+  void searchCycle();
+  // One timer tick: a search cycle, then aging.
+  void tick();
+  void startTimer(int intervalMs = 1000);
+  void stopTimer();
+
+  DeviceList &list() { return m_list; }
+  ListLayout layout() const { return m_list.layout(); }
+  TSearchK9 &k9() { return *m_k9; }
+  TSearchW &w() { return *m_w; }
+
+private:
+  DiscoveryEndpoints m_endpoints;
+  DeviceList m_list;
+  UdpChannel m_k9Udp{UdpChannel::kLargeBufferSize};
+  UdpChannel m_wUdp{UdpChannel::kDefaultBufferSize};
+  std::unique_ptr<TSearchK9> m_k9;
+  std::unique_ptr<TSearchW> m_w;
+  QTimer m_timer;
+};

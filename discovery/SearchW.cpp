@@ -1,0 +1,31 @@
+#include "SearchW.h"
+
+#include "ListSink.h"
+#include "UdpChannel.h"
+#include "WCodec.h"
+
+TSearchW::TSearchW(DeviceList &list, UdpChannel &udp, const DiscoveryEndpoints &endpoints, QObject *parent)
+    : QObject(parent), m_list(list), m_udp(udp), m_target(endpoints.broadcastAddress),
+      m_port(endpoints.wRemotePort)
+{
+  connect(&m_udp, &UdpChannel::datagramReceived, this, [this](const QByteArray &data) {
+    if (const auto dev = WCodec::ParseReply(data))
+      SinkReply(m_list, m_tag ? ListLayout::Wizard : ListLayout::Finder, *dev);
+  });
+}
+
+void TSearchW::FindDev()
+{
+  m_udp.sendTo(WCodec::SearchRequest(), m_target, m_port);
+}
+
+QString TSearchW::SendSetCmd(const QByteArray &szUser, const QByteArray &szPwd, const TDevInfo &Info,
+                             const TDevInfo &)
+{
+  const WCodec::SetRequest req = WCodec::BuildSetRequest(szUser, szPwd, Info);
+  if (!req.error.isEmpty())
+    return req.error;
+  if (!m_udp.sendTo(req.datagram, m_target, m_port))
+    return m_udp.errorString();
+  return {};
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "DevInfo.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// The W family's binary protocol ("MO_I" header) as pure functions: no sockets.
+namespace WCodec {
+
+constexpr int kHeaderSize = 23;
+constexpr int kSearchRequestSize = 27;
+constexpr int kSetRequestSize = 84;
+
+// Header with operation 0 and body length 4; body 0, 0, 0, 1.
+QByteArray SearchRequest();
+
+// A search reply (operation 1, body length exactly 65 or 195, the whole body present) as a
+// record; nothing for any other datagram, our own search request included.
+std::optional<TDevInfo> ParseReply(const QByteArray &datagram);
+
+struct SetRequest
+{
+  QByteArray datagram; // 84 bytes when built
+  QString error;       // why it was not built
+};
+
+// The set request for the new settings in info, with the given account (texts cut to 13
+// bytes). The addresses must be four dotted numbers 0..255: anything else is refused rather
+// than sent with its numbers wrapped into a byte, which would move the camera to an address
+// nobody typed.
+SetRequest BuildSetRequest(const QByteArray &user, const QByteArray &pwd, const TDevInfo &info);
+
+} // namespace WCodec
