@@ -20,6 +20,12 @@ if(IPCAM_SANITIZE)
   target_link_options(ipcam_options INTERFACE ${_san})
 endif()
 
+if(IPCAM_FUZZ)
+  # Coverage for libFuzzer in every library the targets link.
+  target_compile_options(ipcam_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  target_link_options(ipcam_options INTERFACE -fsanitize=address,undefined)
+endif()
+
 # ipcam_add_qt_test(<name> SOURCES ... LIBS ... [LABELS ...])
 # One Qt Test executable per unit, registered with CTest and run on the offscreen platform.
 function(ipcam_add_qt_test name)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every suite: unit, GUI and end-to-end tests with
-# warnings as errors, then the unit tests again under AddressSanitizer and UBSan.
+# warnings as errors, the unit tests again under AddressSanitizer and UBSan, and a short run of
+# every fuzz target.
 # End-to-end suites need root (they create network namespaces).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,6 +22,9 @@ scripts/check-format.sh
 
 echo "== unit tests under sanitizers"
 (cd build-asan && ctest --output-on-failure -L unit -j "$jobs")
+
+echo "== fuzzers (briefly)"
+scripts/run-fuzzers.sh 20
 
 echo "== all tests"
 (cd build && ctest --output-on-failure -j "$jobs")
