@@ -77,7 +77,7 @@ int RunSearchCommand(const QStringList &args)
   }
 
   const AppConfig config = LoadCliConfig();
-  SearchSession session(ListLayout::Finder, config.endpoints);
+  SearchSession session(ListLayout::Finder, config);
   QString error;
   if (!session.open(&error)) {
     PrintErr(QStringLiteral("ipcam-cli: %1").arg(error));

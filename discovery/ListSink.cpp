@@ -32,7 +32,8 @@ void rewriteCells(DeviceList &list, int index, ListLayout layout, std::uint32_t 
 void SinkReply(DeviceList &list, ListLayout layout, const TDevInfo &parsed)
 {
   const FamilyInfo *family = FindFamily(parsed.nDevType);
-  if (!family)
+  // A reply without an identity cannot be told apart from the next one: it gets no row.
+  if (!family || RowKeyOf(parsed, *family).isEmpty())
     return;
   const int index = list.find(parsed.nDevType, RowKeyOf(parsed, *family));
   if (index < 0) {

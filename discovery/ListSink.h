@@ -7,7 +7,8 @@
 
 // Adds a row for a parsed reply, or refreshes the row of the same family and row key: its
 // lifetime is renewed and, when the layout's compare set differs, the record is replaced and
-// the layout's cells are rewritten. A record that is not of a known family is ignored.
+// the layout's cells are rewritten. A record that is not of a known family, or has an empty
+// row key, is ignored.
 void SinkReply(DeviceList &list, ListLayout layout, const TDevInfo &parsed);
 
 // A reply that carries only some of a camera's fields (the K8 detail replies).

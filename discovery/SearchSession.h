@@ -9,8 +9,10 @@
 
 #include <memory>
 
+class TNewSearchK5;
 class TSearchK9;
 class TSearchW;
+class TW4Search;
 
 // What a window owns to search: the sockets of every family, one search object per family,
 // the device list and the 1000 ms timer whose tick runs one search cycle and then ages the
@@ -20,12 +22,15 @@ class SearchSession : public QObject
   Q_OBJECT
 
 public:
-  SearchSession(ListLayout layout, const DiscoveryEndpoints &endpoints, QObject *parent = nullptr);
+  SearchSession(ListLayout layout, const AppConfig &config, QObject *parent = nullptr);
   ~SearchSession() override;
 
   // Binds every socket; false with a message naming the port that could not be bound.
   bool open(QString *error);
   void close();
+
+  // A fresh K5 client ID: answers to earlier K5 searches no longer count.
+  void renewK5ClientId();
 
   // Every family's query once, in the window's order.
   void searchCycle();
@@ -36,15 +41,23 @@ public:
 
   DeviceList &list() { return m_list; }
   ListLayout layout() const { return m_list.layout(); }
+  TNewSearchK5 &k5() { return *m_k5; }
   TSearchK9 &k9() { return *m_k9; }
   TSearchW &w() { return *m_w; }
+  TW4Search &w4() { return *m_w4; }
 
 private:
   DiscoveryEndpoints m_endpoints;
   DeviceList m_list;
+  UdpChannel m_k5Listener{UdpChannel::kLargeBufferSize};
+  UdpChannel m_k5Sender;
   UdpChannel m_k9Udp{UdpChannel::kLargeBufferSize};
-  UdpChannel m_wUdp{UdpChannel::kDefaultBufferSize};
+  UdpChannel m_wUdp;
+  UdpChannel m_w4Sender;
+  UdpChannel m_w4Receiver;
+  std::unique_ptr<TNewSearchK5> m_k5;
   std::unique_ptr<TSearchK9> m_k9;
   std::unique_ptr<TSearchW> m_w;
+  std::unique_ptr<TW4Search> m_w4;
   QTimer m_timer;
 };

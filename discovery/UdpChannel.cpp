@@ -11,9 +11,14 @@ UdpChannel::UdpChannel(int receiveBufferSize, QObject *parent)
 
 bool UdpChannel::bind(quint16 port)
 {
+  return bindTo(QHostAddress::AnyIPv4, port);
+}
+
+bool UdpChannel::bindTo(const QHostAddress &address, quint16 port)
+{
   close();
   // No address sharing: a port held by another program must fail visibly, not split replies.
-  if (!m_socket.bind(QHostAddress::AnyIPv4, port, QAbstractSocket::DontShareAddress)) {
+  if (!m_socket.bind(address, port, QAbstractSocket::DontShareAddress)) {
     m_error = QStringLiteral("cannot bind UDP port %1: %2").arg(port).arg(m_socket.errorString());
     return false;
   }

@@ -20,6 +20,8 @@ public:
 
   // Binds to the port on every IPv4 address. Fails when another socket holds the port.
   bool bind(quint16 port);
+  // Binds to one local address only (a second segment, a test's second host).
+  bool bindTo(const QHostAddress &address, quint16 port);
   // Binds shared (several listeners may hold the port) and joins the group on every
   // multicast-capable interface.
   bool bindMulticast(const QHostAddress &group, quint16 port);

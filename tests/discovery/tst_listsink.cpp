@@ -116,6 +116,7 @@ private Q_SLOTS:
     QCOMPARE(list.count(), 4);
     QCOMPARE(list.record(3)->szMac, QByteArray("BB"));
 
+    SinkReply(list, ListLayout::Finder, reply(FamilyType::K9, "")); // no identity, no row
     TDevInfo stranger = reply(99, "x");
     SinkReply(list, ListLayout::Finder, stranger);
     QCOMPARE(list.count(), 4);

@@ -1,8 +1,12 @@
 #include "DeviceList.h"
+#include "K5Codec.h"
 #include "K9Codec.h"
+#include "SearchK5.h"
 #include "SearchK9.h"
 #include "SearchW.h"
+#include "SearchW4.h"
 #include "UdpChannel.h"
+#include "W4Codec.h"
 #include "WCodec.h"
 
 #include <QSignalSpy>
@@ -33,6 +37,9 @@ class TestSearchObjects : public QObject
       endpoints.broadcastAddress = u"127.0.0.1"_s;
       endpoints.k9RemotePort = camera.localPort();
       endpoints.wRemotePort = camera.localPort();
+      endpoints.w4RemotePort = camera.localPort();
+      endpoints.k5Group = u"127.0.0.1"_s; // unicast stand-in: loopback carries no multicast
+      endpoints.k5GroupPort = camera.localPort();
       QObject::connect(&camera, &UdpChannel::datagramReceived, &camera,
                        [this](const QByteArray &d, const QHostAddress &, quint16 port) {
                          cameraGot.append(d);
@@ -41,6 +48,13 @@ class TestSearchObjects : public QObject
       return true;
     }
     void answer(const QByteArray &d) { camera.sendTo(d, QHostAddress::LocalHost, finder.localPort()); }
+    // The same answer from another host's address (127.0.0.2 is loopback too).
+    void answerFromStranger(const QByteArray &d)
+    {
+      UdpChannel stranger;
+      QVERIFY(stranger.bindTo(QHostAddress(u"127.0.0.2"_s), 0));
+      stranger.sendTo(d, QHostAddress::LocalHost, finder.localPort());
+    }
   };
 
   static QByteArray k9Reply(const QByteArray &mac, const QByteArray &ip)
@@ -90,15 +104,15 @@ private Q_SLOTS:
     QTest::qWait(100);
     QCOMPARE(replies.size(), 0);
 
-    // Pending for a camera at other addresses: a stranger's answer does not count.
+    // Pending for the camera at 127.0.0.1: a stranger's answer does not count.
     TDevInfo n;
     n.szIP = "192.0.2.11";
     k9.setPwd("pw");
-    QVERIFY(k9.SetIP(n, "192.0.2.10").isEmpty());
+    QVERIFY(k9.SetIP(n, "127.0.0.1").isEmpty());
     QTRY_COMPARE(rig.cameraGot.size(), 1);
     QVERIFY(rig.cameraGot[0].startsWith("CMD setip CTP/1.0\r\n"));
-    QVERIFY(rig.cameraGot[0].contains("-interface 192.0.2.10\r\n-pswd pw\r\n"));
-    rig.answer("CTP/1.0 401 Unauthorized\r\n\r\n");
+    QVERIFY(rig.cameraGot[0].contains("-interface 127.0.0.1\r\n-pswd pw\r\n"));
+    rig.answerFromStranger("CTP/1.0 401 Unauthorized\r\n\r\n");
     QTest::qWait(100);
     QCOMPARE(replies.size(), 0);
     QVERIFY(k9.isSetPending());
@@ -120,6 +134,78 @@ private Q_SLOTS:
     rig.answer("CTP/1.0 200 OK\r\n\r\n");
     QTRY_COMPARE(replies.size(), 2);
     QCOMPARE(replies[1][1].toBool(), true);
+  }
+
+  void w4SettingsGoOnceToTheCameraBeingSet()
+  {
+    Rig rig;
+    QVERIFY(rig.open());
+    const W4Codec::ScrambleKey key{1, 2, 3, 4, 5, 6, 7, 8};
+    TW4Search w4(rig.list, rig.finder, rig.finder, rig.endpoints, key);
+    QSignalSpy sent(&w4, &TW4Search::settingsSent);
+    TDevInfo old;
+    old.szMac = "00:AA";
+    old.szIP = "127.0.0.1";
+    TDevInfo n = old;
+    n.szIP = "192.0.2.50";
+    w4.setUser("admin");
+    w4.setPwd("pw");
+    QVERIFY(w4.UpdateParams(n, old));
+    QTRY_COMPARE(rig.cameraGot.size(), 1);
+    QCOMPARE(rig.cameraGot[0], "IMAGIAQUERY,3,00:AA,,admin," + W4Codec::Scramble("pw", key));
+
+    rig.answerFromStranger("IMAGIAREPLY,3,success");
+    QTest::qWait(100);
+    QCOMPARE(rig.cameraGot.size(), 1);
+    rig.answer("IMAGIAREPLY,3,success");
+    QTRY_COMPARE(rig.cameraGot.size(), 2);
+    QVERIFY(rig.cameraGot[1].startsWith("IMAGIAQUERY,9,00:AA,00:AA,192.0.2.50:0,"));
+    QCOMPARE(sent.size(), 1);
+    rig.answer("IMAGIAREPLY,3,success"); // a second success sends nothing more
+    QTest::qWait(100);
+    QCOMPARE(rig.cameraGot.size(), 2);
+    QVERIFY(!w4.isSettingsPending());
+
+    TDevInfo bad = n;
+    bad.szName = "a,b";
+    QString error;
+    QVERIFY(!w4.UpdateParams(bad, old, &error));
+    QVERIFY(!error.isEmpty());
+  }
+
+  void k5AnswersCountOnlyWithOurClientId()
+  {
+    Rig rig;
+    QVERIFY(rig.open());
+    UdpChannel listener(UdpChannel::kLargeBufferSize);
+    QVERIFY(listener.bind(0));
+    TNewSearchK5 k5(rig.list, listener, rig.finder, rig.endpoints);
+    k5.FindDev(); // no client ID yet: nothing is sent
+    k5.setClientID("AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE");
+    k5.FindDev();
+    QTRY_COMPARE(rig.cameraGot.size(), 1);
+    QCOMPARE(rig.cameraGot[0], K5Codec::SearchRequest(k5.ClientID()));
+
+    auto answer = [&](const QByteArray &client, const QByteArray &id) {
+      rig.camera.sendTo("HDS/1.0 200 OK\r\nClient-ID:" + client + "\r\nDevice-ID=" + id +
+                            "\r\nIP=192.0.2.9\r\n",
+                        QHostAddress::LocalHost, listener.localPort());
+    };
+    answer("11111111-2222-3333-4444-555555555555", "other");
+    answer(k5.ClientID(), "mine");
+    QTRY_COMPARE(rig.list.count(), 1);
+    QTest::qWait(100);
+    QCOMPARE(rig.list.count(), 1);
+    QCOMPARE(rig.list.record(0)->szMultiIP, QByteArray("mine"));
+    QCOMPARE(rig.list.row(0).caption, QByteArray("K5"));
+
+    TDevInfo n = *rig.list.record(0);
+    n.szName = "new";
+    k5.setUser("admin");
+    k5.setPwd("pw");
+    QVERIFY(!k5.SetK5Params(n, *rig.list.record(0))); // never acknowledged, so never "done"
+    QTRY_COMPARE(rig.cameraGot.size(), 2);
+    QVERIFY(rig.cameraGot[1].contains("CSeq:4\r\n"));
   }
 
   void k9RefusedCommandLeavesNothingPending()

@@ -1,0 +1,35 @@
+#include "SearchK5.h"
+
+#include "K5Codec.h"
+#include "ListSink.h"
+#include "UdpChannel.h"
+
+TNewSearchK5::TNewSearchK5(DeviceList &list, UdpChannel &listener, UdpChannel &sender,
+                           const DiscoveryEndpoints &endpoints, QObject *parent)
+    : QObject(parent), m_list(list), m_sender(sender), m_group(endpoints.k5Group),
+      m_port(endpoints.k5GroupPort)
+{
+  connect(&listener, &UdpChannel::datagramReceived, this, [this](const QByteArray &data) {
+    if (const auto dev = K5Codec::ParseReply(data, m_clientId))
+      SinkReply(m_list, m_tag ? ListLayout::Wizard : ListLayout::Finder, *dev);
+  });
+}
+
+void TNewSearchK5::FindDev()
+{
+  if (!m_clientId.isEmpty())
+    m_sender.sendTo(K5Codec::SearchRequest(m_clientId), m_group, m_port);
+}
+
+bool TNewSearchK5::SetK5Params(const TDevInfo &newdevinfo, const TDevInfo &olddevinfo, QString *error)
+{
+  const K5Codec::SetCommands cmds =
+      K5Codec::BuildSetCommands(newdevinfo, olddevinfo, m_clientId, m_user, m_pwd);
+  QString problem = cmds.error;
+  for (const QByteArray &d : cmds.datagrams)
+    if (!m_sender.sendTo(d, m_group, m_port) && problem.isEmpty())
+      problem = m_sender.errorString();
+  if (error)
+    *error = problem;
+  return false;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "AppConfig.h"
+#include "DevInfo.h"
+#include "DeviceList.h"
+
+#include <QHostAddress>
+#include <QObject>
+
+class UdpChannel;
+
+// Finds K5 cameras by multicast and sends their set commands. Requests leave through the send
+// socket; answers arrive on the multicast listener (joined to the group), and count only when
+// they repeat this instance's client ID.
+class TNewSearchK5 : public QObject
+{
+  Q_OBJECT
+
+public:
+  TNewSearchK5(DeviceList &list, UdpChannel &listener, UdpChannel &sender,
+               const DiscoveryEndpoints &endpoints, QObject *parent = nullptr);
+
+  bool Tag() const { return m_tag; }
+  void setTag(bool wizardLayout) { m_tag = wizardLayout; }
+
+  // Must be set before the first search; a new one makes answers to earlier searches invalid.
+  QByteArray ClientID() const { return m_clientId; }
+  void setClientID(const QByteArray &id) { m_clientId = id; }
+
+  QByteArray User() const { return m_user; }
+  void setUser(const QByteArray &user) { m_user = user; }
+  QByteArray Pwd() const { return m_pwd; }
+  void setPwd(const QByteArray &pwd) { m_pwd = pwd; }
+
+  void FindDev();
+
+  // Sends, back to back, the commands for what changed between the records. No command is
+  // acknowledged, so the result is always false (the row is refreshed by later answers);
+  // error receives why nothing was sent, if so.
+  bool SetK5Params(const TDevInfo &newdevinfo, const TDevInfo &olddevinfo, QString *error = nullptr);
+
+private:
+  DeviceList &m_list;
+  UdpChannel &m_sender;
+  QHostAddress m_group;
+  quint16 m_port;
+  bool m_tag = false;
+  QByteArray m_clientId, m_user, m_pwd;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "AppConfig.h"
+#include "DevInfo.h"
+#include "DeviceList.h"
+#include "W4Codec.h"
+
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QObject>
+
+class UdpChannel;
+
+// Finds W4 cameras and changes them with two commands: the credentials command, and, once the
+// camera answers it with success, the settings command. Queries leave through the send socket;
+// answers arrive on the receive socket.
+class TW4Search : public QObject
+{
+  Q_OBJECT
+
+public:
+  // How long the settings command waits for the camera's success answer before it is dropped.
+  static constexpr int kSettingsWindowMs = 10000;
+
+  TW4Search(DeviceList &list, UdpChannel &sender, UdpChannel &receiver, const DiscoveryEndpoints &endpoints,
+            const W4Codec::ScrambleKey &key, QObject *parent = nullptr);
+
+  bool tag() const { return m_tag; }
+  void setTag(bool wizardLayout) { m_tag = wizardLayout; }
+
+  QByteArray User() const { return m_user; }
+  void setUser(const QByteArray &user) { m_user = user; }
+  QByteArray Pwd() const { return m_pwd; }
+  void setPwd(const QByteArray &pwd) { m_pwd = pwd; }
+
+  void FindDev();
+
+  // Sends the credentials command and keeps the settings command for the camera's answer.
+  // True when the first command went out; error receives why not, otherwise.
+  bool UpdateParams(const TDevInfo &newinfo, const TDevInfo &oldinfo, QString *error = nullptr);
+  bool isSettingsPending() const;
+
+Q_SIGNALS:
+  // The camera accepted the credentials and the settings command went out.
+  void settingsSent();
+
+private:
+  void onDatagram(const QByteArray &data, const QHostAddress &sender);
+
+  DeviceList &m_list;
+  UdpChannel &m_sender;
+  QHostAddress m_target;
+  quint16 m_port;
+  W4Codec::ScrambleKey m_key;
+  bool m_tag = false;
+  QByteArray m_user, m_pwd;
+
+  // The settings command carries the password in the clear: it goes out once, only to an
+  // answer from the camera being set, and is forgotten after a while.
+  QByteArray m_pendingSettings;
+  QHostAddress m_pendingCamera;
+  QElapsedTimer m_pendingSince;
+};

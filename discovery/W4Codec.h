@@ -1,0 +1,55 @@
+#pragma once
+
+#include "DevInfo.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+
+// The W4 family's comma-separated text protocol ("IMAGIAQUERY"/"IMAGIAREPLY"), pure functions.
+namespace W4Codec {
+
+using ScrambleKey = std::array<std::uint8_t, 8>;
+
+// "IMAGIAQUERY,0".
+QByteArray SearchQuery();
+
+// Splits like a comma-text list: a comma ends a field; outside double quotes every character
+// from 1 to 32 also ends one and runs of them are skipped (so a field never holds a blank); a
+// field that starts with a quote runs to the closing quote (two quotes stand for one); a comma
+// at the very end adds an empty field; a NUL ends the text.
+QStringList SplitCommaText(const QString &text);
+
+enum class Kind {
+  Ignored,
+  SearchReply, // "IMAGIAREPLY,0,..." with all 17 fields
+  SetAnswer,   // "IMAGIAREPLY,3,..." that contains "success"
+};
+
+struct Message
+{
+  Kind kind = Kind::Ignored;
+  TDevInfo dev; // SearchReply
+};
+
+Message Parse(const QByteArray &datagram);
+
+// Every byte XOR-ed with byte (i mod 8) of the key shared with the cameras.
+QByteArray Scramble(const QByteArray &password, const ScrambleKey &key);
+
+struct Commands
+{
+  QByteArray credentials; // "IMAGIAQUERY,3,...": sent first
+  QByteArray settings;    // "IMAGIAQUERY,9,...": sent once the camera accepts the first
+  QString error;          // why neither is sent
+};
+
+// Both set commands. A value holding a comma or a control character would shift the fields
+// the camera reads, so such values are refused.
+Commands BuildSetCommands(const TDevInfo &newinfo, const TDevInfo &oldinfo, const QByteArray &user,
+                          const QByteArray &pwd, const ScrambleKey &key);
+
+} // namespace W4Codec

@@ -1,0 +1,174 @@
+#include "AnsiCodec.h"
+#include "Families.h"
+#include "W4Codec.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const W4Codec::ScrambleKey kKey{0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88};
+
+QByteArray reply(const QByteArray &name = "Gate", const QByteArray &tail = "V4.2")
+{
+  return "IMAGIAREPLY,0,00:AA:BB:CC:DD:EE,192.0.2.40:81,255.255.255.0,192.0.2.1," + name +
+         ",x,y,192.0.2.53,192.0.2.54,z,ddns.example.net,w,NULL,secret," + tail;
+}
+
+} // namespace
+
+class TestW4Codec : public QObject
+{
+  Q_OBJECT
+
+private Q_SLOTS:
+  void splitCommaText_data()
+  {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("plain") << u"a,b,c"_s << QStringList{u"a"_s, u"b"_s, u"c"_s};
+    QTest::newRow("empty fields") << u"a,,b"_s << QStringList{u"a"_s, QString(), u"b"_s};
+    QTest::newRow("comma at the end") << u"a,b,"_s << QStringList{u"a"_s, u"b"_s, QString()};
+    QTest::newRow("blank splits") << u"a b,c"_s << QStringList{u"a"_s, u"b"_s, u"c"_s};
+    QTest::newRow("runs of blanks skipped") << u"  a \t b , c"_s << QStringList{u"a"_s, u"b"_s, u"c"_s};
+    QTest::newRow("quoted keeps blanks and commas") << u"\"a b,c\",d"_s << QStringList{u"a b,c"_s, u"d"_s};
+    QTest::newRow("doubled quote") << u"\"say \"\"hi\"\"\""_s << QStringList{u"say \"hi\""_s};
+    QTest::newRow("unclosed quote runs to the end") << u"\"abc,d"_s << QStringList{u"abc,d"_s};
+    QTest::newRow("text after closing quote is a new field")
+        << u"\"ab\"cd"_s << QStringList{u"ab"_s, u"cd"_s};
+    QTest::newRow("NUL ends the text") << u"a,b\0,c"_s << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("empty") << QString() << QStringList{};
+    QTest::newRow("only blanks") << u"   "_s << QStringList{};
+    QTest::newRow("control characters split") << u"a\x01"
+                                                 u"b\x1f"_s
+                                              << QStringList{u"a"_s, u"b"_s};
+  }
+  void splitCommaText()
+  {
+    QFETCH(QString, text);
+    QFETCH(QStringList, fields);
+    QCOMPARE(W4Codec::SplitCommaText(text), fields);
+  }
+
+  void searchReply()
+  {
+    const W4Codec::Message m = W4Codec::Parse(reply());
+    QCOMPARE(m.kind, W4Codec::Kind::SearchReply);
+    const TDevInfo &d = m.dev;
+    QCOMPARE(d.szMac, QByteArray("00:AA:BB:CC:DD:EE"));
+    QCOMPARE(d.szIP, QByteArray("192.0.2.40"));
+    QCOMPARE(d.Port, 81);
+    QCOMPARE(d.szSubMask, QByteArray("255.255.255.0"));
+    QCOMPARE(d.szGateway, QByteArray("192.0.2.1"));
+    QCOMPARE(d.szName, QByteArray("Gate"));
+    QCOMPARE(d.szDnsServer, QByteArray("192.0.2.53"));
+    QCOMPARE(d.szDnsServer2, QByteArray("192.0.2.54"));
+    QCOMPARE(d.szDDnsServer, QByteArray("ddns.example.net"));
+    QVERIFY(d.szDDnsUser.isEmpty()); // "NULL"
+    QCOMPARE(d.szDDnsPwd, QByteArray("secret"));
+    QCOMPARE(d.szVersion, QByteArray("V4.2"));
+    QCOMPARE(d.nVer, 0);
+    QCOMPARE(d.nDevType, FamilyType::W4);
+    QCOMPARE(d.nCnt, 10);
+  }
+
+  void blankInNameShiftsFields()
+  {
+    const W4Codec::Message m = W4Codec::Parse(reply("Back door"));
+    QCOMPARE(m.kind, W4Codec::Kind::SearchReply);
+    QCOMPARE(m.dev.szName, QByteArray("Back"));
+    QCOMPARE(m.dev.szVersion, QByteArray("secret")); // field 16 now holds what was sent as 15
+  }
+
+  void addressAndPortField_data()
+  {
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QByteArray>("ip");
+    QTest::addColumn<int>("port");
+    QTest::newRow("ip:port") << QByteArray("192.168.1.9:81") << QByteArray("192.168.1.9") << 81;
+    QTest::newRow("no colon") << QByteArray("192.168.1.9") << QByteArray() << 0;
+    QTest::newRow("port not a number") << QByteArray("192.168.1.9:web") << QByteArray("192.168.1.9") << 0;
+  }
+  void addressAndPortField()
+  {
+    QFETCH(QByteArray, field);
+    QFETCH(QByteArray, ip);
+    QFETCH(int, port);
+    QByteArray r = reply();
+    r.replace("192.0.2.40:81", field);
+    const W4Codec::Message m = W4Codec::Parse(r);
+    QCOMPARE(m.dev.szIP, ip);
+    QCOMPARE(int(m.dev.Port), port);
+  }
+
+  void notASearchReply_data()
+  {
+    QTest::addColumn<QByteArray>("datagram");
+    QTest::addColumn<int>("kind");
+    const int ignored = int(W4Codec::Kind::Ignored);
+    QTest::newRow("16 fields") << reply().left(reply().lastIndexOf(',')) << ignored;
+    QTest::newRow("field 1 missing") << QByteArray("IMAGIAREPLY") << ignored;
+    QTest::newRow("our own query") << W4Codec::SearchQuery() << ignored;
+    QTest::newRow("other operation") << QByteArray(reply()).replace("IMAGIAREPLY,0", "IMAGIAREPLY,5")
+                                     << ignored;
+    QTest::newRow("W binary datagram") << QByteArray("MO_I\0\0\0\0", 8) << ignored;
+    QTest::newRow("set answer without success") << QByteArray("IMAGIAREPLY,3,failed") << ignored;
+    QTest::newRow("set answer") << QByteArray("IMAGIAREPLY,3,00:AA,success") << int(W4Codec::Kind::SetAnswer);
+    QTest::newRow("quotes and controls") << QByteArray("IMAGIAREPLY,0,\"a,b\",\x01\x02,\"\"\"") << ignored;
+  }
+  void notASearchReply()
+  {
+    QFETCH(QByteArray, datagram);
+    QFETCH(int, kind);
+    QCOMPARE(int(W4Codec::Parse(datagram).kind), kind);
+  }
+
+  void commands()
+  {
+    TDevInfo old;
+    old.szMac = "00:AA";
+    TDevInfo n = old;
+    n.szIP = "192.0.2.41";
+    n.Port = 82;
+    n.szSubMask = "255.255.255.0";
+    n.szGateway = "192.0.2.1";
+    n.szName = "Gate";
+    n.szDnsServer = "192.0.2.53";
+    n.szDnsServer2 = " ";
+    const W4Codec::Commands c = W4Codec::BuildSetCommands(n, old, "admin", "pass12345", kKey);
+    QVERIFY(c.error.isEmpty());
+    QCOMPARE(c.credentials, "IMAGIAQUERY,3,00:AA,Gate,admin," + W4Codec::Scramble("pass12345", kKey));
+    QCOMPARE(c.settings,
+             QByteArray("IMAGIAQUERY,9,00:AA,00:AA,192.0.2.41:82,255.255.255.0,192.0.2.1,Gate,null,"
+                        "null,192.0.2.53, ,admin,pass12345,"));
+    QVERIFY(!c.credentials.contains("pass12345"));
+  }
+
+  void scramble()
+  {
+    const QByteArray s = W4Codec::Scramble("pass12345", kKey);
+    QCOMPARE(s.size(), 9);
+    QCOMPARE(quint8(s[0]), quint8('p' ^ 0x11));
+    QCOMPARE(quint8(s[7]), quint8('4' ^ 0x88));
+    QCOMPARE(quint8(s[8]), quint8('5' ^ 0x11)); // the key repeats every 8 bytes
+    QCOMPARE(W4Codec::Scramble(s, kKey), QByteArray("pass12345"));
+    QCOMPARE(W4Codec::Scramble({}, kKey), QByteArray());
+  }
+
+  void fieldBreakingValuesAreRefused()
+  {
+    TDevInfo old;
+    old.szMac = "00:AA";
+    TDevInfo n = old;
+    n.szName = "Gate,192.0.2.99";
+    QVERIFY(!W4Codec::BuildSetCommands(n, old, "admin", "pw", kKey).error.isEmpty());
+    n.szName = "Gate";
+    const W4Codec::Commands c = W4Codec::BuildSetCommands(n, old, "admin", "p,w", kKey);
+    QVERIFY(c.credentials.isEmpty() && c.settings.isEmpty());
+    QVERIFY(!c.error.contains(u"p,w"_s)); // the password is never shown
+  }
+};
+
+QTEST_GUILESS_MAIN(TestW4Codec)
+#include "tst_w4codec.moc"
