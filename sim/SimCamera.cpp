@@ -1,0 +1,37 @@
+#include "SimCamera.h"
+
+SimCamera::SimCamera(CameraSetup setup) : m_setup(std::move(setup)), m_startId(m_setup.id) {}
+
+QList<SimReply> SimCamera::receive(const QByteArray &data, const QHostAddress &from, quint16 fromPort)
+{
+  record({SimEvent::Kind::Received, from, fromPort, data, {}});
+  return handle(data, from, fromPort);
+}
+
+QList<QByteArray> SimCamera::dataOf(SimEvent::Kind kind) const
+{
+  QList<QByteArray> out;
+  for (const SimEvent &e : m_events)
+    if (e.kind == kind)
+      out.append(e.data);
+  return out;
+}
+
+void SimCamera::record(SimEvent event)
+{
+  if (m_events.size() >= kMaxEvents)
+    m_events.removeFirst();
+  m_events.append(std::move(event));
+  if (m_observer)
+    m_observer(*this, m_events.constLast());
+}
+
+void SimCamera::note(SimEvent::Kind kind, const QHostAddress &peer, quint16 peerPort, const QString &text)
+{
+  record({kind, peer, peerPort, {}, text});
+}
+
+SimReply SimCamera::replyTo(const QHostAddress &to, quint16 toPort, QByteArray data) const
+{
+  return {std::move(data), to, toPort, QHostAddress(m_setup.ip)};
+}

@@ -1,0 +1,184 @@
+#include "SimProbe.h"
+#include "Simulator.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray kK9Search = QByteArrayLiteral("SEARCH * CTP/1.0\r\n\r\n");
+const QByteArray kWSearch = QByteArray("MO_I", 4) + QByteArray(11, '\0') + QByteArray("\4", 1) +
+                            QByteArray(7, '\0') + QByteArray("\0\0\0\1", 4);
+
+CameraSetup camera(SimFamily family, const QString &id, const QString &ip)
+{
+  CameraSetup setup = DefaultSetup(family);
+  setup.id = id;
+  setup.ip = ip;
+  return setup;
+}
+
+// Free ports for the program, held together so they differ, then released for it to bind.
+QList<quint16> freePorts(int count)
+{
+  std::vector<std::unique_ptr<QUdpSocket>> held;
+  QList<quint16> ports;
+  for (int i = 0; i < count; ++i) {
+    held.push_back(std::make_unique<QUdpSocket>());
+    held.back()->bind(QHostAddress(QHostAddress::AnyIPv4), 0);
+    ports.append(held.back()->localPort());
+  }
+  return ports;
+}
+
+} // namespace
+
+class TestSimRuntime : public QObject
+{
+  Q_OBJECT
+
+private Q_SLOTS:
+  void replyLeavesFromTheCameraAddressWhenItIsLocal_data()
+  {
+    QTest::addColumn<QString>("cameraIp");
+    QTest::addColumn<QString>("sender");
+    QTest::addColumn<QString>("notePrefix");
+    QTest::newRow("local address") << u"127.0.0.2"_s << u"127.0.0.2"_s << u"from 127.0.0.2"_s;
+    QTest::newRow("not a local address")
+        << u"192.0.2.30"_s << u"127.0.0.1"_s << u"from the default address"_s;
+  }
+  void replyLeavesFromTheCameraAddressWhenItIsLocal()
+  {
+    QFETCH(QString, cameraIp);
+    QFETCH(QString, sender);
+    QFETCH(QString, notePrefix);
+    SimConfig config;
+    config.cameras = {camera(SimFamily::K9, u"02:00:00:00:00:01"_s, cameraIp)};
+    config.ports = {{SimFamily::K9, 0}};
+    Simulator sim(config);
+    QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+    SimProbe probe;
+    probe.send(kK9Search, sim.port(SimFamily::K9));
+    const QList<QNetworkDatagram> replies = probe.collect(1);
+    QCOMPARE(replies.size(), 1);
+    QCOMPARE(replies[0].senderAddress(), QHostAddress(sender));
+    const SimEvent &answered = sim.camera(0)->events().last();
+    QCOMPARE(answered.kind, SimEvent::Kind::Answered);
+    QVERIFY2(answered.note.startsWith(notePrefix), qPrintable(answered.note));
+  }
+
+  void familiesOnOnePortShareItsSocket()
+  {
+    const quint16 port = freePorts(1).constFirst();
+    SimConfig config;
+    config.cameras = {camera(SimFamily::K9, u"02:00:00:00:00:01"_s, u"192.0.2.1"_s),
+                      camera(SimFamily::W, u"W1"_s, u"192.0.2.2"_s)};
+    config.ports = {{SimFamily::K9, port}, {SimFamily::W, port}};
+    Simulator sim(config);
+    QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+    QCOMPARE(sim.port(SimFamily::W), port);
+    SimProbe probe;
+
+    probe.send(kK9Search, port);
+    QList<QNetworkDatagram> replies = probe.collect(1);
+    QCOMPARE(replies.size(), 1);
+    QVERIFY(replies[0].data().startsWith("REPLY * CTP/1.0\r\n"));
+    QCOMPARE(sim.camera(1)->events().last().kind, SimEvent::Kind::Ignored);
+    QVERIFY(probe.staysQuiet());
+
+    probe.send(kWSearch, port);
+    replies = probe.collect(1);
+    QCOMPARE(replies.size(), 1);
+    QCOMPARE(replies[0].data().size(), 218);
+    QCOMPARE(sim.camera(0)->events().last().kind, SimEvent::Kind::Ignored);
+  }
+
+  void busyPortIsNamed()
+  {
+    QUdpSocket blocker;
+    QVERIFY(blocker.bind(QHostAddress(QHostAddress::AnyIPv4), 0));
+    SimConfig config;
+    config.cameras = {camera(SimFamily::K9, u"02:00:00:00:00:01"_s, u"192.0.2.1"_s)};
+    config.ports = {{SimFamily::K9, blocker.localPort()}};
+    Simulator sim(config);
+    QVERIFY(!sim.start());
+    QVERIFY2(sim.errorString().contains(u"port %1 (K9)"_s.arg(blocker.localPort())),
+             qPrintable(sim.errorString()));
+  }
+
+  void programPlaysGeneratedCamerasLogsAndStopsOnSigterm()
+  {
+    QTemporaryDir dir;
+    const QString logPath = dir.filePath(u"sim.log"_s);
+    const QList<quint16> ports = freePorts(2);
+    QProcess program;
+    program.start(QStringLiteral(IPCAM_SIM_PATH),
+                  {u"--k9"_s, u"2"_s, u"--w"_s, u"1"_s, u"--port"_s, u"K9=%1"_s.arg(ports[0]), u"--port"_s,
+                   u"W=%1"_s.arg(ports[1]), u"--log"_s, logPath, u"--seconds"_s, u"30"_s});
+    QVERIFY(program.waitForStarted());
+    QByteArray out;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+          out += program.readAllStandardOutput();
+          return out.contains('\n') || program.state() == QProcess::NotRunning;
+        },
+        5000));
+    QCOMPARE(out, QByteArray("ready\n"));
+
+    SimProbe probe;
+    probe.send(kK9Search, ports[0]);
+    QCOMPARE(probe.collect(2).size(), 2);
+    probe.send(kWSearch, ports[1]);
+    const QList<QNetworkDatagram> w = probe.collect(1);
+    QCOMPARE(w.size(), 1);
+    QCOMPARE(w[0].data().mid(23, 13), QByteArray("SIMW000000001"));
+
+    program.terminate();
+    QVERIFY(program.waitForFinished(5000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+
+    QFile log(logPath);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = log.readAll().split('\n');
+    const QByteArray received =
+        "K9\t02:53:49:4D:00:01\treceived\t127.0.0.1:" + QByteArray::number(probe.socket.localPort()) +
+        "\t\t" + kK9Search.toHex() + "\tSEARCH * CTP/1.0\\r\\n\\r\\n";
+    QVERIFY2(lines.contains(received), log.fileName().toUtf8().constData());
+    // received + answered for each camera on the searched port, and the empty text after the
+    // last line end.
+    QCOMPARE(lines.count(), 2 * 2 + 1 * 2 + 1);
+  }
+
+  void programFailsNamingABusyPort()
+  {
+    QUdpSocket blocker;
+    QVERIFY(blocker.bind(QHostAddress(QHostAddress::AnyIPv4), 0));
+    QProcess program;
+    program.start(
+        QStringLiteral(IPCAM_SIM_PATH),
+        {u"--k9"_s, u"1"_s, u"--port"_s, u"K9=%1"_s.arg(blocker.localPort()), u"--seconds"_s, u"30"_s});
+    QVERIFY(program.waitForFinished(5000));
+    QVERIFY(program.exitCode() != 0);
+    QVERIFY(program.readAllStandardOutput().isEmpty()); // never "ready"
+    const QByteArray err = program.readAllStandardError();
+    QVERIFY2(err.contains(QByteArray("port " + QByteArray::number(blocker.localPort()))), err.constData());
+  }
+
+  void programEndsAfterItsSeconds()
+  {
+    QProcess program;
+    program.start(
+        QStringLiteral(IPCAM_SIM_PATH),
+        {u"--w"_s, u"1"_s, u"--port"_s, u"W=%1"_s.arg(freePorts(1).constFirst()), u"--seconds"_s, u"0.3"_s});
+    QVERIFY(program.waitForFinished(5000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestSimRuntime)
+#include "tst_sim_runtime.moc"
