@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the benchmarks in release mode and runs them; each prints
+# its own figures. Extra arguments go to every benchmark (e.g. --benchmark_repetitions=5).
+# Nothing here is asserted: the figures are read, not checked.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+
+# Google Benchmark is needed only here, so install-deps.sh does not pull it in.
+if ! dpkg-query -W -f='${Status}' libbenchmark-dev 2>/dev/null | grep -q "install ok installed"; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "Installing: libbenchmark-dev"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends libbenchmark-dev
+fi
+
+build=build-bench
+# One target per benchmark; each has its own section below.
+targets=(bench-list-sink)
+
+echo "== build (release)"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DIPCAM_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
+
+echo
+echo "== device list sink: replies per second through SinkReply, memory per row"
+"$build/bench/bench-list-sink" "$@"
