@@ -1,5 +1,6 @@
 #include "UdpChannel.h"
 
+#include <QNetworkDatagram>
 #include <QNetworkInterface>
 
 UdpChannel::UdpChannel(int receiveBufferSize, QObject *parent)
@@ -66,12 +67,47 @@ bool UdpChannel::isActive() const
 
 bool UdpChannel::sendTo(const QByteArray &data, const QHostAddress &address, quint16 port)
 {
-  const qint64 sent = m_socket.writeDatagram(data, address, port);
-  if (sent != data.size()) {
+  const bool toAllNetworks = address == QHostAddress(QHostAddress::Broadcast) || address.isMulticast();
+  const QList<int> interfaces = toAllNetworks ? broadcastInterfaces() : QList<int>{};
+  if (interfaces.isEmpty())
+    return sendOne(QNetworkDatagram(data, address, port));
+  // The system sends a limited broadcast or a group datagram out of one interface only (the
+  // default route's), so each attached network gets its own copy.
+  bool any = false;
+  for (int index : interfaces) {
+    QNetworkDatagram datagram(data, address, port);
+    datagram.setInterfaceIndex(static_cast<uint>(index));
+    any = sendOne(datagram) || any;
+  }
+  return any;
+}
+
+bool UdpChannel::sendOne(const QNetworkDatagram &datagram)
+{
+  const qint64 sent = m_socket.writeDatagram(datagram);
+  if (sent != datagram.data().size()) {
     m_error = m_socket.errorString();
     return false;
   }
   return true;
+}
+
+QList<int> UdpChannel::broadcastInterfaces()
+{
+  QList<int> out;
+  for (const QNetworkInterface &iface : QNetworkInterface::allInterfaces()) {
+    const auto flags = iface.flags();
+    if (!(flags & QNetworkInterface::IsUp) || !(flags & QNetworkInterface::IsRunning) ||
+        (flags & QNetworkInterface::IsLoopBack))
+      continue;
+    for (const QNetworkAddressEntry &entry : iface.addressEntries()) {
+      if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol) {
+        out.append(iface.index());
+        break;
+      }
+    }
+  }
+  return out;
 }
 
 void UdpChannel::readPending()

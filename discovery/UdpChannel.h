@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QHostAddress>
+#include <QList>
+#include <QNetworkDatagram>
 #include <QObject>
 #include <QUdpSocket>
 
@@ -32,14 +34,19 @@ public:
   int receiveBufferSize() const { return m_bufferSize; }
   QString errorString() const { return m_error; }
 
-  // Sends one datagram; false when it could not be sent.
+  // Sends one datagram; false when it could not be sent. A limited broadcast or a multicast
+  // datagram goes out on every up IPv4 interface, so cameras on every attached network hear it.
   bool sendTo(const QByteArray &data, const QHostAddress &address, quint16 port);
+
+  // Indexes of the up, running, non-loopback interfaces with an IPv4 address.
+  static QList<int> broadcastInterfaces();
 
 Q_SIGNALS:
   void datagramReceived(const QByteArray &data, const QHostAddress &sender, quint16 senderPort);
 
 private:
   void readPending();
+  bool sendOne(const QNetworkDatagram &datagram);
 
   QUdpSocket m_socket;
   int m_bufferSize;

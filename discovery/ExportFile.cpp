@@ -1,0 +1,55 @@
+#include "ExportFile.h"
+
+#include "Families.h"
+
+#include <QSaveFile>
+
+namespace {
+
+// A TAB, CR or LF inside a value would split or shift the line.
+QByteArray field(QByteArray text)
+{
+  for (char &c : text)
+    if (c == '\t' || c == '\r' || c == '\n')
+      c = ' ';
+  return text;
+}
+
+} // namespace
+
+QByteArray ExportMac(const QByteArray &mac)
+{
+  QByteArray out;
+  out.reserve(mac.size());
+  for (char c : mac) {
+    if (c == '-')
+      continue;
+    out.append(c == ' ' ? '0' : c);
+  }
+  return out.toUpper();
+}
+
+QByteArray ExportText(const DeviceList &list)
+{
+  QByteArray out;
+  for (int i = 0; i < list.count(); ++i) {
+    const TDevInfo *rec = list.record(i);
+    if (!rec)
+      continue;
+    out += QByteArray::number(i + 1) + '\t' + field(ExportCode(rec->nDevType)) + '\t' + field(rec->szName) +
+           '\t' + field(rec->szIP) + '\t' + field(ExportMac(rec->szMac)) + "\r\n";
+  }
+  return out;
+}
+
+bool WriteExportFile(const QString &path, const QByteArray &text, QString *error)
+{
+  // Written beside the target and renamed into place, so a failure leaves no half file.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+    if (error)
+      *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    return false;
+  }
+  return true;
+}
