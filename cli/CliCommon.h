@@ -14,6 +14,9 @@ constexpr int Failure = 1;
 constexpr int Usage = 2;
 } // namespace Exit
 
+// The longest search a command accepts.
+constexpr int kMaxSearchSeconds = 24 * 3600;
+
 // Loads the settings and configures the 8-bit codec from them.
 AppConfig LoadCliConfig();
 

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kMaxSeconds = 24 * 3600;
-
 void printTable(const DeviceList &list)
 {
   const QStringList titles{QStringLiteral("Family"), QStringLiteral("Name"), QStringLiteral("IP"),
@@ -62,10 +60,10 @@ int RunSearchCommand(const QStringList &args)
       json = true;
     } else if (args[i] == u"--seconds") {
       const auto value = TakeValue(args, i);
-      const auto n = value ? ParseBounded(*value, 1, kMaxSeconds) : std::nullopt;
+      const auto n = value ? ParseBounded(*value, 1, kMaxSearchSeconds) : std::nullopt;
       if (!n) {
-        PrintErr(
-            QStringLiteral("ipcam-cli search: --seconds needs a whole number from 1 to %1").arg(kMaxSeconds));
+        PrintErr(QStringLiteral("ipcam-cli search: --seconds needs a whole number from 1 to %1")
+                     .arg(kMaxSearchSeconds));
         return Exit::Usage;
       }
       seconds = *n;
@@ -76,17 +74,11 @@ int RunSearchCommand(const QStringList &args)
     }
   }
 
-  const AppConfig config = LoadCliConfig();
-  SearchSession session(ListLayout::Finder, config);
-  QString error;
-  if (!session.open(&error)) {
-    PrintErr(QStringLiteral("ipcam-cli: %1").arg(error));
-    return Exit::Failure;
-  }
-  RunSearchCycles(session, seconds);
-  if (json)
-    printJson(session.list());
-  else
-    printTable(session.list());
-  return Exit::Ok;
+  return WithSearchedSession(seconds, [&](SearchSession &session, const AppConfig &) {
+    if (json)
+      printJson(session.list());
+    else
+      printTable(session.list());
+    return Exit::Ok;
+  });
 }

@@ -1,5 +1,6 @@
 #include "SearchRun.h"
 
+#include "CliCommon.h"
 #include "SearchSession.h"
 
 #include <QEventLoop>
@@ -34,4 +35,17 @@ bool RunSearchCycles(SearchSession &session, int seconds, const std::function<bo
   if (seconds > 0)
     loop.exec();
   return met;
+}
+
+int WithSearchedSession(int seconds, const std::function<int(SearchSession &, const AppConfig &)> &then)
+{
+  const AppConfig config = LoadCliConfig();
+  SearchSession session(ListLayout::Finder, config);
+  QString error;
+  if (!session.open(&error)) {
+    PrintErr(QStringLiteral("ipcam-cli: %1").arg(error));
+    return Exit::Failure;
+  }
+  RunSearchCycles(session, seconds);
+  return then(session, config);
 }

@@ -1,14 +1,17 @@
 #include "CliCommon.h"
+#include "ExportCommand.h"
 #include "SearchCommand.h"
 
 #include <QCoreApplication>
 
 namespace {
 
-const char kUsage[] = "usage: ipcam-cli <command> [options]\n"
-                      "\n"
-                      "commands:\n"
-                      "  search [--seconds N] [--json]   list the cameras that answer within N seconds (3)\n";
+const char kUsage[] =
+    "usage: ipcam-cli <command> [options]\n"
+    "\n"
+    "commands:\n"
+    "  search [--seconds N] [--json]   list the cameras that answer within N seconds (3)\n"
+    "  export FILE [--seconds N]       search, then write the list as a TAB-separated file\n";
 
 int usage()
 {
@@ -27,6 +30,8 @@ int main(int argc, char **argv)
   const QString command = args.takeFirst();
   if (command == u"search")
     return RunSearchCommand(args);
+  if (command == u"export")
+    return RunExportCommand(args);
   if (command == u"--help" || command == u"-h" || command == u"help") {
     PrintOut(QString::fromLatin1(kUsage).trimmed());
     return Exit::Ok;
