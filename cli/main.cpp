@@ -1,3 +1,4 @@
+#include "AdaptersCommand.h"
 #include "CliCommon.h"
 #include "ExportCommand.h"
 #include "SearchCommand.h"
@@ -11,7 +12,8 @@ const char kUsage[] =
     "\n"
     "commands:\n"
     "  search [--seconds N] [--json]   list the cameras that answer within N seconds (3)\n"
-    "  export FILE [--seconds N]       search, then write the list as a TAB-separated file\n";
+    "  export FILE [--seconds N]       search, then write the list as a TAB-separated file\n"
+    "  adapters [--json]               list this PC's network adapters and their IPv4 settings\n";
 
 int usage()
 {
@@ -32,6 +34,8 @@ int main(int argc, char **argv)
     return RunSearchCommand(args);
   if (command == u"export")
     return RunExportCommand(args);
+  if (command == u"adapters")
+    return RunAdaptersCommand(args);
   if (command == u"--help" || command == u"-h" || command == u"help") {
     PrintOut(QString::fromLatin1(kUsage).trimmed());
     return Exit::Ok;

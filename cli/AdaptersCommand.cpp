@@ -1,0 +1,93 @@
+#include "AdaptersCommand.h"
+
+#include "AdapterInventory.h"
+#include "AnsiCodec.h"
+#include "CliCommon.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+// Column order of the table; the JSON keys follow it.
+const QStringList kKeys{QStringLiteral("name"),    QStringLiteral("ip"),   QStringLiteral("mask"),
+                        QStringLiteral("gateway"), QStringLiteral("dns1"), QStringLiteral("dns2")};
+
+QStringList cells(const AdapterRecord &r)
+{
+  // The value slots hold address texts (ASCII); the name is 8-bit text in the configured code page.
+  return {FromAnsi(r.name()),
+          QString::fromLatin1(r.ip()),
+          QString::fromLatin1(r.mask()),
+          QString::fromLatin1(r.gateway()),
+          QString::fromLatin1(r.dns1()),
+          QString::fromLatin1(r.dns2())};
+}
+
+void printTable(const AdapterList &list)
+{
+  const QStringList titles{QStringLiteral("Name"),    QStringLiteral("IP"),   QStringLiteral("Mask"),
+                           QStringLiteral("Gateway"), QStringLiteral("DNS1"), QStringLiteral("DNS2")};
+  QList<QStringList> rows;
+  for (const auto &record : list)
+    rows.append(cells(*record));
+  QList<qsizetype> widths;
+  for (const QString &t : titles)
+    widths.append(t.size());
+  for (const QStringList &row : rows)
+    for (qsizetype c = 0; c < row.size(); ++c)
+      widths[c] = qMax(widths[c], row[c].size());
+  auto line = [&](const QStringList &texts) {
+    QString out;
+    for (qsizetype c = 0; c < texts.size(); ++c)
+      out += c + 1 < texts.size() ? texts[c].leftJustified(widths[c] + 2) : texts[c];
+    while (out.endsWith(u' ')) // empty last columns leave no trailing blanks
+      out.chop(1);
+    PrintOut(out);
+  };
+  line(titles);
+  for (const QStringList &row : rows)
+    line(row);
+}
+
+void printJson(const AdapterList &list)
+{
+  QJsonArray rows;
+  for (const auto &record : list) {
+    const QStringList values = cells(*record);
+    QJsonObject o;
+    for (qsizetype c = 0; c < kKeys.size(); ++c)
+      o.insert(kKeys[c], values[c]);
+    rows.append(o);
+  }
+  PrintOut(QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Indented)).trimmed());
+}
+
+} // namespace
+
+int RunAdaptersCommand(const QStringList &args)
+{
+  bool json = false;
+  for (const QString &arg : args) {
+    if (arg == u"--json") {
+      json = true;
+    } else {
+      PrintErr(QStringLiteral("ipcam-cli adapters: unknown argument \"%1\"").arg(arg));
+      PrintErr(QStringLiteral("usage: ipcam-cli adapters [--json]"));
+      return Exit::Usage;
+    }
+  }
+
+  LoadCliConfig(); // the code page of the adapter names
+  AdapterList list;
+  if (!GetAdapterList(list)) {
+    PrintErr(QStringLiteral("ipcam-cli adapters: the system's network adapters could not be read"));
+    return Exit::Failure;
+  }
+  if (json)
+    printJson(list);
+  else
+    printTable(list);
+  return Exit::Ok;
+}
