@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# ipcam-cli in "pc" with two attached networks, cameras on each: both networks' cameras are
+# found, the adapters are listed, and the export file is written exactly.
+set -uo pipefail
+E2E_CLI=$2
+E2E_SIM=$3
+here=$(dirname "${BASH_SOURCE[0]}")
+# shellcheck source=netns.sh
+source "$here/netns.sh"
+netns_setup
+netns_add_lan lan2 198.51.100.1/24 198.51.100.2/24
+# shellcheck source=e2e_lib.sh
+source "$here/e2e_lib.sh"
+
+e2e_settings "CodePage=GBK"
+e2e_add_addresses lan 10 11 192.0.2
+e2e_add_addresses lan2 10 11 198.51.100
+cat >"$E2E_TMP/lan.json" <<'JSON'
+{"codePage": "GBK", "cameras": [
+  {"family": "K9", "mac": "02:00:00:00:01:01", "name": "前门", "ip": "192.0.2.10"},
+  {"family": "W", "deviceId": "WLAN000000001", "name": "Yard", "ip": "192.0.2.11"}]}
+JSON
+cat >"$E2E_TMP/lan2.json" <<'JSON'
+{"codePage": "GBK", "cameras": [
+  {"family": "K9", "mac": "02:00:00:00:02:01", "name": "Gate two", "ip": "198.51.100.10"},
+  {"family": "W", "deviceId": "WLAN000000002", "name": "Roof", "ip": "198.51.100.11"}]}
+JSON
+e2e_start_sim "$E2E_TMP/sim1.out" --config "$E2E_TMP/lan.json"
+netns_spawn lan2 "$E2E_TMP/sim2.out" "$E2E_SIM" --config "$E2E_TMP/lan2.json"
+netns_wait_log "$E2E_TMP/sim2.out" '^ready' 10 || { cat "$E2E_TMP/sim2.out"; exit 1; }
+
+netns_pc "$E2E_CLI" search --seconds 2 --json >"$E2E_TMP/rows.json"
+e2e_check "cameras of both networks are listed" e2e_json "$E2E_TMP/rows.json" \
+  'sorted(r["szIP"] for r in rows) == ["192.0.2.10", "192.0.2.11", "198.51.100.10", "198.51.100.11"]'
+
+netns_pc "$E2E_CLI" adapters --json >"$E2E_TMP/adapters.json"
+e2e_check "both adapters are listed with address and mask" e2e_json "$E2E_TMP/adapters.json" \
+  'sorted((r["ip"], r["mask"]) for r in rows) == [("192.0.2.1", "255.255.255.0"), ("198.51.100.1", "255.255.255.0")]'
+
+netns_pc "$E2E_CLI" export "$E2E_TMP/ipcam.txt" --seconds 2 >/dev/null
+python3 - "$E2E_TMP/ipcam.txt" <<'PY'
+import sys
+data = open(sys.argv[1], "rb").read()
+lines = data.split(b"\r\n")
+assert data.endswith(b"\r\n") and lines[-1] == b"", data
+lines = lines[:-1]
+assert len(lines) == 4, lines
+assert not data.startswith(b"\xef\xbb\xbf")
+fields = [l.split(b"\t") for l in lines]
+assert all(len(f) == 5 for f in fields), fields
+assert [f[0] for f in fields] == [b"1", b"2", b"3", b"4"]
+by_ip = {f[3]: f for f in fields}
+assert by_ip[b"192.0.2.10"][1:] == [b"W3", "前门".encode("gbk"), b"192.0.2.10", b"02:00:00:00:01:01"], by_ip
+assert by_ip[b"198.51.100.10"][2] == b"Gate two", by_ip
+assert by_ip[b"192.0.2.11"][1] == b"W" and by_ip[b"192.0.2.11"][4] == b"WLAN000000001"
+PY
+e2e_check "export file: 4 lines, 5 TAB fields, CR LF, GBK name" test $? -eq 0
+
+netns_pc "$E2E_CLI" export "$E2E_TMP/missing-dir/ipcam.txt" --seconds 1 >/dev/null 2>"$E2E_TMP/export.err"
+status=$?
+e2e_check "export to an unwritable path fails with a message" test "$status" -ne 0 -a -s "$E2E_TMP/export.err"
+e2e_check "nothing half-written is left" test ! -e "$E2E_TMP/missing-dir"
+
+e2e_finish
