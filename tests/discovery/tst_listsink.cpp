@@ -117,7 +117,8 @@ private Q_SLOTS:
     QCOMPARE(list.record(3)->szMac, QByteArray("BB"));
 
     SinkReply(list, ListLayout::Finder, reply(FamilyType::K9, "")); // no identity, no row
-    TDevInfo stranger = reply(99, "x");
+    TDevInfo stranger = reply(FamilyType::K9, "x");
+    stranger.nDevType = 99;
     SinkReply(list, ListLayout::Finder, stranger);
     QCOMPARE(list.count(), 4);
   }
