@@ -2,6 +2,7 @@
 #include "CliCommon.h"
 #include "ExportCommand.h"
 #include "SearchCommand.h"
+#include "SetCommand.h"
 
 #include <QCoreApplication>
 
@@ -12,6 +13,10 @@ const char kUsage[] =
     "\n"
     "commands:\n"
     "  search [--seconds N] [--json]   list the cameras that answer within N seconds (3)\n"
+    "  set --family CAPTION --key KEY [--ip A] [--mask M] [--gateway G] [--dns1 D] [--dns2 D]\n"
+    "      [--port P] [--name N] [--dhcp on|off] [--user U] [--password-stdin]\n"
+    "                                  change a camera's network settings (password from\n"
+    "                                  IPCAM_PASSWORD or standard input)\n"
     "  export FILE [--seconds N]       search, then write the list as a TAB-separated file\n"
     "  adapters [--json]               list this PC's network adapters and their IPv4 settings\n";
 
@@ -32,6 +37,8 @@ int main(int argc, char **argv)
   const QString command = args.takeFirst();
   if (command == u"search")
     return RunSearchCommand(args);
+  if (command == u"set")
+    return RunSetCommand(args);
   if (command == u"export")
     return RunExportCommand(args);
   if (command == u"adapters")

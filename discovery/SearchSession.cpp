@@ -3,6 +3,7 @@
 #include "Families.h"
 #include "K5Codec.h"
 #include "SearchK5.h"
+#include "SearchK8.h"
 #include "SearchK9.h"
 #include "SearchW.h"
 #include "SearchW4.h"
@@ -14,6 +15,8 @@ SearchSession::SearchSession(ListLayout layout, const AppConfig &config, QObject
   m_k5 = std::make_unique<TNewSearchK5>(m_list, m_k5Listener, m_k5Sender, m_endpoints);
   m_k5->setTag(wizard);
   m_k5->setClientID(K5Codec::NewClientId());
+  m_k8 = std::make_unique<TMYSearchK8>(m_list, m_k8Udp, m_endpoints);
+  m_k8->setTag(wizard);
   m_k9 = std::make_unique<TSearchK9>(m_list, m_k9Udp, m_endpoints);
   m_k9->setFlag(wizard);
   m_w = std::make_unique<TSearchW>(m_list, m_wUdp, m_endpoints);
@@ -38,11 +41,10 @@ bool SearchSession::open(QString *error)
     UdpChannel &channel;
     quint16 port;
   };
-  const Binding bindings[] = {{m_k5Sender, m_endpoints.k5SendPort},
-                              {m_k9Udp, m_endpoints.k9LocalPort},
-                              {m_wUdp, m_endpoints.wLocalPort},
-                              {m_w4Sender, m_endpoints.w4SendPort},
-                              {m_w4Receiver, m_endpoints.w4ReceivePort}};
+  const Binding bindings[] = {
+      {m_k5Sender, m_endpoints.k5SendPort}, {m_k8Udp, m_endpoints.k8LocalPort},
+      {m_k9Udp, m_endpoints.k9LocalPort},   {m_wUdp, m_endpoints.wLocalPort},
+      {m_w4Sender, m_endpoints.w4SendPort}, {m_w4Receiver, m_endpoints.w4ReceivePort}};
   for (const Binding &b : bindings)
     if (!b.channel.bind(b.port))
       return fail(b.channel);
@@ -54,7 +56,7 @@ bool SearchSession::open(QString *error)
 void SearchSession::close()
 {
   m_timer.stop();
-  for (UdpChannel *c : {&m_k5Listener, &m_k5Sender, &m_k9Udp, &m_wUdp, &m_w4Sender, &m_w4Receiver})
+  for (UdpChannel *c : channels())
     c->close();
 }
 
@@ -71,6 +73,9 @@ void SearchSession::searchCycle()
     case FamilyType::K5:
       m_k5->FindDev();
       break;
+    case FamilyType::K8:
+      m_k8->FindDev();
+      break;
     case FamilyType::K9:
       m_k9->FindDev();
       break;
@@ -80,10 +85,21 @@ void SearchSession::searchCycle()
     case FamilyType::W4:
       m_w4->FindDev();
       break;
-    default:
-      break;
     }
   }
+}
+
+std::array<UdpChannel *, 7> SearchSession::channels()
+{
+  return {&m_k5Listener, &m_k5Sender, &m_k8Udp, &m_k9Udp, &m_wUdp, &m_w4Sender, &m_w4Receiver};
+}
+
+quint64 SearchSession::datagramsReceived() const
+{
+  quint64 n = 0;
+  for (const UdpChannel *c : const_cast<SearchSession *>(this)->channels())
+    n += c->datagramsReceived();
+  return n;
 }
 
 void SearchSession::tick()

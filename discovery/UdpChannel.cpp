@@ -118,6 +118,7 @@ void UdpChannel::readPending()
     const qint64 n = m_socket.readDatagram(m_buffer.data(), m_bufferSize, &sender, &senderPort);
     if (n < 0)
       break;
+    ++m_received;
     // IPv4-mapped senders are shown and compared as plain IPv4 addresses.
     bool isV4 = false;
     const quint32 v4 = sender.toIPv4Address(&isV4);

@@ -33,6 +33,7 @@ public:
   quint16 localPort() const { return m_socket.localPort(); }
   int receiveBufferSize() const { return m_bufferSize; }
   QString errorString() const { return m_error; }
+  quint64 datagramsReceived() const { return m_received; }
 
   // Sends one datagram; false when it could not be sent. A limited broadcast or a multicast
   // datagram goes out on every up IPv4 interface, so cameras on every attached network hear it.
@@ -52,4 +53,5 @@ private:
   int m_bufferSize;
   QString m_error;
   QByteArray m_buffer;
+  quint64 m_received = 0;
 };

@@ -1,0 +1,270 @@
+#include "SetCommand.h"
+
+#include "AnsiCodec.h"
+#include "ApplyDetails.h"
+#include "CliCommon.h"
+#include "Families.h"
+#include "K8Codec.h"
+#include "SearchK5.h"
+#include "SearchK8.h"
+#include "SearchK9.h"
+#include "SearchRun.h"
+#include "SearchSession.h"
+#include "SearchW.h"
+#include "SearchW4.h"
+
+#include <QEventLoop>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+namespace SetExit {
+constexpr int NotFound = 3;
+constexpr int WrongAccount = 4;
+constexpr int NoAnswer = 5;
+} // namespace SetExit
+
+constexpr int kFindSeconds = 5;
+constexpr int kAnswerMs = 5000;
+
+const char kUsage[] =
+    "usage: ipcam-cli set --family CAPTION --key KEY [--ip A] [--mask M] [--gateway G]\n"
+    "                     [--dns1 D] [--dns2 D] [--port P] [--name N] [--dhcp on|off]\n"
+    "                     [--user U] [--password-stdin]\n"
+    "The password is read from IPCAM_PASSWORD, or from standard input with --password-stdin.";
+
+struct SetOptions
+{
+  QString family, key;
+  std::optional<QString> ip, mask, gateway, dns1, dns2, port, name, user;
+  std::optional<bool> dhcp;
+  bool passwordFromStdin = false;
+};
+
+int usageError(const QString &why)
+{
+  PrintErr(QStringLiteral("ipcam-cli set: %1").arg(why));
+  PrintErr(QString::fromLatin1(kUsage));
+  return Exit::Usage;
+}
+
+std::optional<SetOptions> parse(const QStringList &args, int &status)
+{
+  SetOptions o;
+  const std::pair<const char *, std::optional<QString> SetOptions::*> texts[] = {
+      {"--ip", &SetOptions::ip},     {"--mask", &SetOptions::mask}, {"--gateway", &SetOptions::gateway},
+      {"--dns1", &SetOptions::dns1}, {"--dns2", &SetOptions::dns2}, {"--port", &SetOptions::port},
+      {"--name", &SetOptions::name}, {"--user", &SetOptions::user}};
+  for (int i = 0; i < args.size(); ++i) {
+    const QString &a = args[i];
+    if (a == u"--password-stdin") {
+      o.passwordFromStdin = true;
+      continue;
+    }
+    if (a == u"--password") {
+      status =
+          usageError(QStringLiteral("a password is never given on the command line; use IPCAM_PASSWORD or "
+                                    "--password-stdin"));
+      return std::nullopt;
+    }
+    const std::optional<QString> value = TakeValue(args, i);
+    if (!value) {
+      status = usageError(QStringLiteral("\"%1\" needs a value").arg(a));
+      return std::nullopt;
+    }
+    if (a == u"--family") {
+      o.family = *value;
+    } else if (a == u"--key") {
+      o.key = *value;
+    } else if (a == u"--dhcp") {
+      if (*value != u"on" && *value != u"off") {
+        status = usageError(QStringLiteral("--dhcp takes on or off"));
+        return std::nullopt;
+      }
+      o.dhcp = *value == u"on";
+    } else {
+      bool known = false;
+      for (const auto &[name, member] : texts) {
+        if (a == QLatin1StringView(name)) {
+          o.*member = *value;
+          known = true;
+        }
+      }
+      if (!known) {
+        status = usageError(QStringLiteral("unknown argument \"%1\"").arg(a));
+        return std::nullopt;
+      }
+    }
+  }
+  if (o.family.isEmpty() || o.key.isEmpty()) {
+    status = usageError(QStringLiteral("--family and --key are required"));
+    return std::nullopt;
+  }
+  return o;
+}
+
+const FamilyInfo *familyByCaption(const QString &caption)
+{
+  for (const FamilyInfo &f : AllFamilies())
+    if (caption == QLatin1StringView(f.caption))
+      return &f;
+  return nullptr;
+}
+
+QString readPassword(const SetOptions &o, int nDevType, const AppConfig &config)
+{
+  if (o.passwordFromStdin) {
+    QTextStream in(stdin);
+    return in.readLine();
+  }
+  if (qEnvironmentVariableIsSet("IPCAM_PASSWORD"))
+    return qEnvironmentVariable("IPCAM_PASSWORD");
+  // What the finder's prompt would hold before anything is typed.
+  return nDevType == FamilyType::K5 ? config.defaultDevicePassword : QString();
+}
+
+// Waits for one of the object's signals, at most timeoutMs; true when it came.
+template <typename Object, typename Signal> bool waitFor(Object *object, Signal signal, int timeoutMs)
+{
+  QEventLoop loop;
+  bool came = false;
+  QObject::connect(object, signal, &loop, [&] {
+    came = true;
+    loop.quit();
+  });
+  QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+  loop.exec();
+  return came;
+}
+
+int sentLine()
+{
+  PrintOut(QStringLiteral("sent; the camera shows its new values in the next search"));
+  return Exit::Ok;
+}
+
+int refused(const QString &why)
+{
+  PrintErr(QStringLiteral("ipcam-cli set: %1").arg(why));
+  return Exit::Failure;
+}
+
+} // namespace
+
+int RunSetCommand(const QStringList &args)
+{
+  int status = Exit::Ok;
+  const std::optional<SetOptions> o = parse(args, status);
+  if (!o)
+    return status;
+  const FamilyInfo *family = familyByCaption(o->family);
+  if (!family)
+    return usageError(QStringLiteral("unknown family \"%1\" (one of N2, K5, K9, W, W4)").arg(o->family));
+  if (o->port) {
+    bool ok = false;
+    const int p = o->port->trimmed().toInt(&ok);
+    if (!ok || p < 1 || p > 65535)
+      return usageError(QStringLiteral("--port takes a number from 1 to 65535"));
+  }
+
+  const AppConfig config = LoadCliConfig();
+  const QString password = readPassword(*o, family->nDevType, config);
+  SearchSession session(ListLayout::Finder, config);
+  QString error;
+  if (!session.open(&error))
+    return refused(error);
+
+  const QByteArray key = ToAnsi(o->key);
+  DeviceList &list = session.list();
+  RunSearchCycles(session, kFindSeconds, [&] { return list.find(family->nDevType, key) >= 0; });
+  const int row = list.find(family->nDevType, key);
+  if (row < 0) {
+    PrintErr(QStringLiteral("not found: no %1 camera with key %2 answered").arg(o->family, o->key));
+    return SetExit::NotFound;
+  }
+
+  const TDevInfo old = *list.record(row);
+  TDevInfo n = old;
+  DetailsInput in = DetailsOf(old);
+  auto apply = [](std::optional<QString> value, QString &field) {
+    if (value)
+      field = *value;
+  };
+  apply(o->name, in.name);
+  apply(o->port, in.httpPort);
+  apply(o->ip, in.ip);
+  apply(o->mask, in.mask);
+  apply(o->gateway, in.gateway);
+  apply(o->dns1, in.dns1);
+  apply(o->dns2, in.dns2);
+  if (o->dhcp) {
+    in.netTypeIndex = *o->dhcp ? NetType::Dynamic : NetType::Fixed;
+    in.dnsAuto = *o->dhcp;
+  }
+  if (CollectDetails(n, in) != CollectResult::Ok)
+    return refused(QStringLiteral("the camera's HTTP port is not a number"));
+
+  const QString user = o->user.value_or(QStringLiteral("admin"));
+  switch (family->nDevType) {
+  case FamilyType::W: {
+    const QString problem =
+        session.w().SendSetCmd(ToAnsi(user.trimmed()), ToAnsi(password.trimmed()), n, old);
+    return problem.isEmpty() ? sentLine() : refused(problem);
+  }
+  case FamilyType::K9: {
+    TSearchK9 &k9 = session.k9();
+    k9.setPwd(ToAnsi(password.trimmed()));
+    QString text;
+    bool accepted = false;
+    QObject::connect(&k9, &TSearchK9::WM_K9_SETIP_REPLY, &k9, [&](const QString &t, bool ok) {
+      text = t;
+      accepted = ok;
+    });
+    const QString problem = k9.SetIP(n, old.szIP);
+    if (!problem.isEmpty())
+      return refused(problem);
+    if (!waitFor(&k9, &TSearchK9::WM_K9_SETIP_REPLY, kAnswerMs)) {
+      PrintErr(QStringLiteral("no answer from the camera"));
+      return SetExit::NoAnswer;
+    }
+    if (!accepted) {
+      PrintErr(QStringLiteral("wrong user name or password"));
+      return SetExit::WrongAccount;
+    }
+    PrintOut(QStringLiteral("set ok"));
+    return Exit::Ok;
+  }
+  case FamilyType::K5: {
+    TNewSearchK5 &k5 = session.k5();
+    k5.setUser(ToAnsi(user));
+    k5.setPwd(ToAnsi(password));
+    QString problem;
+    k5.SetK5Params(n, old, &problem);
+    return problem.isEmpty() ? sentLine() : refused(problem);
+  }
+  case FamilyType::K8: {
+    session.k8().ModifyDevParams(old, n, K8Codec::Command::Modify);
+    return sentLine();
+  }
+  case FamilyType::W4: {
+    TW4Search &w4 = session.w4();
+    w4.setUser(ToAnsi(user));
+    w4.setPwd(ToAnsi(password));
+    QString problem;
+    if (!w4.UpdateParams(n, old, &problem))
+      return refused(problem);
+    if (!waitFor(&w4, &TW4Search::settingsSent, kAnswerMs)) {
+      PrintErr(QStringLiteral("no answer from the camera"));
+      return SetExit::NoAnswer;
+    }
+    PrintOut(QStringLiteral("set ok"));
+    return Exit::Ok;
+  }
+  default:
+    return refused(QStringLiteral("unsupported family"));
+  }
+}
