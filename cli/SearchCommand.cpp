@@ -3,11 +3,17 @@
 #include "AnsiCodec.h"
 #include "CliCommon.h"
 #include "DevInfoJson.h"
+#include "Families.h"
+#include "K8Codec.h"
+#include "SearchK8.h"
 #include "SearchRun.h"
 #include "SearchSession.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTimer>
 
 namespace {
 
@@ -49,15 +55,38 @@ void printJson(const DeviceList &list)
   PrintOut(QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Indented)).trimmed());
 }
 
+// K8 cameras tell their versions and DDNS values only when asked, as the finder does for the
+// selected row; the answers update the rows in place.
+void fetchK8Details(SearchSession &session)
+{
+  DeviceList &list = session.list();
+  QList<TDevInfo> k8;
+  for (int i = 0; i < list.count(); ++i)
+    if (list.record(i)->nDevType == FamilyType::K8)
+      k8.append(*list.record(i));
+  for (const TDevInfo &rec : std::as_const(k8)) {
+    session.k8().GetOtherParams(rec, K8Codec::Command::OtherParams);
+    session.k8().GetSoftVersion(rec, K8Codec::Command::SoftVersion);
+    session.k8().GetWebUIVersion(rec, K8Codec::Command::WebUIVersion);
+    QCoreApplication::processEvents();
+  }
+  QEventLoop settle;
+  QTimer::singleShot(300, &settle, &QEventLoop::quit);
+  settle.exec();
+}
+
 } // namespace
 
 int RunSearchCommand(const QStringList &args)
 {
   int seconds = 3;
   bool json = false;
+  bool details = false;
   for (int i = 0; i < args.size(); ++i) {
     if (args[i] == u"--json") {
       json = true;
+    } else if (args[i] == u"--details") {
+      details = true;
     } else if (args[i] == u"--seconds") {
       const auto value = TakeValue(args, i);
       const auto n = value ? ParseBounded(*value, 1, kMaxSearchSeconds) : std::nullopt;
@@ -69,12 +98,14 @@ int RunSearchCommand(const QStringList &args)
       seconds = *n;
     } else {
       PrintErr(QStringLiteral("ipcam-cli search: unknown argument \"%1\"").arg(args[i]));
-      PrintErr(QStringLiteral("usage: ipcam-cli search [--seconds N] [--json]"));
+      PrintErr(QStringLiteral("usage: ipcam-cli search [--seconds N] [--json] [--details]"));
       return Exit::Usage;
     }
   }
 
   return WithSearchedSession(seconds, [&](SearchSession &session, const AppConfig &) {
+    if (details)
+      fetchK8Details(session);
     if (json)
       printJson(session.list());
     else
