@@ -16,11 +16,56 @@ namespace {
 // Generation refuses more than this many cameras; a bound on the loop, far above any test LAN.
 constexpr int kMaxGenerated = 10000;
 
-const QStringList kCommonKeys{u"family"_s,       u"name"_s,       u"ip"_s,      u"mask"_s,    u"gateway"_s,
-                              u"dns1"_s,         u"dns2"_s,       u"port"_s,    u"dhcp"_s,    u"ddnsUser"_s,
-                              u"ddnsPassword"_s, u"ddnsServer"_s, u"version"_s, u"password"_s};
-const QStringList kK9Keys{u"mac"_s, u"sn"_s};
-const QStringList kWKeys{u"deviceId"_s, u"user"_s, u"short"_s};
+const QStringList kCommonKeys{u"family"_s,       u"name"_s,       u"ip"_s,     u"mask"_s, u"gateway"_s,
+                              u"dns1"_s,         u"dns2"_s,       u"port"_s,   u"dhcp"_s, u"ddnsUser"_s,
+                              u"ddnsPassword"_s, u"ddnsServer"_s, u"version"_s};
+
+QStringList ownKeys(SimFamily family)
+{
+  switch (family) {
+  case SimFamily::K9:
+    return {u"mac"_s, u"sn"_s, u"password"_s};
+  case SimFamily::W:
+    return {u"deviceId"_s, u"user"_s, u"password"_s, u"short"_s};
+  case SimFamily::K5:
+    return {u"deviceId"_s, u"mac"_s,     u"user"_s,       u"password"_s,
+            u"model"_s,    u"dnsMode"_s, u"ddnsEnable"_s, u"ddnsPort"_s};
+  case SimFamily::W4:
+    return {u"mac"_s, u"user"_s, u"password"_s};
+  case SimFamily::K8:
+    return {u"mac"_s,        u"sn"_s,       u"dataPort"_s,     u"multiPort"_s,  u"ddnsPort"_s,
+            u"webVersion"_s, u"ddnsHost"_s, u"ddnsInterval"_s, u"resolution"_s, u"searchResult"_s};
+  }
+  return {};
+}
+
+// The config key that holds the camera's ID.
+QString idKey(SimFamily family)
+{
+  return family == SimFamily::W || family == SimFamily::K5 ? u"deviceId"_s : u"mac"_s;
+}
+
+bool isHex(const QString &text, qsizetype digits)
+{
+  if (text.size() != digits)
+    return false;
+  for (QChar c : text) {
+    const char16_t u = c.unicode();
+    if (!((u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F')))
+      return false;
+  }
+  return true;
+}
+
+using TextField = std::pair<const char *, const QString *>;
+
+bool isMacText(const QString &text)
+{
+  for (QChar c : text)
+    if (c.unicode() > 0x7F)
+      return false;
+  return isHex(QString::fromLatin1(NormalizeMac(text.toLatin1())), 12);
+}
 
 bool hasControl(const QString &text)
 {
@@ -46,7 +91,7 @@ QString readCamera(const QJsonObject &o, CameraSetup &setup)
   if (!family)
     return u"unknown family '%1'"_s.arg(familyCode);
   setup = DefaultSetup(*family);
-  const QStringList &own = *family == SimFamily::K9 ? kK9Keys : kWKeys;
+  const QStringList own = ownKeys(*family);
   for (auto it = o.begin(); it != o.end(); ++it)
     if (!kCommonKeys.contains(it.key()) && !own.contains(it.key()))
       return u"unknown key '%1' for family %2"_s.arg(it.key(), familyCode);
@@ -68,7 +113,9 @@ QString readCamera(const QJsonObject &o, CameraSetup &setup)
       error = u"'%1' must be true or false"_s.arg(key);
     out = v.toBool();
   };
-  text(*family == SimFamily::K9 ? u"mac"_s : u"deviceId"_s, setup.id);
+  text(idKey(*family), setup.id);
+  if (*family == SimFamily::K5)
+    text(u"mac"_s, setup.mac);
   text(u"name"_s, setup.name);
   text(u"ip"_s, setup.ip);
   text(u"mask"_s, setup.mask);
@@ -83,13 +130,28 @@ QString readCamera(const QJsonObject &o, CameraSetup &setup)
   text(u"user"_s, setup.user);
   text(u"password"_s, setup.password);
   flag(u"dhcp"_s, setup.dhcp);
+  text(u"model"_s, setup.model);
+  text(u"webVersion"_s, setup.webVersion);
+  text(u"ddnsHost"_s, setup.ddnsHost);
   flag(u"short"_s, setup.shortReply);
-  if (const QJsonValue port = o.value(u"port"_s); !port.isUndefined()) {
-    const double p = port.toDouble(-1);
-    if (!port.isDouble() || p != static_cast<int>(p) || p < 1 || p > 65535)
-      return u"'port' must be an integer 1..65535"_s;
-    setup.httpPort = static_cast<quint16>(p);
-  }
+  flag(u"ddnsEnable"_s, setup.ddnsEnable);
+  auto number = [&](const QString &key, quint16 &out) {
+    const QJsonValue v = o.value(key);
+    if (v.isUndefined())
+      return;
+    const double n = v.toDouble(-1);
+    if ((!v.isDouble() || n != static_cast<int>(n) || n < 0 || n > 65535) && error.isEmpty())
+      error = u"'%1' must be an integer 0..65535"_s.arg(key);
+    out = static_cast<quint16>(n);
+  };
+  number(u"port"_s, setup.httpPort);
+  number(u"dnsMode"_s, setup.dnsMode);
+  number(u"ddnsPort"_s, setup.ddnsPort);
+  number(u"dataPort"_s, setup.dataPort);
+  number(u"multiPort"_s, setup.multiPort);
+  number(u"ddnsInterval"_s, setup.ddnsInterval);
+  number(u"resolution"_s, setup.resolution);
+  number(u"searchResult"_s, setup.searchResult);
   if (!error.isEmpty())
     return error;
   return CheckSetup(setup);
@@ -110,8 +172,37 @@ CameraSetup DefaultSetup(SimFamily family)
     setup.version = u"1.0.0.0:1.0.0.0"_s;
     setup.user = u"admin"_s;
     break;
+  case SimFamily::K5:
+    setup.version = u"V1.0.0"_s;
+    setup.model = u"K5-SIM"_s;
+    setup.user = u"admin"_s;
+    setup.password = u"admin"_s;
+    break;
+  case SimFamily::W4:
+    setup.version = u"V1.0.0"_s;
+    setup.user = u"admin"_s;
+    setup.password = u"admin"_s;
+    break;
+  case SimFamily::K8:
+    setup.version = u"V1.0.0"_s;
+    setup.webVersion = u"W1.0.0"_s;
+    setup.serial = u"00000000000000"_s;
+    setup.dataPort = 5000;
+    setup.multiPort = 5001;
+    setup.ddnsInterval = 60;
+    break;
   }
   return setup;
+}
+
+std::optional<std::array<quint8, 8>> ParseW4Key(const QString &text)
+{
+  if (!isHex(text, 16))
+    return std::nullopt;
+  std::array<quint8, 8> key{};
+  for (std::size_t i = 0; i < key.size(); ++i)
+    key[i] = static_cast<quint8>(text.mid(static_cast<qsizetype>(i) * 2, 2).toUInt(nullptr, 16));
+  return key;
 }
 
 std::optional<std::array<quint8, 8>> ParseWVersion(const QString &text)
@@ -133,7 +224,7 @@ std::optional<std::array<quint8, 8>> ParseWVersion(const QString &text)
 QString CheckSetup(const CameraSetup &setup)
 {
   if (setup.id.isEmpty())
-    return setup.family == SimFamily::K9 ? u"'mac' is missing"_s : u"'deviceId' is missing"_s;
+    return u"'%1' is missing"_s.arg(idKey(setup.family));
   const std::pair<const char *, const QString *> addresses[] = {{"ip", &setup.ip},
                                                                 {"mask", &setup.mask},
                                                                 {"gateway", &setup.gateway},
@@ -173,6 +264,60 @@ QString CheckSetup(const CameraSetup &setup)
       return u"'version' must look like 1.2.3.4:5.6.7.8, not '%1'"_s.arg(setup.version);
     break;
   }
+  case SimFamily::K5: {
+    if (!isMacText(setup.mac))
+      return u"'mac' must be 12 hex digits, with or without separators: '%1'"_s.arg(setup.mac);
+    for (const auto &[key, value] : std::initializer_list<TextField>{{"deviceId", &setup.id},
+                                                                     {"name", &setup.name},
+                                                                     {"model", &setup.model},
+                                                                     {"version", &setup.version},
+                                                                     {"password", &setup.password}})
+      if (hasControl(*value))
+        return u"'%1' holds a control character"_s.arg(QLatin1StringView(key));
+    // These travel as one blank-separated value of a command (or before the ":" of the login).
+    for (const auto &[key, value] : std::initializer_list<TextField>{{"deviceId", &setup.id},
+                                                                     {"user", &setup.user},
+                                                                     {"ddnsUser", &setup.ddnsUser},
+                                                                     {"ddnsPassword", &setup.ddnsPassword},
+                                                                     {"ddnsServer", &setup.ddnsServer}})
+      if (hasControl(*value) || value->contains(u' ') || (value == &setup.user && value->contains(u':')))
+        return u"'%1' holds a blank, a control character or (user) a colon"_s.arg(QLatin1StringView(key));
+    break;
+  }
+  case SimFamily::W4:
+    // Every value is one field of a comma text; only the password is taken by position.
+    for (const auto &[key, value] : std::initializer_list<TextField>{{"mac", &setup.id},
+                                                                     {"name", &setup.name},
+                                                                     {"user", &setup.user},
+                                                                     {"version", &setup.version},
+                                                                     {"ddnsUser", &setup.ddnsUser},
+                                                                     {"ddnsPassword", &setup.ddnsPassword},
+                                                                     {"ddnsServer", &setup.ddnsServer}})
+      if (hasControl(*value) || value->contains(u','))
+        return u"'%1' holds a comma or a control character"_s.arg(QLatin1StringView(key));
+    if (setup.id.contains(u' '))
+      return u"'mac' holds a blank"_s;
+    if (hasControl(setup.password))
+      return u"'password' holds a control character"_s;
+    break;
+  case SimFamily::K8: {
+    if (!isMacText(setup.id))
+      return u"'mac' must be 12 hex digits, with or without separators: '%1'"_s.arg(setup.id);
+    if (!isHex(setup.serial, 14))
+      return u"'sn' must be 14 hex digits: '%1'"_s.arg(setup.serial);
+    const std::tuple<const char *, const QString *, qsizetype> fields[] = {
+        {"name", &setup.name, 24},
+        {"ddnsServer", &setup.ddnsServer, 30},
+        {"ddnsHost", &setup.ddnsHost, 64},
+        {"ddnsUser", &setup.ddnsUser, 64},
+        {"ddnsPassword", &setup.ddnsPassword, 64},
+        {"version", &setup.version, 16},
+        {"webVersion", &setup.webVersion, 16}};
+    for (const auto &[key, value, width] : fields)
+      if (QString e = checkUtf8Width(u"'%1'"_s.arg(QLatin1StringView(key)), *value, width); !e.isEmpty())
+        return e;
+    break;
+  }
   }
   return {};
 }
@@ -191,8 +336,10 @@ bool ParseSimConfig(const QByteArray &json, SimConfig &config, QString *error)
   if (!doc.isObject())
     return fail(u"the config must be a JSON object"_s);
   const QJsonObject root = doc.object();
+  static const QStringList kRootKeys{u"cameras"_s,     u"ports"_s,       u"codePage"_s, u"k5Group"_s,
+                                     u"k5ReplyPort"_s, u"w4ReplyPort"_s, u"w4Key"_s};
   for (auto it = root.begin(); it != root.end(); ++it)
-    if (it.key() != u"cameras"_s && it.key() != u"ports"_s && it.key() != u"codePage"_s)
+    if (!kRootKeys.contains(it.key()))
       return fail(u"unknown key '%1'"_s.arg(it.key()));
 
   SimConfig out;
@@ -200,6 +347,27 @@ bool ParseSimConfig(const QByteArray &json, SimConfig &config, QString *error)
     if (!cp.isString())
       return fail(u"'codePage' must be a text"_s);
     out.codePage = cp.toString();
+  }
+  if (const QJsonValue group = root.value(u"k5Group"_s); !group.isUndefined()) {
+    if (!IsValidIPv4(group.toString()))
+      return fail(u"'k5Group' must be an IPv4 address"_s);
+    out.k5Group = group.toString();
+  }
+  for (const auto &[key, target, least] : {std::tuple{u"k5ReplyPort"_s, &out.k5ReplyPort, 0},
+                                           std::tuple{u"w4ReplyPort"_s, &out.w4ReplyPort, 1}}) {
+    const QJsonValue v = root.value(key);
+    if (v.isUndefined())
+      continue;
+    const double p = v.toDouble(-1);
+    if (!v.isDouble() || p != static_cast<int>(p) || p < least || p > 65535)
+      return fail(u"'%1' must be an integer %2..65535"_s.arg(key).arg(least));
+    *target = static_cast<quint16>(p);
+  }
+  if (const QJsonValue key = root.value(u"w4Key"_s); !key.isUndefined()) {
+    const std::optional<std::array<quint8, 8>> parsed = ParseW4Key(key.toString());
+    if (!parsed)
+      return fail(u"'w4Key' must be 16 hex digits"_s);
+    out.w4Key = *parsed;
   }
   const QJsonObject ports = root.value(u"ports"_s).toObject();
   for (auto it = ports.begin(); it != ports.end(); ++it) {
@@ -250,7 +418,7 @@ bool LoadSimConfig(const QString &path, SimConfig &config, QString *error)
   return true;
 }
 
-QList<CameraSetup> GenerateCameras(int k9, int w, const QString &baseIp, QString *error)
+QList<CameraSetup> GenerateCameras(const QMap<SimFamily, int> &counts, const QString &baseIp, QString *error)
 {
   auto fail = [&](const QString &why) {
     if (error)
@@ -259,36 +427,61 @@ QList<CameraSetup> GenerateCameras(int k9, int w, const QString &baseIp, QString
   };
   if (!IsValidIPv4(QStringView(baseIp)))
     return fail(u"base address '%1' is not an IPv4 address"_s.arg(baseIp));
-  if (k9 < 0 || w < 0 || k9 + w > kMaxGenerated)
+  qint64 total = 0;
+  for (int count : counts) {
+    if (count < 0)
+      return fail(u"a camera count cannot be negative"_s);
+    total += count;
+  }
+  if (total > kMaxGenerated)
     return fail(u"between 0 and %1 cameras can be generated"_s.arg(kMaxGenerated));
   const quint32 base = QHostAddress(baseIp).toIPv4Address();
-  if (quint64(base) + quint64(k9 + w) - 1 > 0xFFFFFFFFu)
-    return fail(u"%1 addresses from %2 run past 255.255.255.255"_s.arg(k9 + w).arg(baseIp));
+  if (total > 0 && quint64(base) + quint64(total) - 1 > 0xFFFFFFFFu)
+    return fail(u"%1 addresses from %2 run past 255.255.255.255"_s.arg(total).arg(baseIp));
   const QString gateway = QHostAddress((base & 0xFFFFFF00u) | 1u).toString();
 
+  // Locally administered MACs, so they never clash with real hardware; the fourth byte tells
+  // the families apart so MACs are unique across them too.
+  auto macText = [](quint8 familyByte, int n) {
+    return u"02:53:49:%1:%2:%3"_s.arg(familyByte, 2, 16, QLatin1Char('0'))
+        .arg(n >> 8, 2, 16, QLatin1Char('0'))
+        .arg(n & 0xFF, 2, 16, QLatin1Char('0'))
+        .toUpper();
+  };
   QList<CameraSetup> out;
-  for (int i = 0; i < k9 + w; ++i) {
-    const bool isK9 = i < k9;
-    const int n = isK9 ? i + 1 : i - k9 + 1; // numbered from 1 within the family
-    CameraSetup setup = DefaultSetup(isK9 ? SimFamily::K9 : SimFamily::W);
-    if (isK9) {
-      // Locally administered MACs, so they never clash with real hardware.
-      setup.id = u"02:53:49:4D:%1:%2"_s.arg(n >> 8, 2, 16, QLatin1Char('0'))
-                     .arg(n & 0xFF, 2, 16, QLatin1Char('0'))
-                     .toUpper();
-      setup.name = u"K9-SIM-%1"_s.arg(n, 3, 10, QLatin1Char('0'));
-      setup.serial = u"SIMK9%1"_s.arg(n, 6, 10, QLatin1Char('0'));
-    } else {
-      setup.id = u"SIMW%1"_s.arg(n, 9, 10, QLatin1Char('0'));
-      setup.name = u"W-SIM-%1"_s.arg(n, 3, 10, QLatin1Char('0'));
+  for (const SimFamilyInfo &info : SimFamilies()) {
+    const QString code = QLatin1StringView(info.code);
+    for (int n = 1; n <= counts.value(info.family, 0); ++n) { // numbered from 1 within the family
+      CameraSetup setup = DefaultSetup(info.family);
+      setup.name = u"%1-SIM-%2"_s.arg(code).arg(n, 3, 10, QLatin1Char('0'));
+      switch (info.family) {
+      case SimFamily::K9:
+        setup.id = macText(0x4D, n);
+        setup.serial = u"SIMK9%1"_s.arg(n, 6, 10, QLatin1Char('0'));
+        break;
+      case SimFamily::W:
+        setup.id = u"SIMW%1"_s.arg(n, 9, 10, QLatin1Char('0'));
+        break;
+      case SimFamily::K5:
+        setup.id = u"SIMK5%1"_s.arg(n, 9, 10, QLatin1Char('0'));
+        setup.mac = macText(0x35, n);
+        break;
+      case SimFamily::W4:
+        setup.id = macText(0x34, n);
+        break;
+      case SimFamily::K8:
+        setup.id = macText(0x38, n);
+        setup.serial = u"53494D38%1"_s.arg(n, 6, 16, QLatin1Char('0')).toUpper();
+        break;
+      }
+      setup.ip = QHostAddress(base + static_cast<quint32>(out.size())).toString();
+      setup.gateway = gateway;
+      setup.dns1 = gateway;
+      setup.ddnsServer = u"ddns.example.net"_s;
+      setup.ddnsUser = u"sim%1%2"_s.arg(code.toLower()).arg(n, 4, 10, QLatin1Char('0'));
+      setup.ddnsPassword = u"pw%1"_s.arg(n, 4, 10, QLatin1Char('0'));
+      out.append(setup);
     }
-    setup.ip = QHostAddress(base + static_cast<quint32>(i)).toString();
-    setup.gateway = gateway;
-    setup.dns1 = gateway;
-    setup.ddnsServer = u"ddns.example.net"_s;
-    setup.ddnsUser = u"sim%1%2"_s.arg(isK9 ? u"k9"_s : u"w"_s).arg(n, 4, 10, QLatin1Char('0'));
-    setup.ddnsPassword = u"pw%1"_s.arg(n, 4, 10, QLatin1Char('0'));
-    out.append(setup);
   }
   return out;
 }

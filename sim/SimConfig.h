@@ -11,11 +11,13 @@
 
 // The one description of the simulated cameras: what the JSON config file and the quick
 // generation flags produce, and what each camera starts from. Texts are Unicode here; each
-// family encodes them for its wire (K9: the configured 8-bit code page, W: UTF-8).
+// family encodes them for its wire (W: UTF-8, the others: the configured 8-bit code page).
 struct CameraSetup
 {
   SimFamily family = SimFamily::K9;
-  QString id; // K9: the MAC text as the camera reports it; W: the device ID (ASCII, up to 13 bytes)
+  // The camera's identity as the finder keys it: K9, W4 and K8 the MAC text as the camera
+  // reports it; W and K5 the device ID.
+  QString id;
   QString name;
   QString ip;
   QString mask = QStringLiteral("255.255.255.0");
@@ -27,24 +29,48 @@ struct CameraSetup
   QString ddnsUser;
   QString ddnsPassword;
   QString ddnsServer;
-  QString serial;          // K9 "sn"
-  QString version;         // K9: free text; W: "1.2.3.4:5.6.7.8" (system and application version)
-  QString user;            // W: the user name a set must carry when `password` is not empty
-  QString password;        // K9: checked on every set; W: checked only when not empty
+  QString serial;          // K9 "sn"; K8 "sn": 14 hex digits (7 bytes)
+  QString version;         // K9, K5, W4, K8: free text; W: "1.2.3.4:5.6.7.8" (system and application)
+  QString user;            // W, K5, W4: the user name a set must carry
+  QString password;        // K9, K5, W4: checked on every set; W: checked only when not empty
   bool shortReply = false; // W: answer searches with the 65-byte body
+
+  QString mac;              // K5: the MAC it reports and takes from -hwaddr (its ID is the device ID)
+  QString model;            // K5 "Device-Model"
+  quint16 dnsMode = 0;      // K5 "Ddns" and -dnsstat
+  bool ddnsEnable = true;   // K5 "DDNS-Enable" (1/0) and -fenable
+  quint16 ddnsPort = 0;     // K5 "DDNS-Port" and -fport; K8 the fourth port of the block
+  quint16 dataPort = 0;     // K8
+  quint16 multiPort = 0;    // K8
+  QString webVersion;       // K8 web-interface version
+  QString ddnsHost;         // K8
+  quint16 ddnsInterval = 0; // K8 DDNS login interval
+  quint16 resolution = 0;   // K8
+  quint16 searchResult = 0; // K8: the result word of its search replies (not 0: the finder drops them)
 };
+
+// The key W4 cameras unscramble the credentials command's password with: byte i of the
+// password is XOR-ed with byte (i mod 8). It must equal the finder's default key
+// (w4ScrambleKey in core/AppConfig.h); a test guards that.
+inline constexpr std::array<quint8, 8> kDefaultW4Key{0x5A, 0x3C, 0x96, 0x17, 0xB4, 0xD2, 0x68, 0x0F};
 
 struct SimConfig
 {
   QList<CameraSetup> cameras;
   // Listening port per family; a family without an entry uses its default, 0 picks a free port.
   QMap<SimFamily, quint16> ports;
-  QString codePage = QStringLiteral("System"); // 8-bit code page of the K9 texts
+  QString codePage = QStringLiteral("System"); // 8-bit code page of the K9, K5, W4 and K8 texts
+
+  // K5 cameras join this group on the K5 port and answer to it. A unicast address (tests on
+  // loopback) means no join: the port is bound plainly and answers go to that address.
+  QString k5Group = QStringLiteral("239.255.255.250");
+  quint16 k5ReplyPort = 0;    // where K5 answers go; 0: the K5 listening port
+  quint16 w4ReplyPort = 9999; // W4 answers go to the sender's address at this port
+  std::array<quint8, 8> w4Key = kDefaultW4Key;
 
   quint16 portOf(SimFamily family) const { return ports.value(family, InfoOf(family).defaultPort); }
 };
-
-// A setup of the family with that family's defaults filled in (version, user, password).
+// A setup of the family with that family's defaults filled in (version, user, password...).
 CameraSetup DefaultSetup(SimFamily family);
 
 // Parses the JSON config. Unknown keys, out-of-range values and texts that do not fit their
@@ -59,7 +85,11 @@ std::optional<std::array<quint8, 8>> ParseWVersion(const QString &text);
 // Checks one setup against its family's wire limits; empty when fine.
 QString CheckSetup(const CameraSetup &setup);
 
-// k9 K9 cameras then w W cameras with unique MACs, device IDs and names, on consecutive
-// addresses from baseIp (mask /24, gateway x.y.z.1). Empty with *error set when the addresses
-// run out or baseIp is not an IPv4 address.
-QList<CameraSetup> GenerateCameras(int k9, int w, const QString &baseIp, QString *error);
+// "5A3C...": 16 hex digits as the 8 key bytes, or nothing when malformed.
+std::optional<std::array<quint8, 8>> ParseW4Key(const QString &text);
+
+// The given number of cameras per family, families in the order of SimFamilies(), with unique
+// MACs, device IDs and names, on consecutive addresses from baseIp across all families (mask
+// /24, gateway x.y.z.1). Empty with *error set when the addresses run out or baseIp is not an
+// IPv4 address.
+QList<CameraSetup> GenerateCameras(const QMap<SimFamily, int> &counts, const QString &baseIp, QString *error);

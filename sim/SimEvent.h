@@ -33,5 +33,5 @@ QByteArray EscapeBytes(const QByteArray &data);
 
 // One log-file line, tab-separated, no line end:
 //   family  camera-id  event  peer:port  note  hex-of-data  escaped-data
-// The camera ID is the one it started with (K9 MAC, W device ID).
+// The camera ID is the one it started with (K9, W4, K8: MAC; W, K5: device ID).
 QByteArray FormatEventLine(const QString &familyCode, const QString &cameraId, const SimEvent &event);

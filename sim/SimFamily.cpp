@@ -5,12 +5,23 @@
 #include <array>
 
 namespace {
-constexpr std::array<SimFamilyInfo, 2> kFamilies{{
+// W and W4 both listen on 10000: with the default ports they share one socket.
+constexpr std::array<SimFamilyInfo, 5> kFamilies{{
     {SimFamily::K9, "K9", 7999},
     {SimFamily::W, "W", 10000},
+    {SimFamily::K5, "K5", 8002},
+    {SimFamily::W4, "W4", 10000},
+    {SimFamily::K8, "K8", 6801},
 }};
 // InfoOf indexes the table by the enum value.
-static_assert(kFamilies[0].family == SimFamily::K9 && kFamilies[1].family == SimFamily::W);
+constexpr bool tableFollowsEnum()
+{
+  for (std::size_t i = 0; i < kFamilies.size(); ++i)
+    if (static_cast<std::size_t>(kFamilies[i].family) != i)
+      return false;
+  return true;
+}
+static_assert(tableFollowsEnum());
 } // namespace
 
 std::span<const SimFamilyInfo> SimFamilies()

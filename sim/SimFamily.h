@@ -7,7 +7,7 @@
 
 // The camera families the simulator can play. Adding one means: a value here, a row in the
 // table of SimFamily.cpp, a SimCamera subclass and a case in CreateCamera (Simulator.cpp).
-enum class SimFamily { K9, W };
+enum class SimFamily { K9, W, K5, W4, K8 };
 
 struct SimFamilyInfo
 {
@@ -18,5 +18,5 @@ struct SimFamilyInfo
 
 std::span<const SimFamilyInfo> SimFamilies();
 const SimFamilyInfo &InfoOf(SimFamily family);
-// Case-sensitive, as written in configs ("K9", "W").
+// Case-sensitive, as written in configs ("K9", "W", "K5", "W4", "K8").
 std::optional<SimFamily> SimFamilyFromCode(QStringView code);

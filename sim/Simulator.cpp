@@ -1,11 +1,15 @@
 #include "Simulator.h"
 
 #include "AnsiCodec.h"
+#include "K5Camera.h"
+#include "K8Camera.h"
 #include "K9Camera.h"
 #include "ReplySender.h"
+#include "W4Camera.h"
 #include "WCamera.h"
 
 #include <QNetworkDatagram>
+#include <QNetworkInterface>
 #include <QUdpSocket>
 
 using namespace Qt::StringLiterals;
@@ -14,22 +18,54 @@ namespace {
 // Datagrams handled per readyRead; the socket signals again for the rest, so a flood cannot
 // starve the event loop (and with it the --seconds timer and signal handling).
 constexpr int kMaxDatagramsPerRead = 64;
+// Replies to its own port (the K5 group's) a listener remembers, to drop them when they come back.
+constexpr qsizetype kRememberedReplies = 64;
+
+// Joins the group on every interface that is up and can multicast; false when none could.
+bool joinEverywhere(QUdpSocket &socket, const QHostAddress &group, QString *error)
+{
+  int joined = 0;
+  QStringList failed;
+  const auto interfaces = QNetworkInterface::allInterfaces();
+  for (const QNetworkInterface &iface : interfaces) {
+    const auto flags = iface.flags();
+    if (!flags.testFlag(QNetworkInterface::IsUp) || !flags.testFlag(QNetworkInterface::CanMulticast))
+      continue;
+    if (socket.joinMulticastGroup(group, iface))
+      ++joined;
+    else
+      failed.append(iface.name() + u": "_s + socket.errorString());
+  }
+  if (joined == 0)
+    *error = u"cannot join %1 on any interface (%2)"_s.arg(
+        group.toString(), failed.isEmpty() ? u"none is up and multicast-capable"_s : failed.join(u"; "_s));
+  return joined > 0;
+}
 } // namespace
 
 struct Simulator::Listener
 {
   QUdpSocket socket;
+  quint16 wanted = 0;
   QList<SimFamily> families;
   QList<SimCamera *> cameras;
+  QList<QByteArray> sent; // newest last, at most kRememberedReplies
 };
 
-std::unique_ptr<SimCamera> CreateCamera(const CameraSetup &setup, const QString &codePage)
+std::unique_ptr<SimCamera> CreateCamera(const CameraSetup &setup, const SimConfig &config)
 {
   switch (setup.family) {
   case SimFamily::K9:
-    return std::make_unique<K9Camera>(setup, codePage);
+    return std::make_unique<K9Camera>(setup, config.codePage);
   case SimFamily::W:
     return std::make_unique<WCamera>(setup);
+  case SimFamily::K5:
+    return std::make_unique<K5Camera>(setup, config.codePage, QHostAddress(config.k5Group),
+                                      config.k5ReplyPort ? config.k5ReplyPort : config.portOf(SimFamily::K5));
+  case SimFamily::W4:
+    return std::make_unique<W4Camera>(setup, config.codePage, config.w4Key, config.w4ReplyPort);
+  case SimFamily::K8:
+    return std::make_unique<K8Camera>(setup, config.codePage);
   }
   return nullptr;
 }
@@ -37,7 +73,7 @@ std::unique_ptr<SimCamera> CreateCamera(const CameraSetup &setup, const QString 
 Simulator::Simulator(SimConfig config, QObject *parent) : QObject(parent), m_config(std::move(config))
 {
   for (const CameraSetup &setup : m_config.cameras) {
-    m_cameras.push_back(CreateCamera(setup, m_config.codePage));
+    m_cameras.push_back(CreateCamera(setup, m_config));
     m_cameras.back()->setObserver(
         [this](const SimCamera &camera, const SimEvent &event) { Q_EMIT eventRecorded(camera, event); });
   }
@@ -66,23 +102,45 @@ bool Simulator::start()
     const quint16 wanted = m_config.portOf(info.family);
     Listener *listener = nullptr;
     for (const auto &l : m_listeners)
-      if (wanted != 0 && m_config.portOf(l->families.constFirst()) == wanted)
+      if (wanted != 0 && l->wanted == wanted)
         listener = l.get();
     if (!listener) {
       m_listeners.push_back(std::make_unique<Listener>());
       listener = m_listeners.back().get();
-      // No address sharing: a port held by another program must fail visibly.
-      if (!listener->socket.bind(QHostAddress::AnyIPv4, wanted, QAbstractSocket::DontShareAddress)) {
-        m_error = u"cannot bind UDP port %1 (%2): %3"_s.arg(wanted).arg(QLatin1StringView(info.code),
-                                                                        listener->socket.errorString());
-        stop();
-        return false;
-      }
-      connect(&listener->socket, &QUdpSocket::readyRead, this, [this, listener] { readPending(*listener); });
+      listener->wanted = wanted;
     }
     listener->families.append(info.family);
     listener->cameras.append(cameras);
   }
+
+  const QHostAddress group(m_config.k5Group);
+  for (const auto &l : m_listeners) {
+    Listener *listener = l.get();
+    const bool multicast = l->families.contains(SimFamily::K5) && group.isMulticast();
+    // The group port is shared, as multicast listeners on one host must; any other port must
+    // be free, so one held by another program fails visibly.
+    const auto mode = multicast ? QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint
+                                : QAbstractSocket::DontShareAddress;
+    QString why;
+    if (!l->socket.bind(QHostAddress::AnyIPv4, l->wanted, mode))
+      why = u"cannot bind: "_s + l->socket.errorString();
+    else if (multicast)
+      joinEverywhere(l->socket, group, &why);
+    if (!why.isEmpty()) {
+      QStringList codes;
+      for (SimFamily family : l->families)
+        codes.append(QLatin1StringView(InfoOf(family).code));
+      m_error = u"UDP port %1 (%2): %3"_s.arg(l->wanted).arg(codes.join(u", "_s), why);
+      stop();
+      return false;
+    }
+    connect(&l->socket, &QUdpSocket::readyRead, this, [this, listener] { readPending(*listener); });
+  }
+  // A K5 port of 0 is known only now; answers go to the group at that port unless redirected.
+  if (m_config.k5ReplyPort == 0)
+    for (const auto &camera : m_cameras)
+      if (auto *k5 = dynamic_cast<K5Camera *>(camera.get()))
+        k5->setReplyTarget(group, port(SimFamily::K5));
   m_error.clear();
   return true;
 }
@@ -120,11 +178,19 @@ void Simulator::readPending(Listener &listener)
     if (const quint32 v4 = sender.toIPv4Address(&isV4); isV4)
       sender = QHostAddress(v4);
     const auto senderPort = static_cast<quint16>(datagram.senderPort());
+    // Answers sent to our own port (the K5 group's) come back to us; they are no request.
+    if (senderPort == listener.socket.localPort() && listener.sent.contains(datagram.data()))
+      continue;
     for (SimCamera *camera : listener.cameras) {
       for (const SimReply &reply : camera->receive(datagram.data(), sender, senderPort)) {
         const SendOutcome outcome = SendReply(listener.socket, reply);
         camera->record({outcome.sent ? SimEvent::Kind::Answered : SimEvent::Kind::SendFailed, reply.to,
                         reply.toPort, reply.data, outcome.note});
+        if (reply.toPort == listener.socket.localPort()) {
+          if (listener.sent.size() >= kRememberedReplies)
+            listener.sent.removeFirst();
+          listener.sent.append(reply.data);
+        }
       }
     }
   }

@@ -14,6 +14,8 @@ class QUdpSocket;
 // of the families on that port (families that share a port share its socket); each datagram
 // goes to each of those cameras in config order, and their replies are sent from their own
 // addresses where possible (ReplySender). Everything runs on the thread that owns it.
+// With a multicast K5 group the K5 port is bound shared and joins the group on every up
+// multicast-capable interface; a unicast group (tests) binds it like any other port.
 //
 // In a test:  SimConfig cfg; cfg.cameras = {...}; cfg.ports = {{SimFamily::K9, 0}, {SimFamily::W, 0}};
 //             Simulator sim(cfg); QVERIFY(sim.start()); send to 127.0.0.1:sim.port(SimFamily::K9);
@@ -54,5 +56,6 @@ private:
   QString m_error;
 };
 
-// A camera of the setup's family; codePage is used by the families with 8-bit texts.
-std::unique_ptr<SimCamera> CreateCamera(const CameraSetup &setup, const QString &codePage);
+// A camera of the setup's family, with the config's code page, K5 reply target and W4 reply
+// port and key.
+std::unique_ptr<SimCamera> CreateCamera(const CameraSetup &setup, const SimConfig &config);

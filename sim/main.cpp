@@ -1,4 +1,5 @@
-// ipcam-sim: plays K9 and W cameras on the local network for tests of the finder.
+// ipcam-sim: plays K9, W, K5, W4 and K8 cameras on the local network for tests of the finder.
+#include "AddressText.h"
 #include "AnsiCodec.h"
 #include "SimConfig.h"
 #include "Simulator.h"
@@ -53,22 +54,36 @@ int main(int argc, char **argv)
 
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      u"Plays K9 and W network cameras on UDP for tests. Prints \"ready\" once every port is bound."_s);
+      u"Plays K9, W, K5, W4 and K8 network cameras on UDP for tests. Prints \"ready\" once every port is bound."_s);
   parser.addHelpOption();
   const QCommandLineOption configOpt(u"config"_s, u"Cameras, ports and code page as JSON."_s, u"file"_s);
   const QCommandLineOption logOpt(
       u"log"_s, u"Write every camera event to file, one tab-separated line each."_s, u"file"_s);
   const QCommandLineOption secondsOpt(u"seconds"_s,
                                       u"Exit after n seconds (default: until SIGTERM/SIGINT)."_s, u"n"_s);
-  const QCommandLineOption k9Opt(u"k9"_s, u"Generate n K9 cameras."_s, u"n"_s, u"0"_s);
-  const QCommandLineOption wOpt(u"w"_s, u"Generate n W cameras."_s, u"n"_s, u"0"_s);
+  // One generation flag per family, named by its lower-case code: --k9, --w, --k5, --w4, --k8.
+  QList<std::pair<SimFamily, QCommandLineOption>> countOpts;
+  for (const SimFamilyInfo &info : SimFamilies()) {
+    const QString code = QLatin1StringView(info.code);
+    countOpts.append({info.family, QCommandLineOption(code.toLower(), u"Generate n %1 cameras."_s.arg(code),
+                                                      u"n"_s, u"0"_s)});
+  }
   const QCommandLineOption baseIpOpt(u"base-ip"_s, u"First address of the generated cameras."_s, u"ip"_s,
                                      u"192.0.2.100"_s);
   const QCommandLineOption portOpt(u"port"_s, u"Listening port of a family, e.g. K9=17999 (repeatable)."_s,
                                    u"family=port"_s);
-  const QCommandLineOption codePageOpt(u"code-page"_s, u"8-bit code page of K9 texts (System, GBK, ...)."_s,
-                                       u"name"_s);
-  parser.addOptions({configOpt, logOpt, secondsOpt, k9Opt, wOpt, baseIpOpt, portOpt, codePageOpt});
+  const QCommandLineOption codePageOpt(
+      u"code-page"_s, u"8-bit code page of K9, K5, W4 and K8 texts (System, GBK, ...)."_s, u"name"_s);
+  const QCommandLineOption k5GroupOpt(
+      u"k5-group"_s, u"Group K5 cameras join and answer to; a unicast address means no join."_s, u"ip"_s);
+  const QCommandLineOption k5ReplyPortOpt(
+      u"k5-reply-port"_s, u"Port K5 answers go to (default: the K5 listening port)."_s, u"port"_s);
+  const QCommandLineOption w4ReplyPortOpt(u"w4-reply-port"_s, u"Port W4 answers go to (default 9999)."_s,
+                                          u"port"_s);
+  parser.addOptions({configOpt, logOpt, secondsOpt, baseIpOpt, portOpt, codePageOpt, k5GroupOpt,
+                     k5ReplyPortOpt, w4ReplyPortOpt});
+  for (const auto &[family, option] : countOpts)
+    parser.addOption(option);
   parser.process(app);
   if (!parser.positionalArguments().isEmpty())
     return fail(2, u"unexpected argument '%1'"_s.arg(parser.positionalArguments().constFirst()));
@@ -77,13 +92,18 @@ int main(int argc, char **argv)
   QString error;
   if (parser.isSet(configOpt) && !LoadSimConfig(parser.value(configOpt), config, &error))
     return fail(2, error);
-  bool k9Ok = false, wOk = false;
-  const int k9 = parser.value(k9Opt).toInt(&k9Ok);
-  const int w = parser.value(wOpt).toInt(&wOk);
-  if (!k9Ok || !wOk)
-    return fail(2, u"--k9 and --w take a number"_s);
-  if (k9 > 0 || w > 0) {
-    const QList<CameraSetup> generated = GenerateCameras(k9, w, parser.value(baseIpOpt), &error);
+  QMap<SimFamily, int> counts;
+  bool generate = false;
+  for (const auto &[family, option] : countOpts) {
+    bool ok = false;
+    const int n = parser.value(option).toInt(&ok);
+    if (!ok || n < 0)
+      return fail(2, u"--%1 takes a number"_s.arg(option.names().constFirst()));
+    counts.insert(family, n);
+    generate = generate || n > 0;
+  }
+  if (generate) {
+    const QList<CameraSetup> generated = GenerateCameras(counts, parser.value(baseIpOpt), &error);
     if (generated.isEmpty())
       return fail(2, error);
     config.cameras.append(generated);
@@ -100,8 +120,23 @@ int main(int argc, char **argv)
   }
   if (parser.isSet(codePageOpt))
     config.codePage = parser.value(codePageOpt);
+  if (parser.isSet(k5GroupOpt)) {
+    config.k5Group = parser.value(k5GroupOpt);
+    if (!IsValidIPv4(QStringView(config.k5Group)))
+      return fail(2, u"--k5-group takes an IPv4 address"_s);
+  }
+  for (const auto &[option, target, least] : {std::tuple{&k5ReplyPortOpt, &config.k5ReplyPort, 0u},
+                                              std::tuple{&w4ReplyPortOpt, &config.w4ReplyPort, 1u}}) {
+    if (!parser.isSet(*option))
+      continue;
+    bool ok = false;
+    const uint port = parser.value(*option).toUInt(&ok);
+    if (!ok || port < least || port > 65535)
+      return fail(2, u"--%1 takes a port number"_s.arg(option->names().constFirst()));
+    *target = static_cast<quint16>(port);
+  }
   if (config.cameras.isEmpty())
-    return fail(2, u"no cameras: give --config or --k9/--w"_s);
+    return fail(2, u"no cameras: give --config or --k9/--w/--k5/--w4/--k8"_s);
 
   double seconds = 0;
   if (parser.isSet(secondsOpt)) {

@@ -1,3 +1,4 @@
+#include "AppConfig.h"
 #include "SimConfig.h"
 #include "SimEvent.h"
 
@@ -42,6 +43,51 @@ private Q_SLOTS:
     QCOMPARE(w.httpPort, quint16(80));
   }
 
+  void parsesK5W4K8KeysAndReplyTargets()
+  {
+    const QByteArray json = R"({"k5Group": "127.0.0.1", "k5ReplyPort": 18002, "w4ReplyPort": 19999,
+      "w4Key": "0102030405060708", "ports": {"W4": 10000}, "cameras": [
+      {"family": "K5", "deviceId": "K5A", "mac": "00:1A:2B:3C:4D:5E", "ip": "192.0.2.5", "model": "HD",
+       "dnsMode": 2, "ddnsEnable": false, "ddnsPort": 30000, "user": "u", "password": "p"},
+      {"family": "W4", "mac": "00:11:22:33:44:55", "ip": "192.0.2.6", "name": "Front door"},
+      {"family": "K8", "mac": "001A2B3C4D5F", "ip": "192.0.2.7", "sn": "0102030405060A", "dataPort": 5000,
+       "multiPort": 5001, "ddnsPort": 7000, "webVersion": "W1", "ddnsHost": "h", "ddnsInterval": 60,
+       "resolution": 3, "searchResult": 1}]})";
+    SimConfig config;
+    QString error;
+    QVERIFY2(ParseSimConfig(json, config, &error), qPrintable(error));
+    QCOMPARE(config.k5Group, u"127.0.0.1"_s);
+    QCOMPARE(config.k5ReplyPort, quint16(18002));
+    QCOMPARE(config.w4ReplyPort, quint16(19999));
+    QCOMPARE(config.w4Key, (std::array<quint8, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
+    QCOMPARE(config.portOf(SimFamily::W4), quint16(10000));
+    QCOMPARE(config.portOf(SimFamily::K8), quint16(6801));
+    const CameraSetup &k5 = config.cameras[0];
+    QCOMPARE(k5.id, u"K5A"_s);
+    QCOMPARE(k5.mac, u"00:1A:2B:3C:4D:5E"_s);
+    QCOMPARE(k5.model, u"HD"_s);
+    QCOMPARE(k5.dnsMode, quint16(2));
+    QCOMPARE(k5.ddnsEnable, false);
+    QCOMPARE(k5.ddnsPort, quint16(30000));
+    QCOMPARE(k5.user, u"u"_s);
+    QCOMPARE(config.cameras[1].id, u"00:11:22:33:44:55"_s);
+    QCOMPARE(config.cameras[1].name, u"Front door"_s);
+    const CameraSetup &k8 = config.cameras[2];
+    QCOMPARE(k8.id, u"001A2B3C4D5F"_s);
+    QCOMPARE(k8.serial, u"0102030405060A"_s);
+    QCOMPARE(k8.dataPort, quint16(5000));
+    QCOMPARE(k8.multiPort, quint16(5001));
+    QCOMPARE(k8.ddnsPort, quint16(7000));
+    QCOMPARE(k8.webVersion, u"W1"_s);
+    QCOMPARE(k8.ddnsHost, u"h"_s);
+    QCOMPARE(k8.ddnsInterval, quint16(60));
+    QCOMPARE(k8.resolution, quint16(3));
+    QCOMPARE(k8.searchResult, quint16(1));
+  }
+
+  // The cameras' default key must be the one a finder uses when nothing is configured.
+  void w4KeyDefaultsToTheFindersKey() { QCOMPARE(SimConfig().w4Key, AppConfig().w4ScrambleKey); }
+
   void refusesWhatWouldPlayAnotherCamera_data()
   {
     QTest::addColumn<QByteArray>("camera");
@@ -63,6 +109,26 @@ private Q_SLOTS:
         << QByteArray(R"({"family":"W","deviceId":"D","ip":"1.2.3.4","name":"ééééééééééé"})") << u"'name'"_s;
     QTest::newRow("W version with one part")
         << QByteArray(R"({"family":"W","deviceId":"D","ip":"1.2.3.4","version":"7"})") << u"'version'"_s;
+    QTest::newRow("K5 without a MAC")
+        << QByteArray(R"({"family":"K5","deviceId":"D","ip":"1.2.3.4"})") << u"'mac'"_s;
+    QTest::newRow("blank in a K5 DDNS user")
+        << QByteArray(
+               R"({"family":"K5","deviceId":"D","mac":"001122334455","ip":"1.2.3.4","ddnsUser":"a b"})")
+        << u"'ddnsUser'"_s;
+    QTest::newRow("comma in a W4 name")
+        << QByteArray(R"({"family":"W4","mac":"M1","ip":"1.2.3.4","name":"a,b"})") << u"'name'"_s;
+    QTest::newRow("K8 MAC of 5 bytes")
+        << QByteArray(R"({"family":"K8","mac":"00:11:22:33:44","ip":"1.2.3.4"})") << u"'mac'"_s;
+    QTest::newRow("K8 serial of 13 digits")
+        << QByteArray(R"({"family":"K8","mac":"001122334455","ip":"1.2.3.4","sn":"0102030405060"})")
+        << u"'sn'"_s;
+    QTest::newRow("K8 name of 25 bytes")
+        << QByteArray(
+               R"({"family":"K8","mac":"001122334455","ip":"1.2.3.4","name":"ABCDEFGHIJKLMNOPQRSTUVWXY"})")
+        << u"'name'"_s;
+    QTest::newRow("K8 key on a K5 camera")
+        << QByteArray(R"({"family":"K5","deviceId":"D","mac":"001122334455","ip":"1.2.3.4","dataPort":1})")
+        << u"'dataPort'"_s;
     QTest::newRow("line break in a K9 name")
         << QByteArray(R"({"family":"K9","mac":"M","ip":"1.2.3.4","name":"a\r\n-ip 9.9.9.9"})")
         << u"control"_s;
@@ -91,24 +157,37 @@ private Q_SLOTS:
   void generatesUniqueCamerasOnConsecutiveAddresses()
   {
     QString error;
-    const QList<CameraSetup> cameras = GenerateCameras(2, 2, u"192.0.2.254"_s, &error);
-    QCOMPARE(cameras.size(), 4);
+    const QList<CameraSetup> cameras = GenerateCameras(
+        {{SimFamily::K8, 2}, {SimFamily::W4, 2}, {SimFamily::K5, 2}, {SimFamily::W, 1}, {SimFamily::K9, 2}},
+        u"192.0.2.254"_s, &error);
+    QCOMPARE(cameras.size(), 9);
     QStringList ips;
-    QSet<QString> ids, names;
+    QList<SimFamily> families;
+    QSet<QString> ids, macs, names;
     for (const CameraSetup &c : cameras) {
       QVERIFY2(CheckSetup(c).isEmpty(), qPrintable(CheckSetup(c)));
       ips.append(c.ip);
+      families.append(c.family);
       ids.insert(c.id);
       names.insert(c.name);
+      // MACs are the IDs of K9, W4 and K8 and a field of K5; none may repeat across families.
+      if (c.family == SimFamily::K5)
+        macs.insert(c.mac);
+      else if (c.family != SimFamily::W)
+        macs.insert(c.id);
     }
-    QCOMPARE(ips, QStringList({u"192.0.2.254"_s, u"192.0.2.255"_s, u"192.0.3.0"_s, u"192.0.3.1"_s}));
-    QCOMPARE(ids.size(), 4);
-    QCOMPARE(names.size(), 4);
-    QCOMPARE(cameras[0].family, SimFamily::K9);
-    QCOMPARE(cameras[3].family, SimFamily::W);
+    QCOMPARE(ips.first(4), QStringList({u"192.0.2.254"_s, u"192.0.2.255"_s, u"192.0.3.0"_s, u"192.0.3.1"_s}));
+    QCOMPARE(ips.constLast(), u"192.0.3.6"_s);
+    QCOMPARE(families,
+             QList<SimFamily>({SimFamily::K9, SimFamily::K9, SimFamily::W, SimFamily::K5, SimFamily::K5,
+                               SimFamily::W4, SimFamily::W4, SimFamily::K8, SimFamily::K8}));
+    QCOMPARE(ids.size(), 9);
+    QCOMPARE(macs.size(), 8);
+    QCOMPARE(names.size(), 9);
     QCOMPARE(cameras[0].gateway, u"192.0.2.1"_s);
 
-    QVERIFY(GenerateCameras(1, 2, u"255.255.255.254"_s, &error).isEmpty());
+    QVERIFY(
+        GenerateCameras({{SimFamily::K9, 1}, {SimFamily::K8, 2}}, u"255.255.255.254"_s, &error).isEmpty());
     QVERIFY2(error.contains(u"255.255.255.255"_s), qPrintable(error));
   }
 

@@ -34,6 +34,23 @@ QList<quint16> freePorts(int count)
   return ports;
 }
 
+// Starts the program and waits for its first line; true when that is "ready".
+bool startProgram(QProcess &program, const QStringList &arguments)
+{
+  program.start(QStringLiteral(IPCAM_SIM_PATH), arguments);
+  if (!program.waitForStarted())
+    return false;
+  QByteArray out;
+  // A line that is not "ready" (or none) shows in the comparison below.
+  [[maybe_unused]] const bool ended = QTest::qWaitFor(
+      [&] {
+        out += program.readAllStandardOutput();
+        return out.contains('\n') || program.state() == QProcess::NotRunning;
+      },
+      5000);
+  return out == "ready\n";
+}
+
 } // namespace
 
 class TestSimRuntime : public QObject
@@ -115,18 +132,9 @@ private Q_SLOTS:
     const QString logPath = dir.filePath(u"sim.log"_s);
     const QList<quint16> ports = freePorts(2);
     QProcess program;
-    program.start(QStringLiteral(IPCAM_SIM_PATH),
-                  {u"--k9"_s, u"2"_s, u"--w"_s, u"1"_s, u"--port"_s, u"K9=%1"_s.arg(ports[0]), u"--port"_s,
-                   u"W=%1"_s.arg(ports[1]), u"--log"_s, logPath, u"--seconds"_s, u"30"_s});
-    QVERIFY(program.waitForStarted());
-    QByteArray out;
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-          out += program.readAllStandardOutput();
-          return out.contains('\n') || program.state() == QProcess::NotRunning;
-        },
-        5000));
-    QCOMPARE(out, QByteArray("ready\n"));
+    QVERIFY(startProgram(program, {u"--k9"_s, u"2"_s, u"--w"_s, u"1"_s, u"--port"_s, u"K9=%1"_s.arg(ports[0]),
+                                   u"--port"_s, u"W=%1"_s.arg(ports[1]), u"--log"_s, logPath, u"--seconds"_s,
+                                   u"30"_s}));
 
     SimProbe probe;
     probe.send(kK9Search, ports[0]);
@@ -151,6 +159,58 @@ private Q_SLOTS:
     // received + answered for each camera on the searched port, and the empty text after the
     // last line end.
     QCOMPARE(lines.count(), 2 * 2 + 1 * 2 + 1);
+  }
+
+  // The generation flags of K5, W4 and K8 and the redirects that keep K5 and W4 answers on
+  // loopback: a unicast K5 group and explicit reply ports.
+  void programPlaysK5W4K8WithRedirectedAnswers()
+  {
+    const QList<quint16> ports = freePorts(3);
+    SimProbe asker, k5Group, w4Receiver;
+    QProcess program;
+    QVERIFY(startProgram(program, {u"--k5"_s,
+                                   u"1"_s,
+                                   u"--w4"_s,
+                                   u"1"_s,
+                                   u"--k8"_s,
+                                   u"1"_s,
+                                   u"--port"_s,
+                                   u"K5=%1"_s.arg(ports[0]),
+                                   u"--port"_s,
+                                   u"W4=%1"_s.arg(ports[1]),
+                                   u"--port"_s,
+                                   u"K8=%1"_s.arg(ports[2]),
+                                   u"--k5-group"_s,
+                                   u"127.0.0.1"_s,
+                                   u"--k5-reply-port"_s,
+                                   QString::number(k5Group.socket.localPort()),
+                                   u"--w4-reply-port"_s,
+                                   QString::number(w4Receiver.socket.localPort()),
+                                   u"--seconds"_s,
+                                   u"30"_s}));
+
+    asker.send(
+        "SEARCH * HDS/1.0\r\nCSeq:1\r\nClient-ID:C\r\nAccept-Type:text/HDP\r\nContent-Length:0\r\n\r\n",
+        ports[0]);
+    const QList<QNetworkDatagram> k5 = k5Group.collect(1);
+    QCOMPARE(k5.size(), 1);
+    QVERIFY(k5[0].data().contains("\r\nDevice-ID=SIMK5000000001\r\n"));
+    QVERIFY(k5[0].data().contains("\r\nIP=192.0.2.100\r\n"));
+
+    asker.send("IMAGIAQUERY,0", ports[1]);
+    const QList<QNetworkDatagram> w4 = w4Receiver.collect(1);
+    QCOMPARE(w4.size(), 1);
+    QVERIFY(w4[0].data().startsWith("IMAGIAREPLY,0,02:53:49:34:00:01,192.0.2.101:80,"));
+
+    asker.send(QByteArray::fromHex("1010010f00000000"), ports[2]);
+    const QList<QNetworkDatagram> k8 = asker.collect(1);
+    QCOMPARE(k8.size(), 1);
+    QCOMPARE(k8[0].data().size(), 140);
+    QCOMPARE(k8[0].data().mid(12, 16), QByteArray("192.0.2.102").leftJustified(16, '\0'));
+
+    program.terminate();
+    QVERIFY(program.waitForFinished(5000));
+    QCOMPARE(program.exitCode(), 0);
   }
 
   void programFailsNamingABusyPort()
