@@ -32,23 +32,7 @@ void printTable(const AdapterList &list)
   QList<QStringList> rows;
   for (const auto &record : list)
     rows.append(cells(*record));
-  QList<qsizetype> widths;
-  for (const QString &t : titles)
-    widths.append(t.size());
-  for (const QStringList &row : rows)
-    for (qsizetype c = 0; c < row.size(); ++c)
-      widths[c] = qMax(widths[c], row[c].size());
-  auto line = [&](const QStringList &texts) {
-    QString out;
-    for (qsizetype c = 0; c < texts.size(); ++c)
-      out += c + 1 < texts.size() ? texts[c].leftJustified(widths[c] + 2) : texts[c];
-    while (out.endsWith(u' ')) // empty last columns leave no trailing blanks
-      out.chop(1);
-    PrintOut(out);
-  };
-  line(titles);
-  for (const QStringList &row : rows)
-    line(row);
+  PrintTable(titles, rows);
 }
 
 void printJson(const AdapterList &list)

@@ -40,3 +40,24 @@ std::optional<int> ParseBounded(const QString &text, int min, int max)
     return std::nullopt;
   return n;
 }
+
+void PrintTable(const QStringList &titles, const QList<QStringList> &rows)
+{
+  QList<qsizetype> widths;
+  for (const QString &t : titles)
+    widths.append(t.size());
+  for (const QStringList &row : rows)
+    for (qsizetype c = 0; c < row.size() && c < widths.size(); ++c)
+      widths[c] = qMax(widths[c], row[c].size());
+  auto line = [&](const QStringList &texts) {
+    QString out;
+    for (qsizetype c = 0; c < texts.size(); ++c)
+      out += c + 1 < texts.size() ? texts[c].leftJustified(widths.value(c) + 2) : texts[c];
+    while (out.endsWith(u' ')) // empty last columns leave no trailing blanks
+      out.chop(1);
+    PrintOut(out);
+  };
+  line(titles);
+  for (const QStringList &row : rows)
+    line(row);
+}

@@ -23,6 +23,9 @@ AppConfig LoadCliConfig();
 void PrintOut(const QString &text); // standard output, UTF-8, with a line end
 void PrintErr(const QString &text); // standard error, UTF-8, with a line end
 
+// Prints rows under their titles in aligned columns (no trailing blanks).
+void PrintTable(const QStringList &titles, const QList<QStringList> &rows);
+
 // Reads the value of an option that takes one (args[i] is the option); advances i.
 std::optional<QString> TakeValue(const QStringList &args, int &i);
 

@@ -27,21 +27,7 @@ void printTable(const DeviceList &list)
     rows.append({FromAnsi(list.row(i).caption), FromAnsi(r.szName), FromAnsi(r.szIP), QString::number(r.Port),
                  FromAnsi(r.szMac)});
   }
-  QList<qsizetype> widths;
-  for (const QString &t : titles)
-    widths.append(t.size());
-  for (const QStringList &row : rows)
-    for (qsizetype c = 0; c < row.size(); ++c)
-      widths[c] = qMax(widths[c], row[c].size());
-  auto line = [&](const QStringList &cells) {
-    QString out;
-    for (qsizetype c = 0; c < cells.size(); ++c)
-      out += c + 1 < cells.size() ? cells[c].leftJustified(widths[c] + 2) : cells[c];
-    PrintOut(out);
-  };
-  line(titles);
-  for (const QStringList &row : rows)
-    line(row);
+  PrintTable(titles, rows);
 }
 
 void printJson(const DeviceList &list)
