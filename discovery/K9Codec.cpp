@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <array>
+
 namespace K9Codec {
 namespace {
 
@@ -22,27 +24,62 @@ QStringView trimControls(QStringView s)
   return s;
 }
 
-// The last line containing "-" + key wins; its first key-length + 1 characters are dropped.
-// Containment, not a prefix test: "ddn" also matches the "ddnsuser" and "ddnspswd" lines.
-QString lookup(const QStringList &lines, const QString &key)
+enum Key {
+  Name,
+  Sn,
+  PortCtp,
+  Ip,
+  NetMask,
+  MDns,
+  SDns,
+  Gw,
+  DhcpEn,
+  Version,
+  Mac,
+  DdnsUser,
+  DdnsPswd,
+  Ddn,
+  KeyCount
+};
+constexpr std::array<QStringView, KeyCount> kKeys{u"name", u"sn",       u"portctp",  u"ip",     u"netmask",
+                                                  u"mdns", u"sdns",     u"gw",       u"dhcpen", u"version",
+                                                  u"mac",  u"ddnsuser", u"ddnspswd", u"ddn"};
+
+// The value of every key, in one pass over the lines: the last line containing "-" + key
+// wins, and its first key-length + 1 characters are dropped. Containment, not a prefix test:
+// "ddn" also matches the "ddnsuser" and "ddnspswd" lines.
+std::array<QString, KeyCount> lookupAll(QStringView text)
 {
-  const QString needle = u'-' + key;
-  QString value;
-  for (const QString &line : lines)
-    if (line.contains(needle))
-      value = trimControls(QStringView(line).mid(key.size() + 1)).toString();
-  return value;
+  std::array<QStringView, KeyCount> lastLine{};
+  std::array<bool, KeyCount> found{};
+  qsizetype start = 0;
+  while (start < text.size()) {
+    qsizetype end = start;
+    while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+      ++end;
+    const QStringView line = text.sliced(start, end - start);
+    for (qsizetype dash = line.indexOf(u'-'); dash >= 0; dash = line.indexOf(u'-', dash + 1)) {
+      const QStringView rest = line.sliced(dash + 1);
+      for (int k = 0; k < KeyCount; ++k) {
+        if (rest.startsWith(kKeys[static_cast<std::size_t>(k)])) {
+          lastLine[static_cast<std::size_t>(k)] = line;
+          found[static_cast<std::size_t>(k)] = true;
+        }
+      }
+    }
+    start = end + 1;
+  }
+  std::array<QString, KeyCount> values;
+  for (std::size_t k = 0; k < values.size(); ++k)
+    if (found[k])
+      values[k] = trimControls(lastLine[k].mid(kKeys[k].size() + 1)).toString();
+  return values;
 }
 
-QByteArray text(const QStringList &lines, const char *key)
-{
-  return ToAnsi(lookup(lines, QString::fromLatin1(key)));
-}
-
-int number(const QStringList &lines, const char *key, int fallback)
+int number(const QString &value, int fallback)
 {
   bool ok = false;
-  const int n = lookup(lines, QString::fromLatin1(key)).toInt(&ok, 10);
+  const int n = value.toInt(&ok, 10);
   return ok ? n : fallback;
 }
 
@@ -72,25 +109,23 @@ Message Parse(const QByteArray &datagram)
     return m;
   }
 
-  QString normalized = whole;
-  normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-  const QStringList lines = normalized.split(u'\n');
-
+  // Lines end at CR, LF or CR LF; empty lines hold no key, so any run of them is one break.
+  const std::array<QString, KeyCount> v = lookupAll(whole);
   TDevInfo &d = m.dev;
-  d.szName = text(lines, "name");
-  d.szSN = text(lines, "sn");
-  d.Port = static_cast<std::uint16_t>(number(lines, "portctp", 8001));
-  d.szIP = text(lines, "ip");
-  d.szSubMask = text(lines, "netmask");
-  d.szDnsServer = text(lines, "mdns");
-  d.szDnsServer2 = text(lines, "sdns");
-  d.szGateway = text(lines, "gw");
-  d.IpAss = static_cast<std::uint8_t>(number(lines, "dhcpen", 0));
-  d.szVersion = text(lines, "version");
-  d.szMac = text(lines, "mac");
-  d.szDDnsUser = text(lines, "ddnsuser");
-  d.szDDnsPwd = text(lines, "ddnspswd");
-  d.szDDnsServer = text(lines, "ddn");
+  d.szName = ToAnsi(v[Name]);
+  d.szSN = ToAnsi(v[Sn]);
+  d.Port = static_cast<std::uint16_t>(number(v[PortCtp], 8001));
+  d.szIP = ToAnsi(v[Ip]);
+  d.szSubMask = ToAnsi(v[NetMask]);
+  d.szDnsServer = ToAnsi(v[MDns]);
+  d.szDnsServer2 = ToAnsi(v[SDns]);
+  d.szGateway = ToAnsi(v[Gw]);
+  d.IpAss = static_cast<std::uint8_t>(number(v[DhcpEn], 0));
+  d.szVersion = ToAnsi(v[Version]);
+  d.szMac = ToAnsi(v[Mac]);
+  d.szDDnsUser = ToAnsi(v[DdnsUser]);
+  d.szDDnsPwd = ToAnsi(v[DdnsPswd]);
+  d.szDDnsServer = ToAnsi(v[Ddn]);
   d.nDevType = FamilyType::K9;
   d.nCnt = Family(FamilyType::K9).parsedLifetime;
   m.kind = Kind::SearchReply;

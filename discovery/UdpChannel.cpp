@@ -2,6 +2,7 @@
 
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
+#include <QVariant>
 
 UdpChannel::UdpChannel(int receiveBufferSize, QObject *parent)
     : QObject(parent), m_bufferSize(receiveBufferSize > 0 ? receiveBufferSize : kDefaultBufferSize)
@@ -23,8 +24,16 @@ bool UdpChannel::bindTo(const QHostAddress &address, quint16 port)
     m_error = QStringLiteral("cannot bind UDP port %1: %2").arg(port).arg(m_socket.errorString());
     return false;
   }
+  enlargeReceiveBuffer();
   m_error.clear();
   return true;
+}
+
+void UdpChannel::enlargeReceiveBuffer()
+{
+  // Hundreds of cameras answer one query within milliseconds; the system's default buffer
+  // overflows and those cameras would only appear a cycle later.
+  m_socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, QVariant(kSocketReceiveBuffer));
 }
 
 bool UdpChannel::bindMulticast(const QHostAddress &group, quint16 port)
@@ -35,6 +44,7 @@ bool UdpChannel::bindMulticast(const QHostAddress &group, quint16 port)
     m_error = QStringLiteral("cannot bind UDP port %1: %2").arg(port).arg(m_socket.errorString());
     return false;
   }
+  enlargeReceiveBuffer();
   bool joined = false;
   for (const QNetworkInterface &iface : QNetworkInterface::allInterfaces()) {
     const auto flags = iface.flags();

@@ -46,7 +46,10 @@ Q_SIGNALS:
   void datagramReceived(const QByteArray &data, const QHostAddress &sender, quint16 senderPort);
 
 private:
+  static constexpr int kSocketReceiveBuffer = 2 * 1024 * 1024;
+
   void readPending();
+  void enlargeReceiveBuffer();
   bool sendOne(const QNetworkDatagram &datagram);
 
   QUdpSocket m_socket;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the benchmarks in release mode and runs them; each prints
 # its own figures. Extra arguments go to every benchmark (e.g. --benchmark_repetitions=5).
-# Nothing here is asserted: the figures are read, not checked.
+# A first argument naming a section runs only that one: `scripts/bench.sh list-sink`, or
+# `sudo scripts/bench.sh scale` (it builds network namespaces, so it needs root; without root
+# the full run skips it). Nothing here is asserted: the figures are read, not checked.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -15,14 +17,37 @@ if ! dpkg-query -W -f='${Status}' libbenchmark-dev 2>/dev/null | grep -q "instal
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends libbenchmark-dev
 fi
 
+section=all
+case ${1:-} in
+list-sink | scale)
+  section=$1
+  shift
+  ;;
+esac
+want() { [[ $section == all || $section == "$1" ]]; }
+
 build=build-bench
 # One target per benchmark; each has its own section below.
-targets=(bench-list-sink)
+targets=()
+if want list-sink; then targets+=(bench-list-sink); fi
+if want scale; then targets+=(bench-discovery-scale ipcam-sim); fi
 
 echo "== build (release)"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DIPCAM_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 
-echo
-echo "== device list sink: replies per second through SinkReply, memory per row"
-"$build/bench/bench-list-sink" "$@"
+if want list-sink; then
+  echo
+  echo "== device list sink: replies per second through SinkReply, memory per row"
+  "$build/bench/bench-list-sink" "$@"
+fi
+
+if want scale; then
+  echo
+  echo "== discovery at scale: 1,000 simulated cameras on the network-namespace rig"
+  if [ "$(id -u)" -eq 0 ]; then
+    bench/discovery_scale.sh "$build"
+  else
+    echo "skipped: it builds network namespaces and needs root (sudo scripts/bench.sh scale)"
+  fi
+fi
