@@ -122,7 +122,9 @@ QList<int> UdpChannel::broadcastInterfaces()
 
 void UdpChannel::readPending()
 {
-  while (m_socket.hasPendingDatagrams()) {
+  // A flood must not starve the timer and the window: after a batch the event loop runs, and
+  // the socket signals again for what is still waiting.
+  for (int batch = 0; batch < kMaxDatagramsPerWake && m_socket.hasPendingDatagrams(); ++batch) {
     QHostAddress sender;
     quint16 senderPort = 0;
     const qint64 n = m_socket.readDatagram(m_buffer.data(), m_bufferSize, &sender, &senderPort);

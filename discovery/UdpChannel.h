@@ -47,6 +47,7 @@ Q_SIGNALS:
 
 private:
   static constexpr int kSocketReceiveBuffer = 2 * 1024 * 1024;
+  static constexpr int kMaxDatagramsPerWake = 256;
 
   void readPending();
   void enlargeReceiveBuffer();

@@ -53,9 +53,10 @@ private Q_SLOTS:
     QVERIFY(tx.bind(0));
     int count = 0;
     connect(&rx, &UdpChannel::datagramReceived, this, [&] { ++count; });
-    for (int i = 0; i < 50; ++i)
+    // More than one read batch: what is left after a batch must still be delivered.
+    for (int i = 0; i < 2000; ++i)
       QVERIFY(tx.sendTo(QByteArray::number(i), QHostAddress::LocalHost, rx.localPort()));
-    QTRY_COMPARE_WITH_TIMEOUT(count, 50, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(count, 2000, 5000);
   }
 
   void portInUseIsReportedByNumber()
