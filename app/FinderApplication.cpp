@@ -1,4 +1,4 @@
-#include "FinderApplication.h"
+#include "app/FinderApplication.h"
 
 #include <exception>
 

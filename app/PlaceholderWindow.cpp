@@ -1,4 +1,4 @@
-#include "PlaceholderWindow.h"
+#include "app/PlaceholderWindow.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
-#include "SingleInstance.h"
+#include "app/SingleInstance.h"
 
-#include "UserPrompts.h"
+#include "gui/UserPrompts.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,8 +1,8 @@
-#include "AnsiCodec.h"
-#include "AppConfig.h"
-#include "FinderApplication.h"
-#include "PlaceholderWindow.h"
-#include "SingleInstance.h"
+#include "app/FinderApplication.h"
+#include "app/PlaceholderWindow.h"
+#include "app/SingleInstance.h"
+#include "core/AnsiCodec.h"
+#include "core/AppConfig.h"
 
 int main(int argc, char **argv)
 {

@@ -21,10 +21,10 @@
 //     COUNT datagrams. Unicast only, and only from a private network namespace unless ADDR is
 //     a loopback address.
 
-#include "AppConfig.h"
-#include "DeviceList.h"
-#include "Families.h"
-#include "SearchSession.h"
+#include "core/AppConfig.h"
+#include "core/Families.h"
+#include "discovery/DeviceList.h"
+#include "discovery/SearchSession.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

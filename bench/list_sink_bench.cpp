@@ -2,10 +2,10 @@
 // listed row costs. Records are built in memory the way a family parser hands them over: no
 // socket is opened and parsing is not measured.
 
-#include "AddressText.h"
-#include "DeviceList.h"
-#include "Families.h"
-#include "ListSink.h"
+#include "core/AddressText.h"
+#include "core/Families.h"
+#include "discovery/DeviceList.h"
+#include "discovery/ListSink.h"
 
 #include <benchmark/benchmark.h>
 

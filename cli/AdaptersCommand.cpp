@@ -1,8 +1,8 @@
-#include "AdaptersCommand.h"
+#include "cli/AdaptersCommand.h"
 
-#include "AdapterInventory.h"
-#include "AnsiCodec.h"
-#include "CliCommon.h"
+#include "cli/CliCommon.h"
+#include "core/AnsiCodec.h"
+#include "hostnet/AdapterInventory.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

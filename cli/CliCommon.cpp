@@ -1,6 +1,6 @@
-#include "CliCommon.h"
+#include "cli/CliCommon.h"
 
-#include "AnsiCodec.h"
+#include "core/AnsiCodec.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AppConfig.h"
+#include "core/AppConfig.h"
 
 #include <QString>
 #include <QStringList>

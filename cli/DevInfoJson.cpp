@@ -1,6 +1,6 @@
-#include "DevInfoJson.h"
+#include "cli/DevInfoJson.h"
 
-#include "AnsiCodec.h"
+#include "core/AnsiCodec.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "ExportCommand.h"
+#include "cli/ExportCommand.h"
 
-#include "CliCommon.h"
-#include "ExportFile.h"
-#include "SearchRun.h"
-#include "SearchSession.h"
+#include "cli/CliCommon.h"
+#include "cli/SearchRun.h"
+#include "discovery/ExportFile.h"
+#include "discovery/SearchSession.h"
 
 int RunExportCommand(const QStringList &args)
 {

@@ -1,13 +1,13 @@
-#include "SearchCommand.h"
+#include "cli/SearchCommand.h"
 
-#include "AnsiCodec.h"
-#include "CliCommon.h"
-#include "DevInfoJson.h"
-#include "Families.h"
-#include "K8Codec.h"
-#include "SearchK8.h"
-#include "SearchRun.h"
-#include "SearchSession.h"
+#include "cli/CliCommon.h"
+#include "cli/DevInfoJson.h"
+#include "cli/SearchRun.h"
+#include "core/AnsiCodec.h"
+#include "core/Families.h"
+#include "discovery/K8Codec.h"
+#include "discovery/SearchK8.h"
+#include "discovery/SearchSession.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,7 +1,7 @@
-#include "SearchRun.h"
+#include "cli/SearchRun.h"
 
-#include "CliCommon.h"
-#include "SearchSession.h"
+#include "cli/CliCommon.h"
+#include "discovery/SearchSession.h"
 
 #include <QEventLoop>
 #include <QTimer>

@@ -1,8 +1,8 @@
-#include "AdaptersCommand.h"
-#include "CliCommon.h"
-#include "ExportCommand.h"
-#include "SearchCommand.h"
-#include "SetCommand.h"
+#include "cli/AdaptersCommand.h"
+#include "cli/CliCommon.h"
+#include "cli/ExportCommand.h"
+#include "cli/SearchCommand.h"
+#include "cli/SetCommand.h"
 
 #include <QCoreApplication>
 

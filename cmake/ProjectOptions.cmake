@@ -1,6 +1,8 @@
 # One place for the language level, warnings and strict Qt defines; every target links it.
 add_library(ipcam_options INTERFACE)
 target_compile_features(ipcam_options INTERFACE cxx_std_20)
+# Includes name their folder ("discovery/DeviceList.h"), so the root is the one include path.
+target_include_directories(ipcam_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_options(ipcam_options INTERFACE -Wall -Wextra)
 if(IPCAM_WERROR)
   target_compile_options(ipcam_options INTERFACE -Werror)

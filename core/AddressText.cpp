@@ -1,6 +1,6 @@
-#include "AddressText.h"
+#include "core/AddressText.h"
 
-#include "TextSplit.h"
+#include "core/TextSplit.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "AnsiCodec.h"
+#include "core/AnsiCodec.h"
 
 AnsiCodec &AnsiCodec::instance()
 {

@@ -1,6 +1,6 @@
-#include "AppConfig.h"
+#include "core/AppConfig.h"
 
-#include "AddressText.h"
+#include "core/AddressText.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ByteSlots.h"
+#include "core/ByteSlots.h"
 
 namespace {
 constexpr qsizetype kMaxSlotText = 256;

@@ -1,4 +1,4 @@
-#include "DevInfo.h"
+#include "core/DevInfo.h"
 
 #include <array>
 

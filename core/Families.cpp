@@ -1,4 +1,4 @@
-#include "Families.h"
+#include "core/Families.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "LanguageCode.h"
+#include "core/LanguageCode.h"
 
 namespace {
 QString &languageCode()

@@ -1,4 +1,4 @@
-#include "TextSplit.h"
+#include "core/TextSplit.h"
 
 void SplitText(const QString &text, const QString &sep, QStringList &list)
 {

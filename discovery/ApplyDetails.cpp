@@ -1,7 +1,7 @@
-#include "ApplyDetails.h"
+#include "discovery/ApplyDetails.h"
 
-#include "AnsiCodec.h"
-#include "Families.h"
+#include "core/AnsiCodec.h"
+#include "core/Families.h"
 
 DetailsInput DetailsOf(const TDevInfo &rec)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DevInfo.h"
+#include "core/DevInfo.h"
 
 #include <QString>
 

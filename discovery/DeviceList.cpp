@@ -1,8 +1,8 @@
-#include "DeviceList.h"
+#include "discovery/DeviceList.h"
 
-#include "AddressText.h"
-#include "AnsiCodec.h"
-#include "Families.h"
+#include "core/AddressText.h"
+#include "core/AnsiCodec.h"
+#include "core/Families.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "DeviceListModel.h"
+#include "discovery/DeviceListModel.h"
 
-#include "AnsiCodec.h"
+#include "core/AnsiCodec.h"
 
 DeviceListModel::DeviceListModel(DeviceList &list, QObject *parent)
     : QAbstractTableModel(parent), m_list(list)

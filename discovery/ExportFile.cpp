@@ -1,6 +1,6 @@
-#include "ExportFile.h"
+#include "discovery/ExportFile.h"
 
-#include "Families.h"
+#include "core/Families.h"
 
 #include <QSaveFile>
 

@@ -1,7 +1,7 @@
-#include "K5Codec.h"
+#include "discovery/K5Codec.h"
 
-#include "AnsiCodec.h"
-#include "Families.h"
+#include "core/AnsiCodec.h"
+#include "core/Families.h"
 
 #include <QUuid>
 

@@ -1,8 +1,8 @@
-#include "K8Codec.h"
+#include "discovery/K8Codec.h"
 
-#include "AddressText.h"
-#include "ByteSlots.h"
-#include "Families.h"
+#include "core/AddressText.h"
+#include "core/ByteSlots.h"
+#include "core/Families.h"
 
 #include <QtEndian>
 

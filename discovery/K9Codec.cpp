@@ -1,7 +1,7 @@
-#include "K9Codec.h"
+#include "discovery/K9Codec.h"
 
-#include "AnsiCodec.h"
-#include "Families.h"
+#include "core/AnsiCodec.h"
+#include "core/Families.h"
 
 #include <QStringList>
 

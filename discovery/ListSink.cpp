@@ -1,6 +1,6 @@
-#include "ListSink.h"
+#include "discovery/ListSink.h"
 
-#include "Families.h"
+#include "core/Families.h"
 
 namespace {
 

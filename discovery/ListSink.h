@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DevInfo.h"
-#include "DeviceList.h"
+#include "core/DevInfo.h"
+#include "discovery/DeviceList.h"
 
 // The one row-update routine all five search objects use, driven by the family table.
 

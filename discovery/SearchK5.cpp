@@ -1,8 +1,8 @@
-#include "SearchK5.h"
+#include "discovery/SearchK5.h"
 
-#include "K5Codec.h"
-#include "ListSink.h"
-#include "UdpChannel.h"
+#include "discovery/K5Codec.h"
+#include "discovery/ListSink.h"
+#include "discovery/UdpChannel.h"
 
 TNewSearchK5::TNewSearchK5(DeviceList &list, UdpChannel &listener, UdpChannel &sender,
                            const DiscoveryEndpoints &endpoints, QObject *parent)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AppConfig.h"
-#include "DevInfo.h"
-#include "DeviceList.h"
+#include "core/AppConfig.h"
+#include "core/DevInfo.h"
+#include "discovery/DeviceList.h"
 
 #include <QHostAddress>
 #include <QObject>

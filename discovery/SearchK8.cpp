@@ -1,9 +1,9 @@
-#include "SearchK8.h"
+#include "discovery/SearchK8.h"
 
-#include "Families.h"
-#include "K8Codec.h"
-#include "ListSink.h"
-#include "UdpChannel.h"
+#include "core/Families.h"
+#include "discovery/K8Codec.h"
+#include "discovery/ListSink.h"
+#include "discovery/UdpChannel.h"
 
 #include <QThread>
 

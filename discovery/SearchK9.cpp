@@ -1,8 +1,8 @@
-#include "SearchK9.h"
+#include "discovery/SearchK9.h"
 
-#include "K9Codec.h"
-#include "ListSink.h"
-#include "UdpChannel.h"
+#include "discovery/K9Codec.h"
+#include "discovery/ListSink.h"
+#include "discovery/UdpChannel.h"
 
 TSearchK9::TSearchK9(DeviceList &list, UdpChannel &udp, const DiscoveryEndpoints &endpoints, QObject *parent)
     : QObject(parent), m_list(list), m_udp(udp), m_target(endpoints.broadcastAddress),

@@ -1,12 +1,12 @@
-#include "SearchSession.h"
+#include "discovery/SearchSession.h"
 
-#include "Families.h"
-#include "K5Codec.h"
-#include "SearchK5.h"
-#include "SearchK8.h"
-#include "SearchK9.h"
-#include "SearchW.h"
-#include "SearchW4.h"
+#include "core/Families.h"
+#include "discovery/K5Codec.h"
+#include "discovery/SearchK5.h"
+#include "discovery/SearchK8.h"
+#include "discovery/SearchK9.h"
+#include "discovery/SearchW.h"
+#include "discovery/SearchW4.h"
 
 SearchSession::SearchSession(ListLayout layout, const AppConfig &config, QObject *parent)
     : QObject(parent), m_endpoints(config.endpoints), m_list(layout)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AppConfig.h"
-#include "DeviceList.h"
-#include "UdpChannel.h"
+#include "core/AppConfig.h"
+#include "discovery/DeviceList.h"
+#include "discovery/UdpChannel.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,8 +1,8 @@
-#include "SearchW.h"
+#include "discovery/SearchW.h"
 
-#include "ListSink.h"
-#include "UdpChannel.h"
-#include "WCodec.h"
+#include "discovery/ListSink.h"
+#include "discovery/UdpChannel.h"
+#include "discovery/WCodec.h"
 
 TSearchW::TSearchW(DeviceList &list, UdpChannel &udp, const DiscoveryEndpoints &endpoints, QObject *parent)
     : QObject(parent), m_list(list), m_udp(udp), m_target(endpoints.broadcastAddress),

@@ -1,7 +1,7 @@
-#include "SearchW4.h"
+#include "discovery/SearchW4.h"
 
-#include "ListSink.h"
-#include "UdpChannel.h"
+#include "discovery/ListSink.h"
+#include "discovery/UdpChannel.h"
 
 TW4Search::TW4Search(DeviceList &list, UdpChannel &sender, UdpChannel &receiver,
                      const DiscoveryEndpoints &endpoints, const W4Codec::ScrambleKey &key, QObject *parent)

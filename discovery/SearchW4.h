@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AppConfig.h"
-#include "DevInfo.h"
-#include "DeviceList.h"
-#include "W4Codec.h"
+#include "core/AppConfig.h"
+#include "core/DevInfo.h"
+#include "discovery/DeviceList.h"
+#include "discovery/W4Codec.h"
 
 #include <QElapsedTimer>
 #include <QHostAddress>

@@ -1,7 +1,7 @@
-#include "W4Codec.h"
+#include "discovery/W4Codec.h"
 
-#include "AnsiCodec.h"
-#include "Families.h"
+#include "core/AnsiCodec.h"
+#include "core/Families.h"
 
 namespace W4Codec {
 namespace {

@@ -1,9 +1,9 @@
-#include "WCodec.h"
+#include "discovery/WCodec.h"
 
-#include "AddressText.h"
-#include "AnsiCodec.h"
-#include "ByteSlots.h"
-#include "Families.h"
+#include "core/AddressText.h"
+#include "core/AnsiCodec.h"
+#include "core/ByteSlots.h"
+#include "core/Families.h"
 
 #include <QtEndian>
 

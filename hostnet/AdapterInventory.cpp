@@ -1,6 +1,6 @@
-#include "AdapterInventory.h"
+#include "hostnet/AdapterInventory.h"
 
-#include "ByteSlots.h"
+#include "core/ByteSlots.h"
 
 #include <algorithm>
 #include <cstring>

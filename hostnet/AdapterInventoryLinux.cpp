@@ -1,7 +1,7 @@
-#include "AdapterInventoryLinux.h"
+#include "hostnet/AdapterInventoryLinux.h"
 
-#include "AddressText.h"
-#include "AnsiCodec.h"
+#include "core/AddressText.h"
+#include "core/AnsiCodec.h"
 
 #include <QFile>
 #include <QHostAddress>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AdapterInventory.h"
+#include "hostnet/AdapterInventory.h"
 
 #include <QByteArrayView>
 #include <QHash>

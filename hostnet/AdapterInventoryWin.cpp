@@ -1,4 +1,4 @@
-#include "AdapterInventory.h"
+#include "hostnet/AdapterInventory.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "K5Camera.h"
+#include "sim/K5Camera.h"
 
-#include "AddressText.h"
+#include "core/AddressText.h"
 
 using namespace Qt::StringLiterals;
 

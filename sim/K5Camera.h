@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AnsiCodec.h"
-#include "SimCamera.h"
+#include "core/AnsiCodec.h"
+#include "sim/SimCamera.h"
 
 // A K5 camera: HTTP-like text ("HDS/1.0", CR LF line ends) on the group port.
 // - "SEARCH * HDS/1.0" with the header lines CSeq:1, Client-ID:<id>, Accept-Type:text/HDP and

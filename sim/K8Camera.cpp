@@ -1,7 +1,7 @@
-#include "K8Camera.h"
+#include "sim/K8Camera.h"
 
-#include "AddressText.h"
-#include "ByteSlots.h"
+#include "core/AddressText.h"
+#include "core/ByteSlots.h"
 
 #include <QtEndian>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AnsiCodec.h"
-#include "SimCamera.h"
+#include "core/AnsiCodec.h"
+#include "sim/SimCamera.h"
 
 // A K8 camera: binary little-endian datagrams on its UDP port, each with the 8-byte header
 // 0x10 0x10, command (u16), 0 (u16), body length (u16). Settings travel in the 128-byte

@@ -1,6 +1,6 @@
-#include "K9Camera.h"
+#include "sim/K9Camera.h"
 
-#include "AddressText.h"
+#include "core/AddressText.h"
 
 #include <QMap>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AnsiCodec.h"
-#include "SimCamera.h"
+#include "core/AnsiCodec.h"
+#include "sim/SimCamera.h"
 
 // A K9 camera: line-oriented text on its UDP port.
 // - A datagram containing "SEARCH * CTP/1.0" is answered with "REPLY * CTP/1.0" and one

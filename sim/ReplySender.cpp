@@ -1,4 +1,4 @@
-#include "ReplySender.h"
+#include "sim/ReplySender.h"
 
 #include <QNetworkDatagram>
 #include <QUdpSocket>

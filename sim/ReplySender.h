@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SimCamera.h"
+#include "sim/SimCamera.h"
 
 class QUdpSocket;
 

@@ -1,4 +1,4 @@
-#include "SimCamera.h"
+#include "sim/SimCamera.h"
 
 SimCamera::SimCamera(CameraSetup setup) : m_setup(std::move(setup)), m_startId(m_setup.id) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SimConfig.h"
-#include "SimEvent.h"
+#include "sim/SimConfig.h"
+#include "sim/SimEvent.h"
 
 #include <QByteArray>
 #include <QHostAddress>

@@ -1,6 +1,6 @@
-#include "SimConfig.h"
+#include "sim/SimConfig.h"
 
-#include "AddressText.h"
+#include "core/AddressText.h"
 
 #include <QFile>
 #include <QHostAddress>

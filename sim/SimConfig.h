@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SimFamily.h"
+#include "sim/SimFamily.h"
 
 #include <QList>
 #include <QMap>

@@ -1,4 +1,4 @@
-#include "SimEvent.h"
+#include "sim/SimEvent.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "SimFamily.h"
+#include "sim/SimFamily.h"
 
 #include <QString>
 

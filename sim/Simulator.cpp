@@ -1,12 +1,12 @@
-#include "Simulator.h"
+#include "sim/Simulator.h"
 
-#include "AnsiCodec.h"
-#include "K5Camera.h"
-#include "K8Camera.h"
-#include "K9Camera.h"
-#include "ReplySender.h"
-#include "W4Camera.h"
-#include "WCamera.h"
+#include "core/AnsiCodec.h"
+#include "sim/K5Camera.h"
+#include "sim/K8Camera.h"
+#include "sim/K9Camera.h"
+#include "sim/ReplySender.h"
+#include "sim/W4Camera.h"
+#include "sim/WCamera.h"
 
 #include <QNetworkDatagram>
 #include <QNetworkInterface>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SimCamera.h"
-#include "SimConfig.h"
+#include "sim/SimCamera.h"
+#include "sim/SimConfig.h"
 
 #include <QObject>
 

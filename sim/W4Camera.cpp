@@ -1,6 +1,6 @@
-#include "W4Camera.h"
+#include "sim/W4Camera.h"
 
-#include "AddressText.h"
+#include "core/AddressText.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AnsiCodec.h"
-#include "SimCamera.h"
+#include "core/AnsiCodec.h"
+#include "sim/SimCamera.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "WCamera.h"
+#include "sim/WCamera.h"
 
-#include "AddressText.h"
-#include "ByteSlots.h"
+#include "core/AddressText.h"
+#include "core/ByteSlots.h"
 
 #include <QtEndian>
 

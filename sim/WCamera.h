@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SimCamera.h"
+#include "sim/SimCamera.h"
 
 // A W camera: binary "MO_I" datagrams on its UDP port. Header (23 bytes): "MO_I", operation
 // (2 bytes, little-endian) at 4, zeros, body length (4 bytes, little-endian) at 15, zeros.

@@ -1,8 +1,8 @@
 // ipcam-sim: plays K9, W, K5, W4 and K8 cameras on the local network for tests of the finder.
-#include "AddressText.h"
-#include "AnsiCodec.h"
-#include "SimConfig.h"
-#include "Simulator.h"
+#include "core/AddressText.h"
+#include "core/AnsiCodec.h"
+#include "sim/SimConfig.h"
+#include "sim/Simulator.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

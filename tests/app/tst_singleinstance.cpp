@@ -1,5 +1,5 @@
-#include "SingleInstance.h"
-#include "UserPrompts.h"
+#include "app/SingleInstance.h"
+#include "gui/UserPrompts.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>

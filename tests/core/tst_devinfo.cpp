@@ -1,5 +1,5 @@
-#include "DevInfo.h"
-#include "Families.h"
+#include "core/DevInfo.h"
+#include "core/Families.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "AnsiCodec.h"
-#include "AppConfig.h"
-#include "LanguageCode.h"
-#include "SettingsStore.h"
+#include "core/AnsiCodec.h"
+#include "core/AppConfig.h"
+#include "core/LanguageCode.h"
+#include "core/SettingsStore.h"
 
 #include <QFile>
 #include <QTemporaryDir>

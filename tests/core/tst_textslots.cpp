@@ -1,6 +1,6 @@
-#include "Base64.h"
-#include "ByteSlots.h"
-#include "TextSplit.h"
+#include "core/Base64.h"
+#include "core/ByteSlots.h"
+#include "core/TextSplit.h"
 
 #include <QTest>
 

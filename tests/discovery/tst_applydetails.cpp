@@ -1,6 +1,6 @@
-#include "AnsiCodec.h"
-#include "ApplyDetails.h"
-#include "Families.h"
+#include "core/AnsiCodec.h"
+#include "core/Families.h"
+#include "discovery/ApplyDetails.h"
 
 #include <QTest>
 

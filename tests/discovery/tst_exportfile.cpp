@@ -1,6 +1,6 @@
-#include "ExportFile.h"
-#include "Families.h"
-#include "ListSink.h"
+#include "core/Families.h"
+#include "discovery/ExportFile.h"
+#include "discovery/ListSink.h"
 
 #include <QDir>
 #include <QFile>

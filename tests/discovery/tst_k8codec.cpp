@@ -1,5 +1,5 @@
-#include "Families.h"
-#include "K8Codec.h"
+#include "core/Families.h"
+#include "discovery/K8Codec.h"
 
 #include <QTest>
 #include <QtEndian>

@@ -1,6 +1,6 @@
-#include "AnsiCodec.h"
-#include "Families.h"
-#include "K9Codec.h"
+#include "core/AnsiCodec.h"
+#include "core/Families.h"
+#include "discovery/K9Codec.h"
 
 #include <QTest>
 

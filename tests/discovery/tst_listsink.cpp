@@ -1,7 +1,7 @@
-#include "DeviceList.h"
-#include "DeviceListModel.h"
-#include "Families.h"
-#include "ListSink.h"
+#include "core/Families.h"
+#include "discovery/DeviceList.h"
+#include "discovery/DeviceListModel.h"
+#include "discovery/ListSink.h"
 
 #include <QAbstractItemModelTester>
 #include <QTest>

@@ -1,8 +1,8 @@
-#include "DeviceList.h"
-#include "Families.h"
-#include "K8Codec.h"
-#include "SearchK8.h"
-#include "UdpChannel.h"
+#include "core/Families.h"
+#include "discovery/DeviceList.h"
+#include "discovery/K8Codec.h"
+#include "discovery/SearchK8.h"
+#include "discovery/UdpChannel.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

@@ -1,13 +1,13 @@
-#include "DeviceList.h"
-#include "K5Codec.h"
-#include "K9Codec.h"
-#include "SearchK5.h"
-#include "SearchK9.h"
-#include "SearchW.h"
-#include "SearchW4.h"
-#include "UdpChannel.h"
-#include "W4Codec.h"
-#include "WCodec.h"
+#include "discovery/DeviceList.h"
+#include "discovery/K5Codec.h"
+#include "discovery/K9Codec.h"
+#include "discovery/SearchK5.h"
+#include "discovery/SearchK9.h"
+#include "discovery/SearchW.h"
+#include "discovery/SearchW4.h"
+#include "discovery/UdpChannel.h"
+#include "discovery/W4Codec.h"
+#include "discovery/WCodec.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "UdpChannel.h"
+#include "discovery/UdpChannel.h"
 
 #include <QSignalSpy>
 #include <QTest>

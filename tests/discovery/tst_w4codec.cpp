@@ -1,6 +1,6 @@
-#include "AnsiCodec.h"
-#include "Families.h"
-#include "W4Codec.h"
+#include "core/AnsiCodec.h"
+#include "core/Families.h"
+#include "discovery/W4Codec.h"
 
 #include <QTest>
 

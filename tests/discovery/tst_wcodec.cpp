@@ -1,6 +1,6 @@
-#include "AnsiCodec.h"
-#include "Families.h"
-#include "WCodec.h"
+#include "core/AnsiCodec.h"
+#include "core/Families.h"
+#include "discovery/WCodec.h"
 
 #include <QTest>
 #include <QtEndian>

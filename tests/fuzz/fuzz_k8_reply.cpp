@@ -1,11 +1,11 @@
 // Feeds arbitrary datagrams to the K8 reader and, through the search object, to the list sink
 // and the partial updaters of both layouts: nothing may crash, whatever is read as a reply must
 // be whole and carry the K8 family number, and an announced record must be one of the rows'.
-#include "DeviceList.h"
-#include "Families.h"
-#include "K8Codec.h"
-#include "SearchK8.h"
-#include "UdpChannel.h"
+#include "core/Families.h"
+#include "discovery/DeviceList.h"
+#include "discovery/K8Codec.h"
+#include "discovery/SearchK8.h"
+#include "discovery/UdpChannel.h"
 
 #include <QHostAddress>
 

@@ -1,6 +1,6 @@
 // Feeds arbitrary datagrams to the W reader: nothing may crash, and a reply needs its whole body.
-#include "Families.h"
-#include "WCodec.h"
+#include "core/Families.h"
+#include "discovery/WCodec.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
-#include "AdapterInventory.h"
-#include "AddressText.h"
-#include "ByteSlots.h"
+#include "core/AddressText.h"
+#include "core/ByteSlots.h"
+#include "hostnet/AdapterInventory.h"
 
 #include <QTest>
 

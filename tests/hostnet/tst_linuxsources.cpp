@@ -1,4 +1,4 @@
-#include "AdapterInventoryLinux.h"
+#include "hostnet/AdapterInventoryLinux.h"
 
 #include <QDir>
 #include <QFile>

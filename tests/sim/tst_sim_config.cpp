@@ -1,6 +1,6 @@
-#include "AppConfig.h"
-#include "SimConfig.h"
-#include "SimEvent.h"
+#include "core/AppConfig.h"
+#include "sim/SimConfig.h"
+#include "sim/SimEvent.h"
 
 #include <QSet>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "K5Camera.h"
 #include "SimProbe.h"
-#include "Simulator.h"
+#include "sim/K5Camera.h"
+#include "sim/Simulator.h"
 
 #include <QTest>
 

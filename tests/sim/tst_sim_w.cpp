@@ -1,5 +1,5 @@
 #include "SimProbe.h"
-#include "Simulator.h"
+#include "sim/Simulator.h"
 
 #include <QTest>
 

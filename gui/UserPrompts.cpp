@@ -1,4 +1,4 @@
-#include "UserPrompts.h"
+#include "gui/UserPrompts.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
