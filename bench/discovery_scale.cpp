@@ -319,9 +319,9 @@ Round runRound(int expect, int timeoutTicks, int idleTicks, Idle *idle, long *rs
   SearchSession session(ListLayout::Finder, config);
   ListWatch watch(session.list());
   session.list().setObserver(&watch);
-  QString error;
-  if (!session.open(&error)) {
-    std::fprintf(stderr, "bench-discovery-scale: %s\n", error.toLocal8Bit().constData());
+  if (const auto problems = session.open(); !problems.isEmpty()) {
+    std::fprintf(stderr, "bench-discovery-scale: %s\n",
+                 SearchSession::describe(problems).toLocal8Bit().constData());
     std::exit(kExitError);
   }
   if (rssOpen)
@@ -548,9 +548,9 @@ int runFloodTarget(const Args &args)
   SearchSession session(ListLayout::Finder, config);
   ListWatch watch(session.list());
   session.list().setObserver(&watch);
-  QString error;
-  if (!session.open(&error)) {
-    std::fprintf(stderr, "bench-discovery-scale: %s\n", error.toLocal8Bit().constData());
+  if (const auto problems = session.open(); !problems.isEmpty()) {
+    std::fprintf(stderr, "bench-discovery-scale: %s\n",
+                 SearchSession::describe(problems).toLocal8Bit().constData());
     return kExitError;
   }
 

@@ -25,11 +25,15 @@ template <typename T> void put(QJsonObject &o, const char *name, const T &value)
 
 } // namespace
 
-QJsonObject DevInfoToJson(const TDevInfo &rec)
+QJsonObject DevInfoToJson(const TDevInfo &rec, bool withSecrets)
 {
   QJsonObject o;
 #define IPCAM_FIELD_TO_JSON(field, type) put(o, #field, rec.field);
   IPCAM_DEVINFO_FIELDS(IPCAM_FIELD_TO_JSON)
 #undef IPCAM_FIELD_TO_JSON
+  if (!withSecrets) {
+    o.remove(QLatin1StringView("szDDnsPwd"));
+    o.remove(QLatin1StringView("szPPPoePwd"));
+  }
   return o;
 }

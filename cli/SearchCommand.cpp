@@ -5,11 +5,9 @@
 #include "cli/SearchRun.h"
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
-#include "discovery/K8Codec.h"
 #include "discovery/SearchK8.h"
 #include "discovery/SearchSession.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -30,11 +28,11 @@ void printTable(const DeviceList &list)
   PrintTable(titles, rows);
 }
 
-void printJson(const DeviceList &list)
+void printJson(const DeviceList &list, bool withSecrets)
 {
   QJsonArray rows;
   for (int i = 0; i < list.count(); ++i) {
-    QJsonObject o = DevInfoToJson(*list.record(i));
+    QJsonObject o = DevInfoToJson(*list.record(i), withSecrets);
     o.insert(QStringLiteral("family"), FromAnsi(list.row(i).caption));
     rows.append(o);
   }
@@ -42,7 +40,7 @@ void printJson(const DeviceList &list)
 }
 
 // K8 cameras tell their versions and DDNS values only when asked, as the finder does for the
-// selected row; the answers update the rows in place.
+// selected row; all are asked at once and the answers update the rows in place.
 void fetchK8Details(SearchSession &session)
 {
   DeviceList &list = session.list();
@@ -50,14 +48,13 @@ void fetchK8Details(SearchSession &session)
   for (int i = 0; i < list.count(); ++i)
     if (list.record(i)->nDevType == FamilyType::K8)
       k8.append(*list.record(i));
-  for (const TDevInfo &rec : std::as_const(k8)) {
-    session.k8().GetOtherParams(rec, K8Codec::Command::OtherParams);
-    session.k8().GetSoftVersion(rec, K8Codec::Command::SoftVersion);
-    session.k8().GetWebUIVersion(rec, K8Codec::Command::WebUIVersion);
-    QCoreApplication::processEvents();
-  }
+  if (k8.isEmpty())
+    return;
   QEventLoop settle;
-  QTimer::singleShot(300, &settle, &QEventLoop::quit);
+  QObject::connect(&session.k8(), &TMYSearchK8::detailsQueried, &settle, &QEventLoop::quit);
+  // The sequence takes 210 ms; the guard only keeps a stalled timer from hanging the tool.
+  QTimer::singleShot(2000, &settle, &QEventLoop::quit);
+  session.k8().QueryDetails(k8);
   settle.exec();
 }
 
@@ -68,9 +65,12 @@ int RunSearchCommand(const QStringList &args)
   int seconds = 3;
   bool json = false;
   bool details = false;
+  bool secrets = false;
   for (int i = 0; i < args.size(); ++i) {
     if (args[i] == u"--json") {
       json = true;
+    } else if (args[i] == u"--show-secrets") {
+      secrets = true;
     } else if (args[i] == u"--details") {
       details = true;
     } else if (args[i] == u"--seconds") {
@@ -84,7 +84,7 @@ int RunSearchCommand(const QStringList &args)
       seconds = *n;
     } else {
       PrintErr(QStringLiteral("ipcam-cli search: unknown argument \"%1\"").arg(args[i]));
-      PrintErr(QStringLiteral("usage: ipcam-cli search [--seconds N] [--json] [--details]"));
+      PrintErr(QStringLiteral("usage: ipcam-cli search [--seconds N] [--json [--show-secrets]] [--details]"));
       return Exit::Usage;
     }
   }
@@ -93,7 +93,7 @@ int RunSearchCommand(const QStringList &args)
     if (details)
       fetchK8Details(session);
     if (json)
-      printJson(session.list());
+      printJson(session.list(), secrets);
     else
       printTable(session.list());
     return Exit::Ok;

@@ -1,7 +1,10 @@
 #include "cli/SearchRun.h"
 
 #include "cli/CliCommon.h"
+#include "core/Families.h"
 #include "discovery/SearchSession.h"
+
+#include <QSet>
 
 #include <QEventLoop>
 #include <QTimer>
@@ -41,11 +44,15 @@ int WithSearchedSession(int seconds, const std::function<int(SearchSession &, co
 {
   const AppConfig config = LoadCliConfig();
   SearchSession session(ListLayout::Finder, config);
-  QString error;
-  if (!session.open(&error)) {
-    PrintErr(QStringLiteral("ipcam-cli: %1").arg(error));
-    return Exit::Failure;
+  // One family's trouble is named, and the others search all the same.
+  const QList<SearchSession::Problem> problems = session.open();
+  QSet<int> silent;
+  for (const SearchSession::Problem &p : problems) {
+    PrintErr(QStringLiteral("ipcam-cli: %1").arg(p.text));
+    silent.insert(p.family);
   }
+  if (silent.size() >= static_cast<qsizetype>(AllFamilies().size()))
+    return Exit::Failure;
   RunSearchCycles(session, seconds);
   return then(session, config);
 }

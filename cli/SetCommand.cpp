@@ -5,13 +5,8 @@
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
 #include "discovery/ApplyDetails.h"
-#include "discovery/K8Codec.h"
-#include "discovery/SearchK5.h"
-#include "discovery/SearchK8.h"
-#include "discovery/SearchK9.h"
 #include "discovery/SearchSession.h"
-#include "discovery/SearchW.h"
-#include "discovery/SearchW4.h"
+#include "discovery/SetOperation.h"
 
 #include <QEventLoop>
 #include <QTextStream>
@@ -29,7 +24,6 @@ constexpr int NoAnswer = 5;
 } // namespace SetExit
 
 constexpr int kFindSeconds = 5;
-constexpr int kAnswerMs = 5000;
 
 const char kUsage[] =
     "usage: ipcam-cli set --family CAPTION --key KEY [--ip A] [--mask M] [--gateway G]\n"
@@ -127,30 +121,52 @@ QString readPassword(const SetOptions &o, int nDevType, const AppConfig &config)
   return nDevType == FamilyType::K5 ? config.defaultDevicePassword : QString();
 }
 
-// Waits for one of the object's signals, at most timeoutMs; true when it came.
-template <typename Object, typename Signal> bool waitFor(Object *object, Signal signal, int timeoutMs)
-{
-  QEventLoop loop;
-  bool came = false;
-  QObject::connect(object, signal, &loop, [&] {
-    came = true;
-    loop.quit();
-  });
-  QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-  loop.exec();
-  return came;
-}
-
-int sentLine()
-{
-  PrintOut(QStringLiteral("sent; the camera shows its new values in the next search"));
-  return Exit::Ok;
-}
-
 int refused(const QString &why)
 {
   PrintErr(QStringLiteral("ipcam-cli set: %1").arg(why));
   return Exit::Failure;
+}
+
+// Runs the one set operation and waits for its result on the event loop.
+SetResult runSet(SearchSession &session, const AppConfig &config, const TDevInfo &old, const TDevInfo &n,
+                 const QString &user, const QString &password)
+{
+  SetOperation op(session, config.setAnswerTimeoutMs);
+  SetResult result;
+  QEventLoop loop;
+  QObject::connect(&op, &SetOperation::finished, &loop, [&](const SetResult &r) {
+    result = r;
+    loop.quit();
+  });
+  op.start(old, n, user, password, SetCaller::Finder);
+  // finished() always comes (the operation bounds its own waits); the guard is for a stalled
+  // event loop only.
+  QTimer::singleShot(config.setAnswerTimeoutMs + 5000, &loop, &QEventLoop::quit);
+  loop.exec();
+  return result;
+}
+
+int report(const SetResult &r)
+{
+  switch (r.outcome) {
+  case SetOutcome::Acknowledged:
+    // Only a K9 status reply confirms the settings themselves; a W4 answer confirms the account.
+    PrintOut(r.replyText.isEmpty() ? r.reason : QStringLiteral("set ok"));
+    return Exit::Ok;
+  case SetOutcome::Sent:
+  case SetOutcome::NothingToSend:
+    PrintOut(r.reason);
+    return Exit::Ok;
+  case SetOutcome::Refused:
+    PrintErr(r.reason);
+    return SetExit::WrongAccount;
+  case SetOutcome::NoAnswer:
+    PrintErr(r.reason);
+    return SetExit::NoAnswer;
+  case SetOutcome::NotSent:
+    break;
+  }
+  return refused(r.reason);
 }
 
 } // namespace
@@ -174,9 +190,10 @@ int RunSetCommand(const QStringList &args)
   const AppConfig config = LoadCliConfig();
   const QString password = readPassword(*o, family->nDevType, config);
   SearchSession session(ListLayout::Finder, config);
-  QString error;
-  if (!session.open(&error))
-    return refused(error);
+  const QList<SearchSession::Problem> problems = session.open();
+  for (const SearchSession::Problem &p : problems)
+    if (p.family == family->nDevType || p.family == 0)
+      return refused(p.text);
 
   const QByteArray key = ToAnsi(o->key);
   DeviceList &list = session.list();
@@ -209,62 +226,5 @@ int RunSetCommand(const QStringList &args)
     return refused(QStringLiteral("the camera's HTTP port is not a number"));
 
   const QString user = o->user.value_or(QStringLiteral("admin"));
-  switch (family->nDevType) {
-  case FamilyType::W: {
-    const QString problem =
-        session.w().SendSetCmd(ToAnsi(user.trimmed()), ToAnsi(password.trimmed()), n, old);
-    return problem.isEmpty() ? sentLine() : refused(problem);
-  }
-  case FamilyType::K9: {
-    TSearchK9 &k9 = session.k9();
-    k9.setPwd(ToAnsi(password.trimmed()));
-    QString text;
-    bool accepted = false;
-    QObject::connect(&k9, &TSearchK9::WM_K9_SETIP_REPLY, &k9, [&](const QString &t, bool ok) {
-      text = t;
-      accepted = ok;
-    });
-    const QString problem = k9.SetIP(n, old.szIP);
-    if (!problem.isEmpty())
-      return refused(problem);
-    if (!waitFor(&k9, &TSearchK9::WM_K9_SETIP_REPLY, kAnswerMs)) {
-      PrintErr(QStringLiteral("no answer from the camera"));
-      return SetExit::NoAnswer;
-    }
-    if (!accepted) {
-      PrintErr(QStringLiteral("wrong user name or password"));
-      return SetExit::WrongAccount;
-    }
-    PrintOut(QStringLiteral("set ok"));
-    return Exit::Ok;
-  }
-  case FamilyType::K5: {
-    TNewSearchK5 &k5 = session.k5();
-    k5.setUser(ToAnsi(user));
-    k5.setPwd(ToAnsi(password));
-    QString problem;
-    k5.SetK5Params(n, old, &problem);
-    return problem.isEmpty() ? sentLine() : refused(problem);
-  }
-  case FamilyType::K8: {
-    session.k8().ModifyDevParams(old, n, K8Codec::Command::Modify);
-    return sentLine();
-  }
-  case FamilyType::W4: {
-    TW4Search &w4 = session.w4();
-    w4.setUser(ToAnsi(user));
-    w4.setPwd(ToAnsi(password));
-    QString problem;
-    if (!w4.UpdateParams(n, old, &problem))
-      return refused(problem);
-    if (!waitFor(&w4, &TW4Search::settingsSent, kAnswerMs)) {
-      PrintErr(QStringLiteral("no answer from the camera"));
-      return SetExit::NoAnswer;
-    }
-    PrintOut(QStringLiteral("set ok"));
-    return Exit::Ok;
-  }
-  default:
-    return refused(QStringLiteral("unsupported family"));
-  }
+  return report(runSet(session, config, old, n, user, password));
 }

@@ -12,7 +12,7 @@ const char kUsage[] =
     "usage: ipcam-cli <command> [options]\n"
     "\n"
     "commands:\n"
-    "  search [--seconds N] [--json] [--details]\n"
+    "  search [--seconds N] [--json [--show-secrets]] [--details]\n"
     "                                  list the cameras that answer within N seconds (3);\n"
     "                                  --details also fetches the K8 cameras' versions\n"
     "  set --family CAPTION --key KEY [--ip A] [--mask M] [--gateway G] [--dns1 D] [--dns2 D]\n"

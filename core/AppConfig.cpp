@@ -16,7 +16,7 @@ void overlayPort(const SettingsStore &store, const QString &name, std::uint16_t 
     port = static_cast<std::uint16_t>(*stored);
 }
 
-void overlayKey(const SettingsStore &store, std::array<std::uint8_t, 8> &key)
+void overlayKey(const SettingsStore &store, std::optional<std::array<std::uint8_t, 8>> &key)
 {
   const auto stored = store.readText(SettingName::W4ScrambleKey);
   if (!stored)
@@ -24,9 +24,10 @@ void overlayKey(const SettingsStore &store, std::array<std::uint8_t, 8> &key)
   const QByteArray hex = stored->trimmed().toLatin1();
   const QByteArray bytes = QByteArray::fromHex(hex);
   if (hex.size() != 16 || bytes.size() != 8 || bytes.toHex() != hex.toLower())
-    return; // not 16 hex digits: keep the default
-  for (std::size_t i = 0; i < key.size(); ++i)
-    key[i] = static_cast<std::uint8_t>(bytes[static_cast<qsizetype>(i)]);
+    return; // not 16 hex digits: no key
+  key.emplace();
+  for (std::size_t i = 0; i < key->size(); ++i)
+    (*key)[i] = static_cast<std::uint8_t>(bytes[static_cast<qsizetype>(i)]);
 }
 
 void overlayIPv4(const SettingsStore &store, const QString &name, QString &address)
@@ -49,6 +50,8 @@ AppConfig AppConfig::Load(const SettingsStore &store)
   overlayKey(store, c.w4ScrambleKey);
   if (const auto t = store.readInt(SettingName::WebTimeoutSeconds); t && *t > 0 && *t <= 300)
     c.webTimeoutSeconds = *t;
+  if (const auto t = store.readInt(SettingName::SetAnswerTimeoutMs); t && *t > 0 && *t <= 60000)
+    c.setAnswerTimeoutMs = *t;
 
   DiscoveryEndpoints &e = c.endpoints;
   const QString g = QStringLiteral("Discovery/");

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // Where each family's queries go and which local ports its sockets use. The defaults are the
 // cameras' real endpoints; tests redirect them (loopback, free ports).
@@ -40,12 +41,16 @@ struct AppConfig
   // The phone viewer app: its app-store page and the Android package.
   QString appStoreUrl = QStringLiteral("https://apps.example.com/app/pivora");
   QString androidAppUrl = QStringLiteral("http://www.example.com/download/Pivora.apk");
-  // Key shared with W4 cameras for scrambling the password of the credentials command.
-  std::array<std::uint8_t, 8> w4ScrambleKey{0x5A, 0x3C, 0x96, 0x17, 0xB4, 0xD2, 0x68, 0x0F};
+  // Key shared with W4 cameras for scrambling the password of the credentials command. Only
+  // the maker knows it, so there is no default: without it a W4 set is refused.
+  std::optional<std::array<std::uint8_t, 8>> w4ScrambleKey;
   // Code page of the 8-bit texts: "System" or an encoding name such as "GBK".
   QString codePage = QStringLiteral("System");
   // Seconds to wait for a camera's web server to connect and to answer.
   int webTimeoutSeconds = 5;
+  // Milliseconds a set command waits for the camera's answer (K9 status, W4 success) before it
+  // is reported unanswered; the W4 settings command is forgotten then too.
+  int setAnswerTimeoutMs = 5000;
 
   DiscoveryEndpoints endpoints;
 
@@ -64,4 +69,5 @@ inline const QString AndroidAppUrl = QStringLiteral("AndroidAppUrl");
 inline const QString W4ScrambleKey = QStringLiteral("W4ScrambleKey"); // 16 hex digits
 inline const QString CodePage = QStringLiteral("CodePage");
 inline const QString WebTimeoutSeconds = QStringLiteral("WebTimeoutSeconds");
+inline const QString SetAnswerTimeoutMs = QStringLiteral("SetAnswerTimeoutMs");
 } // namespace SettingName

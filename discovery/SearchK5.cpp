@@ -21,15 +21,22 @@ void TNewSearchK5::FindDev()
     m_sender.sendTo(K5Codec::SearchRequest(m_clientId), m_group, m_port);
 }
 
-bool TNewSearchK5::SetK5Params(const TDevInfo &newdevinfo, const TDevInfo &olddevinfo, QString *error)
+bool TNewSearchK5::SetK5Params(const TDevInfo &newdevinfo, const TDevInfo &olddevinfo, QString *error,
+                               int *sent)
 {
   const K5Codec::SetCommands cmds =
       K5Codec::BuildSetCommands(newdevinfo, olddevinfo, m_clientId, m_user, m_pwd);
   QString problem = cmds.error;
-  for (const QByteArray &d : cmds.datagrams)
-    if (!m_sender.sendTo(d, m_group, m_port) && problem.isEmpty())
+  int count = 0;
+  for (const QByteArray &d : cmds.datagrams) {
+    if (m_sender.sendTo(d, m_group, m_port))
+      ++count;
+    else if (problem.isEmpty())
       problem = m_sender.errorString();
+  }
   if (error)
     *error = problem;
+  if (sent)
+    *sent = count;
   return false;
 }

@@ -36,8 +36,10 @@ public:
 
   // Sends, back to back, the commands for what changed between the records. No command is
   // acknowledged, so the result is always false (the row is refreshed by later answers);
-  // error receives why nothing was sent, if so.
-  bool SetK5Params(const TDevInfo &newdevinfo, const TDevInfo &olddevinfo, QString *error = nullptr);
+  // error receives why nothing was sent, if so, and sent the number of commands that left
+  // (0 with no error: nothing had changed).
+  bool SetK5Params(const TDevInfo &newdevinfo, const TDevInfo &olddevinfo, QString *error = nullptr,
+                   int *sent = nullptr);
 
 private:
   DeviceList &m_list;

@@ -5,8 +5,6 @@
 #include "discovery/ListSink.h"
 #include "discovery/UdpChannel.h"
 
-#include <QThread>
-
 namespace {
 
 using F = DevField;
@@ -26,8 +24,8 @@ const PartialReply kOtherParams{FieldSet{F::szDDnsServer, F::nLoginDDNSInterval,
 const PartialReply kSoftVersion{FieldSet{F::szVersion}, 5, cell(4)};
 const PartialReply kWebUIVersion{FieldSet{F::szPwd}, 5, 0};
 
-constexpr unsigned long kOtherParamsWaitMs = 10;
-constexpr unsigned long kVersionWaitMs = 100;
+constexpr int kOtherParamsWaitMs = 10;
+constexpr int kVersionWaitMs = 100;
 
 } // namespace
 
@@ -37,6 +35,10 @@ TMYSearchK8::TMYSearchK8(DeviceList &list, UdpChannel &udp, const DiscoveryEndpo
       m_port(endpoints.k8RemotePort)
 {
   connect(&m_udp, &UdpChannel::datagramReceived, this, [this](const QByteArray &data) { onDatagram(data); });
+  m_detailTimer.setSingleShot(true);
+  // A coarse timer may fire a little early; the cameras need the full spacing.
+  m_detailTimer.setTimerType(Qt::PreciseTimer);
+  connect(&m_detailTimer, &QTimer::timeout, this, &TMYSearchK8::nextDetailStep);
 }
 
 void TMYSearchK8::FindDev()
@@ -47,24 +49,55 @@ void TMYSearchK8::FindDev()
 void TMYSearchK8::GetOtherParams(const TDevInfo &dev, quint16 cmd)
 {
   m_udp.sendTo(K8Codec::QueryRequest(cmd, dev), m_target, m_port);
-  QThread::msleep(kOtherParamsWaitMs);
 }
 
 void TMYSearchK8::GetSoftVersion(const TDevInfo &dev, quint16 cmd)
 {
   m_udp.sendTo(K8Codec::QueryRequest(cmd, dev), m_target, m_port);
-  QThread::msleep(kVersionWaitMs);
 }
 
 void TMYSearchK8::GetWebUIVersion(const TDevInfo &dev, quint16 cmd)
 {
   m_udp.sendTo(K8Codec::QueryRequest(cmd, dev), m_target, m_port);
-  QThread::msleep(kVersionWaitMs);
 }
 
-void TMYSearchK8::ModifyDevParams(const TDevInfo &oldinfo, const TDevInfo &newinfo, quint16 cmd)
+void TMYSearchK8::QueryDetails(const QList<TDevInfo> &devs)
 {
-  m_udp.sendTo(K8Codec::ModifyRequest(cmd, oldinfo, newinfo), m_target, m_port);
+  m_detailTimer.stop();
+  m_detailTargets = devs;
+  m_detailStep = 0;
+  nextDetailStep();
+}
+
+void TMYSearchK8::nextDetailStep()
+{
+  // Each query, then the time the camera needs before the next one.
+  struct Step
+  {
+    void (TMYSearchK8::*send)(const TDevInfo &, quint16);
+    quint16 cmd;
+    int waitMs;
+  };
+  static const Step kSteps[] = {
+      {&TMYSearchK8::GetOtherParams, K8Codec::Command::OtherParams, kOtherParamsWaitMs},
+      {&TMYSearchK8::GetSoftVersion, K8Codec::Command::SoftVersion, kVersionWaitMs},
+      {&TMYSearchK8::GetWebUIVersion, K8Codec::Command::WebUIVersion, kVersionWaitMs}};
+  if (m_detailStep >= static_cast<int>(std::size(kSteps))) {
+    m_detailTargets.clear();
+    Q_EMIT detailsQueried();
+    return;
+  }
+  const Step &step = kSteps[m_detailStep++];
+  for (const TDevInfo &dev : std::as_const(m_detailTargets))
+    (this->*step.send)(dev, step.cmd);
+  m_detailTimer.start(step.waitMs);
+}
+
+QString TMYSearchK8::ModifyDevParams(const TDevInfo &oldinfo, const TDevInfo &newinfo, quint16 cmd)
+{
+  if (!m_udp.sendTo(K8Codec::ModifyRequest(cmd, oldinfo, newinfo), m_target, m_port))
+    return m_udp.errorString();
+  return {};
 }
 
 void TMYSearchK8::onDatagram(const QByteArray &data)

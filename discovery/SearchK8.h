@@ -5,7 +5,9 @@
 #include "discovery/DeviceList.h"
 
 #include <QHostAddress>
+#include <QList>
 #include <QObject>
+#include <QTimer>
 
 class UdpChannel;
 
@@ -27,21 +29,30 @@ public:
   // Broadcasts the search request once.
   void FindDev();
 
-  // The three detail queries for the camera of dev, sent in this order after a row is
-  // selected. Each blocks the calling thread a little (10 ms, 100 ms, 100 ms) so the camera
-  // can answer; the answers are handled once the event loop runs again.
+  // The three detail queries, each sent at once. A selected row asks for all three through
+  // QueryDetails, which keeps the cameras' spacing between them.
   void GetOtherParams(const TDevInfo &dev, quint16 cmd);
   void GetSoftVersion(const TDevInfo &dev, quint16 cmd);
   void GetWebUIVersion(const TDevInfo &dev, quint16 cmd);
 
+  // Asks the cameras for their details: the other parameters, 10 ms later the software
+  // versions, 100 ms later the web versions, and 100 ms after that detailsQueried() is
+  // emitted. Timers, not sleeps: the caller's event loop keeps running, and the answers arrive
+  // as WM_DEVINFO_K8 meanwhile. A new call replaces a sequence still under way.
+  void QueryDetails(const QList<TDevInfo> &devs);
+  bool isQueryingDetails() const { return m_detailTimer.isActive(); }
+
   // Broadcasts the modify request: the old settings address the camera, the new replace them.
-  // No answer comes; later search replies show the result.
-  void ModifyDevParams(const TDevInfo &oldinfo, const TDevInfo &newinfo, quint16 cmd);
+  // No answer comes; later search replies show the result. Returns why nothing was sent, or an
+  // empty text.
+  QString ModifyDevParams(const TDevInfo &oldinfo, const TDevInfo &newinfo, quint16 cmd);
 
 Q_SIGNALS:
   // A row's record received details from a partial reply; dev is the row's record, valid
   // during the (synchronous) call only.
   void WM_DEVINFO_K8(const TDevInfo *dev);
+  // The last query of QueryDetails had its time to be answered.
+  void detailsQueried();
 
 private:
   void onDatagram(const QByteArray &data);
@@ -52,4 +63,9 @@ private:
   QHostAddress m_target;
   quint16 m_port;
   bool m_tag = false;
+
+  void nextDetailStep();
+  QList<TDevInfo> m_detailTargets;
+  int m_detailStep = 0;
+  QTimer m_detailTimer;
 };

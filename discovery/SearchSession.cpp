@@ -23,34 +23,89 @@ SearchSession::SearchSession(ListLayout layout, const AppConfig &config, QObject
   m_w->setTag(wizard);
   m_w4 = std::make_unique<TW4Search>(m_list, m_w4Sender, m_w4Receiver, m_endpoints, config.w4ScrambleKey);
   m_w4->setTag(wizard);
+  m_w4->setSettingsWindow(config.setAnswerTimeoutMs);
   connect(&m_timer, &QTimer::timeout, this, &SearchSession::tick);
 }
 
 SearchSession::~SearchSession() = default;
 
-bool SearchSession::open(QString *error)
+UdpChannel &SearchSession::channel(Channel which)
 {
-  auto fail = [&](const UdpChannel &channel) {
-    if (error)
-      *error = channel.errorString();
-    close();
-    return false;
-  };
-  struct Binding
+  return *channels()[static_cast<std::size_t>(which)];
+}
+
+bool SearchSession::bindChannel(Channel which)
+{
+  switch (which) {
+  case Channel::K5Listener:
+    return m_k5Listener.bindMulticast(QHostAddress(m_endpoints.k5Group), m_endpoints.k5GroupPort);
+  case Channel::K5Sender:
+    return m_k5Sender.bind(m_endpoints.k5SendPort);
+  case Channel::K8:
+    return m_k8Udp.bind(m_endpoints.k8LocalPort);
+  case Channel::K9:
+    return m_k9Udp.bind(m_endpoints.k9LocalPort);
+  case Channel::W:
+    return m_wUdp.bind(m_endpoints.wLocalPort);
+  case Channel::W4Sender:
+    return m_w4Sender.bind(m_endpoints.w4SendPort);
+  case Channel::W4Receiver:
+    return m_w4Receiver.bind(m_endpoints.w4ReceivePort);
+  }
+  return false;
+}
+
+QList<SearchSession::Problem> SearchSession::open()
+{
+  struct Use
   {
-    UdpChannel &channel;
-    quint16 port;
+    Channel channel;
+    int family;
   };
-  const Binding bindings[] = {
-      {m_k5Sender, m_endpoints.k5SendPort}, {m_k8Udp, m_endpoints.k8LocalPort},
-      {m_k9Udp, m_endpoints.k9LocalPort},   {m_wUdp, m_endpoints.wLocalPort},
-      {m_w4Sender, m_endpoints.w4SendPort}, {m_w4Receiver, m_endpoints.w4ReceivePort}};
-  for (const Binding &b : bindings)
-    if (!b.channel.bind(b.port))
-      return fail(b.channel);
-  if (!m_k5Listener.bindMulticast(QHostAddress(m_endpoints.k5Group), m_endpoints.k5GroupPort))
-    return fail(m_k5Listener);
-  return true;
+  static constexpr Use kUses[] = {{Channel::K5Sender, FamilyType::K5},  {Channel::K5Listener, FamilyType::K5},
+                                  {Channel::K8, FamilyType::K8},        {Channel::K9, FamilyType::K9},
+                                  {Channel::W, FamilyType::W},          {Channel::W4Sender, FamilyType::W4},
+                                  {Channel::W4Receiver, FamilyType::W4}};
+  QList<Problem> problems;
+  for (const Use &use : kUses) {
+    if (bindChannel(use.channel))
+      continue;
+    const FamilyInfo *family = FindFamily(use.family);
+    problems.append({use.family, QStringLiteral("%1 cameras cannot be searched: %2")
+                                     .arg(QLatin1StringView(family ? family->caption : "?"),
+                                          channel(use.channel).errorString())});
+  }
+  if (UdpChannel::broadcastInterfaces().isEmpty())
+    problems.append({0, QStringLiteral("no network adapter with an IPv4 address is up and running, so no "
+                                       "camera can answer")});
+  return problems;
+}
+
+QString SearchSession::describe(const QList<Problem> &problems)
+{
+  QStringList lines;
+  for (const Problem &p : problems)
+    lines.append(p.text);
+  return lines.join(u'\n');
+}
+
+bool SearchSession::isActive(Channel which)
+{
+  return channel(which).isActive();
+}
+
+bool SearchSession::setActive(Channel which, bool on, QString *error)
+{
+  UdpChannel &c = channel(which);
+  if (!on) {
+    c.close();
+    return true;
+  }
+  if (c.isActive() || bindChannel(which))
+    return true;
+  if (error)
+    *error = c.errorString();
+  return false;
 }
 
 void SearchSession::close()
@@ -65,10 +120,31 @@ void SearchSession::renewK5ClientId()
   m_k5->setClientID(K5Codec::NewClientId());
 }
 
+bool SearchSession::canSearch(int type)
+{
+  switch (type) {
+  case FamilyType::K5:
+    return m_k5Sender.isActive();
+  case FamilyType::K8:
+    return m_k8Udp.isActive();
+  case FamilyType::K9:
+    return m_k9Udp.isActive();
+  case FamilyType::W:
+    return m_wUdp.isActive();
+  case FamilyType::W4:
+    return m_w4Sender.isActive();
+  }
+  return false;
+}
+
 void SearchSession::searchCycle()
 {
   const auto &order = m_list.layout() == ListLayout::Wizard ? kWizardSearchOrder : kFinderSearchOrder;
   for (int type : order) {
+    // An unbound socket would send from a port of the system's choosing, where no answer
+    // is ever read.
+    if (!canSearch(type))
+      continue;
     switch (type) {
     case FamilyType::K5:
       m_k5->FindDev();

@@ -4,7 +4,9 @@
 #include "discovery/DeviceList.h"
 #include "discovery/UdpChannel.h"
 
+#include <QList>
 #include <QObject>
+#include <QString>
 #include <QTimer>
 
 #include <array>
@@ -27,9 +29,26 @@ public:
   SearchSession(ListLayout layout, const AppConfig &config, QObject *parent = nullptr);
   ~SearchSession() override;
 
-  // Binds every socket; false with a message naming the port that could not be bound.
-  bool open(QString *error);
+  // The sockets, one by one, so that a window can switch a family's on and off.
+  enum class Channel { K5Listener, K5Sender, K8, K9, W, W4Sender, W4Receiver };
+
+  // A family that cannot search, and why, in plain words.
+  struct Problem
+  {
+    int family = 0; // FamilyType; 0 when it concerns every family
+    QString text;
+  };
+
+  // Binds every socket. A family whose socket cannot be bound (or whose group cannot be
+  // joined) stays silent and is named in the result; the others search all the same.
+  QList<Problem> open();
+  // Every problem in one text, one line each.
+  static QString describe(const QList<Problem> &problems);
   void close();
+
+  bool isActive(Channel channel);
+  // Binds (on) or closes (off) one socket; false with the reason when it cannot be bound.
+  bool setActive(Channel channel, bool on, QString *error = nullptr);
 
   // A fresh K5 client ID: answers to earlier K5 searches no longer count.
   void renewK5ClientId();
@@ -54,6 +73,10 @@ public:
 
 private:
   std::array<UdpChannel *, 7> channels();
+  UdpChannel &channel(Channel which);
+  bool bindChannel(Channel which);
+  // The family can send its query: its sending socket is bound.
+  bool canSearch(int type);
 
   DiscoveryEndpoints m_endpoints;
   DeviceList m_list;

@@ -3,13 +3,33 @@
 #include "discovery/ListSink.h"
 #include "discovery/UdpChannel.h"
 
+namespace {
+
+constexpr int kDefaultSettingsWindowMs = 10000;
+
+// Overwrites a buffer that held a password before it is released.
+void wipe(QByteArray &secret)
+{
+  secret.fill('\0');
+  secret.clear();
+}
+
+} // namespace
+
 TW4Search::TW4Search(DeviceList &list, UdpChannel &sender, UdpChannel &receiver,
-                     const DiscoveryEndpoints &endpoints, const W4Codec::ScrambleKey &key, QObject *parent)
+                     const DiscoveryEndpoints &endpoints, std::optional<W4Codec::ScrambleKey> key,
+                     QObject *parent)
     : QObject(parent), m_list(list), m_sender(sender), m_target(endpoints.broadcastAddress),
-      m_port(endpoints.w4RemotePort), m_key(key)
+      m_port(endpoints.w4RemotePort), m_key(key), m_sendPort(endpoints.w4SendPort)
 {
   connect(&receiver, &UdpChannel::datagramReceived, this,
           [this](const QByteArray &data, const QHostAddress &from, quint16) { onDatagram(data, from); });
+  m_pendingTimer.setSingleShot(true);
+  m_pendingTimer.setInterval(kDefaultSettingsWindowMs);
+  connect(&m_pendingTimer, &QTimer::timeout, this, [this] {
+    dropPending();
+    Q_EMIT settingsDropped();
+  });
 }
 
 void TW4Search::FindDev()
@@ -19,24 +39,34 @@ void TW4Search::FindDev()
 
 bool TW4Search::UpdateParams(const TDevInfo &newinfo, const TDevInfo &oldinfo, QString *error)
 {
-  const W4Codec::Commands cmds = W4Codec::BuildSetCommands(newinfo, oldinfo, m_user, m_pwd, m_key);
-  QString problem = cmds.error;
+  QString problem;
+  W4Codec::Commands cmds;
+  if (!m_key) {
+    problem = QStringLiteral("no W4 key is configured (setting \"W4ScrambleKey\", 16 hex digits)");
+  } else {
+    cmds = W4Codec::BuildSetCommands(newinfo, oldinfo, m_user, m_pwd, *m_key);
+    problem = cmds.error;
+  }
   if (problem.isEmpty() && !m_sender.sendTo(cmds.credentials, m_target, m_port))
     problem = m_sender.errorString();
   if (error)
     *error = problem;
-  if (!problem.isEmpty())
+  if (!problem.isEmpty()) {
+    wipe(cmds.settings);
     return false;
+  }
+  dropPending();
   m_pendingSettings = cmds.settings;
   m_pendingCamera = QHostAddress(QString::fromLatin1(oldinfo.szIP));
-  m_pendingSince.start();
+  m_pendingTimer.start();
   return true;
 }
 
-bool TW4Search::isSettingsPending() const
+void TW4Search::dropPending()
 {
-  return !m_pendingSettings.isEmpty() && m_pendingSince.isValid() &&
-         m_pendingSince.elapsed() < kSettingsWindowMs;
+  m_pendingTimer.stop();
+  wipe(m_pendingSettings);
+  m_pendingCamera.clear();
 }
 
 void TW4Search::onDatagram(const QByteArray &data, const QHostAddress &from)
@@ -46,17 +76,21 @@ void TW4Search::onDatagram(const QByteArray &data, const QHostAddress &from)
   case W4Codec::Kind::SearchReply:
     SinkReply(m_list, m_tag ? ListLayout::Wizard : ListLayout::Finder, m.dev);
     break;
-  case W4Codec::Kind::SetAnswer:
-    if (!isSettingsPending()) {
-      m_pendingSettings.clear();
+  case W4Codec::Kind::SetAnswer: {
+    if (!isSettingsPending() || m_pendingCamera.isNull() || !from.isEqual(m_pendingCamera))
       return;
+    // The cameras expect the settings from the port the credentials came from, even when the
+    // window switched the send socket off meanwhile.
+    bool sent = m_sender.isActive() || m_sender.bind(m_sendPort);
+    QString problem = sent ? QString() : m_sender.errorString();
+    if (sent && !m_sender.sendTo(m_pendingSettings, m_target, m_port)) {
+      sent = false;
+      problem = m_sender.errorString();
     }
-    if (m_pendingCamera.isNull() || !from.isEqual(m_pendingCamera))
-      return;
-    m_sender.sendTo(m_pendingSettings, m_target, m_port);
-    m_pendingSettings.clear();
-    Q_EMIT settingsSent();
+    dropPending();
+    Q_EMIT settingsSent(sent, problem);
     break;
+  }
   case W4Codec::Kind::Ignored:
     break;
   }

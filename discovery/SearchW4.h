@@ -5,9 +5,11 @@
 #include "discovery/DeviceList.h"
 #include "discovery/W4Codec.h"
 
-#include <QElapsedTimer>
+#include <QTimer>
+
 #include <QHostAddress>
 #include <QObject>
+#include <optional>
 
 class UdpChannel;
 
@@ -19,11 +21,12 @@ class TW4Search : public QObject
   Q_OBJECT
 
 public:
-  // How long the settings command waits for the camera's success answer before it is dropped.
-  static constexpr int kSettingsWindowMs = 10000;
-
+  // key: shared with the cameras; without one every set is refused.
   TW4Search(DeviceList &list, UdpChannel &sender, UdpChannel &receiver, const DiscoveryEndpoints &endpoints,
-            const W4Codec::ScrambleKey &key, QObject *parent = nullptr);
+            std::optional<W4Codec::ScrambleKey> key, QObject *parent = nullptr);
+
+  // How long the settings command waits for the camera's success answer before it is dropped.
+  void setSettingsWindow(int ms) { m_pendingTimer.setInterval(ms); }
 
   bool tag() const { return m_tag; }
   void setTag(bool wizardLayout) { m_tag = wizardLayout; }
@@ -38,26 +41,31 @@ public:
   // Sends the credentials command and keeps the settings command for the camera's answer.
   // True when the first command went out; error receives why not, otherwise.
   bool UpdateParams(const TDevInfo &newinfo, const TDevInfo &oldinfo, QString *error = nullptr);
-  bool isSettingsPending() const;
+  bool isSettingsPending() const { return !m_pendingSettings.isEmpty(); }
 
 Q_SIGNALS:
-  // The camera accepted the credentials and the settings command went out.
-  void settingsSent();
+  // The camera accepted the credentials and the settings command went out; sent is false when
+  // it could not be sent (error says why).
+  void settingsSent(bool sent, const QString &error);
+  // No success answer came within the window: the settings command was dropped unsent.
+  void settingsDropped();
 
 private:
   void onDatagram(const QByteArray &data, const QHostAddress &sender);
+  void dropPending();
 
   DeviceList &m_list;
   UdpChannel &m_sender;
   QHostAddress m_target;
   quint16 m_port;
-  W4Codec::ScrambleKey m_key;
+  std::optional<W4Codec::ScrambleKey> m_key;
+  quint16 m_sendPort;
   bool m_tag = false;
   QByteArray m_user, m_pwd;
 
   // The settings command carries the password in the clear: it goes out once, only to an
-  // answer from the camera being set, and is forgotten after a while.
+  // answer from the camera being set, and the timer wipes it when no answer came.
   QByteArray m_pendingSettings;
   QHostAddress m_pendingCamera;
-  QElapsedTimer m_pendingSince;
+  QTimer m_pendingTimer;
 };

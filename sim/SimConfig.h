@@ -50,8 +50,8 @@ struct CameraSetup
 };
 
 // The key W4 cameras unscramble the credentials command's password with: byte i of the
-// password is XOR-ed with byte (i mod 8). It must equal the finder's default key
-// (w4ScrambleKey in core/AppConfig.h); a test guards that.
+// password is XOR-ed with byte (i mod 8). A finder that talks to these cameras must be given
+// the same key in its settings ("W4ScrambleKey=5A3C9617B4D2680F"), as tests and the demo do.
 inline constexpr std::array<quint8, 8> kDefaultW4Key{0x5A, 0x3C, 0x96, 0x17, 0xB4, 0xD2, 0x68, 0x0F};
 
 struct SimConfig

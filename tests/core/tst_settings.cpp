@@ -102,6 +102,7 @@ private Q_SLOTS:
     QCOMPARE(defaults.endpoints.k9LocalPort, 7999);
     QCOMPARE(defaults.codePage, u"System"_s);
     QVERIFY(defaults.ddnsDomainSuffix.startsWith(u'.'));
+    QVERIFY(!defaults.w4ScrambleKey); // the maker's secret is never built in
 
     writeFile(path, "[General]\nCodePage=GBK\nW4ScrambleKey=0102030405060708\n"
                     "DefaultDevicePassword=abcde\n"
@@ -109,7 +110,8 @@ private Q_SLOTS:
     const AppConfig c = AppConfig::Load(SettingsStore(path));
     QCOMPARE(c.codePage, u"GBK"_s);
     QCOMPARE(c.defaultDevicePassword, u"abcde"_s);
-    QCOMPARE(c.w4ScrambleKey[7], 8);
+    QVERIFY(c.w4ScrambleKey);
+    QCOMPARE((*c.w4ScrambleKey)[7], 8);
     QCOMPARE(c.endpoints.broadcastAddress, u"127.0.0.1"_s);
     QCOMPARE(c.endpoints.k9LocalPort, 17999);
     QCOMPARE(c.endpoints.wLocalPort, 10000);
@@ -123,7 +125,7 @@ private Q_SLOTS:
                     "[Discovery]\nBroadcastAddress=evil.example\nK9LocalPort=70000\nK8LocalPort=0\n");
     const AppConfig c = AppConfig::Load(SettingsStore(path));
     const AppConfig d;
-    QCOMPARE(c.w4ScrambleKey, d.w4ScrambleKey);
+    QVERIFY(!c.w4ScrambleKey);
     QCOMPARE(c.webTimeoutSeconds, d.webTimeoutSeconds);
     QCOMPARE(c.endpoints.broadcastAddress, d.endpoints.broadcastAddress);
     QCOMPARE(c.endpoints.k9LocalPort, d.endpoints.k9LocalPort);

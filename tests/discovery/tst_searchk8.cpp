@@ -133,12 +133,15 @@ private Q_SLOTS:
     QSignalSpy announced(&k8, &TMYSearchK8::WM_DEVINFO_K8);
 
     const TDevInfo selected = *rig.list.record(0);
-    QElapsedTimer blocked;
-    blocked.start();
-    k8.GetOtherParams(selected, 3855);
-    k8.GetSoftVersion(selected, 3858);
-    k8.GetWebUIVersion(selected, 3859);
-    QVERIFY(blocked.elapsed() >= 210);
+    QSignalSpy queried(&k8, &TMYSearchK8::detailsQueried);
+    QElapsedTimer spacing;
+    spacing.start();
+    k8.QueryDetails({selected});
+    // The call returns at once; timers keep the cameras' spacing on the wire.
+    QVERIFY(k8.isQueryingDetails());
+    QCOMPARE(queried.size(), 0);
+    QVERIFY(queried.wait(5000));
+    QVERIFY(spacing.elapsed() >= 210);
     QTRY_COMPARE(rig.cameraGot.size(), 4);
     QCOMPARE(rig.cameraGot[1], K8Codec::QueryRequest(3855, selected));
     QCOMPARE(rig.cameraGot[2], K8Codec::QueryRequest(3858, selected));

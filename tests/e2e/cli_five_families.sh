@@ -12,7 +12,9 @@ netns_setup
 # shellcheck source=e2e_lib.sh
 source "$here/e2e_lib.sh"
 
-e2e_settings
+# The simulated W4 cameras' key; a finder has none until it is configured.
+w4_key="W4ScrambleKey=5A3C9617B4D2680F"
+e2e_settings "$w4_key"
 e2e_add_addresses lan 10 19 192.0.2
 cat >"$E2E_TMP/cams.json" <<'JSON'
 {"cameras": [
@@ -54,9 +56,21 @@ set_camera() { # set_camera NAME EXPECTED-STATUS PASSWORD ARGS...
   e2e_check "$what (exit $expected)" test "$status" -eq "$expected"
   [[ $status -eq $expected ]] || cat "$E2E_TMP/set.out"
 }
+said() { # said NAME PATTERN: the last set printed a line matching the pattern
+  e2e_check "$1" grep -qE "$2" "$E2E_TMP/set.out"
+}
 set_camera "K5 set: name and HTTP port" 0 admin --family K5 --key K5A0001 --name Lobby --port 81
+said "K5 set says it was sent, unacknowledged" '^sent; the camera gives no answer'
+set_camera "K5 set that changes nothing" 0 admin --family K5 --key K5A0002 --name Stair
+said "K5 set that changes nothing says so" '^nothing to change'
 set_camera "W4 set: the success answer releases the settings" 0 w4pass --family W4 --key 00:11:22:33:44:55 --ip 192.0.2.40
+said "W4 set says what the camera confirmed, not more" '^the camera accepted the user name and password; the settings were sent$'
 set_camera "W4 set with a wrong password gets no success" 5 wrong --family W4 --key 00:11:22:33:44:56 --ip 192.0.2.41
+said "W4 set without a success answer says the settings were not sent" 'settings were not sent'
+e2e_settings
+set_camera "W4 set without a configured key is refused" 1 w4pass --family W4 --key 00:11:22:33:44:56 --ip 192.0.2.41
+said "the refusal names the setting" 'W4ScrambleKey'
+e2e_settings "$w4_key"
 set_camera "K8 set: address and gateway" 0 "" --family N2 --key 001A2B3C4D5F --ip 192.0.2.42 --gateway 192.0.2.254
 set_camera "unknown camera" 3 "" --family K9 --key 02:00:00:00:09:99 --ip 192.0.2.43
 

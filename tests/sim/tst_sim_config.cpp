@@ -1,4 +1,3 @@
-#include "core/AppConfig.h"
 #include "sim/SimConfig.h"
 #include "sim/SimEvent.h"
 
@@ -84,9 +83,6 @@ private Q_SLOTS:
     QCOMPARE(k8.resolution, quint16(3));
     QCOMPARE(k8.searchResult, quint16(1));
   }
-
-  // The cameras' default key must be the one a finder uses when nothing is configured.
-  void w4KeyDefaultsToTheFindersKey() { QCOMPARE(SimConfig().w4Key, AppConfig().w4ScrambleKey); }
 
   void refusesWhatWouldPlayAnotherCamera_data()
   {
