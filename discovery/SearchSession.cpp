@@ -94,6 +94,11 @@ bool SearchSession::isActive(Channel which)
   return channel(which).isActive();
 }
 
+quint16 SearchSession::localPort(Channel which)
+{
+  return channel(which).localPort();
+}
+
 bool SearchSession::setActive(Channel which, bool on, QString *error)
 {
   UdpChannel &c = channel(which);

@@ -47,6 +47,7 @@ public:
   void close();
 
   bool isActive(Channel channel);
+  quint16 localPort(Channel channel);
   // Binds (on) or closes (off) one socket; false with the reason when it cannot be bound.
   bool setActive(Channel channel, bool on, QString *error = nullptr);
 

@@ -10,21 +10,22 @@
 #include "discovery/SearchW.h"
 #include "discovery/SearchW4.h"
 
-#include <initializer_list>
+#include <QList>
 
 namespace {
 
 using Channel = SearchSession::Channel;
 
-// The wizard keeps its sockets off outside its list page: a set switches on what the family
-// sends (and hears) through, and afterwards off again what need not stay on.
-struct WizardSockets
+// A set switches on what the family sends (and hears) through, since a socket that is off
+// would send from a port of the system's choosing, where no answer is read. The wizard keeps
+// its sockets off outside its list page, so it switches off again what need not stay on.
+struct FamilySockets
 {
-  std::initializer_list<Channel> on;
-  std::initializer_list<Channel> offAfter;
+  QList<Channel> on;
+  QList<Channel> offAfter;
 };
 
-WizardSockets wizardSocketsOf(int type)
+FamilySockets socketsOf(int type)
 {
   switch (type) {
   case FamilyType::W4:
@@ -69,8 +70,8 @@ void SetOperation::start(const TDevInfo &oldInfo, const TDevInfo &newInfo, const
   m_running = true;
   ++m_run;
   const int type = oldInfo.nDevType;
-  const WizardSockets sockets = caller == SetCaller::Wizard ? wizardSocketsOf(type) : WizardSockets{{}, {}};
-  for (Channel c : sockets.on) {
+  const FamilySockets sockets = socketsOf(type);
+  for (Channel c : std::as_const(sockets.on)) {
     QString error;
     if (!m_session.setActive(c, true, &error)) {
       finish(SetOutcome::NotSent, error);
@@ -78,8 +79,9 @@ void SetOperation::start(const TDevInfo &oldInfo, const TDevInfo &newInfo, const
     }
   }
   dispatch(oldInfo, newInfo, user, password, caller);
-  for (Channel c : sockets.offAfter)
-    m_session.setActive(c, false);
+  if (caller == SetCaller::Wizard)
+    for (Channel c : std::as_const(sockets.offAfter))
+      m_session.setActive(c, false);
 }
 
 bool SetOperation::dispatch(const TDevInfo &oldInfo, const TDevInfo &newInfo, const QString &user,

@@ -25,10 +25,12 @@ struct SetResult
   QString reason;    // what happened, in plain words (English; windows show their own texts)
   QString replyText; // K9: the status line as the camera sent it
 };
+Q_DECLARE_METATYPE(SetResult)
 
 // Whose rules a set follows. The finder's Apply trims the W account and the K9 password and
-// takes the K5 and W4 account as typed, with every socket already on. The wizard trims the
-// whole account and switches on the family's socket for the call only.
+// takes the K5 and W4 account as typed. The wizard trims the whole account, and the sockets
+// it switches on for the call go off again afterwards (K9's and the W4 receiver stay on for
+// the answers).
 enum class SetCaller { Finder, Wizard };
 
 // The one set command of every family, for the finder's Apply, the wizard's one-key and

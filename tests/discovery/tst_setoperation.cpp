@@ -1,0 +1,299 @@
+#include "core/AppConfig.h"
+#include "core/Families.h"
+#include "discovery/SearchSession.h"
+#include "discovery/SearchW4.h"
+#include "discovery/SetOperation.h"
+#include "discovery/UdpChannel.h"
+#include "discovery/W4Codec.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using Channel = SearchSession::Channel;
+
+Q_DECLARE_METATYPE(SetOutcome)
+Q_DECLARE_METATYPE(SetCaller)
+
+// The one set operation on loopback: a whole search session whose every query goes to one
+// stand-in camera socket, which records what arrives and answers where a family answers.
+class TestSetOperation : public QObject
+{
+  Q_OBJECT
+
+  static constexpr int kAnswerMs = 300;
+  static inline const W4Codec::ScrambleKey kKey{1, 2, 3, 4, 5, 6, 7, 8};
+
+  struct Rig
+  {
+    UdpChannel camera{UdpChannel::kLargeBufferSize};
+    QList<QByteArray> got;
+    QList<quint16> fromPort;
+    AppConfig config;
+    std::unique_ptr<SearchSession> session;
+
+    // tweak: changes to the loopback configuration before the session is made.
+    explicit Rig(const std::function<void(AppConfig &)> &tweak = {})
+    {
+      if (!camera.bind(0))
+        return;
+      DiscoveryEndpoints &e = config.endpoints;
+      e.broadcastAddress = u"127.0.0.1"_s;
+      e.k5Group = u"127.0.0.1"_s; // unicast stand-in: loopback carries no multicast
+      e.k8RemotePort = e.k9RemotePort = e.wRemotePort = e.w4RemotePort = e.k5GroupPort = camera.localPort();
+      e.k8LocalPort = e.k9LocalPort = e.wLocalPort = e.w4ReceivePort = e.k5SendPort = 0;
+      e.w4SendPort = freePort();
+      config.w4ScrambleKey = kKey;
+      config.setAnswerTimeoutMs = kAnswerMs;
+      if (tweak)
+        tweak(config);
+      session = std::make_unique<SearchSession>(ListLayout::Finder, config);
+      session->open(); // the K5 group cannot be joined on 127.0.0.1; its sender still works
+      QObject::connect(&camera, &UdpChannel::datagramReceived, &camera,
+                       [this](const QByteArray &d, const QHostAddress &, quint16 port) {
+                         got.append(d);
+                         fromPort.append(port);
+                       });
+    }
+    static quint16 freePort()
+    {
+      UdpChannel probe;
+      return probe.bind(0) ? probe.localPort() : 0;
+    }
+    void answer(Channel to, const QByteArray &d)
+    {
+      camera.sendTo(d, QHostAddress::LocalHost, session->localPort(to));
+    }
+    // Runs one set to its end; the result, and whether finished() came from inside start().
+    SetResult run(const TDevInfo &old, const TDevInfo &n, const QString &user, const QString &pwd,
+                  SetCaller caller = SetCaller::Finder, const std::function<void()> &camSide = {})
+    {
+      SetOperation op(*session, config.setAnswerTimeoutMs);
+      QSignalSpy finished(&op, &SetOperation::finished);
+      op.start(old, n, user, pwd, caller);
+      if (!finished.isEmpty())
+        return {SetOutcome::NotSent, u"finished inside start()"_s, {}};
+      if (camSide)
+        camSide();
+      if (!finished.wait(5000))
+        return {SetOutcome::NotSent, u"no result"_s, {}};
+      return finished.takeFirst().at(0).value<SetResult>();
+    }
+  };
+
+  static TDevInfo camera(int type)
+  {
+    TDevInfo d;
+    d.nDevType = type;
+    d.szMac = "00:11:22:33:44:55";
+    d.szMultiIP = "K5DEV1"; // K5's device ID
+    d.szIP = "127.0.0.1";
+    d.szSubMask = "255.255.255.0";
+    d.szGateway = "127.0.0.254";
+    d.szDnsServer = "127.0.0.53";
+    d.szDnsServer2 = "127.0.0.54";
+    d.szName = "cam";
+    d.Port = 80;
+    return d;
+  }
+
+private Q_SLOTS:
+  void initTestCase() { qRegisterMetaType<SetResult>(); }
+
+  void outcomes_data()
+  {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("change");
+    QTest::addColumn<QByteArray>("answer"); // empty: the camera stays silent
+    QTest::addColumn<SetOutcome>("outcome");
+    QTest::addColumn<int>("datagrams");
+    QTest::newRow("K8 sent, never answered")
+        << int(FamilyType::K8) << true << QByteArray() << SetOutcome::Sent << 1;
+    QTest::newRow("W sent, never answered")
+        << int(FamilyType::W) << true << QByteArray() << SetOutcome::Sent << 1;
+    QTest::newRow("K5 sent, never answered")
+        << int(FamilyType::K5) << true << QByteArray() << SetOutcome::Sent << 1;
+    QTest::newRow("K5 with nothing changed")
+        << int(FamilyType::K5) << false << QByteArray() << SetOutcome::NothingToSend << 0;
+    QTest::newRow("K9 accepted") << int(FamilyType::K9) << true << QByteArray("CTP/1.0 200 OK\r\n\r\n")
+                                 << SetOutcome::Acknowledged << 1;
+    QTest::newRow("K9 wrong password")
+        << int(FamilyType::K9) << true << QByteArray("CTP/1.0 401 Unauthorized\r\n\r\n")
+        << SetOutcome::Refused << 1;
+    QTest::newRow("K9 silent") << int(FamilyType::K9) << true << QByteArray() << SetOutcome::NoAnswer << 1;
+    QTest::newRow("W4 account accepted: settings follow")
+        << int(FamilyType::W4) << true << QByteArray("IMAGIAREPLY,3,success") << SetOutcome::Acknowledged
+        << 2;
+    QTest::newRow("W4 silent: settings never leave")
+        << int(FamilyType::W4) << true << QByteArray() << SetOutcome::NoAnswer << 1;
+    QTest::newRow("unknown family") << 99 << true << QByteArray() << SetOutcome::NotSent << 0;
+  }
+
+  void outcomes()
+  {
+    QFETCH(int, type);
+    QFETCH(bool, change);
+    QFETCH(QByteArray, answer);
+    QFETCH(SetOutcome, outcome);
+    QFETCH(int, datagrams);
+    Rig rig;
+    QVERIFY(rig.session);
+    const TDevInfo old = camera(type);
+    TDevInfo n = old;
+    if (change)
+      n.szName = "renamed";
+    const Channel answerTo = type == FamilyType::W4 ? Channel::W4Receiver : Channel::K9;
+    const SetResult r = rig.run(old, n, u"admin"_s, u"pw"_s, SetCaller::Finder, [&] {
+      if (!answer.isEmpty()) {
+        QTRY_COMPARE(rig.got.size(), 1);
+        rig.answer(answerTo, answer);
+      }
+    });
+    QVERIFY2(r.outcome == outcome, qPrintable(r.reason));
+    QVERIFY2(!r.reason.isEmpty(), "every result says what happened");
+    QTest::qWait(50); // nothing further arrives after the result
+    QCOMPARE(rig.got.size(), datagrams);
+    if (type == FamilyType::W4)
+      QVERIFY2(!rig.session->w4().isSettingsPending(), "the password-bearing command is wiped either way");
+    if (outcome == SetOutcome::Acknowledged && type == FamilyType::K9)
+      QVERIFY(r.replyText.startsWith(u"CTP/1.0 200 OK"_s));
+  }
+
+  void accountRulesPerCaller_data()
+  {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<SetCaller>("caller");
+    QTest::addColumn<QByteArray>("onWire");
+    QTest::addColumn<QByteArray>("notOnWire");
+    // The finder trims the W account and takes K5's as typed; the wizard trims every account.
+    QTest::newRow("finder W trims") << int(FamilyType::W) << SetCaller::Finder << QByteArray("admin")
+                                    << QByteArray(" admin");
+    QTest::newRow("finder K5 as typed")
+        << int(FamilyType::K5) << SetCaller::Finder << QByteArray(" admin ") << QByteArray();
+    QTest::newRow("wizard K5 trimmed") << int(FamilyType::K5) << SetCaller::Wizard
+                                       << QByteArray("Basic admin:pw\r\n") << QByteArray(" admin ");
+    QTest::newRow("finder K9 trims the password")
+        << int(FamilyType::K9) << SetCaller::Finder << QByteArray("-pswd pw\r\n") << QByteArray(" pw ");
+  }
+
+  void accountRulesPerCaller()
+  {
+    QFETCH(int, type);
+    QFETCH(SetCaller, caller);
+    QFETCH(QByteArray, onWire);
+    QFETCH(QByteArray, notOnWire);
+    Rig rig;
+    const TDevInfo old = camera(type);
+    TDevInfo n = old;
+    n.szName = "renamed";
+    rig.run(old, n, u" admin "_s, u" pw "_s, caller);
+    QTRY_VERIFY(!rig.got.isEmpty());
+    QByteArray all;
+    for (const QByteArray &d : std::as_const(rig.got))
+      all += d;
+    QVERIFY2(all.contains(onWire), all.constData());
+    if (!notOnWire.isEmpty())
+      QVERIFY2(!all.contains(notOnWire), all.constData());
+  }
+
+  void failedSendIsNotReportedAsSent()
+  {
+    // Port 0 cannot be sent to: the system refuses the datagram, as it does on a dead route.
+    Rig rig([](AppConfig &c) { c.endpoints.k8RemotePort = c.endpoints.wRemotePort = 0; });
+    for (int type : {int(FamilyType::K8), int(FamilyType::W)}) {
+      const TDevInfo old = camera(type);
+      TDevInfo n = old;
+      n.szIP = "127.0.0.9";
+      const SetResult r = rig.run(old, n, u"admin"_s, u"pw"_s);
+      QCOMPARE(r.outcome, SetOutcome::NotSent);
+      QVERIFY(!r.reason.isEmpty());
+    }
+    QTest::qWait(50);
+    QCOMPARE(rig.got.size(), 0);
+  }
+
+  void w4WithoutKeyIsRefusedAtOnce()
+  {
+    Rig rig([](AppConfig &c) { c.w4ScrambleKey.reset(); });
+    const TDevInfo old = camera(FamilyType::W4);
+    TDevInfo n = old;
+    n.szIP = "127.0.0.9";
+    const SetResult r = rig.run(old, n, u"admin"_s, u"pw"_s);
+    QCOMPARE(r.outcome, SetOutcome::NotSent);
+    QVERIFY2(r.reason.contains(u"W4ScrambleKey"_s), qPrintable(r.reason));
+    QVERIFY2(!r.reason.contains(u"pw"_s), "no password in a message");
+    QTest::qWait(50);
+    QCOMPARE(rig.got.size(), 0);
+  }
+
+  void wizardSwitchesTheFamilysSocketsForTheCall()
+  {
+    Rig rig;
+    for (Channel c : {Channel::K8, Channel::K9, Channel::W4Sender, Channel::W4Receiver, Channel::K5Sender})
+      rig.session->setActive(c, false);
+
+    TDevInfo old = camera(FamilyType::K8);
+    TDevInfo n = old;
+    n.szIP = "127.0.0.9";
+    QCOMPARE(rig.run(old, n, {}, {}, SetCaller::Wizard).outcome, SetOutcome::Sent);
+    QVERIFY(!rig.session->isActive(Channel::K8));
+
+    old = camera(FamilyType::K9);
+    n = old;
+    n.szIP = "127.0.0.9";
+    QCOMPARE(rig.run(old, n, u"admin"_s, u"pw"_s, SetCaller::Wizard).outcome, SetOutcome::NoAnswer);
+    QVERIFY2(rig.session->isActive(Channel::K9), "K9 stays on for its late status reply");
+
+    // W4: the send socket goes off after the first command, yet the settings command still
+    // leaves from the W4 send port when the camera's success answer comes.
+    old = camera(FamilyType::W4);
+    n = old;
+    n.szIP = "127.0.0.9";
+    rig.got.clear();
+    rig.fromPort.clear();
+    const SetResult r = rig.run(old, n, u"admin"_s, u"pw"_s, SetCaller::Wizard, [&] {
+      QTRY_COMPARE(rig.got.size(), 1);
+      QVERIFY(!rig.session->isActive(Channel::W4Sender));
+      QVERIFY(rig.session->isActive(Channel::W4Receiver));
+      rig.answer(Channel::W4Receiver, "IMAGIAREPLY,3,success");
+    });
+    QCOMPARE(r.outcome, SetOutcome::Acknowledged);
+    QTRY_COMPARE(rig.got.size(), 2);
+    QCOMPARE(rig.fromPort[1], rig.config.endpoints.w4SendPort);
+    QCOMPARE(rig.fromPort[0], rig.config.endpoints.w4SendPort);
+  }
+
+  void finderBindsASocketThatIsOffInsteadOfSendingFromAnyPort()
+  {
+    Rig rig;
+    rig.session->setActive(Channel::K9, false);
+    const TDevInfo old = camera(FamilyType::K9);
+    TDevInfo n = old;
+    n.szIP = "127.0.0.9";
+    const SetResult r = rig.run(old, n, u"admin"_s, u"pw"_s, SetCaller::Finder, [&] {
+      QTRY_COMPARE(rig.got.size(), 1);
+      rig.answer(Channel::K9, "CTP/1.0 200 OK\r\n\r\n");
+    });
+    QCOMPARE(r.outcome, SetOutcome::Acknowledged);
+    QCOMPARE(rig.fromPort[0], rig.session->localPort(Channel::K9));
+  }
+
+  void cancelledRunReportsNothing()
+  {
+    Rig rig;
+    SetOperation op(*rig.session, kAnswerMs);
+    QSignalSpy finished(&op, &SetOperation::finished);
+    const TDevInfo old = camera(FamilyType::K9);
+    TDevInfo n = old;
+    n.szIP = "127.0.0.9";
+    op.start(old, n, u"admin"_s, u"pw"_s, SetCaller::Finder);
+    QVERIFY(op.isRunning());
+    op.cancel();
+    QVERIFY(!op.isRunning());
+    QTest::qWait(kAnswerMs + 100);
+    QCOMPARE(finished.size(), 0);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestSetOperation)
+#include "tst_setoperation.moc"
