@@ -255,6 +255,7 @@ public:
   }
   void aboutToReorder() override {}
   void reordered() override {}
+  void listDestroyed() override {}
 
 private:
   const DeviceList &m_list;

@@ -44,7 +44,11 @@ QByteArray CellText(ListLayout layout, const TDevInfo &rec, int cell)
 
 DeviceList::DeviceList(ListLayout layout) : m_layout(layout) {}
 
-DeviceList::~DeviceList() = default;
+DeviceList::~DeviceList()
+{
+  if (m_observer)
+    m_observer->listDestroyed();
+}
 
 DeviceList::Key DeviceList::keyOf(const TDevInfo &rec) const
 {

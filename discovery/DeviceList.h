@@ -40,6 +40,8 @@ public:
   virtual void rowChanged(int row) = 0;
   virtual void aboutToReorder() = 0;
   virtual void reordered() = 0;
+  // The list is being destroyed: forget it.
+  virtual void listDestroyed() = 0;
 };
 
 // The rows of one window's device list. Rows are found by family and row key through an index,

@@ -3,14 +3,22 @@
 #include "core/AnsiCodec.h"
 
 DeviceListModel::DeviceListModel(DeviceList &list, QObject *parent)
-    : QAbstractTableModel(parent), m_list(list)
+    : QAbstractTableModel(parent), m_list(&list)
 {
-  m_list.setObserver(this);
+  m_list->setObserver(this);
 }
 
 DeviceListModel::~DeviceListModel()
 {
-  m_list.setObserver(nullptr);
+  if (m_list)
+    m_list->setObserver(nullptr);
+}
+
+void DeviceListModel::listDestroyed()
+{
+  beginResetModel();
+  m_list = nullptr;
+  endResetModel();
 }
 
 void DeviceListModel::setHeaders(const QStringList &titles)
@@ -21,19 +29,19 @@ void DeviceListModel::setHeaders(const QStringList &titles)
 
 int DeviceListModel::rowCount(const QModelIndex &parent) const
 {
-  return parent.isValid() ? 0 : m_list.count();
+  return parent.isValid() || !m_list ? 0 : m_list->count();
 }
 
 int DeviceListModel::columnCount(const QModelIndex &parent) const
 {
-  return parent.isValid() ? 0 : 1 + CellCount(m_list.layout());
+  return parent.isValid() || !m_list ? 0 : 1 + CellCount(m_list->layout());
 }
 
 QVariant DeviceListModel::data(const QModelIndex &index, int role) const
 {
-  if (!index.isValid() || index.row() >= m_list.count())
+  if (!m_list || !index.isValid() || index.row() >= m_list->count())
     return {};
-  const DeviceRow &row = m_list.row(index.row());
+  const DeviceRow &row = m_list->row(index.row());
   if (role == RecordRole)
     return QVariant::fromValue(reinterpret_cast<quintptr>(row.record.get()));
   if (role != Qt::DisplayRole)
@@ -53,7 +61,7 @@ QVariant DeviceListModel::headerData(int section, Qt::Orientation orientation, i
 
 const TDevInfo *DeviceListModel::recordAt(int row) const
 {
-  return row >= 0 && row < m_list.count() ? m_list.record(row) : nullptr;
+  return m_list && row >= 0 && row < m_list->count() ? m_list->record(row) : nullptr;
 }
 
 void DeviceListModel::rowsAboutToBeInserted(int first, int last)
@@ -68,12 +76,52 @@ void DeviceListModel::rowsInserted()
 
 void DeviceListModel::rowsAboutToBeRemoved(int first, int last)
 {
+  m_selectedGoing = m_selected.isValid() && m_selected.row() >= first && m_selected.row() <= last;
   beginRemoveRows({}, first, last);
 }
 
 void DeviceListModel::rowsRemoved()
 {
   endRemoveRows();
+  if (m_selectedGoing) {
+    m_selectedGoing = false;
+    m_selected = QPersistentModelIndex();
+    Q_EMIT selectedRowRemoved();
+  }
+}
+
+void DeviceListModel::sort(int column, Qt::SortOrder order)
+{
+  if (m_list && column >= 0 && column < columnCount())
+    m_list->sort(column, order == Qt::AscendingOrder);
+}
+
+Qt::SortOrder DeviceListModel::columnClicked(int column)
+{
+  if (column == m_sortColumn) {
+    m_sortAscending = !m_sortAscending;
+  } else {
+    m_sortColumn = column;
+    m_sortAscending = true;
+  }
+  const Qt::SortOrder order = m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder;
+  sort(column, order);
+  return order;
+}
+
+void DeviceListModel::setSelectedRow(int row)
+{
+  m_selected = row >= 0 && row < rowCount() ? QPersistentModelIndex(index(row, 0)) : QPersistentModelIndex();
+}
+
+int DeviceListModel::selectedRow() const
+{
+  return m_selected.isValid() ? m_selected.row() : -1;
+}
+
+const TDevInfo *DeviceListModel::selectedRecord() const
+{
+  return recordAt(selectedRow());
 }
 
 void DeviceListModel::rowChanged(int row)
@@ -87,7 +135,7 @@ void DeviceListModel::aboutToReorder()
   m_persistentBefore = persistentIndexList();
   m_persistentRows.clear();
   for (const QModelIndex &i : std::as_const(m_persistentBefore))
-    m_persistentRows.push_back(&m_list.row(i.row()));
+    m_persistentRows.push_back(&m_list->row(i.row()));
 }
 
 void DeviceListModel::reordered()

@@ -3,10 +3,12 @@
 #include "discovery/DeviceList.h"
 
 #include <QAbstractTableModel>
+#include <QPersistentModelIndex>
 #include <QStringList>
 
 // Shows a DeviceList in a Qt item view: column 0 is the family caption, then the layout's
 // cells, decoded from the 8-bit code page. The row's record is reachable through RecordRole.
+// Either of model and list may go first: a list destroyed under the model leaves it empty.
 class DeviceListModel : public QAbstractTableModel, private DeviceListObserver
 {
   Q_OBJECT
@@ -26,6 +28,22 @@ public:
 
   const TDevInfo *recordAt(int row) const;
 
+  // One-shot sort of the list; rows that come later are appended where they arrive.
+  void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+  // A click on a column header: the column already sorting flips its direction, another
+  // column sorts ascending. Returns the order used (for the header's indicator).
+  Qt::SortOrder columnClicked(int column);
+
+  // The row the window shows details of, followed through sorts and removals of other rows;
+  // -1 for none.
+  void setSelectedRow(int row);
+  int selectedRow() const;
+  const TDevInfo *selectedRecord() const;
+
+Q_SIGNALS:
+  // The selected row left the list (its camera stopped answering, or the list was emptied).
+  void selectedRowRemoved();
+
 private:
   void rowsAboutToBeInserted(int first, int last) override;
   void rowsInserted() override;
@@ -34,8 +52,13 @@ private:
   void rowChanged(int row) override;
   void aboutToReorder() override;
   void reordered() override;
+  void listDestroyed() override;
 
-  DeviceList &m_list;
+  DeviceList *m_list;
+  int m_sortColumn = 0;
+  bool m_sortAscending = false; // so that the first click on the first column sorts ascending
+  QPersistentModelIndex m_selected;
+  bool m_selectedGoing = false;
   QStringList m_headers;
   QModelIndexList m_persistentBefore;
   std::vector<const DeviceRow *> m_persistentRows;
