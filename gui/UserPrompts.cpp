@@ -28,6 +28,8 @@ public:
   int messageBox(QWidget *owner, const QString &text, const QString &caption, unsigned type) override
   {
     QMessageBox box(iconFor(type), caption, text, QMessageBox::NoButton, owner);
+    // Messages may quote camera texts: never read them as markup.
+    box.setTextFormat(Qt::PlainText);
     switch (type & 0x0F) {
     case MsgBox::OkCancel:
       box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);

@@ -1,5 +1,6 @@
 #include "app/SingleInstance.h"
 #include "gui/UserPrompts.h"
+#include "tests/support/ScriptedPrompts.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -10,36 +11,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// Records every message box instead of showing it.
-class RecordingPrompts final : public UserPrompts
-{
-public:
-  struct Box
-  {
-    QString text, caption;
-    unsigned type;
-  };
-  QList<Box> boxes;
-
-  int messageBox(QWidget *, const QString &text, const QString &caption, unsigned type) override
-  {
-    boxes.append({text, caption, type});
-    return MsgBox::IdOk;
-  }
-  QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
-  bool openUrl(const QUrl &) override { return false; }
-};
-
-} // namespace
-
 class TestSingleInstance : public QObject
 {
   Q_OBJECT
 
 private:
-  RecordingPrompts m_prompts;
+  ScriptedPrompts m_prompts;
   QTemporaryDir m_runtime;
 
   // Starts the finder with its runtime folder in our temporary folder; waits for its lock.
