@@ -21,6 +21,17 @@ DetailsInput DetailsOf(const TDevInfo &rec)
   return in;
 }
 
+namespace {
+
+// A box left as it was shown keeps the camera's own bytes, including bytes that the code page
+// cannot show (they would come back as replacement characters and rename the camera).
+QByteArray textOf(const QString &typed, const QByteArray &cameras)
+{
+  return typed == FromAnsi(cameras) ? cameras : ToAnsi(typed);
+}
+
+} // namespace
+
 CollectResult CollectDetails(TDevInfo &n, DetailsInput &in)
 {
   const QString port = in.httpPort.trimmed();
@@ -31,7 +42,7 @@ CollectResult CollectDetails(TDevInfo &n, DetailsInput &in)
   if (!ok || portValue < 0 || portValue > 65535)
     return CollectResult::BadHttpPort;
 
-  n.szName = ToAnsi(in.name.trimmed());
+  n.szName = in.name == FromAnsi(n.szName) ? n.szName.trimmed() : ToAnsi(in.name.trimmed());
   n.Port = static_cast<std::uint16_t>(portValue);
   const bool typeBoxShown = n.nDevType != FamilyType::W && n.nDevType != FamilyType::W4;
   if (typeBoxShown) {
@@ -45,11 +56,11 @@ CollectResult CollectDetails(TDevInfo &n, DetailsInput &in)
     n.nCHCount = in.netTypeIndex == NetType::Dynamic ? 1 : 0;
   if (n.nDevType == FamilyType::W4 && in.dns2.isEmpty())
     in.dns2 = QStringLiteral(" "); // W4 cameras take an empty field as a missing one
-  n.szIP = ToAnsi(in.ip);
-  n.szSubMask = ToAnsi(in.mask);
-  n.szGateway = ToAnsi(in.gateway);
+  n.szIP = textOf(in.ip, n.szIP);
+  n.szSubMask = textOf(in.mask, n.szSubMask);
+  n.szGateway = textOf(in.gateway, n.szGateway);
   n.bDnsServerAuto = in.dnsAuto;
-  n.szDnsServer = ToAnsi(in.dns1);
-  n.szDnsServer2 = ToAnsi(in.dns2);
+  n.szDnsServer = textOf(in.dns1, n.szDnsServer);
+  n.szDnsServer2 = textOf(in.dns2, n.szDnsServer2);
   return CollectResult::Ok;
 }

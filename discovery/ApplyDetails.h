@@ -29,5 +29,6 @@ enum class CollectResult { Ok, MissingHttpPort, BadHttpPort };
 
 // Writes the pane's values into newinfo (a copy of the row's record), as Apply does: the name
 // trimmed, the addresses as they stand, the DHCP value per family, and for W4 a single blank
-// for an empty secondary DNS (written back into input too, as the box shows it).
+// for an empty secondary DNS (written back into input too, as the box shows it). A text the
+// user did not edit keeps the record's bytes exactly.
 CollectResult CollectDetails(TDevInfo &newinfo, DetailsInput &input);

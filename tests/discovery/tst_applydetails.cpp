@@ -97,6 +97,28 @@ private Q_SLOTS:
     QCOMPARE(CollectDetails(untouched, in), CollectResult::BadHttpPort);
   }
 
+  // Bytes the code page cannot show (a Latin-1 "Café" on a UTF-8 system) survive a set that
+  // did not touch them; a name the user typed is sent as typed.
+  void uneditedTextsKeepTheCamerasBytes()
+  {
+    const QByteArray latin1Name("Caf\xE9", 4);
+    TDevInfo old = camera(FamilyType::K9, 0);
+    old.szName = " " + latin1Name + " ";
+    old.szGateway = QByteArray("192.0.2.\xFF", 9);
+    QVERIFY2(ToAnsi(FromAnsi(old.szName)) != old.szName, "the fixture must not survive a round trip");
+    TDevInfo n = old;
+    DetailsInput in = DetailsOf(old);
+    in.ip = u"192.0.2.77"_s;
+    QCOMPARE(CollectDetails(n, in), CollectResult::Ok);
+    QCOMPARE(n.szName, latin1Name); // trimmed, but byte for byte
+    QCOMPARE(n.szGateway, old.szGateway);
+    QCOMPARE(n.szIP, QByteArray("192.0.2.77"));
+
+    in.name = u"Café"_s;
+    QCOMPARE(CollectDetails(n, in), CollectResult::Ok);
+    QCOMPARE(n.szName, ToAnsi(u"Café"_s));
+  }
+
   void w4NeverSendsAnEmptySecondaryDns()
   {
     TDevInfo n = camera(FamilyType::W4, 0);
