@@ -166,6 +166,12 @@ netns_exec() {
   ip netns exec "$ns" "$@"
 }
 
+# netns_add_bare ROLE: a namespace with nothing but loopback (a PC without a network).
+netns_add_bare() {
+  [[ -z ${NETNS_NAMES[$1]:-} ]] || { echo "netns_add_bare: '$1' exists" >&2; return 1; }
+  _netns_create "$1"
+}
+
 netns_pc() { netns_exec pc "$@"; }
 netns_lan() { netns_exec lan "$@"; }
 
