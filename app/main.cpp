@@ -1,8 +1,12 @@
+#include "app/DemoNetwork.h"
 #include "app/FinderApplication.h"
-#include "app/PlaceholderWindow.h"
 #include "app/SingleInstance.h"
 #include "core/AnsiCodec.h"
 #include "core/AppConfig.h"
+#include "finder/DevFinder.h"
+#include "gui/UserPrompts.h"
+
+#include <QTimer>
 
 int main(int argc, char **argv)
 {
@@ -12,12 +16,33 @@ int main(int argc, char **argv)
   if (!ClaimSingleInstance(instance))
     return 0;
 
-  const AppConfig config = AppConfig::Load(SettingsStore());
+  AppConfig config = AppConfig::Load(SettingsStore());
   AnsiCodec::instance().setCodePage(config.codePage);
 
+  // --demo: simulated cameras on loopback instead of the network.
+  DemoNetwork demo;
+  if (app.arguments().contains(QStringLiteral("--demo"))) {
+    QString error;
+    if (!demo.start(&error)) {
+      ShowMsgBox(nullptr, error, QStringLiteral("ipcam-finder --demo"), MsgBox::Ok | MsgBox::IconError);
+      return 1;
+    }
+    config = demo.redirect(config);
+  }
+
   app.setApplicationDisplayName(QStringLiteral("网络摄像机*查找器"));
-  PlaceholderWindow window;
-  window.setWindowTitle(QStringLiteral("网络摄像机*查找器"));
+  // Until the wizard embeds it, the finder is the main window.
+  TfrmDevFinder window(config);
   window.show();
+
+  // --screenshot FILE: after three search cycles, the window as a PNG, then quit (docs/).
+  const qsizetype shot = app.arguments().indexOf(QStringLiteral("--screenshot"));
+  if (shot > 0 && shot + 1 < app.arguments().size()) {
+    const QString path = app.arguments().at(shot + 1);
+    QTimer::singleShot(3500, &window, [&window, path] {
+      window.grab().save(path);
+      QCoreApplication::quit();
+    });
+  }
   return app.exec();
 }

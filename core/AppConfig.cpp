@@ -61,6 +61,7 @@ AppConfig AppConfig::Load(const SettingsStore &store)
   overlayPort(store, g + u"K8RemotePort", e.k8RemotePort);
   overlayPort(store, g + u"K5SendPort", e.k5SendPort);
   overlayPort(store, g + u"K5GroupPort", e.k5GroupPort);
+  overlayPort(store, g + u"K5ListenPort", e.k5ListenPort);
   overlayPort(store, g + u"K9LocalPort", e.k9LocalPort);
   overlayPort(store, g + u"K9RemotePort", e.k9RemotePort);
   overlayPort(store, g + u"WLocalPort", e.wLocalPort);

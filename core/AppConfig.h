@@ -19,7 +19,8 @@ struct DiscoveryEndpoints
   std::uint16_t k8LocalPort = 10111;
   std::uint16_t k8RemotePort = 6801;
   std::uint16_t k5SendPort = 10113;
-  std::uint16_t k5GroupPort = 8002;
+  std::uint16_t k5GroupPort = 8002;  // where K5 queries go
+  std::uint16_t k5ListenPort = 8002; // where K5 answers are heard (the same on a real network)
   std::uint16_t k9LocalPort = 7999;
   std::uint16_t k9RemotePort = 7999;
   std::uint16_t wLocalPort = 10000;

@@ -37,8 +37,12 @@ UdpChannel &SearchSession::channel(Channel which)
 bool SearchSession::bindChannel(Channel which)
 {
   switch (which) {
-  case Channel::K5Listener:
-    return m_k5Listener.bindMulticast(QHostAddress(m_endpoints.k5Group), m_endpoints.k5GroupPort);
+  case Channel::K5Listener: {
+    // A unicast "group" (simulated cameras on loopback) is heard on a plain socket.
+    const QHostAddress group(m_endpoints.k5Group);
+    return group.isMulticast() ? m_k5Listener.bindMulticast(group, m_endpoints.k5ListenPort)
+                               : m_k5Listener.bind(m_endpoints.k5ListenPort);
+  }
   case Channel::K5Sender:
     return m_k5Sender.bind(m_endpoints.k5SendPort);
   case Channel::K8:

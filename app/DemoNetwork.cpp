@@ -1,0 +1,98 @@
+#include "app/DemoNetwork.h"
+
+#include "discovery/W4Codec.h"
+#include "sim/SimConfig.h"
+#include "sim/Simulator.h"
+
+#include <QUdpSocket>
+
+namespace {
+
+// A port free on loopback right now, for the answers the cameras send to a fixed port.
+quint16 freePort()
+{
+  QUdpSocket probe;
+  return probe.bind(QHostAddress::LocalHost, 0) ? probe.localPort() : 0;
+}
+
+CameraSetup camera(SimFamily family, const QString &id, const QString &name, const QString &ip)
+{
+  CameraSetup c = DefaultSetup(family);
+  c.id = id;
+  c.name = name;
+  c.ip = ip;
+  c.gateway = QStringLiteral("127.0.0.254");
+  c.dns1 = QStringLiteral("127.0.0.53");
+  return c;
+}
+
+// Two cameras of each family, with the kinds of names installers meet.
+QList<CameraSetup> demoCameras()
+{
+  QList<CameraSetup> cams;
+  CameraSetup k9 = camera(SimFamily::K9, QStringLiteral("02:53:49:4D:00:01"),
+                          QStringLiteral("前门 Front door"), QStringLiteral("127.0.0.1"));
+  k9.ddnsUser = QStringLiteral("M100");
+  k9.ddnsServer = QStringLiteral("ddns.example.net");
+  cams << k9
+       << camera(SimFamily::K9, QStringLiteral("02:53:49:4D:00:02"), QStringLiteral("<b>Yard</b>"),
+                 QStringLiteral("127.0.0.1"))
+       << camera(SimFamily::W, QStringLiteral("SIMW000000001"), QStringLiteral("Warehouse"),
+                 QStringLiteral("127.0.0.1"))
+       << camera(SimFamily::K5, QStringLiteral("SIMK5000000001"), QStringLiteral("Lobby"),
+                 QStringLiteral("127.0.0.1"))
+       << camera(SimFamily::W4, QStringLiteral("02:53:49:34:00:01"), QStringLiteral("Porch"),
+                 QStringLiteral("127.0.0.1"))
+       << camera(SimFamily::K8, QStringLiteral("025349380001"), QStringLiteral("Dock"),
+                 QStringLiteral("127.0.0.1"));
+  cams.last().serial = QStringLiteral("53494D38000001");
+  cams.last().version = QStringLiteral("S8.1");
+  cams.last().webVersion = QStringLiteral("W1.0.0");
+  return cams;
+}
+
+} // namespace
+
+DemoNetwork::DemoNetwork() = default;
+DemoNetwork::~DemoNetwork() = default;
+
+bool DemoNetwork::start(QString *error)
+{
+  SimConfig config;
+  config.cameras = demoCameras();
+  for (SimFamily f : {SimFamily::K9, SimFamily::W, SimFamily::K5, SimFamily::W4, SimFamily::K8})
+    config.ports.insert(f, 0);
+  config.k5Group = QStringLiteral("127.0.0.1");
+  m_k5ReplyPort = freePort();
+  m_w4ReplyPort = freePort();
+  config.k5ReplyPort = m_k5ReplyPort;
+  config.w4ReplyPort = m_w4ReplyPort;
+  m_sim = std::make_unique<Simulator>(config);
+  if (!m_sim->start()) {
+    if (error)
+      *error = m_sim->errorString();
+    return false;
+  }
+  return true;
+}
+
+AppConfig DemoNetwork::redirect(AppConfig config) const
+{
+  DiscoveryEndpoints &e = config.endpoints;
+  e.broadcastAddress = QStringLiteral("127.0.0.1");
+  e.k5Group = QStringLiteral("127.0.0.1");
+  e.k9RemotePort = m_sim->port(SimFamily::K9);
+  e.wRemotePort = m_sim->port(SimFamily::W);
+  e.k5GroupPort = m_sim->port(SimFamily::K5);
+  e.w4RemotePort = m_sim->port(SimFamily::W4);
+  e.k8RemotePort = m_sim->port(SimFamily::K8);
+  e.k5ListenPort = m_k5ReplyPort;
+  e.w4ReceivePort = m_w4ReplyPort;
+  e.k8LocalPort = e.k9LocalPort = e.wLocalPort = e.w4SendPort = e.k5SendPort = 0;
+  // The simulated W4 cameras' key; a real network needs the maker's key in the settings.
+  W4Codec::ScrambleKey key{};
+  for (std::size_t i = 0; i < key.size(); ++i)
+    key[i] = kDefaultW4Key[i];
+  config.w4ScrambleKey = key;
+  return config;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/AppConfig.h"
+
+#include <QString>
+
+#include <memory>
+
+class Simulator;
+
+// Simulated cameras of every family inside this process, on loopback only, and the settings
+// that point a finder or wizard at them: anyone can try the windows with no camera, no root
+// and no datagram leaving the machine. GUI tests and screenshots use it too.
+class DemoNetwork
+{
+public:
+  DemoNetwork();
+  ~DemoNetwork();
+  DemoNetwork(const DemoNetwork &) = delete;
+  DemoNetwork &operator=(const DemoNetwork &) = delete;
+
+  // Binds the cameras' ports; false with the reason.
+  bool start(QString *error);
+  // config with every discovery endpoint moved to the simulated cameras on 127.0.0.1.
+  AppConfig redirect(AppConfig config) const;
+  Simulator &simulator() { return *m_sim; }
+
+private:
+  std::unique_ptr<Simulator> m_sim;
+  quint16 m_k5ReplyPort = 0;
+  quint16 m_w4ReplyPort = 0;
+};

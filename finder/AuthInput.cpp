@@ -1,0 +1,53 @@
+#include "finder/AuthInput.h"
+
+#include "ui_AuthInput.h"
+
+#include <QKeyEvent>
+
+TfrmAuthInput::TfrmAuthInput(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmAuthInput>())
+{
+  ui->setupUi(this);
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  connect(ui->btnOK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TfrmAuthInput::~TfrmAuthInput() = default;
+
+void TfrmAuthInput::preset(const QString &user, const QString &password)
+{
+  ui->edUser->setText(user);
+  ui->edPwd->setText(password);
+}
+
+QString TfrmAuthInput::user() const
+{
+  return ui->edUser->text();
+}
+
+QString TfrmAuthInput::password() const
+{
+  return ui->edPwd->text();
+}
+
+void TfrmAuthInput::showEvent(QShowEvent *event)
+{
+  FormShow();
+  QDialog::showEvent(event);
+}
+
+void TfrmAuthInput::FormShow()
+{
+  // The texts of the language in use each time it shows (the translator decides which).
+  ui->retranslateUi(this);
+}
+
+void TfrmAuthInput::keyPressEvent(QKeyEvent *event)
+{
+  if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    event->ignore();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}

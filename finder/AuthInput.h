@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TfrmAuthInput;
+}
+
+// Asks for a camera's account before a command goes to it. It only collects the two texts:
+// the caller presets the boxes, runs it modally and reads them back on OK.
+class TfrmAuthInput : public QDialog
+{
+  Q_OBJECT
+
+public:
+  explicit TfrmAuthInput(QWidget *parent = nullptr);
+  ~TfrmAuthInput() override;
+
+  void preset(const QString &user, const QString &password);
+  QString user() const;
+  QString password() const;
+
+protected:
+  void showEvent(QShowEvent *event) override;
+  // Escape does not cancel: only the buttons end the dialog.
+  void keyPressEvent(QKeyEvent *event) override;
+
+private:
+  void FormShow();
+
+  std::unique_ptr<Ui::TfrmAuthInput> ui;
+};

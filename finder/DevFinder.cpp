@@ -1,0 +1,477 @@
+#include "finder/DevFinder.h"
+
+#include "core/AddressText.h"
+#include "core/AnsiCodec.h"
+#include "core/Families.h"
+#include "discovery/ApplyDetails.h"
+#include "discovery/DeviceListModel.h"
+#include "discovery/ExportFile.h"
+#include "discovery/SearchK8.h"
+#include "discovery/SearchSession.h"
+#include "discovery/SetOperation.h"
+#include "finder/AuthInput.h"
+#include "gui/ModalSeam.h"
+#include "gui/UserPrompts.h"
+
+#include "ui_DevFinder.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace {
+
+// A DDNS host as cameras report it: labels of letters, digits and hyphens. Anything else
+// (a slash, an "@", a blank) would change what the address opens, so it is not offered.
+bool isHostName(const QString &host)
+{
+  static const QRegularExpression kHost(QStringLiteral("^[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)*$"));
+  return kHost.match(host).hasMatch();
+}
+
+// "http://" + address, with ":port" unless it is 80; empty for an address that is not IPv4.
+QString innerAddress(const TDevInfo &rec)
+{
+  if (!IsValidIPv4(rec.szIP))
+    return {};
+  QString url = QStringLiteral("http://") + QString::fromLatin1(rec.szIP);
+  if (rec.Port != 80)
+    url += u':' + QString::number(rec.Port);
+  return url;
+}
+
+} // namespace
+
+TfrmDevFinder::TfrmDevFinder(const AppConfig &config, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TfrmDevFinder>()), m_config(config)
+{
+  ui->setupUi(this);
+  FormCreate();
+}
+
+TfrmDevFinder::~TfrmDevFinder()
+{
+  m_timer.stop();
+  FreeAdapterList(m_Cards);
+}
+
+void TfrmDevFinder::FormCreate()
+{
+  ApplyLanguage();
+
+  GetAdapterList(m_Cards);
+  for (const auto &card : m_Cards)
+    ui->cmbCards->addItem(FromAnsi(card->name()));
+  ui->cmbCards->setCurrentIndex(m_Cards.empty() ? -1 : 0);
+  cmbCardsChange();
+
+  m_session = std::make_unique<SearchSession>(ListLayout::Finder, m_config);
+  m_socketTrouble = SearchSession::describe(m_session->open());
+  m_setOp = std::make_unique<SetOperation>(*m_session, m_config.setAnswerTimeoutMs);
+
+  m_model = new DeviceListModel(m_session->list(), this);
+  m_model->setHeaders({tr("系列"), tr("名称"), tr("IP 地址")});
+  ui->ListView->setModel(m_model);
+  QHeaderView *header = ui->ListView->header();
+  header->setSectionsClickable(true);
+  header->setSortIndicatorShown(true);
+  header->setSortIndicator(-1, Qt::AscendingOrder);
+  header->setSectionResizeMode(QHeaderView::ResizeToContents);
+  header->setStretchLastSection(true);
+
+  connect(header, &QHeaderView::sectionClicked, this, &TfrmDevFinder::ListViewColumnClick);
+  connect(ui->ListView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          &TfrmDevFinder::ListViewSelectItem);
+  connect(ui->ListView, &QAbstractItemView::doubleClicked, this, &TfrmDevFinder::btnopeninClick);
+  connect(m_model, &DeviceListModel::selectedRowRemoved, this, &TfrmDevFinder::ShowSelectedDevice);
+  connect(ui->cbbnettype, &QComboBox::activated, this, &TfrmDevFinder::cbbnettypeChange);
+  connect(ui->rbfix, &QRadioButton::clicked, this, &TfrmDevFinder::rbfixClick);
+  connect(ui->rbauto, &QRadioButton::clicked, this, &TfrmDevFinder::rbfixClick);
+  connect(ui->cmbCards, &QComboBox::activated, this, &TfrmDevFinder::cmbCardsChange);
+  connect(ui->btnsearch, &QPushButton::clicked, this, &TfrmDevFinder::btnsearchClick);
+  connect(ui->btnapply, &QPushButton::clicked, this, &TfrmDevFinder::btnapplyClick);
+  connect(ui->btnFill, &QPushButton::clicked, this, &TfrmDevFinder::btnFillClick);
+  connect(ui->spbExport, &QToolButton::clicked, this, &TfrmDevFinder::spbExportClick);
+  connect(ui->btnopenin, &QPushButton::clicked, this, &TfrmDevFinder::btnopeninClick);
+  connect(ui->btnopenout, &QPushButton::clicked, this, &TfrmDevFinder::btnopenoutClick);
+  connect(&m_session->k8(), &TMYSearchK8::WM_DEVINFO_K8, this, &TfrmDevFinder::WMDevInfoK8);
+  connect(m_setOp.get(), &SetOperation::finished, this,
+          [this](const SetResult &r) { setFinished(r, m_pendingType); });
+  connect(&m_timer, &QTimer::timeout, this, &TfrmDevFinder::Timer1Timer);
+
+  ShowSelectedDevice();
+  m_timer.start(1000);
+}
+
+void TfrmDevFinder::showEvent(QShowEvent *event)
+{
+  QWidget::showEvent(event);
+  if (!m_shown) {
+    m_shown = true;
+    FormShow();
+  }
+}
+
+void TfrmDevFinder::FormShow()
+{
+  m_session->renewK5ClientId();
+  SearchAll();
+}
+
+void TfrmDevFinder::ApplyLanguage()
+{
+  const int netType = ui->cbbnettype->currentIndex();
+  ui->retranslateUi(this);
+  ui->cbbnettype->clear();
+  ui->cbbnettype->addItems(
+      {tr("ADSL虚拟拨号（PPPoE）"), tr("自动获取IP地址（动态IP）"), tr("固定的IP地址（静态IP）")});
+  ui->cbbnettype->setCurrentIndex(netType);
+  MsgEnterHttpPort = tr("请输入HTTP端口 ");
+  MsgWarningCaption = tr("警告 ");
+  MsgConfirmAutoConfig =
+      tr("确定要根据当前电脑信息来自动配置选中的网络摄像机?点\"确定\"之后,请等待一到两分钟。");
+  MsgReminderCaption = tr("提醒");
+  MsgNotFixedIP = tr("当前的连网方式不是\"固定的IP地址（静态IP）\"，不能使用自动设置功能.  ");
+  CountPrefix = tr("共有设备: ");
+  Fconurl = tr("不能连接到");
+  Ferrorinfo = tr("用户名或密码错误，请确认!");
+}
+
+void TfrmDevFinder::SearchAll()
+{
+  m_session->searchCycle();
+}
+
+void TfrmDevFinder::btnsearchClick()
+{
+  m_session->list().clear();
+  SearchAll();
+  updateCount();
+}
+
+void TfrmDevFinder::Timer1Timer()
+{
+  m_session->tick();
+  updateCount();
+}
+
+void TfrmDevFinder::updateCount()
+{
+  ui->lblDevNum->setText(CountPrefix + QString::number(m_session->list().count()));
+}
+
+void TfrmDevFinder::ListViewColumnClick(int column)
+{
+  const Qt::SortOrder order = m_model->columnClicked(column);
+  ui->ListView->header()->setSortIndicator(column, order);
+}
+
+void TfrmDevFinder::ListViewSelectItem()
+{
+  const QModelIndex current = ui->ListView->selectionModel()->currentIndex();
+  m_model->setSelectedRow(current.isValid() ? current.row() : -1);
+  ShowSelectedDevice();
+}
+
+const TDevInfo *TfrmDevFinder::selectedRecord() const
+{
+  return m_model ? m_model->selectedRecord() : nullptr;
+}
+
+void TfrmDevFinder::SetControlsEnabled(QWidget *container, bool enabled)
+{
+  for (QWidget *w : container->findChildren<QWidget *>())
+    w->setEnabled(enabled);
+}
+
+void TfrmDevFinder::ShowSelectedDevice()
+{
+  const TDevInfo *rec = selectedRecord();
+  const bool has = rec != nullptr;
+  ui->btnapply->setEnabled(has && !m_setOp->isRunning());
+  for (int i = 0; i < ui->PageControl1->count(); ++i)
+    SetControlsEnabled(ui->PageControl1->widget(i), has);
+  ui->btnFill->setEnabled(has && !ui->edCurIP->text().isEmpty());
+  ui->edtname->setReadOnly(false);
+
+  if (!has) {
+    ui->edtname->clear();
+    for (QLineEdit *box :
+         {ui->edtip, ui->edtnetmask, ui->edtgateway, ui->edtmaindnsserver, ui->edtseconddnsserver})
+      box->setText(QStringLiteral("0.0.0.0"));
+    for (QLineEdit *box : {ui->edtnetin, ui->edtnetout, ui->lblMac, ui->edDDnsPwd, ui->edVersion})
+      box->clear();
+    return;
+  }
+
+  const int type = rec->nDevType;
+  if (type == FamilyType::K8)
+    m_session->k8().QueryDetails({*rec});
+  ui->lbl1->setVisible(type == FamilyType::K8);
+  ui->edtwebversion->setVisible(type == FamilyType::K8);
+  ui->edtname->setEnabled(type != FamilyType::K8);
+  ui->edtname->setReadOnly(type == FamilyType::W);
+  ui->edtname->setText(FromAnsi(rec->szName));
+  ui->httpport->setValue(rec->Port);
+  if (rec->IpAss == 0)
+    ui->cbbnettype->setCurrentIndex(2);
+  else if (rec->IpAss == 1)
+    ui->cbbnettype->setCurrentIndex(1);
+  if (type != FamilyType::W4 && ui->cbbnettype->isVisibleTo(this))
+    cbbnettypeChange();
+  const bool w4 = type == FamilyType::W4;
+  ui->rbauto->setVisible(!w4);
+  ui->rbfix->setVisible(!w4);
+  ui->Label4->setVisible(!w4);
+  ui->cbbnettype->setVisible(!w4);
+  ui->edtip->setText(FromAnsi(rec->szIP));
+  ui->edtnetmask->setText(FromAnsi(rec->szSubMask));
+  ui->edtgateway->setText(FromAnsi(rec->szGateway));
+  ui->lblMac->setText(FromAnsi(rec->szMac).replace(u' ', u'0'));
+  ui->edDDnsPwd->setText(FromAnsi(rec->szDDnsPwd));
+  ui->edVersion->setText(FromAnsi(rec->szVersion));
+  if (ui->rbfix->isVisibleTo(this))
+    rbfixClick();
+  ui->edtmaindnsserver->setText(FromAnsi(rec->szDnsServer));
+  ui->edtseconddnsserver->setText(FromAnsi(rec->szDnsServer2));
+  ui->edtnetin->setText(innerAddress(*rec));
+  ui->edtnetout->clear();
+  showOuterAddress(*rec);
+  const bool w = type == FamilyType::W;
+  if (w) {
+    ui->rbfix->setVisible(false);
+    ui->rbauto->setVisible(false);
+  }
+  ui->cbbnettype->setVisible(!w && !w4);
+  ui->Label4->setVisible(!w && !w4);
+  ui->Label13->setEnabled(!w);
+  ui->edtseconddnsserver->setEnabled(!w);
+  ui->btnopenout->setEnabled(!ui->edtnetout->text().isEmpty());
+  ui->btnopenin->setEnabled(!ui->edtnetin->text().isEmpty());
+  ui->Label6->setEnabled(ui->edtnetmask->isEnabled());
+  if (type == FamilyType::K8) {
+    if (rec->szPPPoeUser == QByteArray(1, '\1')) {
+      ui->rbauto->setChecked(true);
+      ui->rbfix->setEnabled(false);
+    } else if (rec->szPPPoeUser == QByteArray(1, '\0')) {
+      ui->rbfix->setEnabled(true);
+      ui->rbfix->setChecked(true);
+      ui->rbauto->setEnabled(false);
+    }
+  }
+  if (type == FamilyType::K5) {
+    const bool dhcp = rec->nCHCount == 1;
+    ui->rbfix->setEnabled(!dhcp);
+    ui->rbauto->setEnabled(dhcp);
+    (dhcp ? ui->rbauto : ui->rbfix)->setChecked(true);
+  }
+}
+
+void TfrmDevFinder::showOuterAddress(const TDevInfo &rec)
+{
+  if (rec.szDDnsServer.isEmpty() || rec.szDDnsUser.isEmpty())
+    return;
+  const QString server = FromAnsi(rec.szDDnsServer);
+  const qsizetype dot = server.indexOf(u'.');
+  const QString host = FromAnsi(rec.szDDnsUser) + (dot >= 0 ? server.mid(dot) : m_config.ddnsDomainSuffix);
+  if (isHostName(host)) {
+    ui->edtnetout->setText(QStringLiteral("http://") + host);
+    ui->btnopenout->setEnabled(true);
+  }
+}
+
+void TfrmDevFinder::cbbnettypeChange()
+{
+  const int idx = ui->cbbnettype->currentIndex();
+  if (idx < 0)
+    return;
+  const bool fixed = idx == 2;
+  for (QWidget *w : {static_cast<QWidget *>(ui->Label5), static_cast<QWidget *>(ui->edtip),
+                     static_cast<QWidget *>(ui->Label6), static_cast<QWidget *>(ui->edtnetmask),
+                     static_cast<QWidget *>(ui->Label8), static_cast<QWidget *>(ui->edtgateway)})
+    w->setVisible(true);
+  for (QWidget *w : {static_cast<QWidget *>(ui->Label5), static_cast<QWidget *>(ui->edtip),
+                     static_cast<QWidget *>(ui->Label6), static_cast<QWidget *>(ui->edtnetmask),
+                     static_cast<QWidget *>(ui->edtgateway)})
+    w->setEnabled(fixed);
+  if (idx == 1) {
+    ui->rbauto->setEnabled(true);
+    ui->rbauto->setChecked(true);
+    ui->rbfix->setEnabled(false);
+  } else if (idx == 2) {
+    ui->rbauto->setEnabled(false);
+    ui->rbfix->setChecked(true);
+    ui->rbfix->setEnabled(true);
+  }
+  if (ui->rbfix->isVisibleTo(this))
+    rbfixClick();
+}
+
+void TfrmDevFinder::rbfixClick()
+{
+  const bool byHand = ui->rbfix->isChecked();
+  for (QWidget *w :
+       {static_cast<QWidget *>(ui->Label11), static_cast<QWidget *>(ui->Label13),
+        static_cast<QWidget *>(ui->edtmaindnsserver), static_cast<QWidget *>(ui->edtseconddnsserver)})
+    w->setEnabled(byHand);
+}
+
+void TfrmDevFinder::cmbCardsChange()
+{
+  const int i = ui->cmbCards->currentIndex();
+  QLineEdit *boxes[] = {ui->edCurIP, ui->edCurSubmask, ui->edCurGate, ui->edCurDNS, ui->edCurDNS2};
+  if (i < 0 || static_cast<std::size_t>(i) >= m_Cards.size()) {
+    for (QLineEdit *b : boxes)
+      b->clear();
+  } else {
+    const AdapterRecord &card = *m_Cards[static_cast<std::size_t>(i)];
+    const QByteArray values[] = {card.ip(), card.mask(), card.gateway(), card.dns1(), card.dns2()};
+    for (std::size_t k = 0; k < std::size(boxes); ++k)
+      boxes[k]->setText(QString::fromLatin1(values[k]));
+  }
+  ui->btnFill->setEnabled(selectedRecord() && !ui->edCurIP->text().isEmpty());
+}
+
+bool TfrmDevFinder::CollectDetails(TDevInfo &n)
+{
+  const TDevInfo &old = n;
+  DetailsInput in = DetailsOf(old);
+  in.name = ui->edtname->text();
+  in.httpPort = ui->httpport->text();
+  in.netTypeIndex = ui->cbbnettype->currentIndex();
+  in.ip = ui->edtip->text();
+  in.mask = ui->edtnetmask->text();
+  in.gateway = ui->edtgateway->text();
+  in.dnsAuto = ui->rbauto->isChecked();
+  in.dns1 = ui->edtmaindnsserver->text();
+  in.dns2 = ui->edtseconddnsserver->text();
+  const CollectResult r = ::CollectDetails(n, in);
+  if (r != CollectResult::Ok) {
+    ShowMsgBox(this, MsgEnterHttpPort, MsgWarningCaption, MsgBox::Ok | MsgBox::IconWarning);
+    ui->httpport->setFocus();
+    return false;
+  }
+  ui->edtseconddnsserver->setText(in.dns2);
+  return true;
+}
+
+void TfrmDevFinder::btnapplyClick()
+{
+  const TDevInfo *selected = selectedRecord();
+  if (!selected || m_setOp->isRunning())
+    return;
+  // Copies: the timer may age the row while the prompt is open.
+  const TDevInfo old = *selected;
+  TDevInfo n = old;
+  if (!CollectDetails(n))
+    return;
+  QString user, password;
+  if (SetOperation::NeedsAccount(old.nDevType)) {
+    TfrmAuthInput prompt(this);
+    prompt.preset(QStringLiteral("admin"),
+                  old.nDevType == FamilyType::K5 ? m_config.defaultDevicePassword : QString());
+    if (RunModal(prompt) != QDialog::Accepted)
+      return;
+    user = prompt.user();
+    password = prompt.password();
+  }
+  m_pendingType = old.nDevType;
+  setBusy(true);
+  m_setOp->start(old, n, user, password, SetCaller::Finder);
+}
+
+void TfrmDevFinder::setBusy(bool busy)
+{
+  if (busy == m_busy)
+    return;
+  m_busy = busy;
+  if (busy)
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+  else
+    QApplication::restoreOverrideCursor();
+  ui->btnapply->setEnabled(!busy && selectedRecord());
+  ui->btnFill->setEnabled(!busy && selectedRecord() && !ui->edCurIP->text().isEmpty());
+}
+
+void TfrmDevFinder::setFinished(const SetResult &r, int nDevType)
+{
+  setBusy(false);
+  if (nDevType == FamilyType::K9 && r.outcome == SetOutcome::Acknowledged) {
+    ShowMsgBox(nullptr, QStringLiteral("设置成功!"), QStringLiteral("提示"), MsgBox::Ok);
+  } else if (nDevType == FamilyType::K9 && r.outcome == SetOutcome::Refused) {
+    ShowMsgBox(nullptr, QStringLiteral("设置失败，用户名或密码错误!"), QStringLiteral("提示"), MsgBox::Ok);
+  } else if (r.outcome == SetOutcome::NotSent || r.outcome == SetOutcome::NoAnswer) {
+    // A set that did not happen is never left looking as if it had.
+    ShowMsgBox(this, tr("设置没有完成: %1").arg(r.reason), MsgWarningCaption,
+               MsgBox::Ok | MsgBox::IconWarning);
+  }
+  // The camera reappears with its new values after a fresh search.
+  if ((nDevType == FamilyType::W4 || nDevType == FamilyType::K5) &&
+      (r.outcome == SetOutcome::Acknowledged || r.outcome == SetOutcome::Sent))
+    btnsearchClick();
+}
+
+void TfrmDevFinder::btnFillClick()
+{
+  const TDevInfo *rec = selectedRecord();
+  if (!rec)
+    return;
+  if (rec->nDevType != FamilyType::W4 && ui->cbbnettype->currentIndex() != 2) {
+    ShowMsgBox(this, MsgNotFixedIP, MsgReminderCaption, MsgBox::Ok | MsgBox::IconWarning);
+    return;
+  }
+  if (ShowMsgBox(this, MsgConfirmAutoConfig, MsgReminderCaption, MsgBox::YesNo) != MsgBox::IdYes)
+    return;
+  const QStringList pc = ui->edCurIP->text().split(u'.');
+  const QString cam = ui->edtip->text();
+  int third = -1;
+  for (int i = 0, dots = 0; i < cam.size(); ++i)
+    if (cam[i] == u'.' && ++dots == 3) {
+      third = i;
+      break;
+    }
+  const QString host = third >= 0 ? cam.mid(third + 1) : QString();
+  ui->edtip->setText(pc.value(0) + u'.' + pc.value(1) + u'.' + pc.value(2) + u'.' + host);
+  ui->edtnetmask->setText(ui->edCurSubmask->text());
+  ui->edtgateway->setText(ui->edCurGate->text());
+  if (ui->rbfix->isChecked()) {
+    const bool pcHasDns = !ui->edCurDNS->text().trimmed().isEmpty();
+    ui->edtmaindnsserver->setText(pcHasDns ? ui->edCurDNS->text() : ui->edCurGate->text());
+    ui->edtseconddnsserver->setText(pcHasDns ? ui->edCurDNS2->text() : ui->edCurGate->text());
+  }
+  btnapplyClick();
+}
+
+void TfrmDevFinder::spbExportClick()
+{
+  const QString path = Prompts().saveFileName(this, {}, QStringLiteral("ipcam.txt"), {});
+  if (path.isEmpty())
+    return;
+  QString error;
+  if (!WriteExportFile(path, ExportText(m_session->list()), &error))
+    ShowMsgBox(this, error, MsgWarningCaption, MsgBox::Ok | MsgBox::IconWarning);
+}
+
+void TfrmDevFinder::btnopeninClick()
+{
+  if (!ui->edtnetin->text().isEmpty())
+    Prompts().openUrl(QUrl(ui->edtnetin->text()));
+}
+
+void TfrmDevFinder::btnopenoutClick()
+{
+  if (!ui->edtnetout->text().isEmpty())
+    Prompts().openUrl(QUrl(ui->edtnetout->text()));
+}
+
+void TfrmDevFinder::WMDevInfoK8(const TDevInfo *dev)
+{
+  // Details that arrive late for a row no longer selected belong to another camera.
+  if (dev != selectedRecord())
+    return;
+  ui->edVersion->setText(FromAnsi(dev->szVersion));
+  ui->edDDnsPwd->setText(FromAnsi(dev->szDDnsPwd));
+  ui->edtwebversion->setText(FromAnsi(dev->szPwd));
+  showOuterAddress(*dev);
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/AppConfig.h"
+#include "core/DevInfo.h"
+#include "hostnet/AdapterInventory.h"
+
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class TfrmDevFinder;
+}
+class DeviceListModel;
+class SearchSession;
+class SetOperation;
+struct SetResult;
+
+// The advanced finder: the PC's adapter settings beside the live camera list, the selected
+// camera's details in two tabs, and the buttons that act on it. It searches every second
+// from creation to closing. Nothing here waits on a camera while blocking: sets run on the
+// event loop and the window shows that it waits.
+class TfrmDevFinder : public QWidget
+{
+  Q_OBJECT
+
+public:
+  explicit TfrmDevFinder(const AppConfig &config, QWidget *parent = nullptr);
+  ~TfrmDevFinder() override;
+
+  // Why a family cannot search (a port another program holds...), empty when all can.
+  QString socketTrouble() const { return m_socketTrouble; }
+  SearchSession &session() { return *m_session; }
+
+public Q_SLOTS:
+  void SearchAll();
+  void btnsearchClick();
+  void Timer1Timer();
+  void ListViewColumnClick(int column);
+  void ListViewSelectItem();
+  void ShowSelectedDevice();
+  void cbbnettypeChange();
+  void rbfixClick();
+  void cmbCardsChange();
+  void btnapplyClick();
+  void btnFillClick();
+  void spbExportClick();
+  void btnopeninClick();
+  void btnopenoutClick();
+  // A K8 row's record received late details (its version, DDNS values, web version).
+  void WMDevInfoK8(const TDevInfo *dev);
+
+protected:
+  void showEvent(QShowEvent *event) override;
+
+private:
+  void FormCreate();
+  void FormShow();
+  void ApplyLanguage();
+  void SetControlsEnabled(QWidget *container, bool enabled);
+  bool CollectDetails(TDevInfo &n);
+  void showOuterAddress(const TDevInfo &rec);
+  void updateCount();
+  void setBusy(bool busy);
+  void setFinished(const SetResult &result, int nDevType);
+  const TDevInfo *selectedRecord() const;
+
+  std::unique_ptr<Ui::TfrmDevFinder> ui;
+  AppConfig m_config;
+  std::unique_ptr<SearchSession> m_session;
+  DeviceListModel *m_model = nullptr;
+  std::unique_ptr<SetOperation> m_setOp;
+  AdapterList m_Cards;
+  QString m_socketTrouble;
+  bool m_shown = false;
+  bool m_busy = false;
+  QTimer m_timer;
+  int m_pendingType = 0; // the family of the set under way
+
+  // Language texts, set once at creation.
+  QString MsgEnterHttpPort, MsgWarningCaption, MsgConfirmAutoConfig, MsgReminderCaption, MsgNotFixedIP,
+      CountPrefix, Fconurl, Ferrorinfo;
+};
