@@ -1,0 +1,221 @@
+#include "app/DemoNetwork.h"
+#include "finder/DevFinder.h"
+#include "gui/ModalSeam.h"
+#include "sim/SimCamera.h"
+#include "sim/Simulator.h"
+#include "tests/support/ScriptedPrompts.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeView>
+
+using namespace Qt::StringLiterals;
+
+// The finder window driven as a user drives it, against the simulated cameras of the demo on
+// loopback: six cameras of all five families.
+class TestFinder : public QObject
+{
+  Q_OBJECT
+
+  std::unique_ptr<DemoNetwork> m_demo;
+  std::unique_ptr<TfrmDevFinder> m_window;
+  std::unique_ptr<ScriptedPrompts> m_prompts;
+
+  template <typename T> T *child(const char *name) const
+  {
+    T *w = m_window->findChild<T *>(QLatin1StringView(name));
+    if (!w)
+      qFatal("no control %s", name);
+    return w;
+  }
+  QTreeView *list() const { return child<QTreeView>("ListView"); }
+
+  // Selects the row whose name column shows the text; false when there is none.
+  bool select(const QString &name)
+  {
+    QAbstractItemModel *model = list()->model();
+    for (int r = 0; r < model->rowCount(); ++r) {
+      if (model->index(r, 1).data().toString() == name) {
+        list()->setCurrentIndex(model->index(r, 0));
+        return true;
+      }
+    }
+    return false;
+  }
+
+  SimCamera *camera(SimFamily family, const QString &id) const
+  {
+    return m_demo->simulator().find(family, id);
+  }
+
+private Q_SLOTS:
+  void init()
+  {
+    m_prompts = std::make_unique<ScriptedPrompts>();
+    m_demo = std::make_unique<DemoNetwork>();
+    QString error;
+    QVERIFY2(m_demo->start(&error), qPrintable(error));
+    m_window = std::make_unique<TfrmDevFinder>(m_demo->redirect(AppConfig()));
+    m_window->show();
+    QTRY_COMPARE_WITH_TIMEOUT(list()->model()->rowCount(), 6, 10000);
+  }
+
+  void cleanup()
+  {
+    ClearModalAnswers();
+    m_window.reset();
+    m_demo.reset();
+    m_prompts.reset();
+  }
+
+  void listsEveryFamilyAsPlainText()
+  {
+    QTRY_VERIFY(child<QLabel>("lblDevNum")->text().endsWith(u'6'));
+    QStringList captions;
+    for (int r = 0; r < 6; ++r)
+      captions << list()->model()->index(r, 0).data().toString();
+    captions.sort();
+    QCOMPARE(captions, (QStringList{u"K5"_s, u"K9"_s, u"K9"_s, u"N2"_s, u"W"_s, u"W4"_s}));
+    QVERIFY2(select(u"<b>Yard</b>"_s), "a camera name is shown as it is, never as markup");
+    QCOMPARE(child<QLineEdit>("edtname")->text(), u"<b>Yard</b>"_s);
+  }
+
+  void detailsPanePerFamily_data()
+  {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("nameEditable");
+    QTest::addColumn<bool>("netTypeShown");
+    QTest::addColumn<bool>("dnsChoiceShown");
+    QTest::addColumn<bool>("webVersionShown");
+    QTest::addColumn<bool>("secondDnsEnabled");
+    QTest::newRow("K9") << u"前门 Front door"_s << true << true << true << false << true;
+    QTest::newRow("W: name read-only, no DNS choice")
+        << u"Warehouse"_s << false << false << false << false << false;
+    QTest::newRow("W4: no network type, no DNS choice")
+        << u"Porch"_s << true << false << false << false << true;
+    QTest::newRow("K8: name fixed, web version shown") << u"Dock"_s << false << true << true << true << true;
+    QTest::newRow("K5") << u"Lobby"_s << true << true << true << false << true;
+  }
+
+  void detailsPanePerFamily()
+  {
+    QFETCH(QString, name);
+    QFETCH(bool, nameEditable);
+    QFETCH(bool, netTypeShown);
+    QFETCH(bool, dnsChoiceShown);
+    QFETCH(bool, webVersionShown);
+    QFETCH(bool, secondDnsEnabled);
+    // Another family first: what one camera hides must come back for the next.
+    QVERIFY(select(u"Porch"_s) && select(u"Warehouse"_s));
+    QVERIFY(select(name));
+    auto *edtname = child<QLineEdit>("edtname");
+    QCOMPARE(edtname->isEnabled() && !edtname->isReadOnly(), nameEditable);
+    // isHidden: the web version sits on the tab that is not in front.
+    QCOMPARE(!child<QComboBox>("cbbnettype")->isHidden(), netTypeShown);
+    QCOMPARE(!child<QAbstractButton>("rbfix")->isHidden(), dnsChoiceShown);
+    QCOMPARE(!child<QLineEdit>("edtwebversion")->isHidden(), webVersionShown);
+    QCOMPARE(child<QLineEdit>("edtseconddnsserver")->isEnabled(), secondDnsEnabled);
+    QVERIFY(child<QPushButton>("btnapply")->isEnabled());
+    QCOMPARE(child<QLineEdit>("edtnetin")->text().startsWith(u"http://127.0.0.1"_s), true);
+  }
+
+  void noSelectionResetsThePane()
+  {
+    QVERIFY(select(u"Lobby"_s));
+    list()->setCurrentIndex({});
+    QCOMPARE(child<QLineEdit>("edtip")->text(), u"0.0.0.0"_s);
+    QVERIFY(!child<QPushButton>("btnapply")->isEnabled());
+    QVERIFY(!child<QLineEdit>("edtname")->isEnabled());
+  }
+
+  void k8DetailsArriveWithoutBlocking()
+  {
+    QVERIFY(select(u"Dock"_s));
+    QTRY_COMPARE(child<QLineEdit>("edtwebversion")->text(), u"W1.0.0"_s);
+    QCOMPARE(child<QLineEdit>("edVersion")->text(), u"S8.1"_s);
+  }
+
+  void editsSurviveTheCameraAnsweringAgain()
+  {
+    QVERIFY(select(u"Lobby"_s));
+    child<QLineEdit>("edtname")->setText(u"typing..."_s);
+    QTest::qWait(2500); // two search cycles refresh the row
+    QCOMPARE(child<QLineEdit>("edtname")->text(), u"typing..."_s);
+    QCOMPARE(list()->currentIndex().siblingAtColumn(1).data().toString(), u"Lobby"_s);
+  }
+
+  void applyK9WithThePromptAndReport()
+  {
+    QVERIFY(select(u"前门 Front door"_s));
+    child<QLineEdit>("edtname")->setText(u"Gate"_s);
+    SetNextModalAnswer([](QDialog &d) {
+      const auto user = d.findChild<QLineEdit *>(u"edUser"_s);
+      const auto pwd = d.findChild<QLineEdit *>(u"edPwd"_s);
+      if (user->text() != u"admin"_s || !pwd->text().isEmpty())
+        return int(QDialog::Rejected); // wrong presets: nothing must be sent
+      pwd->setText(u"admin"_s);
+      QTest::mouseClick(d.findChild<QPushButton *>(u"btnOK"_s), Qt::LeftButton);
+      return int(QDialog::Accepted);
+    });
+    child<QPushButton>("btnapply")->click();
+    QTRY_VERIFY(!m_prompts->boxes.isEmpty());
+    QCOMPARE(m_prompts->boxes[0].text, u"设置成功!"_s);
+    QTRY_VERIFY(select(u"Gate"_s));
+    QVERIFY(!camera(SimFamily::K9, u"02:53:49:4D:00:01"_s)->dataOf(SimEvent::Kind::Applied).isEmpty());
+  }
+
+  void applyWithoutHttpPortWarnsAndSendsNothing()
+  {
+    QVERIFY(select(u"Warehouse"_s));
+    SimCamera *w = camera(SimFamily::W, u"SIMW000000001"_s);
+    child<QSpinBox>("httpport")->clear();
+    child<QPushButton>("btnapply")->click();
+    QCOMPARE(m_prompts->boxes.size(), 1);
+    QCOMPARE(m_prompts->boxes[0].text, u"请输入HTTP端口 "_s);
+    QCOMPARE(PendingModalAnswers(), 0);
+    QTest::qWait(200);
+    QVERIFY(w->dataOf(SimEvent::Kind::Applied).isEmpty());
+  }
+
+  void cancelledPromptSendsNothing()
+  {
+    QVERIFY(select(u"Lobby"_s));
+    child<QLineEdit>("edtname")->setText(u"Hall"_s);
+    QString preset;
+    SetNextModalAnswer([&preset](QDialog &d) {
+      preset = d.findChild<QLineEdit *>(u"edPwd"_s)->text();
+      return int(QDialog::Rejected);
+    });
+    child<QPushButton>("btnapply")->click();
+    QCOMPARE(preset, u"admin"_s); // K5 comes with the factory account filled in
+    QTest::qWait(300);
+    QVERIFY(camera(SimFamily::K5, u"SIMK5000000001"_s)->dataOf(SimEvent::Kind::Applied).isEmpty());
+  }
+
+  void everyControlHasAnAccessibleName()
+  {
+    QVERIFY(select(u"Dock"_s));
+    const QList<QWidget *> all = m_window->findChildren<QWidget *>();
+    for (QWidget *w : all) {
+      const bool control = qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) ||
+                           qobject_cast<QAbstractButton *>(w) || qobject_cast<QAbstractSpinBox *>(w) ||
+                           qobject_cast<QTreeView *>(w) || qobject_cast<QTabWidget *>(w);
+      if (!control || w->objectName().startsWith(u"qt_"_s) || w->objectName().isEmpty())
+        continue;
+      QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+      QVERIFY(a);
+      QVERIFY2(!a->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(w->objectName()));
+    }
+  }
+};
+
+QTEST_MAIN(TestFinder)
+#include "tst_finder.moc"
