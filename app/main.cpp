@@ -3,9 +3,12 @@
 #include "app/SingleInstance.h"
 #include "core/AnsiCodec.h"
 #include "core/AppConfig.h"
+#include "core/LanguageCode.h"
 #include "finder/DevFinder.h"
+#include "gui/Translations.h"
 #include "gui/UserPrompts.h"
 
+#include <QAbstractItemView>
 #include <QTimer>
 
 int main(int argc, char **argv)
@@ -16,7 +19,12 @@ int main(int argc, char **argv)
   if (!ClaimSingleInstance(instance))
     return 0;
 
-  AppConfig config = AppConfig::Load(SettingsStore());
+  // The finder reads the language the wizard stores (until the wizard is the main window).
+  const SettingsStore store;
+  SetCurrentLanguageCode(LanguageCodeForIndex(store.readInt(SettingName::Language).value_or(0)));
+  InstallLanguage(CurrentLanguageCode());
+
+  AppConfig config = AppConfig::Load(store);
   AnsiCodec::instance().setCodePage(config.codePage);
 
   // --demo: simulated cameras on loopback instead of the network.
@@ -39,6 +47,11 @@ int main(int argc, char **argv)
   const qsizetype shot = app.arguments().indexOf(QStringLiteral("--screenshot"));
   if (shot > 0 && shot + 1 < app.arguments().size()) {
     const QString path = app.arguments().at(shot + 1);
+    QTimer::singleShot(3000, &window, [&window] {
+      // With a camera selected, the details pane shows too.
+      if (auto *list = window.findChild<QAbstractItemView *>(QStringLiteral("ListView")))
+        list->setCurrentIndex(list->model()->index(2, 0));
+    });
     QTimer::singleShot(3500, &window, [&window, path] {
       window.grab().save(path);
       QCoreApplication::quit();

@@ -71,7 +71,7 @@ void TfrmDevFinder::FormCreate()
   m_setOp = std::make_unique<SetOperation>(*m_session, m_config.setAnswerTimeoutMs);
 
   m_model = new DeviceListModel(m_session->list(), this);
-  m_model->setHeaders({tr("系列"), tr("名称"), tr("IP 地址")});
+  m_model->setHeaders({tr("系列", "list column"), tr("名称", "list column"), tr("IP 地址", "list column")});
   ui->ListView->setModel(m_model);
   QHeaderView *header = ui->ListView->header();
   header->setSectionsClickable(true);
@@ -101,6 +101,7 @@ void TfrmDevFinder::FormCreate()
   connect(&m_timer, &QTimer::timeout, this, &TfrmDevFinder::Timer1Timer);
 
   ShowSelectedDevice();
+  resize(sizeHint().expandedTo(QSize(860, 540)));
   m_timer.start(1000);
 }
 

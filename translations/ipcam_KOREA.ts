@@ -1,0 +1,210 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko">
+<context>
+    <name>TfrmDevFinder</name>
+    <message>
+        <source>查找器</source>
+        <translation>IP카메라.장치검색</translation>
+    </message>
+    <message>
+        <source>当前电脑信息</source>
+        <translation>현재 컴퓨터 정보</translation>
+    </message>
+    <message>
+        <source>网卡:</source>
+        <translation>네트워크 카드:</translation>
+    </message>
+    <message>
+        <source>IP 地址:</source>
+        <translation>IP 주소:</translation>
+    </message>
+    <message>
+        <source>子网掩码:</source>
+        <translation>서브넷 마스크:</translation>
+    </message>
+    <message>
+        <source>网关:</source>
+        <translation>게이트웨이:</translation>
+    </message>
+    <message>
+        <source>主DNS服务器:</source>
+        <translation>기본 DNS 서버:</translation>
+    </message>
+    <message>
+        <source>备用DNS服务器:</source>
+        <translation>보조 DNS 서버:</translation>
+    </message>
+    <message>
+        <source>自动设置</source>
+        <translation>자동 설정</translation>
+    </message>
+    <message>
+        <source>设备列表</source>
+        <translation>장치 목록</translation>
+    </message>
+    <message>
+        <source>系列</source>
+        <comment>list column</comment>
+        <translation>시리즈</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <comment>list column</comment>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>IP 地址</source>
+        <comment>list column</comment>
+        <translation>IP 주소</translation>
+    </message>
+    <message>
+        <source>共有设备:</source>
+        <translation>공유장치: </translation>
+    </message>
+    <message>
+        <source>导出(&amp;E)</source>
+        <translation>내보내기(&amp;E)</translation>
+    </message>
+    <message>
+        <source>设备信息</source>
+        <translation>장치 정보</translation>
+    </message>
+    <message>
+        <source>基本信息</source>
+        <translation>기본 정보</translation>
+    </message>
+    <message>
+        <source>其他信息</source>
+        <translation>기타 정보</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>HTTP 포트</translation>
+    </message>
+    <message>
+        <source>连网方式</source>
+        <translation>네트워크 방식</translation>
+    </message>
+    <message>
+        <source>IP 地址</source>
+        <translation>IP 주소</translation>
+    </message>
+    <message>
+        <source>子网掩码</source>
+        <translation>서브넷 마스크</translation>
+    </message>
+    <message>
+        <source>网关</source>
+        <translation>게이트웨이</translation>
+    </message>
+    <message>
+        <source>固定</source>
+        <translation>고정</translation>
+    </message>
+    <message>
+        <source>自动获取</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>主DNS服务器</source>
+        <translation>기본 DNS 서버</translation>
+    </message>
+    <message>
+        <source>备用DNS服务器</source>
+        <translation>보조 DNS 서버</translation>
+    </message>
+    <message>
+        <source>内网访问地址</source>
+        <translation>내부 접속 주소</translation>
+    </message>
+    <message>
+        <source>Velmora云号地址</source>
+        <translation>Velmora 클라우드 주소</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>查找</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>版本</source>
+        <translation>버전</translation>
+    </message>
+    <message>
+        <source>MAC 地址</source>
+        <translation>MAC 주소</translation>
+    </message>
+    <message>
+        <source>Velmora云号密码</source>
+        <translation>Velmora 클라우드 비밀번호</translation>
+    </message>
+    <message>
+        <source>WEB 版本</source>
+        <translation>WEB 버전</translation>
+    </message>
+    <message>
+        <source>设置WIFI</source>
+        <translation>WIFI 설정</translation>
+    </message>
+    <message>
+        <source>ADSL虚拟拨号（PPPoE）</source>
+        <translation>ADSL 전화접속(PPPoE)</translation>
+    </message>
+    <message>
+        <source>自动获取IP地址（动态IP）</source>
+        <translation>자동IP주소(동적IP)</translation>
+    </message>
+    <message>
+        <source>固定的IP地址（静态IP）</source>
+        <translation>고정IP주소(고정IP)</translation>
+    </message>
+    <message>
+        <source>请输入HTTP端口 </source>
+        <translation>HTTP 포트를 입력하십시오 </translation>
+    </message>
+    <message>
+        <source>警告 </source>
+        <translation>경고 </translation>
+    </message>
+    <message>
+        <source>确定要根据当前电脑信息来自动配置选中的网络摄像机?点"确定"之后,请等待一到两分钟。</source>
+        <translation>현재 컴퓨터 정보에 따라 선택한 네트워크 카메라를 자동으로 설정하시겠습니까? "예"를 누른 후 1~2분 기다려 주십시오.</translation>
+    </message>
+    <message>
+        <source>提醒</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>当前的连网方式不是"固定的IP地址（静态IP）"，不能使用自动设置功能.  </source>
+        <translation>현재 네트워크 방식이 "고정IP주소(고정IP)"가 아니므로 자동 설정을 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>共有设备: </source>
+        <translation>공유장치:</translation>
+    </message>
+    <message>
+        <source>不能连接到</source>
+        <translation>연결할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>用户名或密码错误，请确认!</source>
+        <translation>사용자 이름 또는 비밀번호가 틀렸습니다. 확인하십시오!</translation>
+    </message>
+    <message>
+        <source>设置没有完成: %1</source>
+        <translation>설정이 완료되지 않았습니다: %1</translation>
+    </message>
+</context>
+</TS>
