@@ -1,6 +1,7 @@
 #include "app/DemoNetwork.h"
 #include "finder/DevFinder.h"
 #include "gui/ModalSeam.h"
+#include "gui/Translations.h"
 #include "sim/SimCamera.h"
 #include "sim/Simulator.h"
 #include "tests/support/ScriptedPrompts.h"
@@ -198,6 +199,37 @@ private Q_SLOTS:
     QCOMPARE(preset, u"admin"_s); // K5 comes with the factory account filled in
     QTest::qWait(300);
     QVERIFY(camera(SimFamily::K5, u"SIMK5000000001"_s)->dataOf(SimEvent::Kind::Applied).isEmpty());
+  }
+
+  void texts_data()
+  {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("cloudButton");
+    QTest::addColumn<QString>("fixedIp");
+    QTest::newRow("ENU") << u"ENU"_s << u"Count: 6"_s << u"Get"_s << u"Fixed IP"_s;
+    QTest::newRow("CHS: the designed texts")
+        << u"CHS"_s << u"共有设备: 6"_s << u"获取"_s << u"固定的IP地址（静态IP）"_s;
+    QTest::newRow("CHT") << u"CHT"_s << u"共有設備:6"_s << u"獲取"_s << u"固定的IP地址（靜態IP）"_s;
+    QTest::newRow("KOREA keeps the designed cloud button")
+        << u"KOREA"_s << u"공유장치:6"_s << u"获取"_s << u"고정IP주소(고정IP)"_s;
+  }
+
+  void texts()
+  {
+    QFETCH(QString, code);
+    QFETCH(QString, count);
+    QFETCH(QString, cloudButton);
+    QFETCH(QString, fixedIp);
+    m_window.reset(); // two finders cannot hold the same answer ports
+    InstallLanguage(code);
+    TfrmDevFinder finder(m_demo->redirect(AppConfig()));
+    finder.show();
+    InstallLanguage(u"ENU"_s == code ? u"CHT"_s : u"ENU"_s); // later changes do not reach it
+    QTRY_COMPARE_WITH_TIMEOUT(finder.findChild<QLabel *>(u"lblDevNum"_s)->text(), count, 10000);
+    QCOMPARE(finder.findChild<QPushButton *>(u"GetZorviIDBtn"_s)->text(), cloudButton);
+    QCOMPARE(finder.findChild<QComboBox *>(u"cbbnettype"_s)->itemText(2), fixedIp);
+    InstallLanguage(u"CHS"_s);
   }
 
   void everyControlHasAnAccessibleName()
