@@ -45,7 +45,7 @@ Q_SIGNALS:
   void settingsSent();
 
 private:
-  void onDatagram(const QByteArray &data, const QHostAddress &sender);
+  void onDatagram(const W4Codec::Message &m, const QHostAddress &sender);
 
   DeviceList &m_list;
   UdpChannel &m_sender;

@@ -5,6 +5,7 @@
 #include "core/ByteSlots.h"
 #include "core/Families.h"
 
+#include <QStringDecoder>
 #include <QtEndian>
 
 namespace WCodec {
@@ -29,6 +30,21 @@ void putText(QByteArray &out, int offset, const QByteArray &text, int width)
 {
   const QByteArray cut = text.left(width);
   out.replace(offset, cut.size(), cut);
+}
+
+// The cameras send names in UTF-8; the record holds them in the code page. A name that is not
+// valid UTF-8 (a camera set up by an older tool) keeps its bytes as they came, rather than
+// turning into replacement characters.
+QByteArray nameText(const QByteArray &utf8)
+{
+  bool ascii = true;
+  for (char c : utf8)
+    ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  if (ascii)
+    return utf8;
+  QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+  const QString text = decoder.decode(utf8);
+  return decoder.hasError() ? utf8 : ToAnsi(text);
 }
 
 QByteArray dotted(const QByteArray &data, int offset)
@@ -60,7 +76,7 @@ std::optional<TDevInfo> ParseReply(const QByteArray &datagram)
   TDevInfo r;
   r.szMac = FieldText(d, 23, 13);
   r.szFmtMac = NormalizeMac(r.szMac);
-  r.szName = AnsiCodec::instance().fromUtf8(FieldText(d, 36, 21));
+  r.szName = nameText(FieldText(d, 36, 21));
   r.szIP = dotted(d, 57);
   r.szSubMask = dotted(d, 61);
   r.szGateway = dotted(d, 65);
