@@ -5,6 +5,7 @@
 #include "discovery/ReplyBytes.h"
 
 #include <array>
+#include <cstring>
 
 namespace K9Codec {
 namespace {
@@ -34,27 +35,88 @@ constexpr std::array<QByteArrayView, KeyCount> kKeys{"name", "sn",       "portct
                                                      "mdns", "sdns",     "gw",       "dhcpen", "version",
                                                      "mac",  "ddnsuser", "ddnspswd", "ddn"};
 
-// The last line containing "-" + key, for every key, in one pass over the lines. Containment,
+// The last line containing "-" + key, for every key, in one pass over the bytes. Containment,
 // not a prefix test: "ddn" also matches the "ddnsuser" and "ddnspswd" lines. Lines end at CR,
 // LF or CR LF; empty lines hold no key, so any run of them is one break.
 std::array<QByteArrayView, KeyCount> lastLines(QByteArrayView text)
 {
-  std::array<QByteArrayView, KeyCount> lastLine{};
-  qsizetype start = 0;
-  while (start < text.size()) {
-    qsizetype end = start;
-    while (end < text.size() && text[end] != '\r' && text[end] != '\n')
-      ++end;
-    const QByteArrayView line = text.sliced(start, end - start);
-    for (qsizetype dash = line.indexOf('-'); dash >= 0; dash = line.indexOf('-', dash + 1)) {
-      const QByteArrayView rest = line.sliced(dash + 1);
-      for (std::size_t k = 0; k < kKeys.size(); ++k)
-        if (rest.startsWith(kKeys[k]))
-          lastLine[k] = line;
+  const char *p = text.data();
+  const qsizetype size = text.size();
+  auto keyAt = [&](qsizetype at, Key k) {
+    const QByteArrayView key = kKeys[k];
+    if (size - at < key.size())
+      return false;
+    for (qsizetype i = 0; i < key.size(); ++i)
+      if (p[at + i] != key[i])
+        return false;
+    return true;
+  };
+  auto isBreak = [](char c) { return c == '\r' || c == '\n'; };
+  std::array<qsizetype, KeyCount> startOf;
+  startOf.fill(-1);
+  for (const char *dash = static_cast<const char *>(std::memchr(p, '-', static_cast<std::size_t>(size)));
+       dash != nullptr; dash = static_cast<const char *>(
+                            std::memchr(dash + 1, '-', static_cast<std::size_t>(p + size - dash - 1)))) {
+    const qsizetype i = dash - p;
+    if (i + 1 == size)
+      break;
+    qsizetype lineStart = -1; // found only when a key matches
+    // Only the keys that start with the next byte can match.
+    auto mark = [&](Key k) {
+      if (!keyAt(i + 1, k))
+        return;
+      if (lineStart < 0) {
+        lineStart = i;
+        while (lineStart > 0 && !isBreak(p[lineStart - 1]))
+          --lineStart;
+      }
+      startOf[k] = lineStart;
+    };
+    switch (p[i + 1]) {
+    case 'n':
+      mark(Name);
+      mark(NetMask);
+      break;
+    case 's':
+      mark(Sn);
+      mark(SDns);
+      break;
+    case 'p':
+      mark(PortCtp);
+      break;
+    case 'i':
+      mark(Ip);
+      break;
+    case 'm':
+      mark(MDns);
+      mark(Mac);
+      break;
+    case 'g':
+      mark(Gw);
+      break;
+    case 'd':
+      mark(DhcpEn);
+      mark(DdnsUser);
+      mark(DdnsPswd);
+      mark(Ddn);
+      break;
+    case 'v':
+      mark(Version);
+      break;
+    default:
+      break;
     }
-    start = end + 1;
   }
-  return lastLine;
+  std::array<QByteArrayView, KeyCount> lines{};
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    if (startOf[k] < 0)
+      continue;
+    qsizetype end = startOf[k];
+    while (end < size && !isBreak(p[end]))
+      ++end;
+    lines[k] = text.sliced(startOf[k], end - startOf[k]);
+  }
+  return lines;
 }
 
 // The value of a key's line: the line without its first key-length + 1 characters, trimmed of
