@@ -50,7 +50,7 @@ QByteArray SearchRequest(const QByteArray &clientId)
 
 QByteArrayView ReplyValue(QByteArrayView text, QByteArrayView key, QByteArray &storage)
 {
-  const qsizetype at = text.indexOf(key);
+  const qsizetype at = FindBytes(text, key);
   if (at < 0)
     return {};
   const qsizetype eq = text.indexOf('=', at);
@@ -72,8 +72,8 @@ std::optional<TDevInfo> ParseReply(QByteArrayView datagram, const QByteArray &cl
 
 bool ParseReply(QByteArrayView datagram, const QByteArray &clientId, TDevInfo &d)
 {
-  if (clientId.isEmpty() || datagram.isEmpty() || !datagram.contains("HDS/1.0 200 OK") ||
-      !datagram.contains(clientId))
+  if (clientId.isEmpty() || datagram.isEmpty() || FindBytes(datagram, "HDS/1.0 200 OK") < 0 ||
+      FindBytes(datagram, clientId) < 0)
     return false;
 
   QByteArray storage;

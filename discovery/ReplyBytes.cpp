@@ -3,6 +3,7 @@
 #include "core/AnsiCodec.h"
 
 #include <cstring>
+#include <string_view>
 
 void AssignBytes(QByteArray &dst, QByteArrayView src)
 {
@@ -11,6 +12,16 @@ void AssignBytes(QByteArray &dst, QByteArrayView src)
   dst.resize(src.size());
   if (!src.isEmpty())
     std::memcpy(dst.data(), src.data(), static_cast<std::size_t>(src.size()));
+}
+
+qsizetype FindBytes(QByteArrayView text, QByteArrayView needle, qsizetype from)
+{
+  if (from < 0 || from > text.size())
+    return -1;
+  const std::string_view hay(text.data(), static_cast<std::size_t>(text.size()));
+  const std::size_t at = hay.find(std::string_view(needle.data(), static_cast<std::size_t>(needle.size())),
+                                  static_cast<std::size_t>(from));
+  return at == std::string_view::npos ? -1 : static_cast<qsizetype>(at);
 }
 
 QByteArrayView TrimControls(QByteArrayView text)

@@ -11,6 +11,10 @@
 // the same reply into the same record again allocates nothing.
 void AssignBytes(QByteArray &dst, QByteArrayView src);
 
+// Where needle first occurs in text at or after from, or -1. Short keys in replies of a few
+// hundred bytes: a scan for the first byte and a compare beats the general search.
+qsizetype FindBytes(QByteArrayView text, QByteArrayView needle, qsizetype from = 0);
+
 // Without leading and trailing bytes up to 0x20 (blanks and control characters).
 QByteArrayView TrimControls(QByteArrayView text);
 
