@@ -1,7 +1,7 @@
 #include "discovery/K5Codec.h"
 
-#include "core/AnsiCodec.h"
 #include "core/Families.h"
+#include "discovery/ReplyBytes.h"
 
 #include <QUuid>
 
@@ -16,7 +16,7 @@ QByteArray header(const char *firstLine, int cseq, const QByteArray &clientId)
          "\r\nAccept-Type:text/HDP\r\n";
 }
 
-int number(const QString &text)
+int number(QByteArrayView text)
 {
   bool ok = false;
   const int n = text.toInt(&ok, 10);
@@ -48,55 +48,61 @@ QByteArray SearchRequest(const QByteArray &clientId)
   return header("SEARCH * HDS/1.0", 1, clientId) + "Content-Length:0\r\n\r\n";
 }
 
-QString ReplyValue(const QString &text, const QString &key)
+QByteArrayView ReplyValue(QByteArrayView text, QByteArrayView key, QByteArray &storage)
 {
-  const qsizetype at = text.indexOf(key);
+  const qsizetype at = FindBytes(text, key);
   if (at < 0)
     return {};
-  const qsizetype eq = text.indexOf(u'=', at);
+  const qsizetype eq = text.indexOf('=', at);
   if (eq < 0)
     return {};
-  qsizetype end = text.indexOf(u'\r', eq + 1);
+  qsizetype end = text.indexOf('\r', eq + 1);
   if (end < 0)
     end = text.size();
-  return text.mid(eq + 1, qMin(end - eq - 1, kMaxValue));
+  return FirstChars(text.sliced(eq + 1, end - eq - 1), kMaxValue, storage);
 }
 
-std::optional<TDevInfo> ParseReply(const QByteArray &datagram, const QByteArray &clientId)
+std::optional<TDevInfo> ParseReply(QByteArrayView datagram, const QByteArray &clientId)
 {
-  if (clientId.isEmpty())
-    return std::nullopt;
-  const QString text = FromAnsi(datagram);
-  if (text.isEmpty() || !text.contains(u"HDS/1.0 200 OK") || !text.contains(QString::fromLatin1(clientId)))
-    return std::nullopt;
-
-  auto value = [&](const char *key) { return ReplyValue(text, QString::fromLatin1(key)); };
-  auto textOf = [&](const char *key) { return ToAnsi(value(key)); };
   TDevInfo d;
-  d.szMultiIP = textOf("Device-ID");
-  d.szName = textOf("Device-Name");
-  d.szAcc = textOf("Device-Model");
-  d.szIP = textOf("IP=");
-  d.szSubMask = textOf("MASK");
-  d.szMac = textOf("MAC");
-  d.szGateway = textOf("Gateway");
+  if (!ParseReply(datagram, clientId, d))
+    return std::nullopt;
+  return d;
+}
+
+bool ParseReply(QByteArrayView datagram, const QByteArray &clientId, TDevInfo &d)
+{
+  if (clientId.isEmpty() || datagram.isEmpty() || FindBytes(datagram, "HDS/1.0 200 OK") < 0 ||
+      FindBytes(datagram, clientId) < 0)
+    return false;
+
+  QByteArray storage;
+  auto value = [&](const char *key) { return ReplyValue(datagram, key, storage); };
+  auto text = [&](QByteArray &field, const char *key) { AssignBytes(field, value(key)); };
+  text(d.szMultiIP, "Device-ID");
+  text(d.szName, "Device-Name");
+  text(d.szAcc, "Device-Model");
+  text(d.szIP, "IP=");
+  text(d.szSubMask, "MASK");
+  text(d.szMac, "MAC");
+  text(d.szGateway, "Gateway");
   d.Port = static_cast<std::uint16_t>(number(value("Http-Port")));
-  d.szVersion = textOf("Software-Version");
+  text(d.szVersion, "Software-Version");
   d.nCHCount = number(value("Dhcp"));
   d.IpAss = d.nCHCount != 0 ? 1 : 0;
   d.nLoginDDNSInterval = number(value("Ddns"));
   d.bDnsServerAuto = d.nLoginDDNSInterval == 1;
-  d.szDnsServer = textOf("Fdns");
-  d.szDnsServer2 = textOf("Sdns");
-  d.szPPPoeUser = textOf("DDNS-Enable");
-  d.szDDnsUser = textOf("DDNS-User");
-  d.szDDnsPwd = textOf("DDNS-Passwd");
-  d.szDDnsServer = textOf("DDNS-Host");
+  text(d.szDnsServer, "Fdns");
+  text(d.szDnsServer2, "Sdns");
+  text(d.szPPPoeUser, "DDNS-Enable");
+  text(d.szDDnsUser, "DDNS-User");
+  text(d.szDDnsPwd, "DDNS-Passwd");
+  text(d.szDDnsServer, "DDNS-Host");
   d.nDDNSPort = number(value("DDNS-Port"));
   d.nDevType = FamilyType::K5;
   d.nDnsType = 1;
   d.nCnt = Family(FamilyType::K5).parsedLifetime;
-  return d;
+  return true;
 }
 
 SetCommands BuildSetCommands(const TDevInfo &n, const TDevInfo &o, const QByteArray &clientId,

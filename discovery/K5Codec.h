@@ -3,6 +3,7 @@
 #include "core/DevInfo.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -18,12 +19,16 @@ QByteArray NewClientId();
 QByteArray SearchRequest(const QByteArray &clientId);
 
 // A reply that says "HDS/1.0 200 OK" and repeats our client ID, as a record keyed by its
-// device ID; nothing for anything else (another instance's answers, our own requests).
-std::optional<TDevInfo> ParseReply(const QByteArray &datagram, const QByteArray &clientId);
+// device ID; nothing for anything else (another instance's answers, our own requests). Texts
+// are the bytes the camera sent, so they go back to it unchanged.
+std::optional<TDevInfo> ParseReply(QByteArrayView datagram, const QByteArray &clientId);
+// The same into a record kept between calls (a reply read again allocates nothing); false,
+// with the record left undefined, for anything that is not our reply.
+bool ParseReply(QByteArrayView datagram, const QByteArray &clientId, TDevInfo &into);
 
 // The value of key in a reply text: from the first occurrence of key, the text after the next
 // "=" up to the first CR or the end, at most 256 characters; empty when key does not occur.
-QString ReplyValue(const QString &text, const QString &key);
+QByteArrayView ReplyValue(QByteArrayView text, QByteArrayView key, QByteArray &storage);
 
 struct SetCommands
 {

@@ -2,27 +2,17 @@
 
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
-
-#include <QStringList>
+#include "discovery/ReplyBytes.h"
 
 #include <array>
+#include <cstring>
 
 namespace K9Codec {
 namespace {
 
-const QString kReplyMarker = QStringLiteral("REPLY * CTP/1.0");
-const QString kStatusOk = QStringLiteral("CTP/1.0 200 OK");
-const QString kStatusUnauthorized = QStringLiteral("CTP/1.0 401 Unauthorized");
-
-// Removes leading and trailing blanks and control characters.
-QStringView trimControls(QStringView s)
-{
-  while (!s.isEmpty() && s.front().unicode() <= 0x20)
-    s = s.sliced(1);
-  while (!s.isEmpty() && s.back().unicode() <= 0x20)
-    s.chop(1);
-  return s;
-}
+constexpr QByteArrayView kReplyMarker("REPLY * CTP/1.0");
+constexpr QByteArrayView kStatusOk("CTP/1.0 200 OK");
+constexpr QByteArrayView kStatusUnauthorized("CTP/1.0 401 Unauthorized");
 
 enum Key {
   Name,
@@ -41,45 +31,109 @@ enum Key {
   Ddn,
   KeyCount
 };
-constexpr std::array<QStringView, KeyCount> kKeys{u"name", u"sn",       u"portctp",  u"ip",     u"netmask",
-                                                  u"mdns", u"sdns",     u"gw",       u"dhcpen", u"version",
-                                                  u"mac",  u"ddnsuser", u"ddnspswd", u"ddn"};
+constexpr std::array<QByteArrayView, KeyCount> kKeys{"name", "sn",       "portctp",  "ip",     "netmask",
+                                                     "mdns", "sdns",     "gw",       "dhcpen", "version",
+                                                     "mac",  "ddnsuser", "ddnspswd", "ddn"};
 
-// The value of every key, in one pass over the lines: the last line containing "-" + key
-// wins, and its first key-length + 1 characters are dropped. Containment, not a prefix test:
-// "ddn" also matches the "ddnsuser" and "ddnspswd" lines.
-std::array<QString, KeyCount> lookupAll(QStringView text)
+// The last line containing "-" + key, for every key, in one pass over the bytes. Containment,
+// not a prefix test: "ddn" also matches the "ddnsuser" and "ddnspswd" lines. Lines end at CR,
+// LF or CR LF; empty lines hold no key, so any run of them is one break.
+std::array<QByteArrayView, KeyCount> lastLines(QByteArrayView text)
 {
-  std::array<QStringView, KeyCount> lastLine{};
-  std::array<bool, KeyCount> found{};
-  qsizetype start = 0;
-  while (start < text.size()) {
-    qsizetype end = start;
-    while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
-      ++end;
-    const QStringView line = text.sliced(start, end - start);
-    for (qsizetype dash = line.indexOf(u'-'); dash >= 0; dash = line.indexOf(u'-', dash + 1)) {
-      const QStringView rest = line.sliced(dash + 1);
-      for (int k = 0; k < KeyCount; ++k) {
-        if (rest.startsWith(kKeys[static_cast<std::size_t>(k)])) {
-          lastLine[static_cast<std::size_t>(k)] = line;
-          found[static_cast<std::size_t>(k)] = true;
-        }
+  const char *p = text.data();
+  const qsizetype size = text.size();
+  auto keyAt = [&](qsizetype at, Key k) {
+    const QByteArrayView key = kKeys[k];
+    if (size - at < key.size())
+      return false;
+    for (qsizetype i = 0; i < key.size(); ++i)
+      if (p[at + i] != key[i])
+        return false;
+    return true;
+  };
+  auto isBreak = [](char c) { return c == '\r' || c == '\n'; };
+  std::array<qsizetype, KeyCount> startOf;
+  startOf.fill(-1);
+  for (const char *dash = static_cast<const char *>(std::memchr(p, '-', static_cast<std::size_t>(size)));
+       dash != nullptr; dash = static_cast<const char *>(
+                            std::memchr(dash + 1, '-', static_cast<std::size_t>(p + size - dash - 1)))) {
+    const qsizetype i = dash - p;
+    if (i + 1 == size)
+      break;
+    qsizetype lineStart = -1; // found only when a key matches
+    // Only the keys that start with the next byte can match.
+    auto mark = [&](Key k) {
+      if (!keyAt(i + 1, k))
+        return;
+      if (lineStart < 0) {
+        lineStart = i;
+        while (lineStart > 0 && !isBreak(p[lineStart - 1]))
+          --lineStart;
       }
+      startOf[k] = lineStart;
+    };
+    switch (p[i + 1]) {
+    case 'n':
+      mark(Name);
+      mark(NetMask);
+      break;
+    case 's':
+      mark(Sn);
+      mark(SDns);
+      break;
+    case 'p':
+      mark(PortCtp);
+      break;
+    case 'i':
+      mark(Ip);
+      break;
+    case 'm':
+      mark(MDns);
+      mark(Mac);
+      break;
+    case 'g':
+      mark(Gw);
+      break;
+    case 'd':
+      mark(DhcpEn);
+      mark(DdnsUser);
+      mark(DdnsPswd);
+      mark(Ddn);
+      break;
+    case 'v':
+      mark(Version);
+      break;
+    default:
+      break;
     }
-    start = end + 1;
   }
-  std::array<QString, KeyCount> values;
-  for (std::size_t k = 0; k < values.size(); ++k)
-    if (found[k])
-      values[k] = trimControls(lastLine[k].mid(kKeys[k].size() + 1)).toString();
-  return values;
+  std::array<QByteArrayView, KeyCount> lines{};
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    if (startOf[k] < 0)
+      continue;
+    qsizetype end = startOf[k];
+    while (end < size && !isBreak(p[end]))
+      ++end;
+    lines[k] = text.sliced(startOf[k], end - startOf[k]);
+  }
+  return lines;
 }
 
-int number(const QString &value, int fallback)
+// The value of a key's line: the line without its first key-length + 1 characters, trimmed of
+// blanks and control characters. A key no line holds gives the empty value.
+void value(QByteArray &dst, const std::array<QByteArrayView, KeyCount> &lines, Key key)
 {
+  QByteArray storage;
+  AssignBytes(dst, TrimControls(AfterChars(lines[key], kKeys[key].size() + 1, storage)));
+}
+
+int number(const std::array<QByteArrayView, KeyCount> &lines, Key key, int fallback)
+{
+  if (lines[key].isNull())
+    return fallback;
+  QByteArray storage;
   bool ok = false;
-  const int n = value.toInt(&ok, 10);
+  const int n = TrimControls(AfterChars(lines[key], kKeys[key].size() + 1, storage)).toInt(&ok, 10);
   return ok ? n : fallback;
 }
 
@@ -90,46 +144,51 @@ QByteArray SearchQuery()
   return QByteArrayLiteral("SEARCH * CTP/1.0\r\n\r\n");
 }
 
-Message Parse(const QByteArray &datagram)
+Message Parse(QByteArrayView datagram)
 {
   Message m;
+  Parse(datagram, m);
+  return m;
+}
+
+void Parse(QByteArrayView datagram, Message &m)
+{
+  m.kind = Kind::Ignored;
   // Text ends at a NUL byte, as with any C string the cameras send.
   const qsizetype nul = datagram.indexOf('\0');
-  const QString whole = FromAnsi(nul < 0 ? datagram : datagram.left(nul));
+  const QByteArrayView whole = nul < 0 ? datagram : datagram.first(nul);
   if (whole.isEmpty())
-    return m;
+    return;
 
   if (!whole.contains(kReplyMarker)) {
     const bool ok = whole.contains(kStatusOk);
     if (ok || whole.contains(kStatusUnauthorized)) {
       m.kind = Kind::StatusReply;
       m.accepted = ok;
-      m.text = whole;
+      m.text = FromAnsi(whole.toByteArray());
     }
-    return m;
+    return;
   }
 
-  // Lines end at CR, LF or CR LF; empty lines hold no key, so any run of them is one break.
-  const std::array<QString, KeyCount> v = lookupAll(whole);
+  const std::array<QByteArrayView, KeyCount> lines = lastLines(whole);
   TDevInfo &d = m.dev;
-  d.szName = ToAnsi(v[Name]);
-  d.szSN = ToAnsi(v[Sn]);
-  d.Port = static_cast<std::uint16_t>(number(v[PortCtp], 8001));
-  d.szIP = ToAnsi(v[Ip]);
-  d.szSubMask = ToAnsi(v[NetMask]);
-  d.szDnsServer = ToAnsi(v[MDns]);
-  d.szDnsServer2 = ToAnsi(v[SDns]);
-  d.szGateway = ToAnsi(v[Gw]);
-  d.IpAss = static_cast<std::uint8_t>(number(v[DhcpEn], 0));
-  d.szVersion = ToAnsi(v[Version]);
-  d.szMac = ToAnsi(v[Mac]);
-  d.szDDnsUser = ToAnsi(v[DdnsUser]);
-  d.szDDnsPwd = ToAnsi(v[DdnsPswd]);
-  d.szDDnsServer = ToAnsi(v[Ddn]);
+  value(d.szName, lines, Name);
+  value(d.szSN, lines, Sn);
+  d.Port = static_cast<std::uint16_t>(number(lines, PortCtp, 8001));
+  value(d.szIP, lines, Ip);
+  value(d.szSubMask, lines, NetMask);
+  value(d.szDnsServer, lines, MDns);
+  value(d.szDnsServer2, lines, SDns);
+  value(d.szGateway, lines, Gw);
+  d.IpAss = static_cast<std::uint8_t>(number(lines, DhcpEn, 0));
+  value(d.szVersion, lines, Version);
+  value(d.szMac, lines, Mac);
+  value(d.szDDnsUser, lines, DdnsUser);
+  value(d.szDDnsPwd, lines, DdnsPswd);
+  value(d.szDDnsServer, lines, Ddn);
   d.nDevType = FamilyType::K9;
   d.nCnt = Family(FamilyType::K9).parsedLifetime;
   m.kind = Kind::SearchReply;
-  return m;
 }
 
 SetCommand BuildSetCommand(const TDevInfo &n, const QByteArray &oldip, const QByteArray &pwd)

@@ -3,6 +3,7 @@
 #include "core/DevInfo.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // The K9 family's line-oriented text protocol ("CTP/1.0") as pure functions: no sockets.
@@ -25,8 +26,12 @@ struct Message
   bool accepted{}; // StatusReply: true for 200 OK, false for 401
 };
 
-// Reads one datagram (8-bit text in the configured code page).
-Message Parse(const QByteArray &datagram);
+// Reads one datagram (8-bit text in the configured code page). Texts are the bytes the camera
+// sent, so they go back to it unchanged.
+Message Parse(QByteArrayView datagram);
+// The same into a record kept between calls: a reply read again allocates nothing. Fields the
+// reply does not carry are left as they are (empty in a record used only for K9 replies).
+void Parse(QByteArrayView datagram, Message &into);
 
 // The set command: header with the body's byte count, then the body built from the new record,
 // the device's current address and the password. Texts go out as the record's 8-bit bytes, so

@@ -9,10 +9,13 @@ TNewSearchK5::TNewSearchK5(DeviceList &list, UdpChannel &listener, UdpChannel &s
     : QObject(parent), m_list(list), m_sender(sender), m_group(endpoints.k5Group),
       m_port(endpoints.k5GroupPort)
 {
-  connect(&listener, &UdpChannel::datagramReceived, this, [this](const QByteArray &data) {
-    if (const auto dev = K5Codec::ParseReply(data, m_clientId))
-      SinkReply(m_list, m_tag ? ListLayout::Wizard : ListLayout::Finder, *dev);
-  });
+  // The reply record lives in the handler and is read into again and again: an unchanged
+  // reply allocates nothing.
+  connect(&listener, &UdpChannel::datagramReceived, this,
+          [this, reply = TDevInfo{}](const QByteArray &data) mutable {
+            if (K5Codec::ParseReply(data, m_clientId, reply))
+              SinkReply(m_list, m_tag ? ListLayout::Wizard : ListLayout::Finder, reply);
+          });
 }
 
 void TNewSearchK5::FindDev()

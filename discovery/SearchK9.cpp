@@ -8,8 +8,14 @@ TSearchK9::TSearchK9(DeviceList &list, UdpChannel &udp, const DiscoveryEndpoints
     : QObject(parent), m_list(list), m_udp(udp), m_target(endpoints.broadcastAddress),
       m_port(endpoints.k9RemotePort)
 {
+  // The reply record lives in the handler and is read into again and again: an unchanged
+  // reply allocates nothing.
   connect(&m_udp, &UdpChannel::datagramReceived, this,
-          [this](const QByteArray &data, const QHostAddress &sender, quint16) { onDatagram(data, sender); });
+          [this, reply = K9Codec::Message{}](const QByteArray &data, const QHostAddress &sender,
+                                             quint16) mutable {
+            K9Codec::Parse(data, reply);
+            onDatagram(reply, sender);
+          });
 }
 
 void TSearchK9::FindDev()
@@ -31,9 +37,8 @@ QString TSearchK9::SetIP(const TDevInfo &newinfo, const QByteArray &oldip)
   return {};
 }
 
-void TSearchK9::onDatagram(const QByteArray &data, const QHostAddress &sender)
+void TSearchK9::onDatagram(const K9Codec::Message &m, const QHostAddress &sender)
 {
-  K9Codec::Message m = K9Codec::Parse(data);
   switch (m.kind) {
   case K9Codec::Kind::SearchReply:
     SinkReply(m_list, m_flag ? ListLayout::Wizard : ListLayout::Finder, m.dev);
@@ -44,7 +49,9 @@ void TSearchK9::onDatagram(const QByteArray &data, const QHostAddress &sender)
     if (!m_pending || !fromTarget)
       return;
     m_pending = false;
-    Q_EMIT WM_K9_SETIP_REPLY(m.text, m.accepted);
+    // A copy: the window may wait in a message box while later datagrams reuse the reply.
+    const QString text = m.text;
+    Q_EMIT WM_K9_SETIP_REPLY(text, m.accepted);
     break;
   }
   case K9Codec::Kind::Ignored:

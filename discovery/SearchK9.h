@@ -3,6 +3,7 @@
 #include "core/AppConfig.h"
 #include "core/DevInfo.h"
 #include "discovery/DeviceList.h"
+#include "discovery/K9Codec.h"
 
 #include <QHostAddress>
 #include <QObject>
@@ -42,7 +43,7 @@ Q_SIGNALS:
   void WM_K9_SETIP_REPLY(const QString &text, bool accepted);
 
 private:
-  void onDatagram(const QByteArray &data, const QHostAddress &sender);
+  void onDatagram(const K9Codec::Message &m, const QHostAddress &sender);
 
   DeviceList &m_list;
   UdpChannel &m_udp;

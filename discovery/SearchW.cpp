@@ -8,10 +8,13 @@ TSearchW::TSearchW(DeviceList &list, UdpChannel &udp, const DiscoveryEndpoints &
     : QObject(parent), m_list(list), m_udp(udp), m_target(endpoints.broadcastAddress),
       m_port(endpoints.wRemotePort)
 {
-  connect(&m_udp, &UdpChannel::datagramReceived, this, [this](const QByteArray &data) {
-    if (const auto dev = WCodec::ParseReply(data))
-      SinkReply(m_list, m_tag ? ListLayout::Wizard : ListLayout::Finder, *dev);
-  });
+  // The reply record lives in the handler and is read into again and again: an unchanged
+  // reply allocates nothing.
+  connect(&m_udp, &UdpChannel::datagramReceived, this,
+          [this, reply = TDevInfo{}](const QByteArray &data) mutable {
+            if (WCodec::ParseReply(data, reply))
+              SinkReply(m_list, m_tag ? ListLayout::Wizard : ListLayout::Finder, reply);
+          });
 }
 
 void TSearchW::FindDev()

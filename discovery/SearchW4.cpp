@@ -22,8 +22,14 @@ TW4Search::TW4Search(DeviceList &list, UdpChannel &sender, UdpChannel &receiver,
     : QObject(parent), m_list(list), m_sender(sender), m_target(endpoints.broadcastAddress),
       m_port(endpoints.w4RemotePort), m_key(key), m_sendPort(endpoints.w4SendPort)
 {
-  connect(&receiver, &UdpChannel::datagramReceived, this,
-          [this](const QByteArray &data, const QHostAddress &from, quint16) { onDatagram(data, from); });
+  // The reply record lives in the handler and is read into again and again: an unchanged
+  // reply allocates nothing.
+  connect(
+      &receiver, &UdpChannel::datagramReceived, this,
+      [this, reply = W4Codec::Message{}](const QByteArray &data, const QHostAddress &from, quint16) mutable {
+        W4Codec::Parse(data, reply);
+        onDatagram(reply, from);
+      });
   m_pendingTimer.setSingleShot(true);
   m_pendingTimer.setInterval(kDefaultSettingsWindowMs);
   connect(&m_pendingTimer, &QTimer::timeout, this, [this] {
@@ -69,9 +75,8 @@ void TW4Search::dropPending()
   m_pendingCamera.clear();
 }
 
-void TW4Search::onDatagram(const QByteArray &data, const QHostAddress &from)
+void TW4Search::onDatagram(const W4Codec::Message &m, const QHostAddress &from)
 {
-  const W4Codec::Message m = W4Codec::Parse(data);
   switch (m.kind) {
   case W4Codec::Kind::SearchReply:
     SinkReply(m_list, m_tag ? ListLayout::Wizard : ListLayout::Finder, m.dev);

@@ -2,13 +2,68 @@
 
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
+#include <QSocketNotifier>
 #include <QVariant>
+
+#include <cstring>
+
+#ifdef Q_OS_LINUX
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <array>
+
+// Buffers for one recvmmsg() call: every slot as long as the channel's receive buffer, so a
+// longer datagram is cut to it exactly as a single read would cut it.
+struct UdpChannel::Batch
+{
+  static constexpr int kSlots = 32;
+
+  explicit Batch(int slotSize) : data(new char[static_cast<std::size_t>(slotSize) * kSlots])
+  {
+    for (int i = 0; i < kSlots; ++i) {
+      iov[i].iov_base = data.get() + static_cast<std::size_t>(i) * static_cast<std::size_t>(slotSize);
+      iov[i].iov_len = static_cast<std::size_t>(slotSize);
+      msgs[i].msg_hdr = {};
+      msgs[i].msg_hdr.msg_name = &from[i];
+      msgs[i].msg_hdr.msg_iov = &iov[i];
+      msgs[i].msg_hdr.msg_iovlen = 1;
+    }
+  }
+
+  // Not zero-filled: pages are touched only as datagrams arrive.
+  std::unique_ptr<char[]> data;
+  std::array<mmsghdr, kSlots> msgs{};
+  std::array<iovec, kSlots> iov{};
+  std::array<sockaddr_storage, kSlots> from{};
+};
+#endif
 
 UdpChannel::UdpChannel(int receiveBufferSize, QObject *parent)
     : QObject(parent), m_bufferSize(receiveBufferSize > 0 ? receiveBufferSize : kDefaultBufferSize)
 {
+#ifndef Q_OS_LINUX
   m_buffer.resize(m_bufferSize);
   connect(&m_socket, &QUdpSocket::readyRead, this, &UdpChannel::readPending);
+#endif
+}
+
+UdpChannel::~UdpChannel()
+{
+  close();
+}
+
+void UdpChannel::afterBind()
+{
+  enlargeReceiveBuffer();
+  m_error.clear();
+#ifdef Q_OS_LINUX
+  if (!m_batch)
+    m_batch = std::make_unique<Batch>(m_bufferSize);
+  m_notifier = std::make_unique<QSocketNotifier>(m_socket.socketDescriptor(), QSocketNotifier::Read);
+  connect(m_notifier.get(), &QSocketNotifier::activated, this, &UdpChannel::readBatches);
+#endif
 }
 
 bool UdpChannel::bind(quint16 port)
@@ -24,8 +79,7 @@ bool UdpChannel::bindTo(const QHostAddress &address, quint16 port)
     m_error = QStringLiteral("cannot bind UDP port %1: %2").arg(port).arg(m_socket.errorString());
     return false;
   }
-  enlargeReceiveBuffer();
-  m_error.clear();
+  afterBind();
   return true;
 }
 
@@ -44,7 +98,6 @@ bool UdpChannel::bindMulticast(const QHostAddress &group, quint16 port)
     m_error = QStringLiteral("cannot bind UDP port %1: %2").arg(port).arg(m_socket.errorString());
     return false;
   }
-  enlargeReceiveBuffer();
   bool joined = false;
   for (const QNetworkInterface &iface : QNetworkInterface::allInterfaces()) {
     const auto flags = iface.flags();
@@ -60,12 +113,15 @@ bool UdpChannel::bindMulticast(const QHostAddress &group, quint16 port)
     m_socket.close();
     return false;
   }
-  m_error.clear();
+  afterBind();
   return true;
 }
 
 void UdpChannel::close()
 {
+#ifdef Q_OS_LINUX
+  m_notifier.reset(); // before the descriptor it watches goes
+#endif
   if (m_socket.state() != QAbstractSocket::UnconnectedState)
     m_socket.close();
 }
@@ -120,6 +176,82 @@ QList<int> UdpChannel::broadcastInterfaces()
   return out;
 }
 
+void UdpChannel::deliver(const char *data, qsizetype size, const QHostAddress &sender, quint16 port)
+{
+  ++m_received;
+  // A receiver that kept the last datagram holds its own reference; refilling would change it.
+  if (!m_delivered.isDetached())
+    m_delivered = QByteArray();
+  m_delivered.resize(size);
+  if (size > 0)
+    std::memcpy(m_delivered.data(), data, static_cast<std::size_t>(size));
+  Q_EMIT datagramReceived(m_delivered, sender, port);
+}
+
+#ifdef Q_OS_LINUX
+void UdpChannel::readBatches()
+{
+  // A receiver that waits in a nested event loop (a message box) must not have the batch it is
+  // being handed refilled under it: the notifier rests until the outer read is done.
+  if (m_reading) {
+    m_notifier->setEnabled(false);
+    return;
+  }
+  m_reading = true;
+  readBatch();
+  m_reading = false;
+  if (m_notifier && !m_notifier->isEnabled())
+    m_notifier->setEnabled(true);
+}
+
+void UdpChannel::readBatch()
+{
+  const qintptr fd = m_socket.socketDescriptor();
+  Batch &b = *m_batch;
+  // A flood must not starve the timer and the window: after a few batches the event loop runs,
+  // and the notifier fires again for what is still waiting.
+  for (int handled = 0; handled < kMaxDatagramsPerWake;) {
+    const int want = qMin(Batch::kSlots, kMaxDatagramsPerWake - handled);
+    for (int i = 0; i < want; ++i)
+      b.msgs[static_cast<std::size_t>(i)].msg_hdr.msg_namelen = sizeof(sockaddr_storage);
+    const int n =
+        ::recvmmsg(static_cast<int>(fd), b.msgs.data(), static_cast<unsigned>(want), MSG_DONTWAIT, nullptr);
+    if (n <= 0)
+      return; // drained (or an error the next read reports again)
+    for (int i = 0; i < n; ++i) {
+      const auto slot = static_cast<std::size_t>(i);
+      const sockaddr_storage &from = b.from[slot];
+      quint16 port = 0;
+      if (from.ss_family == AF_INET) {
+        const auto &v4 = reinterpret_cast<const sockaddr_in &>(from);
+        const quint32 ip = ntohl(v4.sin_addr.s_addr);
+        if (ip != m_lastSenderV4 || m_lastSender.isNull()) {
+          m_lastSender = QHostAddress(ip);
+          m_lastSenderV4 = ip;
+        }
+        port = ntohs(v4.sin_port);
+      } else {
+        // IPv4-mapped senders are shown and compared as plain IPv4 addresses.
+        QHostAddress sender(reinterpret_cast<const sockaddr *>(&from));
+        bool isV4 = false;
+        const quint32 ip = sender.toIPv4Address(&isV4);
+        m_lastSender = isV4 ? QHostAddress(ip) : sender;
+        m_lastSenderV4 = 0;
+        port = from.ss_family == AF_INET6 ? ntohs(reinterpret_cast<const sockaddr_in6 &>(from).sin6_port) : 0;
+      }
+      deliver(static_cast<const char *>(b.iov[slot].iov_base), b.msgs[slot].msg_len, m_lastSender, port);
+      // A receiver may have closed or rebound the channel.
+      if (!m_notifier || m_socket.socketDescriptor() != fd)
+        return;
+    }
+    handled += n;
+    if (n < want)
+      return;
+  }
+}
+#endif
+
+#ifndef Q_OS_LINUX
 void UdpChannel::readPending()
 {
   // A flood must not starve the timer and the window: after a batch the event loop runs, and
@@ -130,12 +262,12 @@ void UdpChannel::readPending()
     const qint64 n = m_socket.readDatagram(m_buffer.data(), m_bufferSize, &sender, &senderPort);
     if (n < 0)
       break;
-    ++m_received;
     // IPv4-mapped senders are shown and compared as plain IPv4 addresses.
     bool isV4 = false;
     const quint32 v4 = sender.toIPv4Address(&isV4);
     if (isV4)
       sender = QHostAddress(v4);
-    Q_EMIT datagramReceived(QByteArray(m_buffer.constData(), n), sender, senderPort);
+    deliver(m_buffer.constData(), n, sender, senderPort);
   }
 }
+#endif

@@ -7,6 +7,10 @@
 #include <QObject>
 #include <QUdpSocket>
 
+#include <memory>
+
+class QSocketNotifier;
+
 // One UDP socket of a search object: bound to a local port, able to broadcast and to send to
 // a multicast group, delivering each datagram on the thread that owns it (the UI thread).
 // Datagrams longer than the receive buffer are cut to its size, as the cameras' tools expect.
@@ -19,6 +23,7 @@ public:
   static constexpr int kLargeBufferSize = 8192;
 
   explicit UdpChannel(int receiveBufferSize = kDefaultBufferSize, QObject *parent = nullptr);
+  ~UdpChannel() override;
 
   // Binds to the port on every IPv4 address. Fails when another socket holds the port.
   bool bind(quint16 port);
@@ -43,19 +48,38 @@ public:
   static QList<int> broadcastInterfaces();
 
 Q_SIGNALS:
+  // data is this channel's own array, refilled for the next datagram unless a receiver kept a
+  // copy of it (then the next datagram gets a fresh one): keeping it is safe, and a receiver
+  // that only reads it costs no allocation.
   void datagramReceived(const QByteArray &data, const QHostAddress &sender, quint16 senderPort);
 
 private:
   static constexpr int kSocketReceiveBuffer = 2 * 1024 * 1024;
   static constexpr int kMaxDatagramsPerWake = 256;
 
-  void readPending();
+  void afterBind();
+  void deliver(const char *data, qsizetype size, const QHostAddress &sender, quint16 port);
   void enlargeReceiveBuffer();
   bool sendOne(const QNetworkDatagram &datagram);
 
   QUdpSocket m_socket;
   int m_bufferSize;
   QString m_error;
-  QByteArray m_buffer;
+  QByteArray m_delivered;    // what receivers see
+  QHostAddress m_lastSender; // reused while the same camera or flood keeps talking
+  quint32 m_lastSenderV4 = 0;
   quint64 m_received = 0;
+#ifdef Q_OS_LINUX
+  // Linux reads many datagrams per system call; the notifier watches the socket's descriptor
+  // on this thread, and the socket's own read path is left unused.
+  struct Batch;
+  std::unique_ptr<Batch> m_batch;
+  std::unique_ptr<QSocketNotifier> m_notifier;
+  bool m_reading = false;
+  void readBatches();
+  void readBatch();
+#else
+  void readPending();
+  QByteArray m_buffer;
+#endif
 };

@@ -2,35 +2,94 @@
 
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
+#include "discovery/ReplyBytes.h"
 
 namespace W4Codec {
 namespace {
 
 constexpr qsizetype kReplyFields = 17;
 
-bool isSpace(QChar c)
+bool isSpace(char c)
 {
-  return c.unicode() >= 1 && c.unicode() <= 32;
+  const auto u = static_cast<unsigned char>(c);
+  return u >= 1 && u <= 32;
 }
 
-// A quoted field from the opening quote at i; i ends after the closing quote (or at the end).
-QString quoted(const QString &text, qsizetype &i)
+// One field as it stands in the text: quoted fields still hold their doubled quotes.
+struct Field
 {
-  QString out;
-  ++i;
+  QByteArrayView raw;
+  bool quoted = false;
+};
+
+// Calls emit(field) for every field, in order.
+template <typename Emit> void splitFields(QByteArrayView input, Emit &&emit)
+{
+  const qsizetype nul = input.indexOf('\0');
+  const QByteArrayView text = nul < 0 ? input : input.first(nul);
+  qsizetype i = 0;
+  while (i < text.size() && isSpace(text[i]))
+    ++i;
   while (i < text.size()) {
-    if (text[i] == u'"') {
-      if (i + 1 < text.size() && text[i + 1] == u'"') {
-        out += u'"';
-        i += 2;
-        continue;
+    if (text[i] == '"') {
+      // To the closing quote (or the end); a doubled quote stays inside.
+      const qsizetype start = ++i;
+      while (i < text.size()) {
+        if (text[i] == '"') {
+          if (i + 1 < text.size() && text[i + 1] == '"') {
+            i += 2;
+            continue;
+          }
+          break;
+        }
+        ++i;
       }
-      ++i;
-      return out;
+      emit(Field{text.sliced(start, i - start), true});
+      if (i < text.size())
+        ++i; // the closing quote
+    } else {
+      const qsizetype start = i;
+      while (i < text.size() && !isSpace(text[i]) && text[i] != ',')
+        ++i;
+      emit(Field{text.sliced(start, i - start), false});
     }
-    out += text[i++];
+    while (i < text.size() && isSpace(text[i]))
+      ++i;
+    if (i < text.size() && text[i] == ',') {
+      if (i + 1 == text.size())
+        emit(Field{QByteArrayView(), false});
+      ++i;
+      while (i < text.size() && isSpace(text[i]))
+        ++i;
+    }
   }
-  return out;
+}
+
+// The field's text: a view into the datagram, or into storage for a quoted field that holds
+// doubled quotes.
+QByteArrayView fieldText(const Field &f, QByteArray &storage)
+{
+  if (!f.quoted || !f.raw.contains('"'))
+    return f.raw;
+  storage.clear();
+  for (qsizetype i = 0; i < f.raw.size(); ++i) {
+    storage.append(f.raw[i]);
+    if (f.raw[i] == '"')
+      ++i; // the second of a doubled quote
+  }
+  return storage;
+}
+
+void assignField(QByteArray &dst, const Field &f)
+{
+  QByteArray storage;
+  AssignBytes(dst, fieldText(f, storage));
+}
+
+bool fieldIs(const Field &f, QByteArrayView literal)
+{
+  QByteArray storage;
+  return fieldText(f, storage) == literal;
 }
 
 bool unsafeField(const QByteArray &value)
@@ -48,74 +107,73 @@ QByteArray SearchQuery()
   return QByteArrayLiteral("IMAGIAQUERY,0");
 }
 
-QStringList SplitCommaText(const QString &input)
+QList<QByteArray> SplitCommaText(QByteArrayView text)
 {
-  const qsizetype nul = input.indexOf(QChar(0));
-  const QString text = nul < 0 ? input : input.left(nul);
-  QStringList fields;
-  qsizetype i = 0;
-  while (i < text.size() && isSpace(text[i]))
-    ++i;
-  while (i < text.size()) {
-    if (text[i] == u'"') {
-      fields.append(quoted(text, i));
-    } else {
-      const qsizetype start = i;
-      while (i < text.size() && !isSpace(text[i]) && text[i] != u',')
-        ++i;
-      fields.append(text.mid(start, i - start));
-    }
-    while (i < text.size() && isSpace(text[i]))
-      ++i;
-    if (i < text.size() && text[i] == u',') {
-      if (i + 1 == text.size())
-        fields.append(QString());
-      ++i;
-      while (i < text.size() && isSpace(text[i]))
-        ++i;
-    }
-  }
+  QList<QByteArray> fields;
+  splitFields(text, [&](const Field &f) { assignField(fields.emplace_back(), f); });
   return fields;
 }
 
-Message Parse(const QByteArray &datagram)
+Message Parse(QByteArrayView datagram)
 {
   Message m;
-  const QString text = FromAnsi(datagram);
-  const QStringList f = SplitCommaText(text);
-  if (f.size() < 2 || f[0] != u"IMAGIAREPLY")
-    return m;
-  if (f[1] == u"3") {
-    if (text.contains(u"success"))
+  Parse(datagram, m);
+  return m;
+}
+
+void Parse(QByteArrayView datagram, Message &m)
+{
+  m.kind = Kind::Ignored;
+  std::array<Field, kReplyFields> f{};
+  qsizetype count = 0;
+  splitFields(datagram, [&](const Field &field) {
+    if (count < kReplyFields)
+      f[static_cast<std::size_t>(count)] = field;
+    ++count;
+  });
+  if (count < 2 || !fieldIs(f[0], "IMAGIAREPLY"))
+    return;
+  if (fieldIs(f[1], "3")) {
+    if (datagram.contains("success"))
       m.kind = Kind::SetAnswer;
-    return m;
+    return;
   }
-  if (f[1] != u"0" || f.size() < kReplyFields)
-    return m;
+  if (!fieldIs(f[1], "0") || count < kReplyFields)
+    return;
 
   TDevInfo &d = m.dev;
-  d.szMac = ToAnsi(f[2]);
-  const qsizetype colon = f[3].indexOf(u':');
+  assignField(d.szMac, f[2]);
+  QByteArray storage;
+  const QByteArrayView address = fieldText(f[3], storage);
+  const qsizetype colon = address.indexOf(':');
   if (colon >= 0) {
-    d.szIP = ToAnsi(f[3].left(colon));
+    AssignBytes(d.szIP, address.first(colon));
     bool ok = false;
-    const int port = f[3].mid(colon + 1).toInt(&ok, 10);
+    const int port = address.sliced(colon + 1).toInt(&ok, 10);
     d.Port = ok ? static_cast<std::uint16_t>(port) : 0;
+  } else {
+    d.szIP.resize(0);
+    d.Port = 0;
   }
-  d.szSubMask = ToAnsi(f[4]);
-  d.szGateway = ToAnsi(f[5]);
-  d.szName = ToAnsi(f[6]);
-  d.szDnsServer = ToAnsi(f[9]);
-  d.szDnsServer2 = ToAnsi(f[10]);
-  d.szDDnsServer = ToAnsi(f[12]);
-  d.szDDnsUser = f[14] == u"NULL" ? QByteArray() : ToAnsi(f[14]);
-  d.szDDnsPwd = f[15] == u"NULL" ? QByteArray() : ToAnsi(f[15]);
-  d.szVersion = ToAnsi(f[16]);
+  assignField(d.szSubMask, f[4]);
+  assignField(d.szGateway, f[5]);
+  assignField(d.szName, f[6]);
+  assignField(d.szDnsServer, f[9]);
+  assignField(d.szDnsServer2, f[10]);
+  assignField(d.szDDnsServer, f[12]);
+  if (fieldIs(f[14], "NULL"))
+    d.szDDnsUser.resize(0);
+  else
+    assignField(d.szDDnsUser, f[14]);
+  if (fieldIs(f[15], "NULL"))
+    d.szDDnsPwd.resize(0);
+  else
+    assignField(d.szDDnsPwd, f[15]);
+  assignField(d.szVersion, f[16]);
   d.nVer = 0;
   d.nDevType = FamilyType::W4;
   d.nCnt = Family(FamilyType::W4).parsedLifetime;
   m.kind = Kind::SearchReply;
-  return m;
 }
 
 QByteArray Scramble(const QByteArray &password, const ScrambleKey &key)

@@ -3,8 +3,9 @@
 #include "core/DevInfo.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -17,11 +18,12 @@ using ScrambleKey = std::array<std::uint8_t, 8>;
 // "IMAGIAQUERY,0".
 QByteArray SearchQuery();
 
-// Splits like a comma-text list: a comma ends a field; outside double quotes every character
-// from 1 to 32 also ends one and runs of them are skipped (so a field never holds a blank); a
-// field that starts with a quote runs to the closing quote (two quotes stand for one); a comma
-// at the very end adds an empty field; a NUL ends the text.
-QStringList SplitCommaText(const QString &text);
+// Splits like a comma-text list: a comma ends a field; outside double quotes every byte from
+// 1 to 32 also ends one and runs of them are skipped (so a field never holds a blank); a field
+// that starts with a quote runs to the closing quote (two quotes stand for one); a comma at the
+// very end adds an empty field; a NUL ends the text. Bytes, not decoded text: the separators
+// are ASCII and never part of a character in the cameras' code pages.
+QList<QByteArray> SplitCommaText(QByteArrayView text);
 
 enum class Kind {
   Ignored,
@@ -35,7 +37,10 @@ struct Message
   TDevInfo dev; // SearchReply
 };
 
-Message Parse(const QByteArray &datagram);
+// Texts are the bytes the camera sent, so they go back to it unchanged.
+Message Parse(QByteArrayView datagram);
+// The same into a record kept between calls: a reply read again allocates nothing.
+void Parse(QByteArrayView datagram, Message &into);
 
 // Every byte XOR-ed with byte (i mod 8) of the key shared with the cameras.
 QByteArray Scramble(const QByteArray &password, const ScrambleKey &key);

@@ -2,10 +2,14 @@
 
 #include "core/AddressText.h"
 #include "core/AnsiCodec.h"
-#include "core/ByteSlots.h"
 #include "core/Families.h"
+#include "discovery/ReplyBytes.h"
 
+#include <QStringDecoder>
 #include <QtEndian>
+
+#include <array>
+#include <cstring>
 
 namespace WCodec {
 namespace {
@@ -31,9 +35,54 @@ void putText(QByteArray &out, int offset, const QByteArray &text, int width)
   out.replace(offset, cut.size(), cut);
 }
 
-QByteArray dotted(const QByteArray &data, int offset)
+// The cameras send names in UTF-8; the record holds them in the code page. A name that is not
+// valid UTF-8 (a camera set up by an older tool) keeps its bytes as they came, rather than
+// turning into replacement characters.
+void assignName(QByteArray &dst, QByteArrayView utf8)
 {
-  return IPBytesToStr(BytesAt<4>(data, offset));
+  bool ascii = true;
+  for (char c : utf8)
+    ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  if (ascii) {
+    AssignBytes(dst, utf8);
+    return;
+  }
+  QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+  const QString text = decoder.decode(utf8);
+  if (decoder.hasError())
+    AssignBytes(dst, utf8);
+  else
+    dst = ToAnsi(text);
+}
+
+// The text in a NUL-padded field of the (padded) reply: up to its first NUL or its end.
+QByteArrayView field(const char *reply, int offset, int width)
+{
+  const QByteArrayView f(reply + offset, width);
+  const qsizetype nul = f.indexOf('\0');
+  return nul < 0 ? f : f.first(nul);
+}
+
+// "a.b.c.d" of the four bytes at p, written at out; returns the end.
+char *writeDotted(char *out, const char *p)
+{
+  for (int i = 0; i < 4; ++i) {
+    unsigned v = static_cast<unsigned char>(p[i]);
+    if (i > 0)
+      *out++ = '.';
+    if (v >= 100)
+      *out++ = static_cast<char>('0' + v / 100);
+    if (v >= 10)
+      *out++ = static_cast<char>('0' + v / 10 % 10);
+    *out++ = static_cast<char>('0' + v % 10);
+  }
+  return out;
+}
+
+void assignDotted(QByteArray &dst, const char *p)
+{
+  char text[16];
+  AssignBytes(dst, QByteArrayView(text, writeDotted(text, p) - text));
 }
 
 } // namespace
@@ -43,40 +92,58 @@ QByteArray SearchRequest()
   return header(SearchOp, 4) + QByteArray("\0\0\0\1", 4);
 }
 
-std::optional<TDevInfo> ParseReply(const QByteArray &datagram)
+std::optional<TDevInfo> ParseReply(QByteArrayView datagram)
+{
+  TDevInfo r;
+  if (!ParseReply(datagram, r))
+    return std::nullopt;
+  return r;
+}
+
+bool ParseReply(QByteArrayView datagram, TDevInfo &r)
 {
   if (!datagram.contains("MO_I"))
-    return std::nullopt;
-  QByteArray d = datagram.left(kReadLimit);
-  d.append(QByteArray(kReadLimit - d.size(), '\0')); // bytes past the end read as zero
-  const quint16 op = qFromLittleEndian<quint16>(d.constData() + 4);
-  const quint32 bodyLength = qFromLittleEndian<quint32>(d.constData() + 15);
+    return false;
+  // Bytes past the end read as zero.
+  std::array<char, kReadLimit> d{};
+  std::memcpy(d.data(), datagram.data(),
+              static_cast<std::size_t>(qMin<qsizetype>(datagram.size(), kReadLimit)));
+  const quint16 op = qFromLittleEndian<quint16>(d.data() + 4);
+  const quint32 bodyLength = qFromLittleEndian<quint32>(d.data() + 15);
   if (op != ReplyOp || (bodyLength != kShortBody && bodyLength != kLongBody))
-    return std::nullopt;
+    return false;
   // A cut-off reply would list a camera made of zero bytes.
   if (datagram.size() < kHeaderSize + static_cast<qsizetype>(bodyLength))
-    return std::nullopt;
+    return false;
 
-  TDevInfo r;
-  r.szMac = FieldText(d, 23, 13);
-  r.szFmtMac = NormalizeMac(r.szMac);
-  r.szName = AnsiCodec::instance().fromUtf8(FieldText(d, 36, 21));
-  r.szIP = dotted(d, 57);
-  r.szSubMask = dotted(d, 61);
-  r.szGateway = dotted(d, 65);
-  r.szDnsServer = dotted(d, 69);
-  r.szVersion = dotted(d, 77) + ':' + dotted(d, 81);
-  r.Port = qFromBigEndian<quint16>(d.constData() + 85);
+  const QByteArrayView mac = field(d.data(), 23, 13);
+  if (r.szMac != mac) {
+    AssignBytes(r.szMac, mac);
+    r.szFmtMac = NormalizeMac(r.szMac);
+  }
+  assignName(r.szName, field(d.data(), 36, 21));
+  assignDotted(r.szIP, d.data() + 57);
+  assignDotted(r.szSubMask, d.data() + 61);
+  assignDotted(r.szGateway, d.data() + 65);
+  assignDotted(r.szDnsServer, d.data() + 69);
+  char version[32];
+  char *end = writeDotted(version, d.data() + 77);
+  *end++ = ':';
+  end = writeDotted(end, d.data() + 81);
+  AssignBytes(r.szVersion, QByteArrayView(version, end - version));
+  r.Port = qFromBigEndian<quint16>(d.data() + 85);
   if (bodyLength == kLongBody) {
     r.IpAss = d[87] == 1 ? 1 : 0;
-    r.szDDnsServer = FieldText(d, 88, 65);
-    r.szDDnsUser = FieldText(d, 153, 65);
+    AssignBytes(r.szDDnsServer, field(d.data(), 88, 65));
+    AssignBytes(r.szDDnsUser, field(d.data(), 153, 65));
   } else {
     r.IpAss = 2; // the short reply says nothing about DHCP
+    r.szDDnsServer.resize(0);
+    r.szDDnsUser.resize(0);
   }
   r.nDevType = FamilyType::W;
   r.nCnt = Family(FamilyType::W).parsedLifetime;
-  return r;
+  return true;
 }
 
 SetRequest BuildSetRequest(const QByteArray &user, const QByteArray &pwd, const TDevInfo &info)

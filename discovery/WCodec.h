@@ -3,6 +3,7 @@
 #include "core/DevInfo.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -19,7 +20,11 @@ QByteArray SearchRequest();
 
 // A search reply (operation 1, body length exactly 65 or 195, the whole body present) as a
 // record; nothing for any other datagram, our own search request included.
-std::optional<TDevInfo> ParseReply(const QByteArray &datagram);
+// Texts are the bytes the camera sent (the name converted from UTF-8 to the code page).
+std::optional<TDevInfo> ParseReply(QByteArrayView datagram);
+// The same into a record kept between calls (a reply read again allocates nothing); false,
+// with the record left undefined, for anything else.
+bool ParseReply(QByteArrayView datagram, TDevInfo &into);
 
 struct SetRequest
 {

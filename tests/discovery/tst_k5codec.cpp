@@ -102,27 +102,32 @@ private Q_SLOTS:
   {
     QTest::addColumn<QByteArray>("lines");
     QTest::addColumn<QByteArray>("key");
-    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("value");
     QTest::newRow("missing key is empty")
-        << QByteArray("IP=1.2.3.4\r\n") << QByteArray("DDNS-Port") << QString();
+        << QByteArray("IP=1.2.3.4\r\n") << QByteArray("DDNS-Port") << QByteArray();
     QTest::newRow("runs to the end without CR")
-        << QByteArray("IP=1.2.3.4") << QByteArray("IP=") << u"1.2.3.4"_s;
+        << QByteArray("IP=1.2.3.4") << QByteArray("IP=") << QByteArray("1.2.3.4");
     QTest::newRow("cut to 256") << QByteArray("Device-Name=" + QByteArray(300, 'n'))
-                                << QByteArray("Device-Name") << QString(256, u'n');
+                                << QByteArray("Device-Name") << QByteArray(256, 'n');
+    // Characters, not bytes: 256 GBK characters are 512 bytes.
+    const QByteArray zhong("\xD6\xD0");
+    QTest::newRow("cut to 256 characters") << QByteArray("Device-Name=" + zhong.repeated(300))
+                                           << QByteArray("Device-Name") << zhong.repeated(256);
     QTest::newRow("first occurrence decides")
         << QByteArray("Device-Model=MAC-X\r\nDevice-Name=Lobby\r\nMAC=00:11\r\n") << QByteArray("MAC")
-        << u"Lobby"_s;
+        << QByteArray("Lobby");
     QTest::newRow("case-sensitive keys")
-        << QByteArray("DDNS-Port=9\r\nDdns=1\r\n") << QByteArray("Ddns") << u"1"_s;
+        << QByteArray("DDNS-Port=9\r\nDdns=1\r\n") << QByteArray("Ddns") << QByteArray("1");
     QTest::newRow("LF does not end a value")
-        << QByteArray("IP=1.2.3.4\nMASK=x\r\n") << QByteArray("IP=") << u"1.2.3.4\nMASK=x"_s;
+        << QByteArray("IP=1.2.3.4\nMASK=x\r\n") << QByteArray("IP=") << QByteArray("1.2.3.4\nMASK=x");
   }
   void valueLookupRules()
   {
     QFETCH(QByteArray, lines);
     QFETCH(QByteArray, key);
-    QFETCH(QString, value);
-    QCOMPARE(K5Codec::ReplyValue(QString::fromLatin1(reply(lines)), QString::fromLatin1(key)), value);
+    QFETCH(QByteArray, value);
+    QByteArray storage;
+    QCOMPARE(K5Codec::ReplyValue(reply(lines), key, storage).toByteArray(), value);
   }
 
   void numbersDefaultToZero()

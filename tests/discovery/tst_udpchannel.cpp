@@ -51,12 +51,15 @@ private Q_SLOTS:
     QVERIFY(rx.bind(0));
     UdpChannel tx;
     QVERIFY(tx.bind(0));
-    int count = 0;
-    connect(&rx, &UdpChannel::datagramReceived, this, [&] { ++count; });
+    // Kept copies of the delivered array must keep their bytes while later datagrams arrive.
+    QList<QByteArray> got;
+    connect(&rx, &UdpChannel::datagramReceived, this, [&](const QByteArray &data) { got.append(data); });
     // More than one read batch: what is left after a batch must still be delivered.
     for (int i = 0; i < 2000; ++i)
       QVERIFY(tx.sendTo(QByteArray::number(i), QHostAddress::LocalHost, rx.localPort()));
-    QTRY_COMPARE_WITH_TIMEOUT(count, 2000, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(got.size(), 2000, 5000);
+    for (int i = 0; i < got.size(); ++i)
+      QCOMPARE(got.at(i), QByteArray::number(i));
   }
 
   void portInUseIsReportedByNumber()

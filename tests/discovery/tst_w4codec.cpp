@@ -25,29 +25,32 @@ class TestW4Codec : public QObject
 private Q_SLOTS:
   void splitCommaText_data()
   {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QStringList>("fields");
-    QTest::newRow("plain") << u"a,b,c"_s << QStringList{u"a"_s, u"b"_s, u"c"_s};
-    QTest::newRow("empty fields") << u"a,,b"_s << QStringList{u"a"_s, QString(), u"b"_s};
-    QTest::newRow("comma at the end") << u"a,b,"_s << QStringList{u"a"_s, u"b"_s, QString()};
-    QTest::newRow("blank splits") << u"a b,c"_s << QStringList{u"a"_s, u"b"_s, u"c"_s};
-    QTest::newRow("runs of blanks skipped") << u"  a \t b , c"_s << QStringList{u"a"_s, u"b"_s, u"c"_s};
-    QTest::newRow("quoted keeps blanks and commas") << u"\"a b,c\",d"_s << QStringList{u"a b,c"_s, u"d"_s};
-    QTest::newRow("doubled quote") << u"\"say \"\"hi\"\"\""_s << QStringList{u"say \"hi\""_s};
-    QTest::newRow("unclosed quote runs to the end") << u"\"abc,d"_s << QStringList{u"abc,d"_s};
-    QTest::newRow("text after closing quote is a new field")
-        << u"\"ab\"cd"_s << QStringList{u"ab"_s, u"cd"_s};
-    QTest::newRow("NUL ends the text") << u"a,b\0,c"_s << QStringList{u"a"_s, u"b"_s};
-    QTest::newRow("empty") << QString() << QStringList{};
-    QTest::newRow("only blanks") << u"   "_s << QStringList{};
-    QTest::newRow("control characters split") << u"a\x01"
-                                                 u"b\x1f"_s
-                                              << QStringList{u"a"_s, u"b"_s};
+    using Fields = QList<QByteArray>;
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<Fields>("fields");
+    QTest::newRow("plain") << QByteArray("a,b,c") << Fields{"a", "b", "c"};
+    QTest::newRow("empty fields") << QByteArray("a,,b") << Fields{"a", "", "b"};
+    QTest::newRow("comma at the end") << QByteArray("a,b,") << Fields{"a", "b", ""};
+    QTest::newRow("blank splits") << QByteArray("a b,c") << Fields{"a", "b", "c"};
+    QTest::newRow("runs of blanks skipped") << QByteArray("  a \t b , c") << Fields{"a", "b", "c"};
+    QTest::newRow("quoted keeps blanks and commas") << QByteArray("\"a b,c\",d") << Fields{"a b,c", "d"};
+    QTest::newRow("doubled quote") << QByteArray("\"say \"\"hi\"\"\"") << Fields{"say \"hi\""};
+    QTest::newRow("unclosed quote runs to the end") << QByteArray("\"abc,d") << Fields{"abc,d"};
+    QTest::newRow("text after closing quote is a new field") << QByteArray("\"ab\"cd") << Fields{"ab", "cd"};
+    QTest::newRow("NUL ends the text") << QByteArray("a,b\0,c", 6) << Fields{"a", "b"};
+    QTest::newRow("empty") << QByteArray() << Fields{};
+    QTest::newRow("only blanks") << QByteArray("   ") << Fields{};
+    QTest::newRow("control characters split") << QByteArray("a\x01"
+                                                            "b\x1f")
+                                              << Fields{"a", "b"};
+    // Bytes above 127 are text, whatever the code page makes of them.
+    QTest::newRow("8-bit bytes stay in their field")
+        << QByteArray("Caf\xE9,\xD6\xD0 \xCE\xC4") << Fields{"Caf\xE9", "\xD6\xD0", "\xCE\xC4"};
   }
   void splitCommaText()
   {
-    QFETCH(QString, text);
-    QFETCH(QStringList, fields);
+    QFETCH(QByteArray, text);
+    QFETCH(QList<QByteArray>, fields);
     QCOMPARE(W4Codec::SplitCommaText(text), fields);
   }
 
