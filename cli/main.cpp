@@ -3,6 +3,7 @@
 #include "cli/ExportCommand.h"
 #include "cli/SearchCommand.h"
 #include "cli/SetCommand.h"
+#include "cli/WebCommand.h"
 
 #include <QCoreApplication>
 
@@ -20,7 +21,10 @@ const char kUsage[] =
     "                                  change a camera's network settings (password from\n"
     "                                  IPCAM_PASSWORD or standard input)\n"
     "  export FILE [--seconds N]       search, then write the list as a TAB-separated file\n"
-    "  adapters [--json]               list this PC's network adapters and their IPv4 settings\n";
+    "  adapters [--json]               list this PC's network adapters and their IPv4 settings\n"
+    "  login-check | cloud-id | wifi show|scan|set  CAMERA ...\n"
+    "                                  the camera's web server: login test, cloud ID, Wi-Fi\n"
+    "                                  (CAMERA: --family F --key KEY or --family F --ip A [--port P])\n";
 
 int usage()
 {
@@ -45,6 +49,12 @@ int main(int argc, char **argv)
     return RunExportCommand(args);
   if (command == u"adapters")
     return RunAdaptersCommand(args);
+  if (command == u"login-check")
+    return RunLoginCheckCommand(args);
+  if (command == u"cloud-id")
+    return RunCloudIdCommand(args);
+  if (command == u"wifi")
+    return RunWifiCommand(args);
   if (command == u"--help" || command == u"-h" || command == u"help") {
     PrintOut(QString::fromLatin1(kUsage).trimmed());
     return Exit::Ok;

@@ -3,6 +3,7 @@
 #include "core/AnsiCodec.h"
 #include "sim/SimConfig.h"
 #include "sim/Simulator.h"
+#include "sim/web/SimWebServer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -80,8 +81,11 @@ int main(int argc, char **argv)
       u"k5-reply-port"_s, u"Port K5 answers go to (default: the K5 listening port)."_s, u"port"_s);
   const QCommandLineOption w4ReplyPortOpt(u"w4-reply-port"_s, u"Port W4 answers go to (default 9999)."_s,
                                           u"port"_s);
+  const QCommandLineOption webOpt(
+      u"web"_s,
+      u"Also serve each camera's web pages on its own address and HTTP port (address must be local)."_s);
   parser.addOptions({configOpt, logOpt, secondsOpt, baseIpOpt, portOpt, codePageOpt, k5GroupOpt,
-                     k5ReplyPortOpt, w4ReplyPortOpt});
+                     k5ReplyPortOpt, w4ReplyPortOpt, webOpt});
   for (const auto &[family, option] : countOpts)
     parser.addOption(option);
   parser.process(app);
@@ -167,6 +171,11 @@ int main(int argc, char **argv)
         });
   if (!sim.start())
     return fail(1, sim.errorString());
+  SimWebServer web;
+  if (parser.isSet(webOpt))
+    for (qsizetype i = 0; i < sim.cameraCount(); ++i)
+      if (!web.add(sim.camera(i)))
+        return fail(1, web.errorString());
 
   for (const SimFamilyInfo &info : SimFamilies()) {
     const auto count = std::count_if(config.cameras.cbegin(), config.cameras.cend(),

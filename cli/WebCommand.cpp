@@ -1,0 +1,493 @@
+#include "cli/WebCommand.h"
+
+#include "camweb/CameraOps.h"
+#include "camweb/WifiReaders.h"
+#include "cli/CliCommon.h"
+#include "cli/SearchRun.h"
+#include "core/AddressText.h"
+#include "core/AnsiCodec.h"
+#include "core/Families.h"
+#include "discovery/SearchSession.h"
+
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+namespace WebExit {
+constexpr int NotFound = 3;
+constexpr int WrongAccount = 4;
+constexpr int NoAnswer = 5;
+constexpr int Unreachable = 6;
+} // namespace WebExit
+
+constexpr int kFindSeconds = 5;
+
+const char kUsage[] =
+    "usage: ipcam-cli login-check CAMERA [--user U] [--password-stdin]\n"
+    "       ipcam-cli cloud-id CAMERA [--user U] [--password-stdin]\n"
+    "       ipcam-cli wifi show|scan CAMERA [--user U] [--password-stdin] [--json]\n"
+    "       ipcam-cli wifi set CAMERA --ssid S [--security none|wep|wpa|wpa2] [--cipher aes|tkip]\n"
+    "                          [--disable] [--reboot] [--user U] [--password-stdin] [--key-stdin]\n"
+    "CAMERA is --family F --key KEY (found by a search) or --family F --ip A [--port P].\n"
+    "The password comes from IPCAM_PASSWORD or standard input (--password-stdin), the Wi-Fi key\n"
+    "from IPCAM_WIFI_KEY or standard input (--key-stdin; after the password when both are read).";
+
+struct WebOptions
+{
+  QString command;
+  const FamilyInfo *family = nullptr;
+  QString key, ip, user = QStringLiteral("admin");
+  std::optional<int> port;
+  bool passwordStdin = false, keyStdin = false, json = false;
+  // wifi set
+  std::optional<QString> ssid;
+  QString security = QStringLiteral("wpa2"), cipher = QStringLiteral("aes");
+  bool disable = false, reboot = false;
+};
+
+int usageError(const QString &why)
+{
+  PrintErr(QStringLiteral("ipcam-cli: %1").arg(why));
+  PrintErr(QString::fromLatin1(kUsage));
+  return Exit::Usage;
+}
+
+const FamilyInfo *familyNamed(const QString &name)
+{
+  for (const FamilyInfo &f : AllFamilies())
+    if (name == QLatin1StringView(f.caption) || name == QLatin1StringView(f.code))
+      return &f;
+  return nullptr;
+}
+
+std::optional<WebOptions> parse(const QString &command, const QStringList &args, int &status)
+{
+  WebOptions o;
+  o.command = command;
+  for (int i = 0; i < args.size(); ++i) {
+    const QString &a = args[i];
+    if (a == u"--password-stdin" || a == u"--key-stdin" || a == u"--json" || a == u"--disable" ||
+        a == u"--reboot") {
+      (a == u"--password-stdin" ? o.passwordStdin
+       : a == u"--key-stdin"    ? o.keyStdin
+       : a == u"--json"         ? o.json
+       : a == u"--disable"      ? o.disable
+                                : o.reboot) = true;
+      continue;
+    }
+    if (a == u"--password" || a == u"--wifi-key") {
+      status = usageError(QStringLiteral("secrets are never given on the command line"));
+      return std::nullopt;
+    }
+    const std::optional<QString> v = TakeValue(args, i);
+    if (!v) {
+      status = usageError(QStringLiteral("\"%1\" needs a value").arg(a));
+      return std::nullopt;
+    }
+    if (a == u"--family") {
+      o.family = familyNamed(*v);
+      if (!o.family) {
+        status = usageError(QStringLiteral("unknown family \"%1\" (one of K8, K5, K9, W, W4)").arg(*v));
+        return std::nullopt;
+      }
+    } else if (a == u"--key") {
+      o.key = *v;
+    } else if (a == u"--ip") {
+      o.ip = *v;
+    } else if (a == u"--port") {
+      o.port = ParseBounded(*v, 1, 65535);
+      if (!o.port) {
+        status = usageError(QStringLiteral("--port takes a number from 1 to 65535"));
+        return std::nullopt;
+      }
+    } else if (a == u"--user") {
+      o.user = *v;
+    } else if (a == u"--ssid") {
+      o.ssid = *v;
+    } else if (a == u"--security") {
+      o.security = *v;
+    } else if (a == u"--cipher") {
+      o.cipher = *v;
+    } else {
+      status = usageError(QStringLiteral("unknown argument \"%1\"").arg(a));
+      return std::nullopt;
+    }
+  }
+  if (!o.family || (o.key.isEmpty() == o.ip.isEmpty())) {
+    status = usageError(QStringLiteral("give --family and either --key or --ip"));
+    return std::nullopt;
+  }
+  if (!o.ip.isEmpty() && !IsValidIPv4(QStringView(o.ip))) {
+    status = usageError(QStringLiteral("--ip takes an IPv4 address"));
+    return std::nullopt;
+  }
+  const QStringList securities{u"none"_qs, u"wep"_qs, u"wpa"_qs, u"wpa2"_qs};
+  if (!securities.contains(o.security) || (o.cipher != u"aes" && o.cipher != u"tkip")) {
+    status = usageError(QStringLiteral("--security takes none, wep, wpa or wpa2; --cipher aes or tkip"));
+    return std::nullopt;
+  }
+  return o;
+}
+
+QString stdinLine()
+{
+  static QTextStream in(stdin);
+  return in.readLine();
+}
+
+int exitFor(WebOutcome outcome, const QString &detail)
+{
+  const QString why = detail.isEmpty() ? OutcomeText(outcome) : OutcomeText(outcome) + u": "_qs + detail;
+  switch (outcome) {
+  case WebOutcome::Answered:
+    return Exit::Ok;
+  case WebOutcome::LoginRefused:
+    PrintErr(QStringLiteral("the camera refused the user name or password (%1)").arg(why));
+    return WebExit::WrongAccount;
+  case WebOutcome::TimedOut:
+    PrintErr(QStringLiteral("the camera did not answer in time (%1)").arg(why));
+    return WebExit::NoAnswer;
+  case WebOutcome::ConnectionRefused:
+  case WebOutcome::Unreachable:
+    PrintErr(QStringLiteral("the camera's web server cannot be reached (%1)").arg(why));
+    return WebExit::Unreachable;
+  default:
+    PrintErr(QStringLiteral("the camera's answer was not what was expected (%1)").arg(why));
+    return Exit::Failure;
+  }
+}
+
+template <typename T> WebResult<T> await(const std::function<void(WebDone<T>)> &start)
+{
+  QEventLoop loop;
+  WebResult<T> result;
+  bool done = false;
+  start([&](WebResult<T> r) {
+    result = std::move(r);
+    done = true;
+    loop.quit();
+  });
+  if (!done)
+    loop.exec(); // every exchange ends by itself within its time-outs
+  return result;
+}
+
+QString text(const QByteArray &ansi)
+{
+  return FromAnsi(ansi);
+}
+
+void print(const QJsonObject &o, bool json)
+{
+  if (json) {
+    PrintOut(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented)).trimmed());
+    return;
+  }
+  for (auto it = o.begin(); it != o.end(); ++it)
+    PrintOut(it.key() + u": "_qs + it.value().toVariant().toString());
+}
+
+void printList(const QList<QJsonObject> &rows, bool json)
+{
+  if (json) {
+    QJsonArray a;
+    for (const QJsonObject &r : rows)
+      a.append(r);
+    PrintOut(QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Indented)).trimmed());
+    return;
+  }
+  QList<QStringList> cells;
+  QStringList titles;
+  for (const QJsonObject &r : rows) {
+    if (titles.isEmpty())
+      titles = r.keys();
+    QStringList row;
+    for (const QString &k : titles)
+      row.append(r.value(k).toVariant().toString());
+    cells.append(row);
+  }
+  if (!titles.isEmpty())
+    PrintTable(titles, cells);
+}
+
+// The camera, its web target and its record fields the commands need.
+struct Camera
+{
+  WebTarget target;
+  QByteArray name, uid;
+};
+
+int findCamera(const WebOptions &o, const AppConfig &config, Camera &cam)
+{
+  if (!o.ip.isEmpty()) {
+    cam.target.host = o.ip.toLatin1();
+    cam.target.port = static_cast<std::uint16_t>(o.port.value_or(80));
+    return Exit::Ok;
+  }
+  SearchSession session(ListLayout::Finder, config);
+  // Only the camera's own family must be able to search.
+  for (const SearchSession::Problem &p : session.open()) {
+    if (p.family == o.family->nDevType || p.family == 0) {
+      PrintErr(p.text);
+      return Exit::Failure;
+    }
+  }
+  const QByteArray key = ToAnsi(o.key);
+  DeviceList &list = session.list();
+  RunSearchCycles(session, kFindSeconds, [&] { return list.find(o.family->nDevType, key) >= 0; });
+  const int row = list.find(o.family->nDevType, key);
+  if (row < 0) {
+    PrintErr(QStringLiteral("not found: no %1 camera with key %2 answered")
+                 .arg(QLatin1StringView(o.family->code), o.key));
+    return WebExit::NotFound;
+  }
+  const TDevInfo &rec = *list.record(row);
+  cam.target.host = rec.szIP;
+  cam.target.port = o.port ? static_cast<std::uint16_t>(*o.port) : rec.Port;
+  cam.name = rec.szName;
+  cam.uid = rec.Uid;
+  return Exit::Ok;
+}
+
+int prepare(const QString &command, const QStringList &args, WebOptions &o, Camera &cam, AppConfig &config)
+{
+  int status = Exit::Ok;
+  const std::optional<WebOptions> parsed = parse(command, args, status);
+  if (!parsed)
+    return status;
+  o = *parsed;
+  config = LoadCliConfig();
+  // Read secrets before the search, so a script's standard input is consumed at once.
+  QString password;
+  if (o.passwordStdin)
+    password = stdinLine();
+  else if (qEnvironmentVariableIsSet("IPCAM_PASSWORD"))
+    password = qEnvironmentVariable("IPCAM_PASSWORD");
+  else if (o.family->nDevType == FamilyType::K5 || o.family->nDevType == FamilyType::K9)
+    password = config.defaultDevicePassword; // what the finder's prompt holds
+  if (const int s = findCamera(o, config, cam); s != Exit::Ok)
+    return s;
+  cam.target.user = ToAnsi(o.user.trimmed());
+  cam.target.password = ToAnsi(password);
+  return Exit::Ok;
+}
+
+int show(WebCall &call, int type, bool json)
+{
+  QJsonObject o;
+  WebOutcome outcome = WebOutcome::Answered;
+  QString detail;
+  auto take = [&](const auto &r) {
+    outcome = r.outcome;
+    detail = r.detail;
+    return r.ok();
+  };
+  if (type == FamilyType::K8 || type == FamilyType::W) {
+    const auto r = await<CgiWifiSettings>([&](auto d) { ReadCgiWifi(call, type == FamilyType::K8, d); });
+    if (take(r))
+      o = {{u"ssid"_qs, text(r.value.ssid)},
+           {u"enabled"_qs, r.value.enable == "1"},
+           {u"security"_qs, r.value.encrypt.value_or(0)},
+           {u"mode"_qs, r.value.mode == "0" ? u"infra"_qs : u"adhoc"_qs}};
+  } else if (type == FamilyType::K5) {
+    const auto r = await<K5WifiSettings>([&](auto d) { ReadK5Wifi(call, d); });
+    if (take(r))
+      o = {{u"ssid"_qs, text(r.value.ssid)},
+           {u"enabled"_qs, r.value.enabled.value_or(false)},
+           {u"security"_qs, r.value.security},
+           {u"cipher"_qs, r.value.encryption == 1 ? u"aes"_qs : u"tkip"_qs}};
+  } else if (type == FamilyType::W4) {
+    const auto r = await<W4WifiSettings>([&](auto d) { ReadW4Wifi(call, d); });
+    if (take(r))
+      o = {{u"ssid"_qs, text(r.value.ssid)},
+           {u"channel"_qs, text(r.value.channel)},
+           {u"auth"_qs, text(r.value.auth)},
+           {u"encry"_qs, text(r.value.encry)}};
+  } else {
+    const auto r = await<K9WifiSettings>([&](auto d) { ReadK9Wifi(call, d); });
+    if (take(r))
+      o = {{u"ssid"_qs, text(r.value.ssid)},
+           {u"enabled"_qs, r.value.enable.trimmed() == "1"},
+           {u"authmode"_qs, text(r.value.authmode)},
+           {u"dhcp"_qs, r.value.dhcpen.trimmed() == "1"},
+           {u"mac"_qs, text(r.value.mac)}};
+  }
+  if (outcome != WebOutcome::Answered)
+    return exitFor(outcome, detail);
+  print(o, json); // keys are never printed
+  return Exit::Ok;
+}
+
+int scan(WebCall &call, int type, bool json)
+{
+  QList<QJsonObject> rows;
+  WebOutcome outcome = WebOutcome::Answered;
+  QString detail;
+  auto take = [&](const auto &r) {
+    outcome = r.outcome;
+    detail = r.detail;
+    return r.ok();
+  };
+  if (type == FamilyType::K8 || type == FamilyType::W) {
+    const auto r =
+        await<QList<CgiAccessPoint>>([&](auto d) { ScanCgiWifi(call, type == FamilyType::K8, d); });
+    if (take(r))
+      for (const auto &ap : r.value)
+        rows.append({{u"ssid"_qs, text(ap.ssid)}, {u"security"_qs, ap.security}});
+  } else if (type == FamilyType::K5) {
+    const auto r = await<QList<K5AccessPoint>>([&](auto d) { ScanK5Wifi(call, d); });
+    if (take(r))
+      for (const auto &ap : r.value)
+        rows.append({{u"ssid"_qs, text(ap.ssid)}, {u"security"_qs, ap.security.value_or(0)}});
+  } else if (type == FamilyType::W4) {
+    const auto r = await<QList<W4AccessPoint>>([&](auto d) { ScanW4Wifi(call, d); });
+    if (take(r))
+      for (const auto &ap : r.value)
+        rows.append({{u"ssid"_qs, text(ap.ssid)},
+                     {u"channel"_qs, text(ap.fields.value(0))},
+                     {u"auth"_qs, text(ap.fields.value(1))}});
+  } else {
+    const auto r = await<QList<K9AccessPoint>>([&](auto d) { ScanK9Wifi(call, d); });
+    if (take(r))
+      for (const auto &ap : r.value)
+        rows.append({{u"ssid"_qs, text(ap.ssid)}, {u"encrypted"_qs, text(ap.encrypted)}});
+  }
+  if (outcome != WebOutcome::Answered)
+    return exitFor(outcome, detail);
+  printList(rows, json);
+  return Exit::Ok;
+}
+
+int set(WebCall &call, int type, const WebOptions &o, const QString &key)
+{
+  const int sec = QStringList{u"none"_qs, u"wep"_qs, u"wpa"_qs, u"wpa2"_qs}.indexOf(o.security);
+  const bool aes = o.cipher == u"aes";
+  WebResult<Nothing> r;
+  if (type == FamilyType::K8 || type == FamilyType::W) {
+    CgiWifiChoice c;
+    c.ssid = *o.ssid;
+    c.enable = !o.disable;
+    // none, WEP, then WPA and WPA2 each with AES or TKIP.
+    c.security = sec <= 1 ? sec : (sec == 2 ? 2 : 4) + (aes ? 0 : 1);
+    if (sec == 1)
+      c.keys[0] = key;
+    else
+      c.wpaPsk = key;
+    r = await<Nothing>([&](auto d) { SetCgiWifi(call, type == FamilyType::K8, c, d); });
+    if (r.ok() && o.reboot)
+      r = await<Nothing>([&](auto d) { RebootCgi(call, type == FamilyType::K8, d); });
+  } else if (type == FamilyType::K5) {
+    const K5WifiChoice c{*o.ssid, !o.disable, sec <= 1 ? sec * 2 : sec + 1, aes ? 1 : 0, key};
+    r = await<Nothing>([&](auto d) { SetK5Wifi(call, c, d); });
+    if (r.ok() && o.reboot)
+      r = await<Nothing>([&](auto d) { RebootK5(call, d); });
+  } else if (type == FamilyType::W4) {
+    W4WifiChoice c;
+    c.ssid = *o.ssid;
+    c.auth = sec == 3 ? 5 : sec;
+    c.encry = sec == 0 ? 0 : sec == 1 ? 1 : aes ? 3 : 2;
+    if (sec == 1)
+      c.webkeys[0] = key;
+    else
+      c.wpakey = key;
+    // The camera's own channel stays; a read tells it.
+    const auto now = await<W4WifiSettings>([&](auto d) { ReadW4Wifi(call, d); });
+    if (!now.ok())
+      return exitFor(now.outcome, now.detail);
+    c.channel = ReadNumber(now.value.channel).value_or(1);
+    c.network = ReadNumber(now.value.network).value_or(0);
+    c.mode = ReadNumber(now.value.mode).value_or(0);
+    c.rate = ReadNumber(now.value.rate).value_or(0);
+    r = await<Nothing>([&](auto d) { SetW4Wifi(call, c, d); });
+  } else {
+    // The camera's address settings and MAC go back as they are.
+    const auto now = await<K9WifiSettings>([&](auto d) { ReadK9Wifi(call, d); });
+    if (!now.ok())
+      return exitFor(now.outcome, now.detail);
+    K9WifiChoice c;
+    c.ssid = *o.ssid;
+    c.key = key;
+    c.enable = !o.disable;
+    c.dhcp = now.value.dhcpen.trimmed() == "1";
+    c.ip = text(now.value.svrip);
+    c.netmask = text(now.value.netmask);
+    c.gateway = text(now.value.gateway);
+    c.mac = now.value.mac;
+    const QByteArray wpa = sec == 1 ? "0" : sec == 2 ? "1" : "2";
+    std::tie(c.authmode, c.encryptype) =
+        K9SecurityOf({{}, sec == 0 ? "0" : "1", wpa, aes ? "2" : "1", {}, {}});
+    if (sec == 1)
+      c.encryptype = "WEPAUTO";
+    r = await<Nothing>([&](auto d) { SaveK9Wifi(call, c, d); });
+    if (r.ok() && o.reboot)
+      r = await<Nothing>([&](auto d) { RestartK9(call, d); });
+  }
+  if (!r.ok())
+    return exitFor(r.outcome, r.detail);
+  PrintOut(o.reboot ? QStringLiteral("wireless settings set; the camera restarts")
+                    : QStringLiteral("wireless settings set"));
+  return Exit::Ok;
+}
+
+} // namespace
+
+int RunLoginCheckCommand(const QStringList &args)
+{
+  WebOptions o;
+  Camera cam;
+  AppConfig config;
+  if (const int s = prepare(u"login-check"_qs, args, o, cam, config); s != Exit::Ok)
+    return s;
+  WebCall call(cam.target, WebLimits::FromConfig(config));
+  const auto r = await<Nothing>([&](auto d) { ProbeLogin(call, o.family->nDevType, cam.name, d); });
+  if (!r.ok())
+    return exitFor(r.outcome, r.detail);
+  PrintOut(QStringLiteral("login accepted"));
+  return Exit::Ok;
+}
+
+int RunCloudIdCommand(const QStringList &args)
+{
+  WebOptions o;
+  Camera cam;
+  AppConfig config;
+  if (const int s = prepare(u"cloud-id"_qs, args, o, cam, config); s != Exit::Ok)
+    return s;
+  if (o.family->nDevType != FamilyType::K5 && o.family->nDevType != FamilyType::W)
+    return usageError(QStringLiteral("only K5 and W cameras have a cloud ID"));
+  WebCall call(cam.target, WebLimits::FromConfig(config));
+  const auto r = await<QByteArray>([&](auto d) { FetchCloudId(call, o.family->nDevType, cam.uid, d); });
+  if (!r.ok())
+    return exitFor(r.outcome, r.detail);
+  PrintOut(text(r.value));
+  return Exit::Ok;
+}
+
+int RunWifiCommand(const QStringList &args)
+{
+  if (args.isEmpty() || (args[0] != u"show" && args[0] != u"scan" && args[0] != u"set"))
+    return usageError(QStringLiteral("wifi takes show, scan or set"));
+  WebOptions o;
+  Camera cam;
+  AppConfig config;
+  if (const int s = prepare(u"wifi"_qs, args.mid(1), o, cam, config); s != Exit::Ok)
+    return s;
+  WebCall call(cam.target, WebLimits::FromConfig(config));
+  const int type = o.family->nDevType;
+  if (args[0] == u"show")
+    return show(call, type, o.json);
+  if (args[0] == u"scan")
+    return scan(call, type, o.json);
+  if (!o.ssid)
+    return usageError(QStringLiteral("wifi set needs --ssid"));
+  const QString key = o.keyStdin ? stdinLine() : qEnvironmentVariable("IPCAM_WIFI_KEY");
+  return set(call, type, o, key);
+}

@@ -1,0 +1,409 @@
+#include "sim/web/SimWebServer.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QStringConverter>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace {
+
+constexpr qsizetype kMaxRequest = 64 * 1024;
+
+struct Request
+{
+  QByteArray method, path, version;
+  QHash<QByteArray, QByteArray> query; // decoded values
+  QByteArray authUser, authPassword;
+  bool hasAuth = false;
+  QByteArray body;
+};
+
+QHash<QByteArray, QByteArray> parseQuery(const QByteArray &text)
+{
+  QHash<QByteArray, QByteArray> q;
+  for (const QByteArray &part : text.split('&')) {
+    const qsizetype eq = part.indexOf('=');
+    const QByteArray name = eq < 0 ? part : part.left(eq);
+    if (!q.contains(name))
+      q.insert(name, eq < 0 ? QByteArray() : QByteArray::fromPercentEncoding(part.mid(eq + 1)));
+  }
+  return q;
+}
+
+Request parseRequest(const QByteArray &head, const QByteArray &body)
+{
+  Request r;
+  const QList<QByteArray> lines = head.split('\n');
+  const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+  r.method = first.value(0);
+  const QByteArray target = first.value(1);
+  r.version = first.value(2);
+  const qsizetype qm = target.indexOf('?');
+  r.path = qm < 0 ? target : target.left(qm);
+  if (qm >= 0)
+    r.query = parseQuery(target.mid(qm + 1));
+  for (const QByteArray &l : lines.mid(1)) {
+    const QByteArray line = l.trimmed();
+    if (line.startsWith("Authorization: Basic ")) {
+      const QByteArray plain = QByteArray::fromBase64(line.mid(21));
+      const qsizetype colon = plain.indexOf(':');
+      r.hasAuth = colon >= 0;
+      r.authUser = plain.left(colon);
+      r.authPassword = plain.mid(colon + 1);
+    }
+  }
+  r.body = body;
+  return r;
+}
+
+QByteArray bytesOf(const SimCamera &cam, const QString &text)
+{
+  // W pages speak UTF-8; the others the configured code page, approximated by Latin-1 here.
+  return cam.family() == SimFamily::W ? text.toUtf8() : text.toLatin1();
+}
+
+} // namespace
+
+struct SimWebServer::Conn
+{
+  QByteArray buffer;
+};
+
+struct SimWebServer::Site
+{
+  SimCamera *camera = nullptr;
+  QTcpServer server;
+  SimWebFault fault = SimWebFault::None;
+  SimWifiState wifi;
+  QHash<QTcpSocket *, Conn> conns;
+};
+
+SimWebServer::SimWebServer(QObject *parent) : QObject(parent) {}
+SimWebServer::~SimWebServer() = default;
+
+QList<QByteArray> SimWebServer::ScanSsids()
+{
+  return {"Cafe Wifi", "A&B=C", "semi;colon", "quote\"d", "Caf\xc3\xa9 Gr\xc3\xbcn"};
+}
+
+bool SimWebServer::add(SimCamera *camera, const QHostAddress &address, int port)
+{
+  auto site = std::make_unique<Site>();
+  site->camera = camera;
+  site->wifi.uid =
+      camera->family() == SimFamily::W ? QByteArray("SIMW-000001-ABCDEFGH") : QByteArray("SIMK5-000001-XYZ");
+  const QHostAddress at = address.isNull() ? QHostAddress(camera->setup().ip) : address;
+  const quint16 p = port < 0 ? camera->setup().httpPort : static_cast<quint16>(port);
+  if (!site->server.listen(at, p)) {
+    m_error = QStringLiteral("%1 web %2:%3: %4")
+                  .arg(QString::fromLatin1(camera->familyCode()), at.toString())
+                  .arg(p)
+                  .arg(site->server.errorString());
+    return false;
+  }
+  Site &s = *site;
+  connect(&s.server, &QTcpServer::newConnection, this, [this, &s] { onConnection(s); });
+  m_sites.push_back(std::move(site));
+  return true;
+}
+
+quint16 SimWebServer::port(const SimCamera *camera) const
+{
+  for (const auto &s : m_sites)
+    if (s->camera == camera)
+      return s->server.serverPort();
+  return 0;
+}
+
+void SimWebServer::setFault(const SimCamera *camera, SimWebFault fault)
+{
+  for (const auto &s : m_sites)
+    if (s->camera == camera)
+      s->fault = fault;
+}
+
+SimWifiState &SimWebServer::state(const SimCamera *camera)
+{
+  for (const auto &s : m_sites)
+    if (s->camera == camera)
+      return s->wifi;
+  static SimWifiState none;
+  return none;
+}
+
+void SimWebServer::onConnection(Site &site)
+{
+  while (QTcpSocket *socket = site.server.nextPendingConnection()) {
+    if (site.fault == SimWebFault::CloseAtOnce) {
+      socket->abort();
+      socket->deleteLater();
+      continue;
+    }
+    site.conns.insert(socket, {});
+    connect(socket, &QTcpSocket::readyRead, this, [this, &site, socket] { onData(site, socket); });
+    connect(socket, &QTcpSocket::disconnected, this, [&site, socket] {
+      site.conns.remove(socket);
+      socket->deleteLater();
+    });
+  }
+}
+
+void SimWebServer::onData(Site &site, QTcpSocket *socket)
+{
+  Conn &c = site.conns[socket];
+  c.buffer += socket->readAll();
+  // Bounded: every round consumes a request or stops.
+  for (int round = 0; round < 64; ++round) {
+    // Extra empty lines between requests are skipped, as servers do.
+    while (c.buffer.startsWith("\r\n"))
+      c.buffer.remove(0, 2);
+    const qsizetype end = c.buffer.indexOf("\r\n\r\n");
+    if (end < 0) {
+      if (c.buffer.size() > kMaxRequest)
+        socket->abort();
+      return;
+    }
+    const QByteArray head = c.buffer.left(end);
+    qsizetype length = 0;
+    for (const QByteArray &l : head.split('\n'))
+      if (l.toLower().startsWith("content-length:"))
+        length = l.mid(15).trimmed().toLongLong();
+    if (length < 0 || length > kMaxRequest) {
+      socket->abort();
+      return;
+    }
+    if (c.buffer.size() < end + 4 + length)
+      return;
+    const QByteArray body = c.buffer.mid(end + 4, length);
+    site.camera->record({SimEvent::Kind::Received, socket->peerAddress(), socket->peerPort(),
+                         c.buffer.left(end + 4 + length), QStringLiteral("web")});
+    c.buffer.remove(0, end + 4 + length);
+    if (site.fault == SimWebFault::Silent)
+      continue;
+    bool close = true;
+    QByteArray reply = answer(site, head, body, close);
+    if (site.fault == SimWebFault::OtherDialect) {
+      if (reply.startsWith("HTTP/1.0"))
+        reply.replace(0, 8, "HTTP/1.1");
+      else if (reply.startsWith("HTTP/1.1"))
+        reply.replace(0, 8, "HTTP/1.0");
+    }
+    QPointer<QTcpSocket> guard(socket);
+    auto send = [guard, reply, close] {
+      if (!guard)
+        return;
+      if (!reply.isEmpty())
+        guard->write(reply);
+      if (close)
+        guard->disconnectFromHost();
+    };
+    if (site.fault == SimWebFault::Slow) {
+      QTimer::singleShot(2000, this, send);
+      return;
+    }
+    send();
+    if (close)
+      return;
+  }
+}
+
+QByteArray SimWebServer::answer(Site &site, const QByteArray &head, const QByteArray &body, bool &close)
+{
+  SimCamera &cam = *site.camera;
+  SimWifiState &w = site.wifi;
+  const Request r = parseRequest(head, body);
+  const CameraSetup &s = cam.setup();
+  const QByteArray user = bytesOf(cam, s.user.isEmpty() ? QStringLiteral("admin") : s.user);
+  const QByteArray password = bytesOf(cam, s.password);
+  const bool rawOk = r.hasAuth && r.authUser == user && (password.isEmpty() || r.authPassword == password);
+  auto queryOk = [&](const char *u, const char *p) {
+    return r.query.value(u) == user && (password.isEmpty() || r.query.value(p) == password);
+  };
+  auto http11 = [](const QByteArray &b) -> QByteArray {
+    return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(b.size()) +
+           "\r\nConnection: close\r\n\r\n" + b;
+  };
+  const QByteArray refused = "HTTP/1.1 401 Unauthorized\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+  const QList<QByteArray> ssids = ScanSsids();
+  auto note = [&](const QString &text) { cam.record({SimEvent::Kind::Applied, {}, 0, {}, text}); };
+
+  switch (cam.family()) {
+  case SimFamily::K9: {
+    if (r.path == "/cfgwnic" && r.method == "GET") {
+      if (!queryOk("username", "password"))
+        return refused;
+      return http11("-ssid " + w.ssid + "\r\n-enable " + (w.enabled ? "1" : "0") +
+                    "\r\n-authmode WPA2PSK\r\n-encryptype AES\r\n-key " + w.key +
+                    "\r\n-wepen 0\r\n-dhcpen 1\r\n-svrip " + s.ip.toLatin1() + "\r\n-netmask " +
+                    s.mask.toLatin1() + "\r\n-gateway " + s.gateway.toLatin1() + "\r\n-mac " +
+                    s.id.toLatin1() + "\r\n");
+    }
+    if (!rawOk)
+      return refused;
+    if (r.path == "/cfgddns")
+      return http11("-ddns 0\r\n");
+    if (r.path == "/iwlist") {
+      QByteArray list;
+      for (const QByteArray &n : ssids)
+        list += QByteArray(n).replace(',', ' ') + ",1,2,2,0,80\r\n";
+      return "HTTP/1.1 200 OK\r\nCache-Control: no-cache\r\n\r\n" + list;
+    }
+    if (r.path == "/cfgwnic" && r.method == "POST") {
+      const QHash<QByteArray, QByteArray> f = parseQuery(r.body);
+      w.ssid = f.value("ssid");
+      w.key = f.value("key");
+      w.enabled = f.value("enable") == "1";
+      note(QStringLiteral("wifi ssid=%1 authmode=%2")
+               .arg(QString::fromLatin1(w.ssid), QString::fromLatin1(f.value("authmode"))));
+      return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\nOK\r\n";
+    }
+    if (r.path == "/restart") {
+      ++w.reboots;
+      note(QStringLiteral("restart"));
+      return {};
+    }
+    return "HTTP/1.1 404 Not Found\r\n\r\n";
+  }
+  case SimFamily::K5: {
+    if (!rawOk)
+      return refused;
+    const QByteArray ok10 = "HTTP/1.0 200 OK\r\n\r\n";
+    if (r.path == "/cgi-bin/hi3510/getvencattr.cgi")
+      return ok10 + "var bps_1=\"2048\";\r\n";
+    if (r.path == "/cgi-bin/hi3510/param.cgi") {
+      const QByteArray cmd = r.query.value("cmd");
+      if (cmd == "getp2pattr") {
+        close = false; // the camera keeps the connection for a second request
+        const QByteArray b = "var p2p_enable=\"1\";\r\nvar p2p_uid=\"" + w.uid + "\";\r\n";
+        return "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(b.size()) + "\r\n\r\n" + b;
+      }
+      if (cmd == "setwirelessattr") {
+        w.ssid = r.query.value("-wf_ssid");
+        w.key = r.query.value("-wf_key");
+        w.enabled = r.query.value("-wf_enable") == "1";
+        const int auth = r.query.value("-wf_auth").toInt();
+        w.security = auth == 0 ? 0 : auth == 1 ? 2 : auth + 1;
+        note(QStringLiteral("wifi ssid=%1").arg(QString::fromLatin1(w.ssid)));
+        return ok10 + "[Success] set ok\r\n";
+      }
+      if (cmd == "sysreboot") {
+        ++w.reboots;
+        note(QStringLiteral("reboot"));
+        return {};
+      }
+      return "HTTP/1.1 404 Not Found\r\n\r\n";
+    }
+    if (r.path == "/cgi-bin/getwifi.cgi")
+      return ok10 + "var enable=\"" + (w.enabled ? "1" : "0") + "\";\r\n";
+    if (r.path == "/cgi-bin/getwifiattr.cgi")
+      return ok10 + "var ssid =\"" + w.ssid + "\";\r\nvar wkmode =\"Infra\";\r\nvar wifistatus =\"" +
+             QByteArray::number(w.security) +
+             "\";\r\nvar wpatype =\"AES\";\r\nvar wepid =\"1\";\r\nvar wkd1 =\"" + w.key +
+             "\";\r\nvar wktype =\"0\";\r\n";
+    if (r.path == "/cgi-bin/ser.cgi") {
+      QByteArray b = "var access_points =\"" + QByteArray::number(ssids.size()) + "\";\r\n";
+      for (int i = 0; i < ssids.size(); ++i) {
+        const QByteArray n = QByteArray::number(i);
+        b += "var essid[" + n + "] =\"" + QByteArray(ssids[i]).replace('"', '\'') + "\";\r\nvar enc[" + n +
+             "] =\"AES\";\r\nvar auth[" + n + "] =\"WPA2-PSK\";\r\n";
+      }
+      return ok10 + b;
+    }
+    return "HTTP/1.1 404 Not Found\r\n\r\n";
+  }
+  case SimFamily::W4: {
+    if (!rawOk)
+      return refused;
+    if (r.path != "/cgi-bin/wireless.cgi")
+      return "HTTP/1.1 404 Not Found\r\n\r\n";
+    const QByteArray ok = "HTTP/1.0 200 OK\r\nContent-Type: text/xml\r\n\r\n";
+    auto esc = [](QByteArray t) { return t.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;"); };
+    if (r.query.contains("StartSearch"))
+      return ok;
+    if (r.query.contains("GetAP")) {
+      QByteArray list;
+      for (const QByteArray &n : ssids)
+        list += esc(n) + "\t6\tWPA2-PSK\tAES\t80\n"; // LF only: the reply's lines end in CR LF
+      return ok + "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<wireless>\r\n<AP>" + list +
+             "</AP>\r\n</wireless>\r\n";
+    }
+    if (r.query.contains("ssid")) {
+      w.ssid = r.query.value("ssid");
+      w.key = r.query.value("wpakey");
+      const int auth = r.query.value("auth").toInt();
+      w.security = auth == 0 ? 0 : auth == 1 ? 2 : auth == 2 ? 3 : 4;
+      note(QStringLiteral("wifi ssid=%1").arg(QString::fromUtf8(w.ssid)));
+      return "HTTP/1.0 200 OK\r\n\r\n";
+    }
+    const int auth = w.security == 0 ? 0 : w.security <= 2 ? 1 : w.security == 3 ? 2 : 5;
+    return ok +
+           "<?xml version=\"1.0\" "
+           "encoding=\"UTF-8\"?>\r\n<wireless>\r\n<network>0</network>\r\n<channel>6</channel>\r\n"
+           "<ssid>" +
+           esc(w.ssid) + "</ssid>\r\n<auth>" + QByteArray::number(auth) +
+           "</auth>\r\n<encry>3</encry>\r\n"
+           "<wpakey>" +
+           esc(w.key) + "</wpakey>\r\n</wireless>\r\n";
+  }
+  case SimFamily::K8:
+  case SimFamily::W: {
+    const bool k8 = cam.family() == SimFamily::K8;
+    QByteArray path = r.path;
+    if (k8 && path.startsWith("/cgi-bin/"))
+      path = path.mid(8);
+    const bool clientOk = k8 ? queryOk("loginuse", "loginpas") : queryOk("user", "pwd");
+    auto quoteFree = [](QByteArray t) { return t.replace('\'', ' '); };
+    if (path == "/get_params.cgi") {
+      if (k8 ? !rawOk : !clientOk)
+        return refused;
+      const QByteArray b = "var wifi_enable=" + QByteArray(w.enabled ? "1" : "0") + ";\r\nvar wifi_ssid='" +
+                           quoteFree(w.ssid) +
+                           "';\r\nvar wifi_encrypt=" + QByteArray::number(w.security ? 4 : 0) +
+                           ";\r\nvar wifi_wpa_psk='" + quoteFree(w.key) + "';\r\nvar wifi_mode=0;\r\n";
+      // Two header lines, as the K8 settings page is read past them.
+      return k8 ? QByteArray("HTTP/1.1 200 OK\r\nServer: sim\r\nContent-Type: text/plain\r\n\r\n" + b)
+                : QByteArray(http11(b));
+    }
+    if (path == "/wifi_scan.cgi") {
+      if (k8 ? !rawOk : !clientOk)
+        return refused;
+      return k8 ? QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n") : http11("ok");
+    }
+    if (path == "/get_wifi_scan_result.cgi") {
+      if (!k8 && !clientOk)
+        return refused;
+      QByteArray b = "var ap_number=" + QByteArray::number(ssids.size()) + ";\r\n";
+      for (int i = 0; i < ssids.size(); ++i) {
+        const QByteArray n = QByteArray::number(i);
+        b += "var ap_ssid[" + n + "]" + (k8 ? " " : "") + "='" + quoteFree(ssids[i]) + (k8 ? "[6]" : "") +
+             "';\r\nvar ap_mode[" + n + "]=0;\r\nvar ap_security[" + n + "]=4;\r\n";
+      }
+      return http11(b);
+    }
+    if (!clientOk)
+      return refused;
+    if (path == "/set_alias.cgi")
+      return http11("ok.\r\n");
+    if (path == "/get_p2p.cgi" && !k8)
+      return http11("var P2PUID= \"" + w.uid + "\";\r\n");
+    if (path == "/set_wifi.cgi") {
+      w.ssid = r.query.value("ssid");
+      w.key = r.query.value("wpa_psk");
+      w.enabled = r.query.value("enable") == "1";
+      w.security = r.query.value("encrypt").toInt() == 0 ? 0 : 4;
+      note(QStringLiteral("wifi ssid=%1 mode=%2")
+               .arg(QString::fromUtf8(w.ssid), QString::fromLatin1(r.query.value("mode"))));
+      return http11("ok.\r\n");
+    }
+    if (path == "/reboot.cgi") {
+      ++w.reboots;
+      note(QStringLiteral("reboot"));
+      return http11("ok.\r\n");
+    }
+    return "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n";
+  }
+  }
+  return {};
+}

@@ -1,0 +1,319 @@
+#include "camweb/CameraOps.h"
+#include "camweb/WifiReaders.h"
+#include "core/AnsiCodec.h"
+#include "core/Families.h"
+
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A camera's web port on loopback: answers each request (a header block seen) with the next
+// scripted reply and records what every connection received.
+class FakeWebServer : public QObject
+{
+public:
+  struct Reply
+  {
+    QByteArray bytes;
+    bool close = true;   // close after answering
+    bool silent = false; // accept and never answer
+  };
+
+  FakeWebServer()
+  {
+    QVERIFY(m_server.listen(QHostAddress::LocalHost));
+    connect(&m_server, &QTcpServer::newConnection, this, [this] {
+      while (QTcpSocket *s = m_server.nextPendingConnection()) {
+        s->setParent(this);
+        const qsizetype index = connections.size();
+        connections.append(QByteArray());
+        connect(s, &QTcpSocket::readyRead, this, [this, s, index] {
+          connections[index] += s->readAll();
+          // One answer per request head received on this connection.
+          qsizetype heads = 0;
+          for (qsizetype at = connections[index].indexOf("\r\n\r\n"); at >= 0;
+               at = connections[index].indexOf("\r\n\r\n", at + 4))
+            ++heads;
+          while (m_answered[index] < heads && !replies.isEmpty()) {
+            ++m_answered[index];
+            const Reply r = replies.takeFirst();
+            if (r.silent)
+              return;
+            s->write(r.bytes);
+            if (r.close)
+              s->disconnectFromHost();
+          }
+        });
+        m_answered[index] = 0;
+      }
+    });
+  }
+  quint16 port() const { return m_server.serverPort(); }
+  WebTarget target() const { return {"127.0.0.1", port(), "admin", "pw"}; }
+
+  QList<Reply> replies;
+  QList<QByteArray> connections;
+
+private:
+  QTcpServer m_server;
+  QHash<qsizetype, qsizetype> m_answered;
+};
+
+WebLimits fastLimits()
+{
+  WebLimits l;
+  l.connectMs = 2000;
+  l.replyMs = 400;
+  return l;
+}
+
+QByteArray http11(const QByteArray &body, const QByteArray &status = "200 OK")
+{
+  return "HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+template <typename T> struct Waiter
+{
+  bool done = false;
+  WebResult<T> result;
+  WebDone<T> callback()
+  {
+    return [this](WebResult<T> r) {
+      result = std::move(r);
+      done = true;
+    };
+  }
+};
+
+} // namespace
+
+class TestCameraOps : public QObject
+{
+  Q_OBJECT
+
+private Q_SLOTS:
+  void initTestCase() { QVERIFY(AnsiCodec::instance().setCodePage(u"windows-1252"_s)); }
+
+  void probe_data()
+  {
+    QTest::addColumn<int>("family");
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<WebOutcome>("outcome");
+    QTest::newRow("K9 1.1 ok") << FamilyType::K9 << QByteArray("HTTP/1.1 200 OK") << WebOutcome::Answered;
+    QTest::newRow("K9 other dialect")
+        << FamilyType::K9 << QByteArray("HTTP/1.0 200 OK") << WebOutcome::WrongAnswer;
+    QTest::newRow("K5 1.0 ok") << FamilyType::K5 << QByteArray("HTTP/1.0 200 OK") << WebOutcome::Answered;
+    QTest::newRow("K5 other dialect")
+        << FamilyType::K5 << QByteArray("HTTP/1.1 200 OK") << WebOutcome::WrongAnswer;
+    QTest::newRow("W4 401") << FamilyType::W4 << QByteArray("HTTP/1.1 401 Unauthorized")
+                            << WebOutcome::LoginRefused;
+    QTest::newRow("W4 1.0 ok") << FamilyType::W4 << QByteArray("HTTP/1.0 200 OK") << WebOutcome::Answered;
+    QTest::newRow("K8 ok body") << FamilyType::K8 << http11("ok") << WebOutcome::Answered;
+    QTest::newRow("W without ok") << FamilyType::W << http11("error") << WebOutcome::LoginRefused;
+    QTest::newRow("W 401") << FamilyType::W << http11("", "401 Unauthorized") << WebOutcome::LoginRefused;
+  }
+  void probe()
+  {
+    QFETCH(int, family);
+    QFETCH(QByteArray, status);
+    QFETCH(WebOutcome, outcome);
+    FakeWebServer cam;
+    cam.replies = {{status.startsWith("HTTP/") && !status.contains("\r\n") ? status + "\r\n\r\n" : status}};
+    WebCall call(cam.target(), fastLimits());
+    Waiter<Nothing> w;
+    ProbeLogin(call, family, "Gate 1", w.callback());
+    QTRY_VERIFY_WITH_TIMEOUT(w.done, 5000);
+    QCOMPARE(w.result.outcome, outcome);
+    QCOMPARE(cam.connections.size(), 1);
+    if (family == FamilyType::W)
+      QVERIFY(
+          cam.connections[0].startsWith("GET /set_alias.cgi?alias=Gate%201&user=admin&pwd=pw HTTP/1.1\r\n"));
+  }
+
+  void probeBytes()
+  {
+    FakeWebServer cam;
+    cam.replies = {{"HTTP/1.0 200 OK\r\n\r\n"}};
+    WebCall call(cam.target(), fastLimits());
+    Waiter<Nothing> w;
+    ProbeLogin(call, FamilyType::K5, {}, w.callback());
+    QTRY_VERIFY_WITH_TIMEOUT(w.done, 5000);
+    QCOMPARE(
+        cam.connections[0],
+        QByteArray(
+            "GET /cgi-bin/hi3510/getvencattr.cgi?-chn=11 HTTP/1.1\r\nAccept: */*\r\nAccept-Language: "
+            "zh-cn\r\n"
+            "Accept-Encoding: gzip, deflate\r\nUser-Agent: Mozilla/4.0 (compatible; MSIE 6.0; Windows NT "
+            "5.1; SV1; .NET CLR 2.0.50727)\r\nHost: 127.0.0.1\r\nConnection: Keep-Alive\r\n"
+            "Authorization: Basic YWRtaW46cHc=\r\n\r\n\r\n"));
+  }
+
+  void failures_data()
+  {
+    QTest::addColumn<int>("behaviour");
+    QTest::addColumn<WebOutcome>("outcome");
+    QTest::newRow("silent camera") << 0 << WebOutcome::TimedOut;
+    QTest::newRow("closes at once") << 1 << WebOutcome::Unreachable;
+    QTest::newRow("10 MB reply") << 2 << WebOutcome::TooLarge;
+    QTest::newRow("closed port") << 3 << WebOutcome::ConnectionRefused;
+    QTest::newRow("not an IPv4 host") << 4 << WebOutcome::InvalidHost;
+    QTest::newRow("cancelled") << 5 << WebOutcome::Cancelled;
+  }
+  void failures()
+  {
+    QFETCH(int, behaviour);
+    QFETCH(WebOutcome, outcome);
+    auto cam = std::make_unique<FakeWebServer>();
+    WebTarget target = cam->target();
+    if (behaviour == 0 || behaviour == 5)
+      cam->replies = {{{}, false, true}};
+    if (behaviour == 1)
+      cam->replies = {{QByteArray(), true}};
+    if (behaviour == 2)
+      cam->replies = {{"HTTP/1.0 200 OK\r\nX: y\r\n\r\n" + QByteArray(10 * 1024 * 1024, 'a'), true}};
+    if (behaviour == 3)
+      cam.reset(); // nothing listens on that port now
+    if (behaviour == 4)
+      target.host = "127.0.0.1\r\nX: 1";
+    WebCall call(target, fastLimits());
+    Waiter<W4WifiSettings> w;
+    QElapsedTimer clock;
+    clock.start();
+    ReadW4Wifi(call, w.callback());
+    if (behaviour == 5)
+      QTimer::singleShot(50, &call, &WebCall::cancel);
+    QTRY_VERIFY_WITH_TIMEOUT(w.done, 10000);
+    QCOMPARE(w.result.outcome, outcome);
+    QVERIFY2(clock.elapsed() < 3000, "ends within the bound");
+    if (behaviour == 4)
+      QVERIFY(cam->connections.isEmpty());
+  }
+
+  void k5CloudIdSecondRequestOnSameConnection()
+  {
+    FakeWebServer cam;
+    cam.replies = {{http11("", "401 Unauthorized"), false},
+                   {http11("var p2p_uid=\"ABCD-123456-XYZ\";\r\n"), false}};
+    WebCall call(cam.target(), fastLimits());
+    Waiter<QByteArray> w;
+    FetchCloudId(call, FamilyType::K5, {}, w.callback());
+    QTRY_VERIFY_WITH_TIMEOUT(w.done, 5000);
+    QCOMPARE(w.result.outcome, WebOutcome::Answered);
+    QCOMPARE(w.result.value, QByteArray("ABCD-123456-XYZ"));
+    QCOMPARE(cam.connections.size(), 1);
+    QVERIFY(cam.connections[0].contains("cmd=gettp2pattr"));
+  }
+
+  void k5CloudIdEmptyValueAsksObjOnNewConnection()
+  {
+    FakeWebServer cam;
+    cam.replies = {{http11("var p2p_uid=\"\";\r\n")}, {http11("var obj_uid=\"OBJ-1\";\r\n")}};
+    WebCall call(cam.target(), fastLimits());
+    Waiter<QByteArray> w;
+    FetchCloudId(call, FamilyType::K5, {}, w.callback());
+    QTRY_VERIFY_WITH_TIMEOUT(w.done, 5000);
+    QCOMPARE(w.result.value, QByteArray("OBJ-1"));
+    QCOMPARE(cam.connections.size(), 2);
+    QVERIFY(cam.connections[1].startsWith("GET /cgi-bin/hi3510/param.cgi?cmd=getobjattr HTTP/1.1\r\n"));
+  }
+
+  void wCloudId()
+  {
+    FakeWebServer cam;
+    cam.replies = {{http11("var P2PUID= \"WXYZ-0123456789-ABCDEFG\";\r\n")}};
+    WebCall call({"127.0.0.1", cam.port(), "ad&min", "p w"}, fastLimits());
+    Waiter<QByteArray> w;
+    FetchCloudId(call, FamilyType::W, {}, w.callback());
+    QTRY_VERIFY_WITH_TIMEOUT(w.done, 5000);
+    QCOMPARE(w.result.value, QByteArray("WXYZ-0123456789-ABCD")); // 20 characters at most
+    QVERIFY(cam.connections[0].startsWith("GET /get_p2p.cgi?user=ad%26min&pwd=p%20w HTTP/1.1\r\n"));
+    QVERIFY(cam.connections[0].contains("\r\nUser-Agent: Mozilla/3.0 (compatible; Indy Library)\r\n"));
+  }
+
+  void k9SaveCountsBytes()
+  {
+    FakeWebServer cam;
+    cam.replies = {{"HTTP/1.1 200 OK\r\n\r\nOK\r\n"}};
+    WebCall call(cam.target(), fastLimits());
+    K9WifiChoice c;
+    c.ssid = u"Caf\u00e9"_s; // one byte in the code page, three percent-encoded
+    c.mac = "00:11:22:33:44:55";
+    Waiter<Nothing> w;
+    SaveK9Wifi(call, c, w.callback());
+    QTRY_VERIFY_WITH_TIMEOUT(w.done, 5000);
+    QCOMPARE(w.result.outcome, WebOutcome::Answered);
+    const QByteArray sent = cam.connections[0];
+    const QByteArray body = K9SaveBody(c);
+    QVERIFY(sent.contains(QByteArray("\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n")));
+    QVERIFY(sent.endsWith(QByteArray("\r\n\r\n" + body + "\r\n")));
+    QVERIFY(body.contains("&ssid=Caf%E9&") && body.endsWith("&mac=00%3A11%3A22%3A33%3A44%3A55"));
+  }
+
+  void k9SaveWithoutOkSaysSo()
+  {
+    FakeWebServer cam;
+    cam.replies = {{"HTTP/1.1 200 OK\r\n\r\nERROR\r\n"}};
+    WebCall call(cam.target(), fastLimits());
+    Waiter<Nothing> w;
+    SaveK9Wifi(call, {}, w.callback());
+    QTRY_VERIFY_WITH_TIMEOUT(w.done, 5000);
+    QCOMPARE(w.result.outcome, WebOutcome::WrongAnswer);
+  }
+
+  void w4ReadAndBadXml_data()
+  {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<WebOutcome>("outcome");
+    QTest::addColumn<QByteArray>("ssid");
+    QTest::newRow("settings") << QByteArray("<wireless>\r\n<ssid>Home</ssid>\r\n</wireless>\r\n")
+                              << WebOutcome::Answered << QByteArray("Home");
+    QTest::newRow("not well-formed") << QByteArray("<wireless><ssid>Home</wireless>\r\n")
+                                     << WebOutcome::WrongAnswer << QByteArray();
+  }
+  void w4ReadAndBadXml()
+  {
+    QFETCH(QByteArray, body);
+    QFETCH(WebOutcome, outcome);
+    QFETCH(QByteArray, ssid);
+    FakeWebServer cam;
+    cam.replies = {{"HTTP/1.0 200 OK\r\nContent-Type: text/xml\r\n\r\n" + body}};
+    WebCall call(cam.target(), fastLimits());
+    Waiter<W4WifiSettings> w;
+    ReadW4Wifi(call, w.callback());
+    QTRY_VERIFY_WITH_TIMEOUT(w.done, 5000);
+    QCOMPARE(w.result.outcome, outcome);
+    QCOMPARE(w.result.value.ssid, ssid);
+  }
+
+  void k5SetNeedsSuccess_data()
+  {
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<WebOutcome>("outcome");
+    QTest::newRow("Success") << QByteArray("HTTP/1.0 200 OK\r\n\r\n[Success] set ok\r\n")
+                             << WebOutcome::Answered;
+    QTest::newRow("refused by the command")
+        << QByteArray("HTTP/1.0 200 OK\r\n\r\n[Error]\r\n") << WebOutcome::LoginRefused;
+    QTest::newRow("other dialect") << QByteArray("HTTP/1.1 200 OK\r\n\r\n[Success]\r\n")
+                                   << WebOutcome::WrongAnswer;
+  }
+  void k5SetNeedsSuccess()
+  {
+    QFETCH(QByteArray, reply);
+    QFETCH(WebOutcome, outcome);
+    FakeWebServer cam;
+    cam.replies = {{reply, false}}; // kept open: the first body line must end the wait
+    WebCall call(cam.target(), fastLimits());
+    Waiter<Nothing> w;
+    SetK5Wifi(call, {u"n"_s, true, 4, 1, u"k"_s}, w.callback());
+    QTRY_VERIFY_WITH_TIMEOUT(w.done, 5000);
+    QCOMPARE(w.result.outcome, outcome);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestCameraOps)
+#include "tst_cameraops.moc"
