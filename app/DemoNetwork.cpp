@@ -3,7 +3,9 @@
 #include "discovery/W4Codec.h"
 #include "sim/SimConfig.h"
 #include "sim/Simulator.h"
+#include "sim/web/SimWebServer.h"
 
+#include <QTcpServer>
 #include <QUdpSocket>
 
 namespace {
@@ -13,6 +15,12 @@ quint16 freePort()
 {
   QUdpSocket probe;
   return probe.bind(QHostAddress::LocalHost, 0) ? probe.localPort() : 0;
+}
+
+quint16 freeTcpPort(const QHostAddress &address)
+{
+  QTcpServer probe;
+  return probe.listen(address, 0) ? probe.serverPort() : 0;
 }
 
 CameraSetup camera(SimFamily family, const QString &id, const QString &name, const QString &ip)
@@ -31,20 +39,21 @@ QList<CameraSetup> demoCameras()
 {
   QList<CameraSetup> cams;
   CameraSetup k9 = camera(SimFamily::K9, QStringLiteral("02:53:49:4D:00:01"),
-                          QStringLiteral("前门 Front door"), QStringLiteral("127.0.0.1"));
+                          QStringLiteral("前门 Front door"), QString());
   k9.ddnsUser = QStringLiteral("M100");
   k9.ddnsServer = QStringLiteral("ddns.example.net");
   cams << k9
-       << camera(SimFamily::K9, QStringLiteral("02:53:49:4D:00:02"), QStringLiteral("<b>Yard</b>"),
-                 QStringLiteral("127.0.0.1"))
-       << camera(SimFamily::W, QStringLiteral("SIMW000000001"), QStringLiteral("Warehouse"),
-                 QStringLiteral("127.0.0.1"))
-       << camera(SimFamily::K5, QStringLiteral("SIMK5000000001"), QStringLiteral("Lobby"),
-                 QStringLiteral("127.0.0.1"))
-       << camera(SimFamily::W4, QStringLiteral("02:53:49:34:00:01"), QStringLiteral("Porch"),
-                 QStringLiteral("127.0.0.1"))
-       << camera(SimFamily::K8, QStringLiteral("025349380001"), QStringLiteral("Dock"),
-                 QStringLiteral("127.0.0.1"));
+       << camera(SimFamily::K9, QStringLiteral("02:53:49:4D:00:02"), QStringLiteral("<b>Yard</b>"), QString())
+       << camera(SimFamily::W, QStringLiteral("SIMW000000001"), QStringLiteral("Warehouse"), QString())
+       << camera(SimFamily::K5, QStringLiteral("SIMK5000000001"), QStringLiteral("Lobby"), QString())
+       << camera(SimFamily::W4, QStringLiteral("02:53:49:34:00:01"), QStringLiteral("Porch"), QString())
+       << camera(SimFamily::K8, QStringLiteral("025349380001"), QStringLiteral("Dock"), QString());
+  // Each camera on an address of its own (all of 127/8 is loopback), its web pages on a free
+  // port there.
+  for (qsizetype i = 0; i < cams.size(); ++i) {
+    cams[i].ip = QStringLiteral("127.0.0.%1").arg(11 + i);
+    cams[i].httpPort = freeTcpPort(QHostAddress(cams[i].ip));
+  }
   cams.last().serial = QStringLiteral("53494D38000001");
   cams.last().version = QStringLiteral("S8.1");
   cams.last().webVersion = QStringLiteral("W1.0.0");
@@ -54,7 +63,10 @@ QList<CameraSetup> demoCameras()
 } // namespace
 
 DemoNetwork::DemoNetwork() = default;
-DemoNetwork::~DemoNetwork() = default;
+DemoNetwork::~DemoNetwork()
+{
+  m_web.reset(); // before the cameras it serves
+}
 
 bool DemoNetwork::start(QString *error)
 {
@@ -72,6 +84,14 @@ bool DemoNetwork::start(QString *error)
     if (error)
       *error = m_sim->errorString();
     return false;
+  }
+  m_web = std::make_unique<SimWebServer>();
+  for (qsizetype i = 0; i < m_sim->cameraCount(); ++i) {
+    if (!m_web->add(m_sim->camera(i))) {
+      if (error)
+        *error = m_web->errorString();
+      return false;
+    }
   }
   return true;
 }

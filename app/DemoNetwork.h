@@ -7,6 +7,7 @@
 #include <memory>
 
 class Simulator;
+class SimWebServer;
 
 // Simulated cameras of every family inside this process, on loopback only, and the settings
 // that point a finder or wizard at them: anyone can try the windows with no camera, no root
@@ -24,9 +25,11 @@ public:
   // config with every discovery endpoint moved to the simulated cameras on 127.0.0.1.
   AppConfig redirect(AppConfig config) const;
   Simulator &simulator() { return *m_sim; }
+  SimWebServer &web() { return *m_web; }
 
 private:
   std::unique_ptr<Simulator> m_sim;
+  std::unique_ptr<SimWebServer> m_web; // every camera's web pages
   quint16 m_k5ReplyPort = 0;
   quint16 m_w4ReplyPort = 0;
 };

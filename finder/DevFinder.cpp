@@ -1,5 +1,7 @@
 #include "finder/DevFinder.h"
 
+#include "camweb/CameraOps.h"
+#include "camweb/WebCall.h"
 #include "core/AddressText.h"
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
@@ -95,6 +97,7 @@ void TfrmDevFinder::FormCreate()
   connect(ui->spbExport, &QToolButton::clicked, this, &TfrmDevFinder::spbExportClick);
   connect(ui->btnopenin, &QPushButton::clicked, this, &TfrmDevFinder::btnopeninClick);
   connect(ui->btnopenout, &QPushButton::clicked, this, &TfrmDevFinder::btnopenoutClick);
+  connect(ui->GetZorviIDBtn, &QPushButton::clicked, this, &TfrmDevFinder::GetZorviIDBtnClick);
   connect(&m_session->k8(), &TMYSearchK8::WM_DEVINFO_K8, this, &TfrmDevFinder::WMDevInfoK8);
   connect(m_setOp.get(), &SetOperation::finished, this,
           [this](const SetResult &r) { setFinished(r, m_pendingType); });
@@ -464,6 +467,44 @@ void TfrmDevFinder::btnopenoutClick()
 {
   if (!ui->edtnetout->text().isEmpty())
     Prompts().openUrl(QUrl(ui->edtnetout->text()));
+}
+
+void TfrmDevFinder::GetZorviIDBtnClick()
+{
+  const TDevInfo *selected = selectedRecord();
+  if (!selected || m_cloudCall)
+    return;
+  const TDevInfo rec = *selected; // the row may age out while the camera answers
+  if (rec.nDevType != FamilyType::K5 && rec.nDevType != FamilyType::W) {
+    ui->edVersion->setText(FromAnsi(rec.szVersion));
+    return;
+  }
+  TfrmAuthInput prompt(this);
+  prompt.preset(QStringLiteral("admin"), m_config.defaultDevicePassword);
+  if (RunModal(prompt) != QDialog::Accepted)
+    return;
+  WebTarget target{rec.szIP, rec.Port, ToAnsi(prompt.user().trimmed()), ToAnsi(prompt.password().trimmed())};
+  m_cloudCall = std::make_unique<WebCall>(target, WebLimits::FromConfig(m_config));
+  ui->GetZorviIDBtn->setEnabled(false);
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  FetchCloudId(*m_cloudCall, rec.nDevType, rec.Uid, [this, rec](const WebResult<QByteArray> &r) {
+    QApplication::restoreOverrideCursor();
+    // Destroyed from the event loop: this runs inside the call's own handler.
+    m_cloudCall.release()->deleteLater();
+    ui->GetZorviIDBtn->setEnabled(selectedRecord() != nullptr);
+    if (!r.ok()) {
+      ShowMsgBox(this, tr("获取云号失败: %1").arg(OutcomeText(r.outcome)), MsgWarningCaption,
+                 MsgBox::Ok | MsgBox::IconWarning);
+      return;
+    }
+    const FamilyInfo *family = FindFamily(rec.nDevType);
+    const int row = family ? m_session->list().find(rec.nDevType, RowKeyOf(rec, *family)) : -1;
+    if (row >= 0)
+      m_session->list().record(row)->Uid = r.value;
+    if (selectedRecord() && row == m_model->selectedRow())
+      ui->EdtZorviID->setText(FromAnsi(r.value));
+    ui->edVersion->setText(FromAnsi(rec.szVersion));
+  });
 }
 
 void TfrmDevFinder::WMDevInfoK8(const TDevInfo *dev)

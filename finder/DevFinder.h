@@ -16,6 +16,7 @@ class TfrmDevFinder;
 class DeviceListModel;
 class SearchSession;
 class SetOperation;
+class WebCall;
 struct SetResult;
 
 // The advanced finder: the PC's adapter settings beside the live camera list, the selected
@@ -49,6 +50,7 @@ public Q_SLOTS:
   void spbExportClick();
   void btnopeninClick();
   void btnopenoutClick();
+  void GetZorviIDBtnClick();
   // A K8 row's record received late details (its version, DDNS values, web version).
   void WMDevInfoK8(const TDevInfo *dev);
 
@@ -72,6 +74,7 @@ private:
   std::unique_ptr<SearchSession> m_session;
   DeviceListModel *m_model = nullptr;
   std::unique_ptr<SetOperation> m_setOp;
+  std::unique_ptr<WebCall> m_cloudCall; // while a cloud ID is being fetched
   AdapterList m_Cards;
   QString m_socketTrouble;
   bool m_shown = false;

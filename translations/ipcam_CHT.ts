@@ -160,6 +160,10 @@
         <source>设置没有完成: %1</source>
         <translation>設置沒有完成: %1</translation>
     </message>
+    <message>
+        <source>获取云号失败: %1</source>
+        <translation>獲取雲號失敗: %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAuthInput</name>

@@ -214,6 +214,10 @@
         <source>设置没有完成: %1</source>
         <translation>The setting was not made: %1</translation>
     </message>
+    <message>
+        <source>获取云号失败: %1</source>
+        <translation>Could not get the cloud ID: %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAuthInput</name>

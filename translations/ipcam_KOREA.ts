@@ -206,5 +206,9 @@
         <source>设置没有完成: %1</source>
         <translation>설정이 완료되지 않았습니다: %1</translation>
     </message>
+    <message>
+        <source>获取云号失败: %1</source>
+        <translation>클라우드 ID를 가져오지 못했습니다: %1</translation>
+    </message>
 </context>
 </TS>

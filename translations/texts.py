@@ -77,6 +77,7 @@ f("不能连接到", "Can't connect the ", "不能連接到", "연결할 수 없
 f("用户名或密码错误，请确认!", "Username or Password is wrong,please check it!", "用戶名或密碼錯誤，請確認!",
   "사용자 이름 또는 비밀번호가 틀렸습니다. 확인하십시오!")
 f("设置没有完成: %1", "The setting was not made: %1", "設置沒有完成: %1", "설정이 완료되지 않았습니다: %1")
+f("获取云号失败: %1", "Could not get the cloud ID: %1", "獲取雲號失敗: %1", "클라우드 ID를 가져오지 못했습니다: %1")
 
 # The account prompt was designed with Polish texts, which Korean keeps.
 A = "TfrmAuthInput"

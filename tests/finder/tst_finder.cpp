@@ -4,6 +4,7 @@
 #include "gui/Translations.h"
 #include "sim/SimCamera.h"
 #include "sim/Simulator.h"
+#include "sim/web/SimWebServer.h"
 #include "tests/support/ScriptedPrompts.h"
 
 #include <QAbstractButton>
@@ -64,7 +65,9 @@ private Q_SLOTS:
     m_demo = std::make_unique<DemoNetwork>();
     QString error;
     QVERIFY2(m_demo->start(&error), qPrintable(error));
-    m_window = std::make_unique<TfrmDevFinder>(m_demo->redirect(AppConfig()));
+    AppConfig config;
+    config.webTimeoutSeconds = 2; // a silent camera ends the test soon
+    m_window = std::make_unique<TfrmDevFinder>(m_demo->redirect(config));
     m_window->show();
     QTRY_COMPARE_WITH_TIMEOUT(list()->model()->rowCount(), 6, 10000);
   }
@@ -199,6 +202,37 @@ private Q_SLOTS:
     QCOMPARE(preset, u"admin"_s); // K5 comes with the factory account filled in
     QTest::qWait(300);
     QVERIFY(camera(SimFamily::K5, u"SIMK5000000001"_s)->dataOf(SimEvent::Kind::Applied).isEmpty());
+  }
+
+  void cloudIdOfK5AndW()
+  {
+    for (const QString &name : {u"Lobby"_s, u"Warehouse"_s}) {
+      QVERIFY(select(name));
+      SetNextModalAnswer([](QDialog &d) {
+        QTest::mouseClick(d.findChild<QPushButton *>(u"btnOK"_s), Qt::LeftButton);
+        return int(QDialog::Accepted);
+      });
+      auto *button = child<QPushButton>("GetZorviIDBtn");
+      button->click();
+      QTRY_VERIFY2(!child<QLineEdit>("EdtZorviID")->text().isEmpty(), qPrintable(name));
+      QTRY_VERIFY(button->isEnabled()); // the busy state ends
+      QVERIFY2(m_prompts->boxes.isEmpty(), qPrintable(m_prompts->boxes.value(0).text));
+      child<QLineEdit>("EdtZorviID")->clear();
+    }
+  }
+
+  void cloudIdFromASilentCameraEndsInAMessage()
+  {
+    QVERIFY(select(u"Lobby"_s));
+    m_demo->web().setFault(camera(SimFamily::K5, u"SIMK5000000001"_s), SimWebFault::Silent);
+    SetNextModalAnswer([](QDialog &d) {
+      QTest::mouseClick(d.findChild<QPushButton *>(u"btnOK"_s), Qt::LeftButton);
+      return int(QDialog::Accepted);
+    });
+    child<QPushButton>("GetZorviIDBtn")->click();
+    QVERIFY(!child<QPushButton>("GetZorviIDBtn")->isEnabled()); // a second click cannot start another
+    QTRY_COMPARE_WITH_TIMEOUT(m_prompts->boxes.size(), 1, 15000);
+    QVERIFY(child<QPushButton>("GetZorviIDBtn")->isEnabled());
   }
 
   void texts_data()
