@@ -14,20 +14,23 @@ scripts/check-format.sh
 
 # Debug configuration at -O1: optimised enough for the suites' timings and ASan's speed, while
 # Q_ASSERT and assert() stay live (any other configuration defines QT_NO_DEBUG and NDEBUG).
+# Its own folder, so the sanitizer settings never leak into a developer's build/ (or the other
+# way round).
+build=build-ci
 echo "== configure (optimised, address and undefined-behaviour sanitizers, warnings are errors)"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" \
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" \
   -DIPCAM_SANITIZE=ON -DIPCAM_WERROR=ON >/dev/null
 
 echo "== Windows sources (MinGW-w64, compile only)"
-cmake --build build --target check_windows_sources
+cmake --build "$build" --target check_windows_sources
 
 echo "== build"
-cmake --build build -j "$jobs"
+cmake --build "$build" -j "$jobs"
 
 # The end-to-end suites may run side by side: each builds namespaces named after its own
 # process, and every port it binds lives inside them.
 echo "== all suites (unit, GUI, end-to-end)"
-(cd build && ctest --output-on-failure -j "$jobs")
+(cd "$build" && ctest --output-on-failure -j "$jobs")
 
 echo "== fuzzers (briefly)"
 scripts/run-fuzzers.sh 20
