@@ -41,3 +41,26 @@ function(ipcam_add_qt_test name)
   set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}"
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
 endfunction()
+
+# Compile-only check of the Windows sources with MinGW-w64 against this machine's Qt headers,
+# with the project's language level, warnings and defines: no Linux build compiles them, so
+# include-order and API slips would otherwise first show on a Windows machine.
+set(IPCAM_WINDOWS_SOURCES ${PROJECT_SOURCE_DIR}/hostnet/AdapterInventoryWin.cpp)
+find_program(IPCAM_MINGW_CXX NAMES x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-g++)
+if(IPCAM_MINGW_CXX)
+  set(_qt_includes
+    "$<TARGET_PROPERTY:Qt6::Core,INTERFACE_INCLUDE_DIRECTORIES>"
+    "$<TARGET_PROPERTY:Qt6::Network,INTERFACE_INCLUDE_DIRECTORIES>")
+  set(_defines "$<TARGET_PROPERTY:ipcam_options,INTERFACE_COMPILE_DEFINITIONS>")
+  add_custom_target(check_windows_sources
+    COMMAND ${IPCAM_MINGW_CXX} -std=c++20 -fsyntax-only -Wall -Wextra -Werror
+      -I${PROJECT_SOURCE_DIR} "-I$<JOIN:${_qt_includes},;-I>" "-D$<JOIN:${_defines},;-D>"
+      ${IPCAM_WINDOWS_SOURCES}
+    COMMENT "Compiling the Windows sources with MinGW-w64 (syntax only)"
+    COMMAND_EXPAND_LISTS VERBATIM)
+else()
+  add_custom_target(check_windows_sources
+    COMMAND ${CMAKE_COMMAND} -E echo "MinGW-w64 (x86_64-w64-mingw32-g++) is not installed: run scripts/install-deps.sh"
+    COMMAND ${CMAKE_COMMAND} -E false
+    VERBATIM)
+endif()

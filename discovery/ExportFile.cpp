@@ -44,9 +44,12 @@ QByteArray ExportText(const DeviceList &list)
 
 bool WriteExportFile(const QString &path, const QByteArray &text, QString *error)
 {
-  // Written beside the target and renamed into place, so a failure leaves no half file.
+  // Written beside the target and renamed into place, so a failure leaves no half file. The
+  // explicit flush matters: commit() renames even when its own final flush fails (a full disk),
+  // which replaced the old file with an empty one and reported success.
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush() ||
+      !file.commit()) {
     if (error)
       *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
     return false;

@@ -11,9 +11,13 @@
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
-#include <iphlpapi.h>
-#include <windows.h>
+// The order matters and is not alphabetical: winsock2.h before windows.h (or the old winsock.h
+// comes in and clashes), and iphlpapi.h needs the types of both.
+// clang-format off
 #include <winsock2.h>
+#include <windows.h>
+#include <iphlpapi.h>
+// clang-format on
 
 // Qt 6 runs on Windows 10 and later only, so the IP helper's adapter list is always there; the
 // values come from the stored TCP/IP configuration of each adapter.

@@ -1,30 +1,36 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every suite: unit, GUI and end-to-end tests with
-# warnings as errors, the unit tests again under AddressSanitizer and UBSan, and a short run of
-# every fuzz target.
-# End-to-end suites need root (they create network namespaces).
+# Installs what is missing, checks the formatting, compiles the Windows sources with MinGW-w64,
+# builds once (optimised, AddressSanitizer + UBSan, warnings as errors), runs every suite in
+# that build (unit, GUI and end-to-end), then gives every fuzz target a short run.
+# End-to-end suites need root (they create network namespaces); without it they are skipped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 jobs=$(nproc)
 
-echo "== build (warnings are errors)"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIPCAM_WERROR=ON >/dev/null
-cmake --build build -j "$jobs"
-
-echo "== build (address and undefined-behaviour sanitizers)"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DIPCAM_SANITIZE=ON -DIPCAM_WERROR=ON >/dev/null
-cmake --build build-asan -j "$jobs"
-
 echo "== format"
 scripts/check-format.sh
 
-echo "== unit tests under sanitizers"
-(cd build-asan && ctest --output-on-failure -L unit -j "$jobs")
+# Debug configuration at -O1: optimised enough for the suites' timings and ASan's speed, while
+# Q_ASSERT and assert() stay live (any other configuration defines QT_NO_DEBUG and NDEBUG).
+# Its own folder, so the sanitizer settings never leak into a developer's build/ (or the other
+# way round).
+build=build-ci
+echo "== configure (optimised, address and undefined-behaviour sanitizers, warnings are errors)"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" \
+  -DIPCAM_SANITIZE=ON -DIPCAM_WERROR=ON >/dev/null
+
+echo "== Windows sources (MinGW-w64, compile only)"
+cmake --build "$build" --target check_windows_sources
+
+echo "== build"
+cmake --build "$build" -j "$jobs"
+
+# The end-to-end suites may run side by side: each builds namespaces named after its own
+# process, and every port it binds lives inside them.
+echo "== all suites (unit, GUI, end-to-end)"
+(cd "$build" && ctest --output-on-failure -j "$jobs")
 
 echo "== fuzzers (briefly)"
 scripts/run-fuzzers.sh 20
-
-echo "== all tests"
-(cd build && ctest --output-on-failure -j "$jobs")

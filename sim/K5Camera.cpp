@@ -1,6 +1,6 @@
 #include "sim/K5Camera.h"
 
-#include "core/AddressText.h"
+#include "sim/SimBytes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -87,10 +87,7 @@ QString parseOptions(QByteArrayView text, QByteArrayView verb, std::initializer_
 
 bool isMac(QByteArrayView text)
 {
-  const QByteArray normal = NormalizeMac(text.toByteArray());
-  return normal.size() == 12 && std::all_of(normal.begin(), normal.end(), [](char c) {
-           return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
-         });
+  return !SimBytes::MacDigits(text).isEmpty();
 }
 
 } // namespace
@@ -98,7 +95,7 @@ bool isMac(QByteArrayView text)
 K5Camera::K5Camera(CameraSetup setup, const QString &codePage, const QHostAddress &replyTo, quint16 replyPort)
     : SimCamera(std::move(setup)), m_replyTo(replyTo), m_replyPort(replyPort)
 {
-  m_codec.setCodePage(codePage);
+  m_codec.select(codePage);
 }
 
 QByteArray K5Camera::searchReply(const QByteArray &clientId) const
@@ -108,22 +105,22 @@ QByteArray K5Camera::searchReply(const QByteArray &clientId) const
   const auto num = [](int n) { return QByteArray::number(n); };
   // Keys in the order a first-occurrence lookup needs (see the class comment).
   line("Device-ID", m_setup.id.toLatin1());
-  line("Device-Name", m_codec.fromUnicode(m_setup.name));
-  line("Device-Model", m_codec.fromUnicode(m_setup.model));
+  line("Device-Name", m_codec.encode(m_setup.name));
+  line("Device-Model", m_codec.encode(m_setup.model));
   line("IP", m_setup.ip.toLatin1());
   line("MASK", m_setup.mask.toLatin1());
   line("MAC", m_setup.mac.toLatin1());
   line("Gateway", m_setup.gateway.toLatin1());
   line("Http-Port", num(m_setup.httpPort));
-  line("Software-Version", m_codec.fromUnicode(m_setup.version));
+  line("Software-Version", m_codec.encode(m_setup.version));
   line("Dhcp", m_setup.dhcp ? "1" : "0");
   line("Ddns", num(m_setup.dnsMode));
   line("Fdns", m_setup.dns1.toLatin1());
   line("Sdns", m_setup.dns2.toLatin1());
   line("DDNS-Enable", m_setup.ddnsEnable ? "1" : "0");
-  line("DDNS-User", m_codec.fromUnicode(m_setup.ddnsUser));
-  line("DDNS-Passwd", m_codec.fromUnicode(m_setup.ddnsPassword));
-  line("DDNS-Host", m_codec.fromUnicode(m_setup.ddnsServer));
+  line("DDNS-User", m_codec.encode(m_setup.ddnsUser));
+  line("DDNS-Passwd", m_codec.encode(m_setup.ddnsPassword));
+  line("DDNS-Host", m_codec.encode(m_setup.ddnsServer));
   line("DDNS-Port", num(m_setup.ddnsPort));
   return "HDS/1.0 200 OK\r\nCSeq:1\r\nClient-ID:" + clientId +
          "\r\nContent-Length:" + QByteArray::number(body.size()) + kEnd + body;
@@ -217,10 +214,9 @@ void K5Camera::handleCommand(const QByteArray &data, const QHostAddress &from, q
 QString K5Camera::apply(int cseq, QByteArrayView text, const QByteArray &user, const QByteArray &password,
                         QString *applied)
 {
-  const bool ownLogin =
-      user == m_codec.fromUnicode(m_setup.user) && password == m_codec.fromUnicode(m_setup.password);
+  const bool ownLogin = user == m_codec.encode(m_setup.user) && password == m_codec.encode(m_setup.password);
   const QString wrongLogin =
-      u"wrong user or password '%1:%2'"_s.arg(m_codec.toUnicode(user), m_codec.toUnicode(password));
+      u"wrong user or password '%1:%2'"_s.arg(m_codec.decode(user), m_codec.decode(password));
   QList<QByteArray> v;
   switch (cseq) {
   case 2: {
@@ -232,7 +228,7 @@ QString K5Camera::apply(int cseq, QByteArrayView text, const QByteArray &user, c
     if (!ownLogin)
       return wrongLogin;
     for (int i : {0, 1, 2, 4, 5})
-      if (!IsValidIPv4(v[i]))
+      if (!SimBytes::IsIPv4(v[i]))
         return u"%1 is not an IPv4 address"_s.arg(quoted(v[i]));
     if (v[3] != "on" && v[3] != "off")
       return u"-dhcp %1 is neither on nor off"_s.arg(quoted(v[3]));
@@ -270,7 +266,7 @@ QString K5Camera::apply(int cseq, QByteArrayView text, const QByteArray &user, c
       return u"body %1 is not 'dnameset set -name NAME.'"_s.arg(quoted(text));
     if (!ownLogin)
       return wrongLogin;
-    m_setup.name = m_codec.toUnicode(text.sliced(kPrefix.size()).chopped(1).toByteArray());
+    m_setup.name = m_codec.decode(text.sliced(kPrefix.size()).chopped(1).toByteArray());
     *applied = u"name=%1"_s.arg(m_setup.name);
     return {};
   }
@@ -279,17 +275,17 @@ QString K5Camera::apply(int cseq, QByteArrayView text, const QByteArray &user, c
         !why.isEmpty())
       return why;
     if (user != v[2] || password != v[3])
-      return u"login '%1:%2' is not the command's DDNS user and password"_s.arg(m_codec.toUnicode(user),
-                                                                                m_codec.toUnicode(password));
+      return u"login '%1:%2' is not the command's DDNS user and password"_s.arg(m_codec.decode(user),
+                                                                                m_codec.decode(password));
     if (v[0] != "on" && v[0] != "off")
       return u"-fenable %1 is neither on nor off"_s.arg(quoted(v[0]));
     if (!isPort(v[1], 0))
       return u"-fport %1 is not a port number"_s.arg(quoted(v[1]));
     m_setup.ddnsEnable = v[0] == "on";
     m_setup.ddnsPort = static_cast<quint16>(v[1].toUInt());
-    m_setup.ddnsUser = m_codec.toUnicode(v[2]);
-    m_setup.ddnsPassword = m_codec.toUnicode(v[3]);
-    m_setup.ddnsServer = m_codec.toUnicode(v[4]);
+    m_setup.ddnsUser = m_codec.decode(v[2]);
+    m_setup.ddnsPassword = m_codec.decode(v[3]);
+    m_setup.ddnsServer = m_codec.decode(v[4]);
     *applied = u"ddns=%1 port=%2 user=%3 password=%4 host=%5"_s.arg(
         QString::fromLatin1(v[0]), QString::number(m_setup.ddnsPort), m_setup.ddnsUser, m_setup.ddnsPassword,
         m_setup.ddnsServer);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/AnsiCodec.h"
+#include "sim/SimBytes.h"
 #include "sim/SimCamera.h"
 
 // A K5 camera: HTTP-like text ("HDS/1.0", CR LF line ends) on the group port.
@@ -43,7 +43,7 @@ private:
   QString apply(int cseq, QByteArrayView text, const QByteArray &user, const QByteArray &password,
                 QString *applied);
 
-  AnsiCodec m_codec;
+  SimCodePage m_codec;
   QHostAddress m_replyTo;
   quint16 m_replyPort = 0;
 };

@@ -1,7 +1,6 @@
 #include "sim/K8Camera.h"
 
-#include "core/AddressText.h"
-#include "core/ByteSlots.h"
+#include "sim/SimBytes.h"
 
 #include <QtEndian>
 
@@ -34,14 +33,14 @@ void putU16(QByteArray &buf, qsizetype offset, quint16 value)
 
 QByteArray macBytes(const QString &text)
 {
-  return QByteArray::fromHex(NormalizeMac(text.toLatin1()));
+  return QByteArray::fromHex(SimBytes::MacDigits(text.toLatin1()));
 }
 
 } // namespace
 
 K8Camera::K8Camera(CameraSetup setup, const QString &codePage) : SimCamera(std::move(setup))
 {
-  m_codec.setCodePage(codePage);
+  m_codec.select(codePage);
 }
 
 QByteArray K8Camera::paramBlock() const
@@ -59,7 +58,7 @@ QByteArray K8Camera::paramBlock() const
   b.replace(88, 6, macBytes(m_setup.id));
   b.replace(96, 7, QByteArray::fromHex(m_setup.serial.toLatin1()));
   b[103] = m_setup.dhcp ? 1 : 0;
-  putText(b, 104, 24, m_codec.fromUnicode(m_setup.name));
+  putText(b, 104, 24, m_codec.encode(m_setup.name));
   return b;
 }
 
@@ -75,12 +74,12 @@ QByteArray K8Camera::otherReply() const
   QByteArray o(kOtherSize, '\0');
   // The finder keeps the first six bytes as a text; a fixed model tag makes them visible.
   putText(o, 0, 6, "K8SIM");
-  putText(o, 6, 30, m_codec.fromUnicode(m_setup.ddnsServer));
+  putText(o, 6, 30, m_codec.encode(m_setup.ddnsServer));
   putU16(o, 68, m_setup.resolution);
   putU16(o, 70, m_setup.ddnsInterval);
-  putText(o, 72, 64, m_codec.fromUnicode(m_setup.ddnsHost));
-  putText(o, 136, 64, m_codec.fromUnicode(m_setup.ddnsUser));
-  putText(o, 200, 64, m_codec.fromUnicode(m_setup.ddnsPassword));
+  putText(o, 72, 64, m_codec.encode(m_setup.ddnsHost));
+  putText(o, 136, 64, m_codec.encode(m_setup.ddnsUser));
+  putText(o, 200, 64, m_codec.encode(m_setup.ddnsPassword));
   putText(o, 296, 32, m_setup.id.toLatin1()); // the MAC as text
   return header(kOther | kReplyBit, kBlockSize + kOtherSize) + paramBlock() + o;
 }
@@ -88,7 +87,7 @@ QByteArray K8Camera::otherReply() const
 QByteArray K8Camera::versionReply(quint16 command) const
 {
   QByteArray text(16, '\0');
-  putText(text, 0, 16, m_codec.fromUnicode(command == kSoftVersion ? m_setup.version : m_setup.webVersion));
+  putText(text, 0, 16, m_codec.encode(command == kSoftVersion ? m_setup.version : m_setup.webVersion));
   return header(command | kReplyBit, kBlockSize + 16) + paramBlock() + text;
 }
 
@@ -139,8 +138,8 @@ void K8Camera::modify(QByteArrayView block, const QHostAddress &from, quint16 fr
 {
   QByteArray addresses[5];
   for (int i = 0; i < 5; ++i) {
-    addresses[i] = FieldText(block, i * 16, 16);
-    if (!IsValidIPv4(addresses[i])) {
+    addresses[i] = SimBytes::FieldText(block, i * 16, 16);
+    if (!SimBytes::IsIPv4(addresses[i])) {
       note(SimEvent::Kind::Refused, from, fromPort,
            u"new block: text at %1 is not an IPv4 address: '%2'"_s.arg(i * 16).arg(
                QString::fromLatin1(addresses[i])));
@@ -166,7 +165,7 @@ void K8Camera::modify(QByteArrayView block, const QHostAddress &from, quint16 fr
   m_setup.dataPort = u16(84);
   m_setup.multiPort = u16(86);
   m_setup.dhcp = block[103] == 1;
-  m_setup.name = m_codec.toUnicode(FieldText(block, 104, 24));
+  m_setup.name = m_codec.decode(SimBytes::FieldText(block, 104, 24));
   note(SimEvent::Kind::Applied, from, fromPort,
        u"ip=%1 mask=%2 gw=%3 dns1=%4 dns2=%5 port=%6 ddnsPort=%7 dataPort=%8 multiPort=%9 dhcp=%10 mac=%11 "
        u"name=%12"_s.arg(m_setup.ip, m_setup.mask, m_setup.gateway, m_setup.dns1, m_setup.dns2,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/AnsiCodec.h"
+#include "sim/SimBytes.h"
 #include "sim/SimCamera.h"
 
 // A K8 camera: binary little-endian datagrams on its UDP port, each with the 8-byte header
@@ -38,5 +38,5 @@ protected:
 private:
   void modify(QByteArrayView newBlock, const QHostAddress &from, quint16 fromPort);
 
-  AnsiCodec m_codec;
+  SimCodePage m_codec;
 };

@@ -1,6 +1,6 @@
 #include "sim/K9Camera.h"
 
-#include "core/AddressText.h"
+#include "sim/SimBytes.h"
 
 #include <QMap>
 
@@ -45,7 +45,7 @@ QString quoted(const QByteArray &bytes)
 
 K9Camera::K9Camera(CameraSetup setup, const QString &codePage) : SimCamera(std::move(setup))
 {
-  m_codec.setCodePage(codePage);
+  m_codec.select(codePage);
 }
 
 QByteArray K9Camera::searchReply() const
@@ -54,8 +54,8 @@ QByteArray K9Camera::searchReply() const
   auto line = [&r](const char *key, const QByteArray &value) {
     r += '-' + QByteArray(key) + ' ' + value + kCrLf;
   };
-  line("name", m_codec.fromUnicode(m_setup.name));
-  line("sn", m_codec.fromUnicode(m_setup.serial));
+  line("name", m_codec.encode(m_setup.name));
+  line("sn", m_codec.encode(m_setup.serial));
   line("portctp", QByteArray::number(m_setup.httpPort));
   line("ip", m_setup.ip.toLatin1());
   line("netmask", m_setup.mask.toLatin1());
@@ -63,11 +63,11 @@ QByteArray K9Camera::searchReply() const
   line("sdns", m_setup.dns2.toLatin1());
   line("gw", m_setup.gateway.toLatin1());
   line("dhcpen", m_setup.dhcp ? "1" : "0");
-  line("version", m_codec.fromUnicode(m_setup.version));
-  line("mac", m_codec.fromUnicode(m_setup.id));
-  line("ddnsuser", m_codec.fromUnicode(m_setup.ddnsUser));
-  line("ddnspswd", m_codec.fromUnicode(m_setup.ddnsPassword));
-  line("ddn", m_codec.fromUnicode(m_setup.ddnsServer));
+  line("version", m_codec.encode(m_setup.version));
+  line("mac", m_codec.encode(m_setup.id));
+  line("ddnsuser", m_codec.encode(m_setup.ddnsUser));
+  line("ddnspswd", m_codec.encode(m_setup.ddnsPassword));
+  line("ddn", m_codec.encode(m_setup.ddnsServer));
   return r;
 }
 
@@ -126,8 +126,8 @@ QList<SimReply> K9Camera::handleSet(const QByteArray &data, const QHostAddress &
     if (!values.contains(key))
       return refuse(u"key -%1 is missing"_s.arg(QString::fromLatin1(key)));
 
-  const QByteArray myMac = m_codec.fromUnicode(m_setup.id);
-  if (NormalizeMac(values["mac"]) != NormalizeMac(myMac)) {
+  const QByteArray myMac = m_codec.encode(m_setup.id);
+  if (SimBytes::MacKey(values["mac"]) != SimBytes::MacKey(myMac)) {
     note(SimEvent::Kind::Ignored, from, fromPort, u"set for MAC %1"_s.arg(quoted(values["mac"])));
     return {};
   }
@@ -136,13 +136,13 @@ QList<SimReply> K9Camera::handleSet(const QByteArray &data, const QHostAddress &
          u"-interface %1 is not this camera's address %2"_s.arg(quoted(values["interface"]), m_setup.ip));
     return {};
   }
-  if (values["pswd"] != m_codec.fromUnicode(m_setup.password)) {
+  if (values["pswd"] != m_codec.encode(m_setup.password)) {
     note(SimEvent::Kind::Refused, from, fromPort, u"wrong password %1"_s.arg(quoted(values["pswd"])));
     return {replyTo(from, fromPort, unauthorizedReply())};
   }
 
   for (const char *key : {"ip", "netmask", "defgw", "mdns", "sdns"})
-    if (!IsValidIPv4(values[key]))
+    if (!SimBytes::IsIPv4(values[key]))
       return refuse(u"-%1 %2 is not an IPv4 address"_s.arg(QLatin1StringView(key), quoted(values[key])));
   if (values["dhcpen"] != "0" && values["dhcpen"] != "1")
     return refuse(u"-dhcpen %1 is neither 0 nor 1"_s.arg(quoted(values["dhcpen"])));
@@ -159,7 +159,7 @@ QList<SimReply> K9Camera::handleSet(const QByteArray &data, const QHostAddress &
   m_setup.dns2 = QString::fromLatin1(values["sdns"]);
   m_setup.dhcp = values["dhcpen"] == "1";
   m_setup.httpPort = static_cast<quint16>(port.toInt());
-  m_setup.name = m_codec.toUnicode(values["name"]);
+  m_setup.name = m_codec.decode(values["name"]);
   note(SimEvent::Kind::Applied, from, fromPort,
        u"ip=%1 mask=%2 gw=%3 dns1=%4 dns2=%5 dhcp=%6 port=%7 name=%8"_s.arg(
            m_setup.ip, m_setup.mask, m_setup.gateway, m_setup.dns1, m_setup.dns2,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/AnsiCodec.h"
+#include "sim/SimBytes.h"
 #include "sim/SimCamera.h"
 
 // A K9 camera: line-oriented text on its UDP port.
@@ -32,5 +32,5 @@ protected:
 private:
   QList<SimReply> handleSet(const QByteArray &data, const QHostAddress &from, quint16 fromPort);
 
-  AnsiCodec m_codec;
+  SimCodePage m_codec;
 };

@@ -1,6 +1,6 @@
 #include "sim/SimConfig.h"
 
-#include "core/AddressText.h"
+#include "sim/SimBytes.h"
 
 #include <QFile>
 #include <QHostAddress>
@@ -64,7 +64,7 @@ bool isMacText(const QString &text)
   for (QChar c : text)
     if (c.unicode() > 0x7F)
       return false;
-  return isHex(QString::fromLatin1(NormalizeMac(text.toLatin1())), 12);
+  return !SimBytes::MacDigits(text.toLatin1()).isEmpty();
 }
 
 bool hasControl(const QString &text)
@@ -212,7 +212,7 @@ std::optional<std::array<quint8, 8>> ParseWVersion(const QString &text)
     return std::nullopt;
   std::array<quint8, 8> out{};
   for (int h = 0; h < 2; ++h) {
-    if (!IsValidIPv4(QStringView(halves[h])))
+    if (!SimBytes::IsIPv4(QStringView(halves[h])))
       return std::nullopt;
     const QStringList parts = halves[h].split(u'.');
     for (int i = 0; i < 4; ++i)
@@ -231,7 +231,7 @@ QString CheckSetup(const CameraSetup &setup)
                                                                 {"dns1", &setup.dns1},
                                                                 {"dns2", &setup.dns2}};
   for (const auto &[key, value] : addresses)
-    if (!IsValidIPv4(QStringView(*value)))
+    if (!SimBytes::IsIPv4(QStringView(*value)))
       return u"'%1' is not an IPv4 address: '%2'"_s.arg(QLatin1StringView(key), *value);
   if (setup.httpPort == 0)
     return u"'port' must be 1..65535"_s;
@@ -349,7 +349,7 @@ bool ParseSimConfig(const QByteArray &json, SimConfig &config, QString *error)
     out.codePage = cp.toString();
   }
   if (const QJsonValue group = root.value(u"k5Group"_s); !group.isUndefined()) {
-    if (!IsValidIPv4(group.toString()))
+    if (!SimBytes::IsIPv4(group.toString()))
       return fail(u"'k5Group' must be an IPv4 address"_s);
     out.k5Group = group.toString();
   }
@@ -425,7 +425,7 @@ QList<CameraSetup> GenerateCameras(const QMap<SimFamily, int> &counts, const QSt
       *error = why;
     return QList<CameraSetup>();
   };
-  if (!IsValidIPv4(QStringView(baseIp)))
+  if (!SimBytes::IsIPv4(QStringView(baseIp)))
     return fail(u"base address '%1' is not an IPv4 address"_s.arg(baseIp));
   qint64 total = 0;
   for (int count : counts) {

@@ -1,10 +1,10 @@
 #include "sim/Simulator.h"
 
-#include "core/AnsiCodec.h"
 #include "sim/K5Camera.h"
 #include "sim/K8Camera.h"
 #include "sim/K9Camera.h"
 #include "sim/ReplySender.h"
+#include "sim/SimBytes.h"
 #include "sim/W4Camera.h"
 #include "sim/WCamera.h"
 
@@ -87,7 +87,7 @@ Simulator::~Simulator()
 bool Simulator::start()
 {
   stop();
-  if (AnsiCodec probe; !probe.setCodePage(m_config.codePage)) {
+  if (SimCodePage probe; !probe.select(m_config.codePage)) {
     m_error = u"unknown code page '%1'"_s.arg(m_config.codePage);
     return false;
   }

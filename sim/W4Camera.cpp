@@ -1,6 +1,6 @@
 #include "sim/W4Camera.h"
 
-#include "core/AddressText.h"
+#include "sim/SimBytes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -34,7 +34,7 @@ W4Camera::W4Camera(CameraSetup setup, const QString &codePage, const std::array<
                    quint16 replyPort)
     : SimCamera(std::move(setup)), m_key(key), m_replyPort(replyPort)
 {
-  m_codec.setCodePage(codePage);
+  m_codec.select(codePage);
 }
 
 QByteArray W4Camera::scramble(QByteArrayView password, const std::array<quint8, 8> &key)
@@ -47,7 +47,7 @@ QByteArray W4Camera::scramble(QByteArrayView password, const std::array<quint8, 
 
 QByteArray W4Camera::searchReply() const
 {
-  auto text = [this](const QString &value) { return m_codec.fromUnicode(value); };
+  auto text = [this](const QString &value) { return m_codec.encode(value); };
   auto orNull = [&](const QString &value) { return value.isEmpty() ? QByteArray("NULL") : text(value); };
   const QList<QByteArray> fields = {"IMAGIAREPLY",
                                     "0",
@@ -92,15 +92,15 @@ QList<SimReply> W4Camera::handleCredentials(const QByteArray &data, const QHostA
     return {};
   }
   const QByteArray &mac = (*f)[2], &name = (*f)[3], &user = (*f)[4];
-  const QByteArray myMac = m_codec.fromUnicode(m_setup.id);
+  const QByteArray myMac = m_codec.encode(m_setup.id);
   if (mac != myMac) {
     note(SimEvent::Kind::Ignored, from, fromPort, u"credentials for MAC %1"_s.arg(quoted(mac)));
     return {};
   }
   const QByteArray password = scramble((*f)[5], m_key);
   const QString login = u"user='%1' password='%2' (unscrambled) name='%3'"_s.arg(
-      m_codec.toUnicode(user), m_codec.toUnicode(password), m_codec.toUnicode(name));
-  if (user != m_codec.fromUnicode(m_setup.user) || password != m_codec.fromUnicode(m_setup.password)) {
+      m_codec.decode(user), m_codec.decode(password), m_codec.decode(name));
+  if (user != m_codec.encode(m_setup.user) || password != m_codec.encode(m_setup.password)) {
     m_trusted.removeAll(from);
     note(SimEvent::Kind::Refused, from, fromPort, u"wrong credentials: "_s + login);
     return {replyTo(from, m_replyPort, "IMAGIAREPLY,3," + myMac + ",failed")};
@@ -117,36 +117,35 @@ void W4Camera::handleSettings(const QByteArray &data, const QHostAddress &from, 
   if (!f || !f->constLast().endsWith(','))
     return refuse(u"settings command without 14 fields and a final comma"_s);
   const QList<QByteArray> &v = *f;
-  if (v[2] != m_codec.fromUnicode(m_setup.id)) {
+  if (v[2] != m_codec.encode(m_setup.id)) {
     note(SimEvent::Kind::Ignored, from, fromPort, u"settings for MAC %1"_s.arg(quoted(v[2])));
     return;
   }
   if (!m_trusted.contains(from))
     return refuse(u"no credentials were accepted from %1 before"_s.arg(from.toString()));
   const QByteArray password = v[13].chopped(1);
-  if (v[12] != m_codec.fromUnicode(m_setup.user) || password != m_codec.fromUnicode(m_setup.password))
-    return refuse(
-        u"wrong user or password '%1' '%2'"_s.arg(m_codec.toUnicode(v[12]), m_codec.toUnicode(password)));
+  if (v[12] != m_codec.encode(m_setup.user) || password != m_codec.encode(m_setup.password))
+    return refuse(u"wrong user or password '%1' '%2'"_s.arg(m_codec.decode(v[12]), m_codec.decode(password)));
   if (v[8] != "null" || v[9] != "null")
     return refuse(u"fields 8 and 9 are %1 and %2, not null"_s.arg(quoted(v[8]), quoted(v[9])));
   const qsizetype colon = v[4].indexOf(':');
   const QByteArray ip = v[4].first(qMax<qsizetype>(colon, 0));
   bool portOk = false;
   const uint port = colon < 0 ? 0 : v[4].sliced(colon + 1).toUInt(&portOk);
-  if (!IsValidIPv4(ip) || !portOk || port < 1 || port > 65535)
+  if (!SimBytes::IsIPv4(ip) || !portOk || port < 1 || port > 65535)
     return refuse(u"%1 is not IP:port"_s.arg(quoted(v[4])));
   for (int i : {5, 6, 10, 11})
-    if (!IsValidIPv4(v[i]))
+    if (!SimBytes::IsIPv4(v[i]))
       return refuse(u"%1 is not an IPv4 address"_s.arg(quoted(v[i])));
   if (v[3].isEmpty() || v[3].contains(' '))
     return refuse(u"new MAC %1"_s.arg(quoted(v[3])));
 
-  m_setup.id = m_codec.toUnicode(v[3]);
+  m_setup.id = m_codec.decode(v[3]);
   m_setup.ip = QString::fromLatin1(ip);
   m_setup.httpPort = static_cast<quint16>(port);
   m_setup.mask = QString::fromLatin1(v[5]);
   m_setup.gateway = QString::fromLatin1(v[6]);
-  m_setup.name = m_codec.toUnicode(v[7]);
+  m_setup.name = m_codec.decode(v[7]);
   m_setup.dns1 = QString::fromLatin1(v[10]);
   m_setup.dns2 = QString::fromLatin1(v[11]);
   note(SimEvent::Kind::Applied, from, fromPort,

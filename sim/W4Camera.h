@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/AnsiCodec.h"
+#include "sim/SimBytes.h"
 #include "sim/SimCamera.h"
 
 #include <array>
@@ -36,7 +36,7 @@ private:
   QList<SimReply> handleCredentials(const QByteArray &data, const QHostAddress &from, quint16 fromPort);
   void handleSettings(const QByteArray &data, const QHostAddress &from, quint16 fromPort);
 
-  AnsiCodec m_codec;
+  SimCodePage m_codec;
   std::array<quint8, 8> m_key;
   quint16 m_replyPort;
   QList<QHostAddress> m_trusted; // senders whose credentials were accepted

@@ -1,7 +1,6 @@
 #include "sim/WCamera.h"
 
-#include "core/AddressText.h"
-#include "core/ByteSlots.h"
+#include "sim/SimBytes.h"
 
 #include <QtEndian>
 
@@ -30,9 +29,9 @@ void putText(QByteArray &buf, qsizetype offset, qsizetype width, const QByteArra
 
 void putAddress(QByteArray &buf, qsizetype offset, const QString &ip)
 {
-  const IpBytesResult r = IPStrToBytes(ip);
-  if (r.ok())
-    buf.replace(offset, 4, reinterpret_cast<const char *>(r.bytes->data()), 4);
+  const QByteArray bytes = SimBytes::AddressBytes(ip);
+  if (!bytes.isEmpty())
+    buf.replace(offset, 4, bytes);
 }
 
 bool allZero(QByteArrayView bytes)
@@ -42,7 +41,7 @@ bool allZero(QByteArrayView bytes)
 
 QString addressAt(const QByteArray &data, qsizetype offset)
 {
-  return QString::fromLatin1(IPBytesToStr(BytesAt<4>(data, offset)));
+  return SimBytes::AddressText(data, offset);
 }
 
 } // namespace
@@ -106,13 +105,13 @@ QList<SimReply> WCamera::handleSet(const QByteArray &data, const QHostAddress &f
     note(SimEvent::Kind::Ignored, from, fromPort, u"set request is not 84 bytes with zeros at 23..26"_s);
     return {};
   }
-  const QByteArray id = FieldText(data, 27, 13);
+  const QByteArray id = SimBytes::FieldText(data, 27, 13);
   if (id != m_setup.id.toLatin1()) {
     note(SimEvent::Kind::Ignored, from, fromPort, u"set for device ID '%1'"_s.arg(QString::fromLatin1(id)));
     return {};
   }
-  const QByteArray user = FieldText(data, 40, 13);
-  const QByteArray password = FieldText(data, 53, 13);
+  const QByteArray user = SimBytes::FieldText(data, 40, 13);
+  const QByteArray password = SimBytes::FieldText(data, 53, 13);
   const QString login =
       u"user='%1' password='%2'"_s.arg(QString::fromUtf8(user), QString::fromUtf8(password));
   if (!m_setup.password.isEmpty() &&

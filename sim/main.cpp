@@ -1,6 +1,5 @@
 // ipcam-sim: plays K9, W, K5, W4 and K8 cameras on the local network for tests of the finder.
-#include "core/AddressText.h"
-#include "core/AnsiCodec.h"
+#include "sim/SimBytes.h"
 #include "sim/SimConfig.h"
 #include "sim/Simulator.h"
 #include "sim/web/SimWebServer.h"
@@ -126,7 +125,7 @@ int main(int argc, char **argv)
     config.codePage = parser.value(codePageOpt);
   if (parser.isSet(k5GroupOpt)) {
     config.k5Group = parser.value(k5GroupOpt);
-    if (!IsValidIPv4(QStringView(config.k5Group)))
+    if (!SimBytes::IsIPv4(QStringView(config.k5Group)))
       return fail(2, u"--k5-group takes an IPv4 address"_s);
   }
   for (const auto &[option, target, least] : {std::tuple{&k5ReplyPortOpt, &config.k5ReplyPort, 0u},

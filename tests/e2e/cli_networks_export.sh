@@ -59,6 +59,27 @@ e2e_check "export file: 4 lines, 5 TAB fields, CR LF, GBK name" test $? -eq 0
 netns_pc "$E2E_CLI" export "$E2E_TMP/missing-dir/ipcam.txt" --seconds 1 >/dev/null 2>"$E2E_TMP/export.err"
 status=$?
 e2e_check "export to an unwritable path fails with a message" test "$status" -ne 0 -a -s "$E2E_TMP/export.err"
-e2e_check "nothing half-written is left" test ! -e "$E2E_TMP/missing-dir"
+
+# A write that fails half-way (the disk fills up) must leave an earlier export as it was and no
+# temporary file beside it. A full tmpfs in a private mount namespace plays the full disk; the
+# listing and the old file are copied out before the namespace (and the tmpfs) goes away.
+full=$E2E_TMP/full
+mkdir -p "$full" "$E2E_TMP/after"
+printf 'old list\r\n' >"$E2E_TMP/old.txt"
+unshare --mount --propagation private bash -c '
+  full=$1 out=$2 ns=$3 cli=$4
+  mount -t tmpfs -o size=64k tmpfs "$full" || exit 1
+  cp "$out/../old.txt" "$full/ipcam.txt"
+  dd if=/dev/zero of="$full/filler" bs=4k 2>/dev/null
+  ip netns exec "$ns" "$cli" export "$full/ipcam.txt" --seconds 1 >/dev/null 2>"$out/error"
+  echo $? >"$out/status"
+  ls -A "$full" >"$out/listing"
+  cp "$full/ipcam.txt" "$out/ipcam.txt"
+' _ "$full" "$E2E_TMP/after" "$NETNS_PC" "$E2E_CLI"
+e2e_check "export to a full disk fails with a message" \
+  test "$(cat "$E2E_TMP/after/status" 2>/dev/null)" != 0 -a -s "$E2E_TMP/after/error"
+e2e_check "a failed export leaves the earlier file whole" cmp -s "$E2E_TMP/old.txt" "$E2E_TMP/after/ipcam.txt"
+e2e_check "a failed export leaves no temporary file" \
+  test "$(tr '\n' ' ' <"$E2E_TMP/after/listing" 2>/dev/null)" = "filler ipcam.txt "
 
 e2e_finish

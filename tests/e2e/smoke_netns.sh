@@ -26,7 +26,10 @@ fail() {
 # Echoes outlive the test; cleanup stops them.
 netns_spawn lan "$logs/lan-bcast.log" "$probe" echo --port 7999 --seconds 60
 netns_spawn lan "$logs/lan-mcast.log" "$probe" echo --port 8002 --group 239.255.255.250 --seconds 60
-netns_spawn lan2 "$logs/lan2-bcast.log" "$probe" echo --port 7999 --seconds 60
+# The second segment's echo listens on another port: a limited broadcast from pc goes out on
+# every segment (one copy per network) and an ask ends at the first echo, so an echo on 7999
+# there would race lan's answer to the limited broadcast.
+netns_spawn lan2 "$logs/lan2-bcast.log" "$probe" echo --port 7997 --seconds 60
 for log in "$logs"/*.log; do
   netns_wait_log "$log" '^ready port' 5 || fail "echo probe did not start: $(basename "$log")"
 done
@@ -51,8 +54,8 @@ expect_echo "multicast to 239.255.255.250 from pc is answered by lan" \
   "from $NETNS_LAN_ADDR:8002: ECHO:hello-multicast" \
   --to 239.255.255.250 --port 8002 --message hello-multicast
 expect_echo "directed broadcast from pc is answered by the second segment" \
-  "from ${NETNS_ADDRS[lan2]}:7999: ECHO:hello-lan2" \
-  --to 198.51.100.255 --port 7999 --message hello-lan2
+  "from ${NETNS_ADDRS[lan2]}:7997: ECHO:hello-lan2" \
+  --to 198.51.100.255 --port 7997 --message hello-lan2
 
 # Nobody listens on 7998, but the kernel loops pc's own broadcast back to the asking socket
 # bound there: that copy must not count as an answer.
