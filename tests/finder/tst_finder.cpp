@@ -11,11 +11,13 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 
@@ -233,6 +235,59 @@ private Q_SLOTS:
     QVERIFY(!child<QPushButton>("GetZorviIDBtn")->isEnabled()); // a second click cannot start another
     QTRY_COMPARE_WITH_TIMEOUT(m_prompts->boxes.size(), 1, 15000);
     QVERIFY(child<QPushButton>("GetZorviIDBtn")->isEnabled());
+  }
+
+  void autoConfigRefusesADynamicCameraAndAsksFirst()
+  {
+    // The current-computer boxes as a PC without DNS servers shows them.
+    child<QLineEdit>("edCurIP")->setText(u"10.0.0.5"_s);
+    child<QLineEdit>("edCurSubmask")->setText(u"255.0.0.0"_s);
+    child<QLineEdit>("edCurGate")->setText(u"10.0.0.1"_s);
+    child<QLineEdit>("edCurDNS")->clear();
+    child<QLineEdit>("edCurDNS2")->clear();
+    QVERIFY(select(u"Lobby"_s));
+    auto *fill = child<QPushButton>("btnFill");
+    QVERIFY(fill->isEnabled());
+    child<QComboBox>("cbbnettype")->setCurrentIndex(1);
+    fill->click();
+    QCOMPARE(m_prompts->boxes.size(), 1);
+    QCOMPARE(m_prompts->boxes[0].text,
+             u"当前的连网方式不是\"固定的IP地址（静态IP）\"，不能使用自动设置功能.  "_s);
+
+    // Fixed IP, the question answered No: nothing changes.
+    child<QComboBox>("cbbnettype")->setCurrentIndex(2);
+    m_prompts->nextBoxAnswers.push_back(MsgBox::IdNo);
+    fill->click();
+    QCOMPARE(m_prompts->boxes.size(), 2);
+    QCOMPARE(child<QLineEdit>("edtip")->text().startsWith(u"127."_s), true);
+
+    // Yes: the PC's first three parts and the camera's host number, then Apply's prompt.
+    SetNextModalAnswer([](QDialog &) { return int(QDialog::Rejected); });
+    fill->click();
+    QCOMPARE(child<QLineEdit>("edtip")->text(), u"10.0.0.14"_s);
+    QCOMPARE(child<QLineEdit>("edtnetmask")->text(), u"255.0.0.0"_s);
+    QCOMPARE(child<QLineEdit>("edtgateway")->text(), u"10.0.0.1"_s);
+    QCOMPARE(child<QLineEdit>("edtmaindnsserver")->text(), u"10.0.0.1"_s); // no PC DNS: the gateway
+    QCOMPARE(PendingModalAnswers(), 0);
+  }
+
+  void exportAndOpen()
+  {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"cams.txt"_s);
+    m_prompts->nextSavePaths.push_back(path);
+    child<QAbstractButton>("spbExport")->click();
+    QCOMPARE(m_prompts->saveSuggestions, QStringList{u"ipcam.txt"_s});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().count("\r\n"), 6);
+
+    QVERIFY(select(u"前门 Front door"_s));
+    list()->doubleClicked(list()->currentIndex());
+    child<QPushButton>("btnopenout")->click();
+    QCOMPARE(m_prompts->openedUrls.size(), 2);
+    QVERIFY(m_prompts->openedUrls[0].toString().startsWith(u"http://127.0.0.11:"_s));
+    QCOMPARE(m_prompts->openedUrls[1], QUrl(u"http://M100.example.net"_s));
   }
 
   void texts_data()
