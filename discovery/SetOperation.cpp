@@ -106,10 +106,8 @@ bool SetOperation::dispatch(const TDevInfo &oldInfo, const TDevInfo &newInfo, co
   return false;
 }
 
-bool SetOperation::sendW(const TDevInfo &oldInfo, const TDevInfo &newInfo, const QString &user,
-                         const QString &password)
+bool SetOperation::finishUnanswered(const QString &problem)
 {
-  const QString problem = m_session.w().SendSetCmd(ToAnsi(user), ToAnsi(password), newInfo, oldInfo);
   if (!problem.isEmpty()) {
     finish(SetOutcome::NotSent, problem);
     return false;
@@ -118,6 +116,13 @@ bool SetOperation::sendW(const TDevInfo &oldInfo, const TDevInfo &newInfo, const
   finish(SetOutcome::Sent, QStringLiteral("sent; the camera gives no answer, its next search reply shows "
                                           "whether it took the settings"));
   return false;
+}
+
+bool SetOperation::sendW(const TDevInfo &oldInfo, const TDevInfo &newInfo, const QString &user,
+                         const QString &password)
+{
+  const QString problem = m_session.w().SendSetCmd(ToAnsi(user), ToAnsi(password), newInfo, oldInfo);
+  return finishUnanswered(problem);
 }
 
 bool SetOperation::sendK9(const TDevInfo &oldInfo, const TDevInfo &newInfo, const QString &user,
@@ -152,31 +157,17 @@ bool SetOperation::sendK5(const TDevInfo &oldInfo, const TDevInfo &newInfo, cons
   QString problem;
   int commands = 0;
   k5.SetK5Params(newInfo, oldInfo, &problem, &commands);
-  if (!problem.isEmpty()) {
-    finish(SetOutcome::NotSent, problem);
-    return false;
-  }
-  if (commands == 0) {
+  if (problem.isEmpty() && commands == 0) {
     finish(SetOutcome::NothingToSend, QStringLiteral("nothing to change: every value is the camera's own"));
     return false;
   }
-  Q_EMIT sent();
-  finish(SetOutcome::Sent, QStringLiteral("sent; the camera gives no answer, its next search reply shows "
-                                          "whether it took the settings"));
-  return false;
+  return finishUnanswered(problem);
 }
 
 bool SetOperation::sendK8(const TDevInfo &oldInfo, const TDevInfo &newInfo)
 {
   const QString problem = m_session.k8().ModifyDevParams(oldInfo, newInfo, K8Codec::Command::Modify);
-  if (!problem.isEmpty()) {
-    finish(SetOutcome::NotSent, problem);
-    return false;
-  }
-  Q_EMIT sent();
-  finish(SetOutcome::Sent, QStringLiteral("sent; the camera gives no answer, its next search reply shows "
-                                          "whether it took the settings"));
-  return false;
+  return finishUnanswered(problem);
 }
 
 bool SetOperation::sendW4(const TDevInfo &oldInfo, const TDevInfo &newInfo, const QString &user,

@@ -73,6 +73,8 @@ private:
   bool sendK5(const TDevInfo &oldInfo, const TDevInfo &newInfo, const QString &user, const QString &password);
   bool sendK8(const TDevInfo &oldInfo, const TDevInfo &newInfo);
   bool sendW4(const TDevInfo &oldInfo, const TDevInfo &newInfo, const QString &user, const QString &password);
+  // A family that never answers: sent, or not sent for the reason given.
+  bool finishUnanswered(const QString &problem);
   void waitForAnswer(const QString &silence);
   void stopWaiting();
 
