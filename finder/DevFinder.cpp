@@ -121,6 +121,10 @@ void TfrmDevFinder::FormShow()
 {
   m_session->renewK5ClientId();
   SearchAll();
+  // A port another program holds: the user learns which cameras will not show up.
+  if (!m_socketTrouble.isEmpty())
+    ShowMsgBox(this, tr("有些摄像机无法搜索:\n%1").arg(m_socketTrouble), MsgWarningCaption,
+               MsgBox::Ok | MsgBox::IconWarning);
 }
 
 void TfrmDevFinder::ApplyLanguage()
@@ -337,6 +341,36 @@ void TfrmDevFinder::cmbCardsChange()
   ui->btnFill->setEnabled(selectedRecord() && !ui->edCurIP->text().isEmpty());
 }
 
+bool TfrmDevFinder::addressesAreValid()
+{
+  struct Box
+  {
+    QLineEdit *edit;
+    QLabel *label;
+    bool mayBeEmpty;
+  };
+  const Box boxes[] = {{ui->edtip, ui->Label5, false},
+                       {ui->edtnetmask, ui->Label6, false},
+                       {ui->edtgateway, ui->Label8, false},
+                       {ui->edtmaindnsserver, ui->Label11, true},
+                       {ui->edtseconddnsserver, ui->Label13, true}};
+  for (const Box &b : boxes) {
+    const QString text = b.edit->text().trimmed();
+    if ((b.mayBeEmpty && text.isEmpty()) || IsValidIPv4(QStringView(text)))
+      continue;
+    // A typo would move the camera to an address nobody can reach.
+    QString name = b.label->text();
+    name.remove(u'&');
+    while (name.endsWith(u':') || name.endsWith(u' '))
+      name.chop(1);
+    ShowMsgBox(this, tr("请输入有效的IP地址: %1").arg(name), MsgWarningCaption,
+               MsgBox::Ok | MsgBox::IconWarning);
+    b.edit->setFocus();
+    return false;
+  }
+  return true;
+}
+
 bool TfrmDevFinder::CollectDetails(TDevInfo &n)
 {
   const TDevInfo &old = n;
@@ -357,7 +391,7 @@ bool TfrmDevFinder::CollectDetails(TDevInfo &n)
     return false;
   }
   ui->edtseconddnsserver->setText(in.dns2);
-  return true;
+  return addressesAreValid();
 }
 
 void TfrmDevFinder::btnapplyClick()

@@ -63,6 +63,7 @@ private:
   void ApplyLanguage();
   void SetControlsEnabled(QWidget *container, bool enabled);
   bool CollectDetails(TDevInfo &n);
+  bool addressesAreValid();
   void showOuterAddress(const TDevInfo &rec);
   void updateCount();
   void setBusy(bool busy);

@@ -161,6 +161,16 @@
         <translation>設置沒有完成: %1</translation>
     </message>
     <message>
+        <source>请输入有效的IP地址: %1</source>
+        <translation>請輸入有效的IP地址: %1</translation>
+    </message>
+    <message>
+        <source>有些摄像机无法搜索:
+%1</source>
+        <translation>有些攝像機無法搜索:
+%1</translation>
+    </message>
+    <message>
         <source>获取云号失败: %1</source>
         <translation>獲取雲號失敗: %1</translation>
     </message>

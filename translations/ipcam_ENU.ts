@@ -215,6 +215,16 @@
         <translation>The setting was not made: %1</translation>
     </message>
     <message>
+        <source>请输入有效的IP地址: %1</source>
+        <translation>Please enter a valid IPv4 address: %1</translation>
+    </message>
+    <message>
+        <source>有些摄像机无法搜索:
+%1</source>
+        <translation>Some cameras cannot be searched:
+%1</translation>
+    </message>
+    <message>
         <source>获取云号失败: %1</source>
         <translation>Could not get the cloud ID: %1</translation>
     </message>

@@ -207,8 +207,41 @@
         <translation>설정이 완료되지 않았습니다: %1</translation>
     </message>
     <message>
+        <source>请输入有效的IP地址: %1</source>
+        <translation>올바른 IPv4 주소를 입력하십시오: %1</translation>
+    </message>
+    <message>
+        <source>有些摄像机无法搜索:
+%1</source>
+        <translation>일부 카메라를 검색할 수 없습니다:
+%1</translation>
+    </message>
+    <message>
         <source>获取云号失败: %1</source>
         <translation>클라우드 ID를 가져오지 못했습니다: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAuthInput</name>
+    <message>
+        <source>Konto:</source>
+        <translation>계정:</translation>
+    </message>
+    <message>
+        <source>Hasło:</source>
+        <translation>비밀번호:</translation>
+    </message>
+    <message>
+        <source>Sprawdź uwierzytelnienie</source>
+        <translation>인증 확인</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>취소</translation>
     </message>
 </context>
 </TS>

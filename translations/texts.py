@@ -77,14 +77,19 @@ f("不能连接到", "Can't connect the ", "不能連接到", "연결할 수 없
 f("用户名或密码错误，请确认!", "Username or Password is wrong,please check it!", "用戶名或密碼錯誤，請確認!",
   "사용자 이름 또는 비밀번호가 틀렸습니다. 확인하십시오!")
 f("设置没有完成: %1", "The setting was not made: %1", "設置沒有完成: %1", "설정이 완료되지 않았습니다: %1")
+f("请输入有效的IP地址: %1", "Please enter a valid IPv4 address: %1", "請輸入有效的IP地址: %1",
+  "올바른 IPv4 주소를 입력하십시오: %1")
+f("有些摄像机无法搜索:\n%1", "Some cameras cannot be searched:\n%1", "有些攝像機無法搜索:\n%1",
+  "일부 카메라를 검색할 수 없습니다:\n%1")
 f("获取云号失败: %1", "Could not get the cloud ID: %1", "獲取雲號失敗: %1", "클라우드 ID를 가져오지 못했습니다: %1")
 
-# The account prompt was designed with Polish texts, which Korean keeps.
+# The account prompt was designed with Polish texts; Korean users get Korean ones.
 A = "TfrmAuthInput"
-for src, enu, chs, cht in [("Konto:", "Account:", "账号:", "帳號:"), ("Hasło:", "Password:", "密码:", "密碼:"),
-                           ("Sprawdź uwierzytelnienie", "Validate Authentication", "权限", "權限"),
-                           ("OK", "&OK", "确定", "確定(&O)"), ("Anuluj", "&Cancel", "取消", "取消(&C)")]:
-    add(A, src, {"ENU": enu, "CHS": chs, "CHT": cht})
+for src, enu, chs, cht, ko in [("Konto:", "Account:", "账号:", "帳號:", "계정:"),
+                               ("Hasło:", "Password:", "密码:", "密碼:", "비밀번호:"),
+                               ("Sprawdź uwierzytelnienie", "Validate Authentication", "权限", "權限", "인증 확인"),
+                               ("OK", "&OK", "确定", "確定(&O)", "확인"), ("Anuluj", "&Cancel", "取消", "取消(&C)", "취소")]:
+    add(A, src, {"ENU": enu, "CHS": chs, "CHT": cht, "KOREA": ko})
 
 def write(code):
     contexts = {}

@@ -191,6 +191,32 @@ private Q_SLOTS:
     QVERIFY(w->dataOf(SimEvent::Kind::Applied).isEmpty());
   }
 
+  void applyRefusesAnAddressThatIsNoAddress_data()
+  {
+    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("IP typo") << QByteArray("edtip") << u"192.168.1.300"_s << u"IP 地址"_s;
+    QTest::newRow("empty mask") << QByteArray("edtnetmask") << u""_s << u"子网掩码"_s;
+    QTest::newRow("gateway with a name") << QByteArray("edtgateway") << u"router"_s << u"网关"_s;
+    QTest::newRow("DNS half typed") << QByteArray("edtmaindnsserver") << u"8.8."_s << u"主DNS服务器"_s;
+  }
+
+  void applyRefusesAnAddressThatIsNoAddress()
+  {
+    QFETCH(QByteArray, box);
+    QFETCH(QString, text);
+    QFETCH(QString, named);
+    QVERIFY(select(u"Lobby"_s));
+    child<QLineEdit>(box.constData())->setText(text);
+    SetNextModalAnswer([](QDialog &) { return int(QDialog::Rejected); });
+    child<QPushButton>("btnapply")->click();
+    QCOMPARE(m_prompts->boxes.size(), 1);
+    QCOMPARE(m_prompts->boxes[0].text, u"请输入有效的IP地址: "_s + named);
+    QVERIFY(child<QLineEdit>(box.constData())->hasFocus() || !m_window->isActiveWindow());
+    QCOMPARE(PendingModalAnswers(), 1); // no prompt came: nothing was sent
+  }
+
   void cancelledPromptSendsNothing()
   {
     QVERIFY(select(u"Lobby"_s));
