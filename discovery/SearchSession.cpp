@@ -79,7 +79,9 @@ QList<SearchSession::Problem> SearchSession::open()
                                      .arg(QLatin1StringView(family ? family->caption : "?"),
                                           channel(use.channel).errorString())});
   }
-  if (UdpChannel::broadcastInterfaces().isEmpty())
+  // Only a real network needs an adapter (simulated cameras on loopback do not).
+  const bool network = QHostAddress(m_endpoints.broadcastAddress) == QHostAddress(QHostAddress::Broadcast);
+  if (network && UdpChannel::broadcastInterfaces().isEmpty())
     problems.append({0, QStringLiteral("no network adapter with an IPv4 address is up and running, so no "
                                        "camera can answer")});
   return problems;
