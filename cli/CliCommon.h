@@ -12,7 +12,15 @@ namespace Exit {
 constexpr int Ok = 0;
 constexpr int Failure = 1;
 constexpr int Usage = 2;
+// Commands that act on one camera.
+constexpr int NotFound = 3;
+constexpr int WrongAccount = 4;
+constexpr int NoAnswer = 5;
+constexpr int Unreachable = 6;
 } // namespace Exit
+
+// How long a command that acts on one camera searches for it.
+constexpr int kFindSeconds = 5;
 
 // The longest search a command accepts.
 constexpr int kMaxSearchSeconds = 24 * 3600;

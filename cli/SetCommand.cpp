@@ -17,14 +17,6 @@
 
 namespace {
 
-namespace SetExit {
-constexpr int NotFound = 3;
-constexpr int WrongAccount = 4;
-constexpr int NoAnswer = 5;
-} // namespace SetExit
-
-constexpr int kFindSeconds = 5;
-
 const char kUsage[] =
     "usage: ipcam-cli set --family CAPTION --key KEY [--ip A] [--mask M] [--gateway G]\n"
     "                     [--dns1 D] [--dns2 D] [--port P] [--name N] [--dhcp on|off]\n"
@@ -159,10 +151,10 @@ int report(const SetResult &r)
     return Exit::Ok;
   case SetOutcome::Refused:
     PrintErr(r.reason);
-    return SetExit::WrongAccount;
+    return Exit::WrongAccount;
   case SetOutcome::NoAnswer:
     PrintErr(r.reason);
-    return SetExit::NoAnswer;
+    return Exit::NoAnswer;
   case SetOutcome::NotSent:
     break;
   }
@@ -201,7 +193,7 @@ int RunSetCommand(const QStringList &args)
   const int row = list.find(family->nDevType, key);
   if (row < 0) {
     PrintErr(QStringLiteral("not found: no %1 camera with key %2 answered").arg(o->family, o->key));
-    return SetExit::NotFound;
+    return Exit::NotFound;
   }
 
   const TDevInfo old = *list.record(row);

@@ -21,15 +21,6 @@
 
 namespace {
 
-namespace WebExit {
-constexpr int NotFound = 3;
-constexpr int WrongAccount = 4;
-constexpr int NoAnswer = 5;
-constexpr int Unreachable = 6;
-} // namespace WebExit
-
-constexpr int kFindSeconds = 5;
-
 const char kUsage[] =
     "usage: ipcam-cli login-check CAMERA [--user U] [--password-stdin]\n"
     "       ipcam-cli cloud-id CAMERA [--user U] [--password-stdin]\n"
@@ -151,14 +142,14 @@ int exitFor(WebOutcome outcome, const QString &detail)
     return Exit::Ok;
   case WebOutcome::LoginRefused:
     PrintErr(QStringLiteral("the camera refused the user name or password (%1)").arg(why));
-    return WebExit::WrongAccount;
+    return Exit::WrongAccount;
   case WebOutcome::TimedOut:
     PrintErr(QStringLiteral("the camera did not answer in time (%1)").arg(why));
-    return WebExit::NoAnswer;
+    return Exit::NoAnswer;
   case WebOutcome::ConnectionRefused:
   case WebOutcome::Unreachable:
     PrintErr(QStringLiteral("the camera's web server cannot be reached (%1)").arg(why));
-    return WebExit::Unreachable;
+    return Exit::Unreachable;
   default:
     PrintErr(QStringLiteral("the camera's answer was not what was expected (%1)").arg(why));
     return Exit::Failure;
@@ -247,7 +238,7 @@ int findCamera(const WebOptions &o, const AppConfig &config, Camera &cam)
   if (row < 0) {
     PrintErr(QStringLiteral("not found: no %1 camera with key %2 answered")
                  .arg(QLatin1StringView(o.family->code), o.key));
-    return WebExit::NotFound;
+    return Exit::NotFound;
   }
   const TDevInfo &rec = *list.record(row);
   cam.target.host = rec.szIP;
