@@ -1,95 +1,22 @@
 #!/usr/bin/env python3
-# Writes the .ts files from one table per window: source (the designed text) and its
+# Writes the .ts files from the tables of every window: source (the designed text) and its
 # translations by language code. Run after changing a table; the .ts files are committed.
+import glob
+import importlib
+import os
+import sys
 from xml.sax.saxutils import escape
 
+sys.dont_write_bytecode = True
 LANGS = {"ENU": "en", "CHS": "zh_CN", "CHT": "zh_TW", "KOREA": "ko"}
 
-# (context, source, disambiguation, {code: translation}); a code left out keeps the source.
-T = []
-def add(ctx, src, tr, comment=None):
-    T.append((ctx, src, comment, tr))
+os.chdir(os.path.dirname(os.path.abspath(__file__)))
+from texts_table import T
 
-F = "TfrmDevFinder"
-def f(src, enu, cht, ko=None, comment=None):
-    tr = {"ENU": enu, "CHT": cht}
-    if ko is not None:
-        tr["KOREA"] = ko
-    add(F, src, tr, comment)
-
-f("查找器", "Search IP Camera", "網絡攝像機·搜索配置設備", "IP카메라.장치검색")
-f("当前电脑信息", "Current Computer", "當前電腦信息", "현재 컴퓨터 정보")
-f("网卡:", "Network Card:", "網卡:", "네트워크 카드:")
-f("IP 地址:", "IP:", "IP 地址:", "IP 주소:")
-f("子网掩码:", "Sub Mask:", "子網掩碼:", "서브넷 마스크:")
-f("网关:", "Gateway:", "網關:", "게이트웨이:")
-f("主DNS服务器:", "Primary DNS:", "主DNS服務器:", "기본 DNS 서버:")
-f("备用DNS服务器:", "Secondary DNS:", "備用DNS服務器:", "보조 DNS 서버:")
-f("自动设置", "Auto Config", "自動設置", "자동 설정")
-f("设备列表", "Equipments", "設備列表", "장치 목록")
-f("系列", "Series", "系列", "시리즈", "list column")
-f("名称", "Name", "名稱", "이름", "list column")
-f("IP 地址", "IP", "IP 地址", "IP 주소", "list column")
-f("共有设备:", "Count:", "共有設備:", "공유장치: ")
-f("导出(&E)", "&Export", "導出(&E)", "내보내기(&E)")
-f("设备信息", "Equipment Information", "設備信息", "장치 정보")
-f("基本信息", "General", "基本信息", "기본 정보")
-f("其他信息", "Others", "其他信息", "기타 정보")
-f("名称", "Name:", "名稱", "이름")
-f("端口", "HTTP Port:", "端口", "HTTP 포트")
-f("连网方式", "Network:", "連網方式", "네트워크 방식")
-f("IP 地址", "IP:", "IP 地址", "IP 주소")
-f("子网掩码", "Sub Mask:", "子網掩碼", "서브넷 마스크")
-f("网关", "Gateway:", "網關", "게이트웨이")
-f("固定", "Custom", "固定", "고정")
-f("自动获取", "Auto", "自動獲取", "자동")
-f("主DNS服务器", "Primary DNS:", "主DNS服務器", "기본 DNS 서버")
-f("备用DNS服务器", "Secondary DNS:", "備用DNS服務器", "보조 DNS 서버")
-f("内网访问地址", "Inner access:", "內網訪問地址", "내부 접속 주소")
-f("Velmora云号地址", "Velmora Cloud ID:", "Velmora雲號地址", "Velmora 클라우드 주소")
-f("打开", "Open", "打開", "열기")
-f("查找", "&Find", "查找(&F)", "검색")
-f("应用", "&Apply", "應用(&A)", "확인")
-f("版本", "Version", "版本", "버전")
-f("MAC 地址", "MAC", "MAC 地址", "MAC 주소")
-f("Velmora云号密码", "Velmora Cloud Pwd:", "Velmora雲號密碼", "Velmora 클라우드 비밀번호")
-f("WEB 版本", "WEB Version", "WEB 版本", "WEB 버전")
-f("设置WIFI", "Set WIFI", "設置WIFI", "WIFI 설정")
-# Korean keeps the designed texts of the cloud-ID button and label.
-f("获取", "Get", "獲取")
-f("Velmora智云号", "Zorvi ID ", "Velmora智雲號")
-f("ADSL虚拟拨号（PPPoE）", "PPPoE", "ADSL虛擬撥號（PPPoE）", "ADSL 전화접속(PPPoE)")
-f("自动获取IP地址（动态IP）", "Dynamic IP", "自動獲取IP地址（動態IP）", "자동IP주소(동적IP)")
-f("固定的IP地址（静态IP）", "Fixed IP", "固定的IP地址（靜態IP）", "고정IP주소(고정IP)")
-f("请输入HTTP端口 ", "Please input HTTP port. ", "請輸入HTTP端口 ", "HTTP 포트를 입력하십시오 ")
-f("警告 ", "Warning ", "警告 ", "경고 ")
-f("确定要根据当前电脑信息来自动配置选中的网络摄像机?点\"确定\"之后,请等待一到两分钟。",
-  "Sure to configurate IP Camera according to current computer configuration?If you select \"yes\",Please wait one or two minutes.",
-  "確定要根據當前電腦信息來自動配置選中的網絡攝像機?點\"確定\"之後,請等待一到兩分鐘。",
-  "현재 컴퓨터 정보에 따라 선택한 네트워크 카메라를 자동으로 설정하시겠습니까? \"예\"를 누른 후 1~2분 기다려 주십시오.")
-f("提醒", "Information ", "提醒", "알림")
-f("当前的连网方式不是\"固定的IP地址（静态IP）\"，不能使用自动设置功能.  ",
-  "The network is not \"Fixed IP\", this operation could not be done.",
-  "當前的連網方式不是\"固定的IP地址（靜態IP）\"，不能使用自動設置功能.  ",
-  "현재 네트워크 방식이 \"고정IP주소(고정IP)\"가 아니므로 자동 설정을 사용할 수 없습니다.")
-f("共有设备: ", "Count: ", "共有設備:", "공유장치:")
-f("不能连接到", "Can't connect the ", "不能連接到", "연결할 수 없습니다.")
-f("用户名或密码错误，请确认!", "Username or Password is wrong,please check it!", "用戶名或密碼錯誤，請確認!",
-  "사용자 이름 또는 비밀번호가 틀렸습니다. 확인하십시오!")
-f("设置没有完成: %1", "The setting was not made: %1", "設置沒有完成: %1", "설정이 완료되지 않았습니다: %1")
-f("请输入有效的IP地址: %1", "Please enter a valid IPv4 address: %1", "請輸入有效的IP地址: %1",
-  "올바른 IPv4 주소를 입력하십시오: %1")
-f("有些摄像机无法搜索:\n%1", "Some cameras cannot be searched:\n%1", "有些攝像機無法搜索:\n%1",
-  "일부 카메라를 검색할 수 없습니다:\n%1")
-f("获取云号失败: %1", "Could not get the cloud ID: %1", "獲取雲號失敗: %1", "클라우드 ID를 가져오지 못했습니다: %1")
-
-# The account prompt was designed with Polish texts; Korean users get Korean ones.
-A = "TfrmAuthInput"
-for src, enu, chs, cht, ko in [("Konto:", "Account:", "账号:", "帳號:", "계정:"),
-                               ("Hasło:", "Password:", "密码:", "密碼:", "비밀번호:"),
-                               ("Sprawdź uwierzytelnienie", "Validate Authentication", "权限", "權限", "인증 확인"),
-                               ("OK", "&OK", "确定", "確定(&O)", "확인"), ("Anuluj", "&Cancel", "取消", "取消(&C)", "취소")]:
-    add(A, src, {"ENU": enu, "CHS": chs, "CHT": cht, "KOREA": ko})
+# One module per window (texts_finder.py, ...), so windows can be added without touching this file.
+for name in sorted(glob.glob("texts_*.py")):
+    if name != "texts_table.py":
+        importlib.import_module(name[:-3])
 
 def write(code):
     contexts = {}
