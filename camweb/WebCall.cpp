@@ -4,6 +4,7 @@
 #include "core/AddressText.h"
 #include "core/AppConfig.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -13,27 +14,28 @@
 
 QString OutcomeText(WebOutcome outcome)
 {
+  // Windows show these in their language (the command-line tool installs no translator).
   switch (outcome) {
   case WebOutcome::Answered:
-    return QStringLiteral("answered");
+    return QCoreApplication::translate("WebCall", "answered");
   case WebOutcome::LoginRefused:
-    return QStringLiteral("login refused");
+    return QCoreApplication::translate("WebCall", "login refused");
   case WebOutcome::WrongAnswer:
-    return QStringLiteral("unexpected answer");
+    return QCoreApplication::translate("WebCall", "unexpected answer");
   case WebOutcome::TimedOut:
-    return QStringLiteral("no answer in time");
+    return QCoreApplication::translate("WebCall", "no answer in time");
   case WebOutcome::ConnectionRefused:
-    return QStringLiteral("connection refused");
+    return QCoreApplication::translate("WebCall", "connection refused");
   case WebOutcome::Unreachable:
-    return QStringLiteral("unreachable");
+    return QCoreApplication::translate("WebCall", "unreachable");
   case WebOutcome::InvalidHost:
-    return QStringLiteral("not an IPv4 address");
+    return QCoreApplication::translate("WebCall", "not an IPv4 address");
   case WebOutcome::InvalidRequest:
-    return QStringLiteral("request refused before sending");
+    return QCoreApplication::translate("WebCall", "request refused before sending");
   case WebOutcome::TooLarge:
-    return QStringLiteral("reply too large");
+    return QCoreApplication::translate("WebCall", "reply too large");
   case WebOutcome::Cancelled:
-    return QStringLiteral("cancelled");
+    return QCoreApplication::translate("WebCall", "cancelled");
   }
   return {};
 }

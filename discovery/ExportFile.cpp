@@ -2,6 +2,7 @@
 
 #include "core/Families.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 
 namespace {
@@ -51,7 +52,7 @@ bool WriteExportFile(const QString &path, const QByteArray &text, QString *error
   if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush() ||
       !file.commit()) {
     if (error)
-      *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+      *error = QCoreApplication::translate("ExportFile", "cannot write %1: %2").arg(path, file.errorString());
     return false;
   }
   return true;

@@ -3,6 +3,7 @@
 #include "core/Families.h"
 #include "discovery/ReplyBytes.h"
 
+#include <QCoreApplication>
 #include <QUuid>
 
 namespace K5Codec {
@@ -136,7 +137,8 @@ SetCommands BuildSetCommands(const TDevInfo &n, const TDevInfo &o, const QByteAr
   for (const Command &c : std::as_const(commands)) {
     // A line break in any value would add header lines or end the header early.
     if (hasLineBreak(c.body) || hasLineBreak(c.user) || hasLineBreak(c.pwd) || hasLineBreak(n.szMultiIP)) {
-      out.error = QStringLiteral("A value for the camera contains a line break; nothing was sent.");
+      out.error = QCoreApplication::translate(
+          "K5Codec", "A value for the camera contains a line break; nothing was sent.");
       out.datagrams.clear();
       return out;
     }

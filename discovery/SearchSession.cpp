@@ -75,15 +75,15 @@ QList<SearchSession::Problem> SearchSession::open()
     if (bindChannel(use.channel))
       continue;
     const FamilyInfo *family = FindFamily(use.family);
-    problems.append({use.family, QStringLiteral("%1 cameras cannot be searched: %2")
+    problems.append({use.family, tr("%1 cameras cannot be searched: %2")
                                      .arg(QLatin1StringView(family ? family->caption : "?"),
                                           channel(use.channel).errorString())});
   }
   // Only a real network needs an adapter (simulated cameras on loopback do not).
   const bool network = QHostAddress(m_endpoints.broadcastAddress) == QHostAddress(QHostAddress::Broadcast);
   if (network && UdpChannel::broadcastInterfaces().isEmpty())
-    problems.append({0, QStringLiteral("no network adapter with an IPv4 address is up and running, so no "
-                                       "camera can answer")});
+    problems.append({0, tr("no network adapter with an IPv4 address is up and "
+                           "running, so no camera can answer")});
   return problems;
 }
 

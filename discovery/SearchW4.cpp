@@ -48,7 +48,7 @@ bool TW4Search::UpdateParams(const TDevInfo &newinfo, const TDevInfo &oldinfo, Q
   QString problem;
   W4Codec::Commands cmds;
   if (!m_key) {
-    problem = QStringLiteral("no W4 key is configured (setting \"W4ScrambleKey\", 16 hex digits)");
+    problem = tr("no W4 key is configured (setting \"W4ScrambleKey\", 16 hex digits)");
   } else {
     cmds = W4Codec::BuildSetCommands(newinfo, oldinfo, m_user, m_pwd, *m_key);
     problem = cmds.error;

@@ -102,7 +102,7 @@ bool SetOperation::dispatch(const TDevInfo &oldInfo, const TDevInfo &newInfo, co
   case FamilyType::K9:
     return sendK9(oldInfo, newInfo, u, p.trimmed());
   }
-  finish(SetOutcome::NotSent, QStringLiteral("cameras of this family cannot be set"));
+  finish(SetOutcome::NotSent, tr("cameras of this family cannot be set"));
   return false;
 }
 
@@ -113,8 +113,8 @@ bool SetOperation::finishUnanswered(const QString &problem)
     return false;
   }
   Q_EMIT sent();
-  finish(SetOutcome::Sent, QStringLiteral("sent; the camera gives no answer, its next search reply shows "
-                                          "whether it took the settings"));
+  finish(SetOutcome::Sent, tr("sent; the camera gives no answer, its next search reply shows "
+                              "whether it took the settings"));
   return false;
 }
 
@@ -138,13 +138,12 @@ bool SetOperation::sendK9(const TDevInfo &oldInfo, const TDevInfo &newInfo, cons
   }
   m_answer = connect(&k9, &TSearchK9::WM_K9_SETIP_REPLY, this, [this](const QString &text, bool accepted) {
     if (accepted)
-      finish(SetOutcome::Acknowledged, QStringLiteral("the camera accepted the settings"), text);
+      finish(SetOutcome::Acknowledged, tr("the camera accepted the settings"), text);
     else
-      finish(SetOutcome::Refused,
-             QStringLiteral("wrong user name or password: the camera refused the settings"), text);
+      finish(SetOutcome::Refused, tr("wrong user name or password: the camera refused the settings"), text);
   });
   Q_EMIT sent();
-  waitForAnswer(QStringLiteral("the camera did not answer"));
+  waitForAnswer(tr("the camera did not answer"));
   return true;
 }
 
@@ -158,7 +157,7 @@ bool SetOperation::sendK5(const TDevInfo &oldInfo, const TDevInfo &newInfo, cons
   int commands = 0;
   k5.SetK5Params(newInfo, oldInfo, &problem, &commands);
   if (problem.isEmpty() && commands == 0) {
-    finish(SetOutcome::NothingToSend, QStringLiteral("nothing to change: every value is the camera's own"));
+    finish(SetOutcome::NothingToSend, tr("nothing to change: every value is the camera's own"));
     return false;
   }
   return finishUnanswered(problem);
@@ -186,16 +185,16 @@ bool SetOperation::sendW4(const TDevInfo &oldInfo, const TDevInfo &newInfo, cons
   }
   m_answer = connect(&w4, &TW4Search::settingsSent, this, [this](bool ok, const QString &error) {
     if (ok)
-      finish(SetOutcome::Acknowledged, QStringLiteral("the camera accepted the user name and password; the "
-                                                      "settings were sent"));
+      finish(SetOutcome::Acknowledged, tr("the camera accepted the user name and password; the "
+                                          "settings were sent"));
     else
       finish(SetOutcome::NotSent,
-             QStringLiteral("the camera accepted the user name and password, but the settings could not "
-                            "be sent: %1")
+             tr("the camera accepted the user name and password, but the settings could not "
+                "be sent: %1")
                  .arg(error));
   });
-  const QString silence = QStringLiteral("the camera did not accept the user name and password (wrong "
-                                         "account, or no answer); the settings were not sent");
+  const QString silence = tr("the camera did not accept the user name and password (wrong "
+                             "account, or no answer); the settings were not sent");
   m_dropped = connect(&w4, &TW4Search::settingsDropped, this,
                       [this, silence] { finish(SetOutcome::NoAnswer, silence); });
   Q_EMIT sent();

@@ -1,5 +1,6 @@
 #include "discovery/UdpChannel.h"
 
+#include <QCoreApplication>
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
 #include <QSocketNotifier>
@@ -76,7 +77,9 @@ bool UdpChannel::bindTo(const QHostAddress &address, quint16 port)
   close();
   // No address sharing: a port held by another program must fail visibly, not split replies.
   if (!m_socket.bind(address, port, QAbstractSocket::DontShareAddress)) {
-    m_error = QStringLiteral("cannot bind UDP port %1: %2").arg(port).arg(m_socket.errorString());
+    m_error = QCoreApplication::translate("UdpChannel", "cannot bind UDP port %1: %2")
+                  .arg(port)
+                  .arg(m_socket.errorString());
     return false;
   }
   afterBind();
@@ -95,7 +98,9 @@ bool UdpChannel::bindMulticast(const QHostAddress &group, quint16 port)
   close();
   if (!m_socket.bind(QHostAddress::AnyIPv4, port,
                      QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint)) {
-    m_error = QStringLiteral("cannot bind UDP port %1: %2").arg(port).arg(m_socket.errorString());
+    m_error = QCoreApplication::translate("UdpChannel", "cannot bind UDP port %1: %2")
+                  .arg(port)
+                  .arg(m_socket.errorString());
     return false;
   }
   bool joined = false;
@@ -106,7 +111,7 @@ bool UdpChannel::bindMulticast(const QHostAddress &group, quint16 port)
   }
   // Without a multicast-capable interface the system's default choice is the last resort.
   if (!joined && !m_socket.joinMulticastGroup(group)) {
-    m_error = QStringLiteral("cannot join group %1 on port %2: %3")
+    m_error = QCoreApplication::translate("UdpChannel", "cannot join group %1 on port %2: %3")
                   .arg(group.toString())
                   .arg(port)
                   .arg(m_socket.errorString());

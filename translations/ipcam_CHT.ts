@@ -2,6 +2,131 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>SetOperation</name>
+    <message>
+        <source>cameras of this family cannot be set</source>
+        <translation>這個系列的攝像機不能設置</translation>
+    </message>
+    <message>
+        <source>sent; the camera gives no answer, its next search reply shows whether it took the settings</source>
+        <translation>已發送; 攝像機不回答, 下一次搜索時可以看到它是否接受了設置</translation>
+    </message>
+    <message>
+        <source>the camera accepted the settings</source>
+        <translation>攝像機接受了設置</translation>
+    </message>
+    <message>
+        <source>wrong user name or password: the camera refused the settings</source>
+        <translation>用戶名或密碼錯誤: 攝像機拒絕了設置</translation>
+    </message>
+    <message>
+        <source>the camera did not answer</source>
+        <translation>攝像機沒有回答</translation>
+    </message>
+    <message>
+        <source>nothing to change: every value is the camera's own</source>
+        <translation>沒有需要修改的: 所有值都和攝像機的相同</translation>
+    </message>
+    <message>
+        <source>the camera accepted the user name and password; the settings were sent</source>
+        <translation>攝像機接受了用戶名和密碼; 設置已發送</translation>
+    </message>
+    <message>
+        <source>the camera accepted the user name and password, but the settings could not be sent: %1</source>
+        <translation>攝像機接受了用戶名和密碼, 但是設置無法發送: %1</translation>
+    </message>
+    <message>
+        <source>the camera did not accept the user name and password (wrong account, or no answer); the settings were not sent</source>
+        <translation>攝像機沒有接受用戶名和密碼 (帳號錯誤或沒有回答); 設置沒有發送</translation>
+    </message>
+</context>
+<context>
+    <name>SearchSession</name>
+    <message>
+        <source>%1 cameras cannot be searched: %2</source>
+        <translation>%1 攝像機無法搜索: %2</translation>
+    </message>
+    <message>
+        <source>no network adapter with an IPv4 address is up and running, so no camera can answer</source>
+        <translation>沒有已啟用並帶IPv4地址的網卡, 所以沒有攝像機能回答</translation>
+    </message>
+</context>
+<context>
+    <name>TW4Search</name>
+    <message>
+        <source>no W4 key is configured (setting "W4ScrambleKey", 16 hex digits)</source>
+        <translation>沒有配置W4密鑰 (設置項 "W4ScrambleKey", 16位十六進制數)</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFile</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>無法寫入 %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>K5Codec</name>
+    <message>
+        <source>A value for the camera contains a line break; nothing was sent.</source>
+        <translation>發給攝像機的值包含換行符; 什麼都沒有發送。</translation>
+    </message>
+</context>
+<context>
+    <name>UdpChannel</name>
+    <message>
+        <source>cannot bind UDP port %1: %2</source>
+        <translation>無法綁定UDP端口 %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot join group %1 on port %2: %3</source>
+        <translation>無法在端口 %2 上加入組播組 %1: %3</translation>
+    </message>
+</context>
+<context>
+    <name>WebCall</name>
+    <message>
+        <source>answered</source>
+        <translation>已回答</translation>
+    </message>
+    <message>
+        <source>login refused</source>
+        <translation>登錄被拒絕</translation>
+    </message>
+    <message>
+        <source>unexpected answer</source>
+        <translation>意外的回答</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>沒有及時回答</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>連接被拒絕</translation>
+    </message>
+    <message>
+        <source>unreachable</source>
+        <translation>無法訪問</translation>
+    </message>
+    <message>
+        <source>not an IPv4 address</source>
+        <translation>不是IPv4地址</translation>
+    </message>
+    <message>
+        <source>request refused before sending</source>
+        <translation>請求在發送前被拒絕</translation>
+    </message>
+    <message>
+        <source>reply too large</source>
+        <translation>回答太大</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>已取消</translation>
+    </message>
+</context>
+<context>
     <name>TfrmDevFinder</name>
     <message>
         <source>查找器</source>

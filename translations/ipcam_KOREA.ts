@@ -2,6 +2,131 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
+    <name>SetOperation</name>
+    <message>
+        <source>cameras of this family cannot be set</source>
+        <translation>이 시리즈의 카메라는 설정할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>sent; the camera gives no answer, its next search reply shows whether it took the settings</source>
+        <translation>전송했습니다. 카메라는 응답하지 않으며, 다음 검색 결과에서 설정 적용 여부를 알 수 있습니다</translation>
+    </message>
+    <message>
+        <source>the camera accepted the settings</source>
+        <translation>카메라가 설정을 받아들였습니다</translation>
+    </message>
+    <message>
+        <source>wrong user name or password: the camera refused the settings</source>
+        <translation>사용자 이름 또는 비밀번호가 틀렸습니다: 카메라가 설정을 거부했습니다</translation>
+    </message>
+    <message>
+        <source>the camera did not answer</source>
+        <translation>카메라가 응답하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>nothing to change: every value is the camera's own</source>
+        <translation>변경할 내용이 없습니다: 모든 값이 카메라의 값과 같습니다</translation>
+    </message>
+    <message>
+        <source>the camera accepted the user name and password; the settings were sent</source>
+        <translation>카메라가 사용자 이름과 비밀번호를 받아들였습니다. 설정을 전송했습니다</translation>
+    </message>
+    <message>
+        <source>the camera accepted the user name and password, but the settings could not be sent: %1</source>
+        <translation>카메라가 사용자 이름과 비밀번호를 받아들였지만 설정을 전송할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>the camera did not accept the user name and password (wrong account, or no answer); the settings were not sent</source>
+        <translation>카메라가 사용자 이름과 비밀번호를 받아들이지 않았습니다(계정 오류 또는 응답 없음). 설정을 전송하지 않았습니다</translation>
+    </message>
+</context>
+<context>
+    <name>SearchSession</name>
+    <message>
+        <source>%1 cameras cannot be searched: %2</source>
+        <translation>%1 카메라를 검색할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>no network adapter with an IPv4 address is up and running, so no camera can answer</source>
+        <translation>IPv4 주소가 있는 사용 중인 네트워크 카드가 없어 카메라가 응답할 수 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>TW4Search</name>
+    <message>
+        <source>no W4 key is configured (setting "W4ScrambleKey", 16 hex digits)</source>
+        <translation>W4 키가 설정되지 않았습니다(설정 "W4ScrambleKey", 16자리 16진수)</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFile</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1에 쓸 수 없습니다: %2</translation>
+    </message>
+</context>
+<context>
+    <name>K5Codec</name>
+    <message>
+        <source>A value for the camera contains a line break; nothing was sent.</source>
+        <translation>카메라에 보낼 값에 줄 바꿈이 있습니다. 아무것도 보내지 않았습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>UdpChannel</name>
+    <message>
+        <source>cannot bind UDP port %1: %2</source>
+        <translation>UDP 포트 %1에 바인딩할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>cannot join group %1 on port %2: %3</source>
+        <translation>포트 %2에서 그룹 %1에 가입할 수 없습니다: %3</translation>
+    </message>
+</context>
+<context>
+    <name>WebCall</name>
+    <message>
+        <source>answered</source>
+        <translation>응답함</translation>
+    </message>
+    <message>
+        <source>login refused</source>
+        <translation>로그인이 거부되었습니다</translation>
+    </message>
+    <message>
+        <source>unexpected answer</source>
+        <translation>예상하지 못한 응답</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>제시간에 응답이 없습니다</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>연결이 거부되었습니다</translation>
+    </message>
+    <message>
+        <source>unreachable</source>
+        <translation>연결할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>not an IPv4 address</source>
+        <translation>IPv4 주소가 아닙니다</translation>
+    </message>
+    <message>
+        <source>request refused before sending</source>
+        <translation>요청을 보내기 전에 거부했습니다</translation>
+    </message>
+    <message>
+        <source>reply too large</source>
+        <translation>응답이 너무 큽니다</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>취소됨</translation>
+    </message>
+</context>
+<context>
     <name>TfrmDevFinder</name>
     <message>
         <source>查找器</source>

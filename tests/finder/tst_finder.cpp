@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QHeaderView>
+#include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -314,6 +316,82 @@ private Q_SLOTS:
     QCOMPARE(m_prompts->openedUrls.size(), 2);
     QVERIFY(m_prompts->openedUrls[0].toString().startsWith(u"http://127.0.0.11:"_s));
     QCOMPARE(m_prompts->openedUrls[1], QUrl(u"http://M100.example.net"_s));
+  }
+
+  void headerClicksSortAndKeepTheSelection()
+  {
+    QVERIFY(select(u"Lobby"_s));
+    QHeaderView *header = list()->header();
+    auto clickHeader = [header](int column) {
+      QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                        QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+    };
+    auto column = [this](int c) {
+      QStringList texts;
+      for (int r = 0; r < list()->model()->rowCount(); ++r)
+        texts << list()->model()->index(r, c).data().toString();
+      return texts;
+    };
+    const QStringList ips = column(2);
+    QStringList ascending = ips;
+    std::sort(ascending.begin(), ascending.end(), [](const QString &a, const QString &b) {
+      return QHostAddress(a).toIPv4Address() < QHostAddress(b).toIPv4Address();
+    });
+    QStringList descending(ascending.rbegin(), ascending.rend());
+
+    clickHeader(2);
+    QCOMPARE(column(2), ascending);
+    clickHeader(2); // the same column again flips the direction
+    QCOMPARE(column(2), descending);
+    clickHeader(1);
+    QStringList names = column(1);
+    QVERIFY(std::is_sorted(names.begin(), names.end(), [](const QString &a, const QString &b) {
+      return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    }));
+    QCOMPARE(header->sortIndicatorSection(), 1);
+    QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    // The details still show the camera chosen before the sorts, and its row is still current.
+    QCOMPARE(list()->currentIndex().siblingAtColumn(1).data().toString(), u"Lobby"_s);
+    QCOMPARE(child<QLineEdit>("edtname")->text(), u"Lobby"_s);
+  }
+
+  void silentCamerasAgeOut()
+  {
+    QVERIFY(select(u"Warehouse"_s));
+    m_demo->simulator().stop();
+    // W rows live five search cycles, K9 rows ten: the W camera goes first, the pane with it.
+    QTRY_VERIFY_WITH_TIMEOUT(!select(u"Warehouse"_s), 9000);
+    QVERIFY(select(u"前门 Front door"_s));
+    list()->setCurrentIndex({});
+    QVERIFY(select(u"Dock"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(list()->model()->rowCount(), 0, 12000);
+    QCOMPARE(child<QLineEdit>("edtip")->text(), u"0.0.0.0"_s);
+    QVERIFY(!child<QPushButton>("btnapply")->isEnabled());
+    QVERIFY(child<QLabel>("lblDevNum")->text().endsWith(u'0'));
+  }
+
+  void setProblemsInTheWindowsLanguage()
+  {
+    m_window.reset(); // two finders cannot hold the same answer ports
+    InstallLanguage(u"CHS"_s);
+    AppConfig config = m_demo->redirect(AppConfig());
+    config.w4ScrambleKey.reset(); // a W4 set cannot be made without the maker's key
+    TfrmDevFinder finder(config);
+    finder.show();
+    auto *view = finder.findChild<QTreeView *>(u"ListView"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(view->model()->rowCount(), 6, 10000);
+    const QModelIndexList porch =
+        view->model()->match(view->model()->index(0, 1), Qt::DisplayRole, u"Porch"_s, 1, Qt::MatchExactly);
+    QCOMPARE(porch.size(), 1);
+    view->setCurrentIndex(porch[0]);
+    SetNextModalAnswer([](QDialog &d) {
+      QTest::mouseClick(d.findChild<QPushButton *>(u"btnOK"_s), Qt::LeftButton);
+      return int(QDialog::Accepted);
+    });
+    finder.findChild<QPushButton *>(u"btnapply"_s)->click();
+    QTRY_COMPARE(m_prompts->boxes.size(), 1);
+    QCOMPARE(m_prompts->boxes[0].text,
+             u"设置没有完成: 没有配置W4密钥 (设置项 \"W4ScrambleKey\", 16位十六进制数)"_s);
   }
 
   void texts_data()

@@ -1,0 +1,63 @@
+# Reasons the engine gives (set results, web outcomes, socket and file trouble). The windows
+# show them after their own sentence ("设置没有完成: %1"...); the command-line tool installs no
+# translator and prints the English source.
+from texts_table import add
+
+
+def e(ctx, src, chs, cht, ko):
+    add(ctx, src, {"CHS": chs, "CHT": cht, "KOREA": ko})
+
+
+S = "SetOperation"
+e(S, "cameras of this family cannot be set", "这个系列的摄像机不能设置", "這個系列的攝像機不能設置",
+  "이 시리즈의 카메라는 설정할 수 없습니다")
+e(S, "sent; the camera gives no answer, its next search reply shows whether it took the settings",
+  "已发送; 摄像机不回答, 下一次搜索时可以看到它是否接受了设置",
+  "已發送; 攝像機不回答, 下一次搜索時可以看到它是否接受了設置",
+  "전송했습니다. 카메라는 응답하지 않으며, 다음 검색 결과에서 설정 적용 여부를 알 수 있습니다")
+e(S, "the camera accepted the settings", "摄像机接受了设置", "攝像機接受了設置", "카메라가 설정을 받아들였습니다")
+e(S, "wrong user name or password: the camera refused the settings", "用户名或密码错误: 摄像机拒绝了设置",
+  "用戶名或密碼錯誤: 攝像機拒絕了設置", "사용자 이름 또는 비밀번호가 틀렸습니다: 카메라가 설정을 거부했습니다")
+e(S, "the camera did not answer", "摄像机没有回答", "攝像機沒有回答", "카메라가 응답하지 않았습니다")
+e(S, "nothing to change: every value is the camera's own", "没有需要修改的: 所有值都和摄像机的相同",
+  "沒有需要修改的: 所有值都和攝像機的相同", "변경할 내용이 없습니다: 모든 값이 카메라의 값과 같습니다")
+e(S, "the camera accepted the user name and password; the settings were sent", "摄像机接受了用户名和密码; 设置已发送",
+  "攝像機接受了用戶名和密碼; 設置已發送", "카메라가 사용자 이름과 비밀번호를 받아들였습니다. 설정을 전송했습니다")
+e(S, "the camera accepted the user name and password, but the settings could not be sent: %1",
+  "摄像机接受了用户名和密码, 但是设置无法发送: %1", "攝像機接受了用戶名和密碼, 但是設置無法發送: %1",
+  "카메라가 사용자 이름과 비밀번호를 받아들였지만 설정을 전송할 수 없습니다: %1")
+e(S, "the camera did not accept the user name and password (wrong account, or no answer); the settings were not sent",
+  "摄像机没有接受用户名和密码 (账号错误或没有回答); 设置没有发送",
+  "攝像機沒有接受用戶名和密碼 (帳號錯誤或沒有回答); 設置沒有發送",
+  "카메라가 사용자 이름과 비밀번호를 받아들이지 않았습니다(계정 오류 또는 응답 없음). 설정을 전송하지 않았습니다")
+
+e("SearchSession", "%1 cameras cannot be searched: %2", "%1 摄像机无法搜索: %2", "%1 攝像機無法搜索: %2",
+  "%1 카메라를 검색할 수 없습니다: %2")
+e("SearchSession", "no network adapter with an IPv4 address is up and running, so no camera can answer",
+  "没有已启用并带IPv4地址的网卡, 所以没有摄像机能回答", "沒有已啟用並帶IPv4地址的網卡, 所以沒有攝像機能回答",
+  "IPv4 주소가 있는 사용 중인 네트워크 카드가 없어 카메라가 응답할 수 없습니다")
+e("TW4Search", "no W4 key is configured (setting \"W4ScrambleKey\", 16 hex digits)",
+  "没有配置W4密钥 (设置项 \"W4ScrambleKey\", 16位十六进制数)", "沒有配置W4密鑰 (設置項 \"W4ScrambleKey\", 16位十六進制數)",
+  "W4 키가 설정되지 않았습니다(설정 \"W4ScrambleKey\", 16자리 16진수)")
+e("ExportFile", "cannot write %1: %2", "无法写入 %1: %2", "無法寫入 %1: %2", "%1에 쓸 수 없습니다: %2")
+e("K5Codec", "A value for the camera contains a line break; nothing was sent.", "发给摄像机的值包含换行符; 什么都没有发送。",
+  "發給攝像機的值包含換行符; 什麼都沒有發送。", "카메라에 보낼 값에 줄 바꿈이 있습니다. 아무것도 보내지 않았습니다.")
+e("UdpChannel", "cannot bind UDP port %1: %2", "无法绑定UDP端口 %1: %2", "無法綁定UDP端口 %1: %2",
+  "UDP 포트 %1에 바인딩할 수 없습니다: %2")
+e("UdpChannel", "cannot join group %1 on port %2: %3", "无法在端口 %2 上加入组播组 %1: %3",
+  "無法在端口 %2 上加入組播組 %1: %3", "포트 %2에서 그룹 %1에 가입할 수 없습니다: %3")
+
+W = "WebCall"
+for src, chs, cht, ko in [
+    ("answered", "已回答", "已回答", "응답함"),
+    ("login refused", "登录被拒绝", "登錄被拒絕", "로그인이 거부되었습니다"),
+    ("unexpected answer", "意外的回答", "意外的回答", "예상하지 못한 응답"),
+    ("no answer in time", "没有及时回答", "沒有及時回答", "제시간에 응답이 없습니다"),
+    ("connection refused", "连接被拒绝", "連接被拒絕", "연결이 거부되었습니다"),
+    ("unreachable", "无法访问", "無法訪問", "연결할 수 없습니다"),
+    ("not an IPv4 address", "不是IPv4地址", "不是IPv4地址", "IPv4 주소가 아닙니다"),
+    ("request refused before sending", "请求在发送前被拒绝", "請求在發送前被拒絕", "요청을 보내기 전에 거부했습니다"),
+    ("reply too large", "回答太大", "回答太大", "응답이 너무 큽니다"),
+    ("cancelled", "已取消", "已取消", "취소됨"),
+]:
+    e(W, src, chs, cht, ko)
