@@ -21,6 +21,7 @@
 //     COUNT datagrams. Unicast only, and only from a private network namespace unless ADDR is
 //     a loopback address.
 
+#include "bench/BenchProcess.h"
 #include "core/AppConfig.h"
 #include "core/Families.h"
 #include "discovery/DeviceList.h"
@@ -58,31 +59,6 @@ constexpr int kExitError = 2;
 // Every loop is bounded by these, whatever the arguments say.
 constexpr long kMaxSeconds = 600;
 constexpr long kMaxDatagrams = 100'000'000;
-
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point start)
-{
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double cpuSeconds()
-{
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  auto sec = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-  return sec(u.ru_utime) + sec(u.ru_stime);
-}
-
-long rssKiB()
-{
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind("VmRSS:", 0) == 0)
-      return std::strtol(line.c_str() + 6, nullptr, 10);
-  return -1;
-}
 
 // The UDP counters of the namespace this process runs in (/proc/net follows the namespace).
 std::map<std::string, long long> udpCounters()
@@ -156,34 +132,6 @@ void printUdpDelta(const std::map<std::string, long long> &before, const char *p
     if (a != after.end() && b != before.end())
       std::printf("result %s_udp_%s %lld\n", prefix, key, a->second - b->second);
   }
-}
-
-// Whether this process runs in a network namespace other than the machine's own, so the modes
-// that send can never reach the real network. The machine's namespace is pid 1's when that can
-// be read (often it cannot, even as root), and the one the bench script started in
-// (IPCAM_BENCH_HOST_NETNS, its inode); knowing neither counts as "not private".
-bool inPrivateNetns()
-{
-  struct stat self
-  {
-  };
-  if (stat("/proc/self/ns/net", &self) != 0)
-    return false;
-  bool known = false;
-  struct stat init
-  {
-  };
-  if (stat("/proc/1/ns/net", &init) == 0) {
-    if (init.st_ino == self.st_ino && init.st_dev == self.st_dev)
-      return false;
-    known = true;
-  }
-  if (const char *host = std::getenv("IPCAM_BENCH_HOST_NETNS"); host && *host) {
-    if (std::strtoull(host, nullptr, 10) == self.st_ino)
-      return false;
-    known = true;
-  }
-  return known;
 }
 
 class Args

@@ -1,0 +1,140 @@
+// The finder window (offscreen) listing many cameras: how long until all are listed, the CPU it
+// takes per second while they stay listed, the longest the event loop stalls meanwhile, the
+// cells the model reports changed per second, and how long a row selection takes to fill the
+// details tabs (painted). Prints "result KEY VALUE" lines; nothing is asserted.
+//
+// bench-finder-window --expect N [--seconds S] [--selections K]
+// It searches the real broadcast and multicast targets, so it runs only inside a network
+// namespace (bench/finder_window.sh builds one).
+#include "bench/BenchProcess.h"
+#include "core/AppConfig.h"
+#include "core/SettingsStore.h"
+#include "finder/DevFinder.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+#include <QTreeView>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// Every wait is bounded, whatever the arguments say.
+constexpr int kMaxListMs = 60'000;
+constexpr int kMaxSeconds = 600;
+constexpr int kMaxSelections = 10'000;
+constexpr int kProbeMs = 10;
+
+int argument(const QStringList &args, const QString &name, int fallback)
+{
+  const qsizetype i = args.indexOf(name);
+  return i > 0 && i + 1 < args.size() ? args.at(i + 1).toInt() : fallback;
+}
+
+// Runs the event loop for ms milliseconds and returns the longest gap between two ticks of a
+// short timer beyond its interval: the longest the window could not react.
+double longestStallMs(int ms)
+{
+  double longest = 0;
+  Clock::time_point last = Clock::now();
+  QTimer probe;
+  probe.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&probe, &QTimer::timeout, &probe, [&] {
+    longest = std::max(longest, msSince(last) - kProbeMs);
+    last = Clock::now();
+  });
+  probe.start(kProbeMs);
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+  return longest;
+}
+
+double percentile(std::vector<double> v, double p)
+{
+  if (v.empty())
+    return -1;
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<std::size_t>(p * double(v.size())))];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+  if (!inPrivateNetns()) {
+    std::fprintf(stderr, "bench-finder-window searches the real network targets: run it in a network "
+                         "namespace (bench/finder_window.sh)\n");
+    return 2;
+  }
+  QApplication app(argc, argv);
+  const QStringList args = QApplication::arguments();
+  const int expect = argument(args, QStringLiteral("--expect"), 1000);
+  const int seconds = std::clamp(argument(args, QStringLiteral("--seconds"), 10), 1, kMaxSeconds);
+  const int selections = std::clamp(argument(args, QStringLiteral("--selections"), 200), 1, kMaxSelections);
+
+  TfrmDevFinder window(AppConfig::Load(SettingsStore()));
+  window.resize(1000, 700);
+  window.show();
+  auto *view = window.findChild<QTreeView *>(QStringLiteral("ListView"));
+  auto *ip = window.findChild<QLineEdit *>(QStringLiteral("edtip"));
+  QAbstractItemModel *model = view->model();
+
+  long changedCells = 0;
+  QObject::connect(model, &QAbstractItemModel::dataChanged, model,
+                   [&changedCells](const QModelIndex &from, const QModelIndex &to) {
+                     changedCells += long(to.row() - from.row() + 1) * (to.column() - from.column() + 1);
+                   });
+
+  // Listing: until every camera has a row.
+  const Clock::time_point start = Clock::now();
+  const double cpuStart = cpuSeconds();
+  double stallWhileListing = 0;
+  while (model->rowCount() < expect && msSince(start) < kMaxListMs)
+    stallWhileListing = std::max(stallWhileListing, longestStallMs(100));
+  const double listMs = msSince(start);
+  std::printf("listed %d of %d cameras in %.0f ms (longest stall meanwhile %.1f ms, CPU %.2f s)\n",
+              model->rowCount(), expect, listMs, stallWhileListing, cpuSeconds() - cpuStart);
+  std::printf("result listed %d\nresult list_ms %.0f\nresult list_stall_ms %.1f\n", model->rowCount(), listMs,
+              stallWhileListing);
+  if (model->rowCount() < expect)
+    return 1;
+
+  // Idle listing: every camera answers every second, nothing changes.
+  changedCells = 0;
+  const double cpuIdle = cpuSeconds();
+  const Clock::time_point idleStart = Clock::now();
+  const double idleStall = longestStallMs(seconds * 1000);
+  const double idleWall = msSince(idleStart) / 1000;
+  const double idleCpuPct = 100 * (cpuSeconds() - cpuIdle) / idleWall;
+  std::printf("idle for %d s with %d rows: %.2f%% of a core, longest stall %.1f ms, %.1f cells signalled "
+              "changed per second, RSS %ld KiB\n",
+              seconds, model->rowCount(), idleCpuPct, idleStall, double(changedCells) / idleWall, rssKiB());
+  std::printf("result idle_cpu_pct %.2f\nresult idle_stall_ms %.1f\nresult idle_changed_cells_per_s %.1f\n"
+              "result rss_kib %ld\n",
+              idleCpuPct, idleStall, double(changedCells) / idleWall, rssKiB());
+
+  // Selection: from the click to the details painted, spread over the list.
+  std::vector<double> times;
+  int wrong = 0;
+  for (int i = 0; i < selections && model->rowCount() > 0; ++i) {
+    const int row = int((long(i) * 7919) % model->rowCount());
+    const Clock::time_point t0 = Clock::now();
+    view->setCurrentIndex(model->index(row, 0));
+    QCoreApplication::processEvents(); // the pane repaints
+    times.push_back(msSince(t0));
+    if (ip->text() != model->index(row, 2).data().toString())
+      ++wrong;
+  }
+  std::printf("%zu selections: median %.2f ms, 95th percentile %.2f ms, longest %.2f ms (%d showed another "
+              "camera's address)\n",
+              times.size(), percentile(times, 0.5), percentile(times, 0.95), percentile(times, 1.0), wrong);
+  std::printf("result select_median_ms %.2f\nresult select_p95_ms %.2f\nresult select_max_ms %.2f\n"
+              "result select_wrong %d\n",
+              percentile(times, 0.5), percentile(times, 0.95), percentile(times, 1.0), wrong);
+  return 0;
+}
