@@ -98,6 +98,8 @@ void TfrmDev::FormCreate()
           [this](bool reachable, int) { accessChecked(reachable); });
   ui->lvdata->header()->setSectionsClickable(true);
   ui->lvdata->header()->setSortIndicatorShown(true);
+  // The descriptions take the width; the mode buttons keep theirs.
+  ui->modeGrid->setColumnStretch(1, 1);
   fitWindow();
 }
 
