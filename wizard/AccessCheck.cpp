@@ -19,7 +19,8 @@ void AccessCheck::start(const QByteArray &host, quint16 port, int timeoutMs)
   limits.connectMs = timeoutMs;
   limits.replyMs = timeoutMs;
   limits.replyCap = 64 * 1024; // the status is all that counts
-  m_call = std::make_unique<WebCall>(WebTarget{host, port, {}, {}}, limits);
+  // A child as well: one still waiting for its deferred deletion goes with this object.
+  m_call = std::make_unique<WebCall>(WebTarget{host, port, {}, {}}, limits, this);
   m_attempts = 0;
   attempt();
 }

@@ -164,6 +164,9 @@ void TfrmDev::ApplyLanguage()
                          tr("版本号", "list column"), tr("子网掩码", "list column"),
                          tr("网关", "list column"), tr("DNS服务器", "list column"),
                          tr("MAC值", "list column")});
+  // The QR pictures are named by their captions.
+  ui->AppleImg->setAccessibleName(ui->lbApple->text().trimmed());
+  ui->AndroidImg->setAccessibleName(ui->LbAndroid->text().trimmed());
   const QString titles[] = {strselectmode, strfirst, strsec, strthird, strforth};
   ui->Label1->setText(m_step >= 0 && m_step <= 4 ? titles[m_step] : strselectmode);
   LoadConnectPictures();

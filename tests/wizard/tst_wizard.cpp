@@ -597,8 +597,7 @@ private Q_SLOTS:
     open();
     // Buttons by their text, boxes through their label.
     for (QAbstractButton *b : m_window->findChildren<QAbstractButton *>())
-      QVERIFY2(!b->text().isEmpty() || !b->accessibleName().isEmpty() || !b->toolTip().isEmpty(),
-               qPrintable(b->objectName()));
+      QVERIFY2(!b->text().isEmpty() || !b->accessibleName().isEmpty(), qPrintable(b->objectName()));
     QList<QWidget *> labelled;
     for (QLabel *l : m_window->findChildren<QLabel *>())
       if (l->buddy())
