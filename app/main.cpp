@@ -7,6 +7,8 @@
 #include "gui/UserPrompts.h"
 #include "wizard/DevWizard.h"
 
+#include <QScreen>
+
 int main(int argc, char **argv)
 {
   FinderApplication app(argc, argv);
@@ -33,6 +35,8 @@ int main(int argc, char **argv)
   app.setApplicationDisplayName(QStringLiteral("网络摄像机*查找器"));
   // The wizard reads the stored language and start mode itself; closing it ends the program.
   TfrmDev window(config, store);
+  if (const QScreen *screen = window.screen())
+    window.move(screen->availableGeometry().center() - window.rect().center());
   window.show();
 
   const QStringList args = app.arguments();
