@@ -7,6 +7,7 @@
 #include "sim/web/SimWebServer.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "wizard/DevWizard.h"
+#include "wizard/ManualSetIP.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -322,26 +323,17 @@ private Q_SLOTS:
     QTest::addColumn<QString>("appTitle");
     QTest::addColumn<QString>("seriesColumn");
     QTest::addColumn<QString>("appleCaption");
-    QTest::newRow("ENU") << 0 << "&Wizard Mode"
-                         << "Velmora Ipcam Finder "
-                         << "Search IP Camera  Finder"
-                         << "Series"
-                         << "For Apple ";
-    QTest::newRow("CHS") << 1 << "精灵模式(&W)"
-                         << "Velmora网络摄像机搜索软件"
-                         << "网络摄像机*查找器"
-                         << "系列"
-                         << "苹果";
-    QTest::newRow("CHT") << 2 << "精靈模式(&W)"
-                         << "Velmora網絡攝像機搜索軟件"
-                         << "網絡攝像機*查找器"
-                         << "系列"
-                         << "蘋果";
-    QTest::newRow("KOREA") << 3 << "최적화모드(&W)"
-                           << "장치검색"
-                           << "IP카메라*검색기"
-                           << "시리즈"
-                           << "Apple용";
+    QTest::addColumn<QString>("manualIpLabel"); // the manual dialog, made after the switch
+    QTest::newRow("ENU") << 0 << u"&Wizard Mode"_s << u"Velmora Ipcam Finder "_s
+                         << u"Search IP Camera  Finder"_s << u"Series"_s << u"For Apple "_s
+                         << u"Current IP:"_s;
+    QTest::newRow("CHS") << 1 << u"精灵模式(&W)"_s << u"Velmora网络摄像机搜索软件"_s << u"网络摄像机*查找器"_s
+                         << u"系列"_s << u"苹果"_s << u"当前IP:"_s;
+    QTest::newRow("CHT") << 2 << u"精靈模式(&W)"_s << u"Velmora網絡攝像機搜索軟件"_s << u"網絡攝像機*查找器"_s
+                         << u"系列"_s << u"蘋果"_s << u"當前IP:"_s;
+    QTest::newRow("KOREA: no Chinese left in the captions")
+        << 3 << u"최적화모드(&W)"_s << u"장치검색"_s << u"IP카메라*검색기"_s << u"시리즈"_s << u"Apple용"_s
+        << u"현재 IP:"_s;
   }
 
   void languageSwitchRetitlesEverything()
@@ -352,6 +344,7 @@ private Q_SLOTS:
     QFETCH(QString, appTitle);
     QFETCH(QString, seriesColumn);
     QFETCH(QString, appleCaption);
+    QFETCH(QString, manualIpLabel);
     store(u"Language"_s, index == 0 ? 1 : 0); // start in another language
     open();
     m_window->btnadvanceClick(); // a window already open keeps its texts
@@ -366,6 +359,8 @@ private Q_SLOTS:
     m_window->btnprevClick();
     m_window->btngeniusmodeClick();
     QCOMPARE(list()->model()->headerData(0, Qt::Horizontal).toString(), seriesColumn);
+    TfrmManualSetIP manual(TDevInfo{}, nullptr);
+    QCOMPARE(manual.findChild<QLabel *>(u"lbl2"_s)->text(), manualIpLabel);
   }
 
   // One-key set per family: the address gets the third part of the computer's address on the
