@@ -248,9 +248,9 @@ void TfrmDev::CreateSearchers()
   connect(ui->lvdata->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           &TfrmDev::lvdataSelectItem);
   ApplyLanguage();
+  m_troubleShown = false;
   // Only page 2 searches.
   SetSearchActive(m_step == 2);
-  m_troubleShown = false;
 }
 
 void TfrmDev::FreeSearchers()
