@@ -10,6 +10,7 @@
 #include "wizard/ManualSetIP.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -563,6 +564,27 @@ private Q_SLOTS:
       child<QPushButton>("lbl21")->click();
       QCOMPARE(m_prompts->openedUrls, QList<QUrl>{QUrl(url)});
     }
+  }
+
+  void checkShowsThatItWaitsAndLeavingThePageEndsIt()
+  {
+    m_demo->web().setFault(camera(u"Porch"_s), SimWebFault::Silent);
+    open();
+    m_window->btngeniusmodeClick();
+    m_window->btnNextClick();
+    QTRY_VERIFY_WITH_TIMEOUT(select(u"Porch"_s), 10000);
+    m_window->btnNextClick();
+    QVERIFY(m_window->isChecking());
+    QVERIFY(QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor);
+    QVERIFY(!child<QPushButton>("btnNext")->isEnabled());
+    const QString checking = child<QLabel>("lblhint")->text();
+    QVERIFY(!checking.isEmpty());
+    m_window->btnprevClick();
+    QCOMPARE(m_window->step(), 2);
+    QVERIFY(!m_window->isChecking());
+    QVERIFY(!QApplication::overrideCursor());
+    QTest::qWait(2500); // past the first attempt's time-out: nothing comes back to the page
+    QCOMPARE(child<QLabel>("lblhint")->text(), checking);
   }
 
   void appPageOpensTheConfiguredAddresses()
