@@ -42,10 +42,13 @@ QList<CameraSetup> demoCameras()
                           QStringLiteral("前门 Front door"), QString());
   k9.ddnsUser = QStringLiteral("M100");
   k9.ddnsServer = QStringLiteral("ddns.example.net");
+  // A K5 camera names its MAC in every set, so it needs one to be set at all.
+  CameraSetup k5 =
+      camera(SimFamily::K5, QStringLiteral("SIMK5000000001"), QStringLiteral("Lobby"), QString());
+  k5.mac = QStringLiteral("02:53:49:4B:35:01");
   cams << k9
        << camera(SimFamily::K9, QStringLiteral("02:53:49:4D:00:02"), QStringLiteral("<b>Yard</b>"), QString())
-       << camera(SimFamily::W, QStringLiteral("SIMW000000001"), QStringLiteral("Warehouse"), QString())
-       << camera(SimFamily::K5, QStringLiteral("SIMK5000000001"), QStringLiteral("Lobby"), QString())
+       << camera(SimFamily::W, QStringLiteral("SIMW000000001"), QStringLiteral("Warehouse"), QString()) << k5
        << camera(SimFamily::W4, QStringLiteral("02:53:49:34:00:01"), QStringLiteral("Porch"), QString())
        << camera(SimFamily::K8, QStringLiteral("025349380001"), QStringLiteral("Dock"), QString());
   // Each camera on an address of its own (all of 127/8 is loopback), its web pages on a free

@@ -1,15 +1,13 @@
 #include "app/DemoNetwork.h"
 #include "app/FinderApplication.h"
+#include "app/ScreenshotTour.h"
 #include "app/SingleInstance.h"
 #include "core/AnsiCodec.h"
 #include "core/AppConfig.h"
-#include "core/LanguageCode.h"
-#include "finder/DevFinder.h"
-#include "gui/Translations.h"
 #include "gui/UserPrompts.h"
+#include "wizard/DevWizard.h"
 
-#include <QAbstractItemView>
-#include <QTimer>
+#include <QScreen>
 
 int main(int argc, char **argv)
 {
@@ -19,11 +17,7 @@ int main(int argc, char **argv)
   if (!ClaimSingleInstance(instance))
     return 0;
 
-  // The finder reads the language the wizard stores (until the wizard is the main window).
   const SettingsStore store;
-  SetCurrentLanguageCode(LanguageCodeForIndex(store.readInt(SettingName::Language).value_or(0)));
-  InstallLanguage(CurrentLanguageCode());
-
   AppConfig config = AppConfig::Load(store);
   AnsiCodec::instance().setCodePage(config.codePage);
 
@@ -39,23 +33,18 @@ int main(int argc, char **argv)
   }
 
   app.setApplicationDisplayName(QStringLiteral("网络摄像机*查找器"));
-  // Until the wizard embeds it, the finder is the main window.
-  TfrmDevFinder window(config);
+  // The wizard reads the stored language and start mode itself; closing it ends the program.
+  TfrmDev window(config, store);
+  if (const QScreen *screen = window.screen())
+    window.move(screen->availableGeometry().center() - window.rect().center());
   window.show();
 
-  // --screenshot FILE: after three search cycles, the window as a PNG, then quit (docs/).
-  const qsizetype shot = app.arguments().indexOf(QStringLiteral("--screenshot"));
-  if (shot > 0 && shot + 1 < app.arguments().size()) {
-    const QString path = app.arguments().at(shot + 1);
-    QTimer::singleShot(3000, &window, [&window] {
-      // With a camera selected, the details pane shows too.
-      if (auto *list = window.findChild<QAbstractItemView *>(QStringLiteral("ListView")))
-        list->setCurrentIndex(list->model()->index(2, 0));
-    });
-    QTimer::singleShot(3500, &window, [&window, path] {
-      window.grab().save(path);
-      QCoreApplication::quit();
-    });
+  const QStringList args = app.arguments();
+  const qsizetype shot = args.indexOf(QStringLiteral("--screenshot"));
+  if (shot > 0 && shot + 1 < args.size()) {
+    const qsizetype page = args.indexOf(QStringLiteral("--page"));
+    ScheduleScreenshot(window, page > 0 && page + 1 < args.size() ? args.at(page + 1) : QString(),
+                       args.at(shot + 1));
   }
   return app.exec();
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Screenshots of the real windows for docs/: the finder in demo mode (simulated cameras on
-# loopback), once per language, on the offscreen platform. Runs inside a network namespace
+# Screenshots of the real windows for docs/, in demo mode (simulated cameras on loopback), on
+# the offscreen platform: the finder inside the wizard once per language, every wizard page
+# and the manual IP dialog in English and simplified Chinese. Runs inside a network namespace
 # of its own with nothing but loopback, removed afterwards. Needs root (ip netns) and a build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,13 +15,26 @@ trap cleanup EXIT
 ip netns add "$ns"
 ip -n "$ns" link set lo up
 
-index=0
-for code in ENU CHS CHT KOREA; do
+# shot CODE INDEX PAGE FILE: the program with the language stored, walked to the page.
+shot() {
+  local code=$1 index=$2 page=$3 file=$4
   mkdir -p "$tmp/$code/config" "$tmp/$code/run"
   chmod 700 "$tmp/$code/run"
   printf '[General]\nLanguage=%d\n' "$index" >"$tmp/$code/config/Tolvane.conf"
   XDG_CONFIG_HOME="$tmp/$code/config" XDG_RUNTIME_DIR="$tmp/$code/run" QT_QPA_PLATFORM=offscreen \
-    ip netns exec "$ns" "$finder" --demo --screenshot "docs/finder-$code.png" 2>/dev/null
-  echo "docs/finder-$code.png"
+    ip netns exec "$ns" "$finder" --demo --screenshot "$file" --page "$page" 2>/dev/null
+  echo "$file"
+}
+
+index=0
+for code in ENU CHS CHT KOREA; do
+  shot "$code" "$index" advanced "docs/finder-$code.png"
+  index=$((index + 1))
+done
+index=0
+for code in ENU CHS; do
+  for page in 0 1 2 3 4 manual; do
+    shot "$code" "$index" "$page" "docs/wizard-$page-$code.png"
+  done
   index=$((index + 1))
 done

@@ -149,4 +149,31 @@
         <translation>取消</translation>
     </message>
 </context>
+<context>
+    <name>TfrmManualSetIP</name>
+    <message>
+        <source>当前IP地址：</source>
+        <translation>当前IP:</translation>
+    </message>
+    <message>
+        <source>当前HTTP端口：</source>
+        <translation>当前HTTP端口:</translation>
+    </message>
+    <message>
+        <source>当前子网掩码：</source>
+        <translation>当前子网掩码:</translation>
+    </message>
+    <message>
+        <source>当前网关：</source>
+        <translation>当前网关:</translation>
+    </message>
+    <message>
+        <source>当前DNS服务器：</source>
+        <translation>当前DNS服务器:</translation>
+    </message>
+    <message>
+        <source>建议值：</source>
+        <translation>建议值</translation>
+    </message>
+</context>
 </TS>

@@ -252,4 +252,342 @@
         <translation>&amp;Cancel</translation>
     </message>
 </context>
+<context>
+    <name>TfrmDev</name>
+    <message>
+        <source>精灵模式(&amp;W)</source>
+        <translation>&amp;Wizard Mode</translation>
+    </message>
+    <message>
+        <source>高级模式(&amp;A)</source>
+        <translation>&amp;Advance Mode</translation>
+    </message>
+    <message>
+        <source>一步一步按提示操作,适合第一次安装网络摄像机或者对</source>
+        <translation>Step by step,follow the prompts.Suitable for the first time installation</translation>
+    </message>
+    <message>
+        <source>网络摄像机不是很熟悉的客户使用。</source>
+        <translation> of the IP Camera or the IP Camera is not very familiar to users。</translation>
+    </message>
+    <message>
+        <source>手动设置网络摄像机的IP地址等参数,适合对网络摄像机</source>
+        <translation>Manually set the network parameters such as the IP address.Suitable for installation </translation>
+    </message>
+    <message>
+        <source>安装比较熟悉的用户。</source>
+        <translation>of IP Camera are more familiar with the user。</translation>
+    </message>
+    <message>
+        <source>注：该软件只能对同一个局域网的网络摄像机进行设置。</source>
+        <translation>Note:This software can only be on the same LAN network of IP Camera set up。</translation>
+    </message>
+    <message>
+        <source>下次进入时直接进入高级模式</source>
+        <translation>Open "Advance Mode" on running</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>&amp;Prev</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>选择设置模式</source>
+        <translation>Select Mode</translation>
+    </message>
+    <message>
+        <source>按照下图所示连接网络摄像机:</source>
+        <translation>In accordance with the figure below to connect IP Camera:</translation>
+    </message>
+    <message>
+        <source>连接到路由器</source>
+        <translation>Connect to the router</translation>
+    </message>
+    <message>
+        <source>直接连接电脑</source>
+        <translation>Connect to a computer directly</translation>
+    </message>
+    <message>
+        <source>网络摄像机连接好。网络接口指示灯如上图所示，一个灯常亮，一个灯闪烁。如果不正常，请检查：</source>
+        <translation>IP Camera connected.Cable interface indicator as shown at right above,a light always,a ligth flashes if not normal ,Please check：</translation>
+    </message>
+    <message>
+        <source>1.电源适配器是否正常；</source>
+        <translation>1.Whether power adapter is normal；</translation>
+    </message>
+    <message>
+        <source>2.网线是否正常；</source>
+        <translation>2.Whether network cable is normal；</translation>
+    </message>
+    <message>
+        <source>3.网线水晶头与接口接触是否正常；</source>
+        <translation>3.Whether the interface cable access is normal；</translation>
+    </message>
+    <message>
+        <source>4.交换机/路由器是否正常；</source>
+        <translation>4.Whether switcher or router is normal；</translation>
+    </message>
+    <message>
+        <source>连接好网络摄像机之后，点击下一步。</source>
+        <translation>After the IP Camera is connected,click "Next" button。</translation>
+    </message>
+    <message>
+        <source>搜索到的网络摄像机：</source>
+        <translation>IP Camera Searched：</translation>
+    </message>
+    <message>
+        <source>如果设备没有出现在上面的列表，请检查：</source>
+        <translation>If the device not appear above list,Please Check：</translation>
+    </message>
+    <message>
+        <source>1.是否按照第一步正确连接好了网络摄像机；</source>
+        <translation>1.Whether the IP Camera is connected correctly in accordance with the step 1；</translation>
+    </message>
+    <message>
+        <source>2.网络摄像机的IP地址是否和网络中其他电脑或设备冲突；</source>
+        <translation>2.Whether the IP Camera' IP address conflicts with other computers or devices；</translation>
+    </message>
+    <message>
+        <source>3.当前电脑是否运行了防火墙，阻止了程序搜索网络摄像机；</source>
+        <translation>3.Whether the Computer is running a firewall to prevent the program searches for IP Cameras；</translation>
+    </message>
+    <message>
+        <source>选择需要设置的网络摄像机，然后点击下一步。</source>
+        <translation>Choose the IP Camera to be set ,and then click next。</translation>
+    </message>
+    <message>
+        <source>查找</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>系列</source>
+        <comment>list column</comment>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <comment>list column</comment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>IP地址</source>
+        <comment>list column</comment>
+        <translation>IP Address</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <comment>list column</comment>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>机身编码</source>
+        <comment>list column</comment>
+        <translation>MachineNo</translation>
+    </message>
+    <message>
+        <source>版本号</source>
+        <comment>list column</comment>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>子网掩码</source>
+        <comment>list column</comment>
+        <translation>SubMask</translation>
+    </message>
+    <message>
+        <source>网关</source>
+        <comment>list column</comment>
+        <translation>GateWay</translation>
+    </message>
+    <message>
+        <source>DNS服务器</source>
+        <comment>list column</comment>
+        <translation>DNSServer</translation>
+    </message>
+    <message>
+        <source>MAC值</source>
+        <comment>list column</comment>
+        <translation>MAC Address</translation>
+    </message>
+    <message>
+        <source>当前IP地址：</source>
+        <translation>Current IP Address：</translation>
+    </message>
+    <message>
+        <source>当前HTTP端口：</source>
+        <translation>Current HTTP Port：</translation>
+    </message>
+    <message>
+        <source>当前子网掩码：</source>
+        <translation>Current Submask：</translation>
+    </message>
+    <message>
+        <source>当前网关：</source>
+        <translation>Current GateWay：</translation>
+    </message>
+    <message>
+        <source>当前DNS服务器：</source>
+        <translation>Current DNS Server：</translation>
+    </message>
+    <message>
+        <source>当前内网访问地址：</source>
+        <translation>Inner Access：</translation>
+    </message>
+    <message>
+        <source>注：出厂缺省访问账号为admin，密码为907315</source>
+        <translation>Note:The default account is "admin",password is "907315" </translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>一键设置(&amp;K)</source>
+        <translation>&amp;One key Set</translation>
+    </message>
+    <message>
+        <source>手动设置(&amp;M)</source>
+        <translation>&amp;Manually Set</translation>
+    </message>
+    <message>
+        <source>苹果</source>
+        <translation>For Apple </translation>
+    </message>
+    <message>
+        <source>安卓</source>
+        <translation>For Android</translation>
+    </message>
+    <message>
+        <source>第一步：连接线缆</source>
+        <translation>Step 1：Connect cable</translation>
+    </message>
+    <message>
+        <source>第二步：选择设备</source>
+        <translation>Step 2：Select Device</translation>
+    </message>
+    <message>
+        <source>第三步：设置IP地址</source>
+        <translation>Step 3：Set IP Address</translation>
+    </message>
+    <message>
+        <source>第四步：手机Pivora软件下载</source>
+        <translation>Step 4：Pivora Download</translation>
+    </message>
+    <message>
+        <source>网络摄像机能正常访问到，可点"打开"按钮立即访问。</source>
+        <translation>The IP Camera can be accessed,Click "Open" button to immediately to access。</translation>
+    </message>
+    <message>
+        <source>点击 "下一步" ,下载手机"Pivora"软件; 否则点击"上一步"按钮设置其它设备。</source>
+        <translation>If you want to download mobile software ,please press "Next" button ;Or Press "Prev" button to Set others!</translation>
+    </message>
+    <message>
+        <source>网络摄像机不能正常访问，请确定摄像机是否像"第一步"正常连接。</source>
+        <translation>The IP Camera can not access,Please check it!</translation>
+    </message>
+    <message>
+        <source>请检查网络是否正常!</source>
+        <translation>Please Check the internet!</translation>
+    </message>
+    <message>
+        <source>当前网络摄像机的IP地址与一键设置的IP地址一样，不需要设置!</source>
+        <translation>It's same to the setting,don't need set again!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>参数设置成功!</source>
+        <translation>Set Succeeful!</translation>
+    </message>
+    <message>
+        <source>参数设置失败，用户名或密码错误!</source>
+        <translation>Set Failed，Username or Password is wrong!</translation>
+    </message>
+    <message>
+        <source>Velmora网络摄像机搜索软件</source>
+        <translation>Velmora Ipcam Finder </translation>
+    </message>
+    <message>
+        <source>网络摄像机*查找器</source>
+        <translation>Search IP Camera  Finder</translation>
+    </message>
+    <message>
+        <source>正在检查网络摄像机能否访问...</source>
+        <translation>Checking whether the IP Camera can be accessed...</translation>
+    </message>
+    <message>
+        <source>设置没有完成: %1</source>
+        <translation>The setting was not made: %1</translation>
+    </message>
+    <message>
+        <source>有些摄像机无法搜索:
+%1</source>
+        <translation>Some cameras cannot be searched for:
+%1</translation>
+    </message>
+    <message>
+        <source>这台电脑没有可用的网络地址，请手动设置。</source>
+        <translation>This computer has no network address to use; please set the address by hand.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmManualSetIP</name>
+    <message>
+        <source>手动设置IP地址</source>
+        <translation>Set IP by Manual</translation>
+    </message>
+    <message>
+        <source>当前配置</source>
+        <translation>Current Setting</translation>
+    </message>
+    <message>
+        <source>当前IP地址：</source>
+        <translation>Current IP:</translation>
+    </message>
+    <message>
+        <source>当前HTTP端口：</source>
+        <translation>Current Http port:</translation>
+    </message>
+    <message>
+        <source>当前子网掩码：</source>
+        <translation>Current sub mask:</translation>
+    </message>
+    <message>
+        <source>当前网关：</source>
+        <translation>Current gateway:</translation>
+    </message>
+    <message>
+        <source>当前DNS服务器：</source>
+        <translation>Current DNS Server:</translation>
+    </message>
+    <message>
+        <source>建议值：</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>请输入有效的IP地址: %1</source>
+        <translation>Please enter a valid IP address: %1</translation>
+    </message>
+    <message>
+        <source>请输入有效的端口 (1-65535): %1</source>
+        <translation>Please enter a valid port (1-65535): %1</translation>
+    </message>
+</context>
 </TS>

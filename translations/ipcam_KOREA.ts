@@ -369,4 +369,342 @@
         <translation>취소</translation>
     </message>
 </context>
+<context>
+    <name>TfrmDev</name>
+    <message>
+        <source>精灵模式(&amp;W)</source>
+        <translation>최적화모드(&amp;W)</translation>
+    </message>
+    <message>
+        <source>高级模式(&amp;A)</source>
+        <translation>고급모드(&amp;A)</translation>
+    </message>
+    <message>
+        <source>一步一步按提示操作,适合第一次安装网络摄像机或者对</source>
+        <translation>단계별로 안내에 따라 설정합니다. 처음 IP카메라를 설치하거나</translation>
+    </message>
+    <message>
+        <source>网络摄像机不是很熟悉的客户使用。</source>
+        <translation>IP카메라에 익숙하지 않은 사용자에게 적합합니다。</translation>
+    </message>
+    <message>
+        <source>手动设置网络摄像机的IP地址等参数,适合对网络摄像机</source>
+        <translation>IP주소 등 네트워크 설정을 직접 변경합니다. IP카메라</translation>
+    </message>
+    <message>
+        <source>安装比较熟悉的用户。</source>
+        <translation>설치에 익숙한 사용자에게 적합합니다。</translation>
+    </message>
+    <message>
+        <source>注：该软件只能对同一个局域网的网络摄像机进行设置。</source>
+        <translation>주의：이 프로그램은 같은 LAN에 있는 IP카메라만 설정할 수 있습니다。</translation>
+    </message>
+    <message>
+        <source>下次进入时直接进入高级模式</source>
+        <translation>다음 실행 시 "고급모드"로 시작</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>이전(&amp;P)</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>다음(&amp;N)</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>닫기(&amp;C)</translation>
+    </message>
+    <message>
+        <source>选择设置模式</source>
+        <translation>모드 선택</translation>
+    </message>
+    <message>
+        <source>按照下图所示连接网络摄像机:</source>
+        <translation>아래 그림과 같이 IP카메라를 연결하십시오:</translation>
+    </message>
+    <message>
+        <source>连接到路由器</source>
+        <translation>공유기에 연결</translation>
+    </message>
+    <message>
+        <source>直接连接电脑</source>
+        <translation>컴퓨터에 직접 연결</translation>
+    </message>
+    <message>
+        <source>网络摄像机连接好。网络接口指示灯如上图所示，一个灯常亮，一个灯闪烁。如果不正常，请检查：</source>
+        <translation>IP카메라가 연결되면 네트워크 포트 표시등은 위 그림처럼 하나는 켜져 있고 하나는 깜박입니다. 그렇지 않으면 확인하십시오：</translation>
+    </message>
+    <message>
+        <source>1.电源适配器是否正常；</source>
+        <translation>1.전원 어댑터가 정상인지；</translation>
+    </message>
+    <message>
+        <source>2.网线是否正常；</source>
+        <translation>2.네트워크 케이블이 정상인지；</translation>
+    </message>
+    <message>
+        <source>3.网线水晶头与接口接触是否正常；</source>
+        <translation>3.케이블 커넥터가 포트에 제대로 꽂혀 있는지；</translation>
+    </message>
+    <message>
+        <source>4.交换机/路由器是否正常；</source>
+        <translation>4.스위치/공유기가 정상인지；</translation>
+    </message>
+    <message>
+        <source>连接好网络摄像机之后，点击下一步。</source>
+        <translation>IP카메라를 연결한 후 "다음" 버튼을 누르십시오。</translation>
+    </message>
+    <message>
+        <source>搜索到的网络摄像机：</source>
+        <translation>검색된 IP카메라：</translation>
+    </message>
+    <message>
+        <source>如果设备没有出现在上面的列表，请检查：</source>
+        <translation>장치가 위 목록에 나타나지 않으면 확인하십시오：</translation>
+    </message>
+    <message>
+        <source>1.是否按照第一步正确连接好了网络摄像机；</source>
+        <translation>1.1단계에 따라 IP카메라를 올바르게 연결했는지；</translation>
+    </message>
+    <message>
+        <source>2.网络摄像机的IP地址是否和网络中其他电脑或设备冲突；</source>
+        <translation>2.IP카메라의 IP주소가 다른 컴퓨터나 장치와 충돌하지 않는지；</translation>
+    </message>
+    <message>
+        <source>3.当前电脑是否运行了防火墙，阻止了程序搜索网络摄像机；</source>
+        <translation>3.컴퓨터의 방화벽이 IP카메라 검색을 막고 있지 않은지；</translation>
+    </message>
+    <message>
+        <source>选择需要设置的网络摄像机，然后点击下一步。</source>
+        <translation>설정할 IP카메라를 선택한 후 "다음"을 누르십시오。</translation>
+    </message>
+    <message>
+        <source>查找</source>
+        <translation>검색(&amp;S)</translation>
+    </message>
+    <message>
+        <source>系列</source>
+        <comment>list column</comment>
+        <translation>시리즈</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <comment>list column</comment>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>IP地址</source>
+        <comment>list column</comment>
+        <translation>IP주소</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <comment>list column</comment>
+        <translation>포트</translation>
+    </message>
+    <message>
+        <source>机身编码</source>
+        <comment>list column</comment>
+        <translation>기기번호</translation>
+    </message>
+    <message>
+        <source>版本号</source>
+        <comment>list column</comment>
+        <translation>버전</translation>
+    </message>
+    <message>
+        <source>子网掩码</source>
+        <comment>list column</comment>
+        <translation>서브넷마스크</translation>
+    </message>
+    <message>
+        <source>网关</source>
+        <comment>list column</comment>
+        <translation>게이트웨이</translation>
+    </message>
+    <message>
+        <source>DNS服务器</source>
+        <comment>list column</comment>
+        <translation>DNS서버</translation>
+    </message>
+    <message>
+        <source>MAC值</source>
+        <comment>list column</comment>
+        <translation>MAC주소</translation>
+    </message>
+    <message>
+        <source>当前IP地址：</source>
+        <translation>현재 IP주소：</translation>
+    </message>
+    <message>
+        <source>当前HTTP端口：</source>
+        <translation>현재 HTTP포트：</translation>
+    </message>
+    <message>
+        <source>当前子网掩码：</source>
+        <translation>현재 서브넷마스크：</translation>
+    </message>
+    <message>
+        <source>当前网关：</source>
+        <translation>현재 게이트웨이：</translation>
+    </message>
+    <message>
+        <source>当前DNS服务器：</source>
+        <translation>현재 DNS서버：</translation>
+    </message>
+    <message>
+        <source>当前内网访问地址：</source>
+        <translation>내부 접속 주소：</translation>
+    </message>
+    <message>
+        <source>注：出厂缺省访问账号为admin，密码为907315</source>
+        <translation>주의：초기 계정은 "admin", 비밀번호는 "907315"입니다</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>一键设置(&amp;K)</source>
+        <translation>원키설치</translation>
+    </message>
+    <message>
+        <source>手动设置(&amp;M)</source>
+        <translation>수동설정(&amp;M)</translation>
+    </message>
+    <message>
+        <source>苹果</source>
+        <translation>Apple용</translation>
+    </message>
+    <message>
+        <source>安卓</source>
+        <translation>Android용</translation>
+    </message>
+    <message>
+        <source>第一步：连接线缆</source>
+        <translation>1단계：케이블 연결</translation>
+    </message>
+    <message>
+        <source>第二步：选择设备</source>
+        <translation>2단계：장치 선택</translation>
+    </message>
+    <message>
+        <source>第三步：设置IP地址</source>
+        <translation>3단계：IP주소 설정</translation>
+    </message>
+    <message>
+        <source>第四步：手机Pivora软件下载</source>
+        <translation>4단계：Pivora 앱 다운로드</translation>
+    </message>
+    <message>
+        <source>网络摄像机能正常访问到，可点"打开"按钮立即访问。</source>
+        <translation>IP카메라에 접속할 수 있습니다. "열기" 버튼을 눌러 바로 접속하십시오。</translation>
+    </message>
+    <message>
+        <source>点击 "下一步" ,下载手机"Pivora"软件; 否则点击"上一步"按钮设置其它设备。</source>
+        <translation>휴대폰 "Pivora" 앱을 받으려면 "다음"을, 다른 장치를 설정하려면 "이전"을 누르십시오!</translation>
+    </message>
+    <message>
+        <source>网络摄像机不能正常访问，请确定摄像机是否像"第一步"正常连接。</source>
+        <translation>IP카메라에 접속할 수 없습니다. "1단계"처럼 연결되었는지 확인하십시오。</translation>
+    </message>
+    <message>
+        <source>请检查网络是否正常!</source>
+        <translation>네트워크를 확인하십시오!</translation>
+    </message>
+    <message>
+        <source>当前网络摄像机的IP地址与一键设置的IP地址一样，不需要设置!</source>
+        <translation>IP카메라의 IP주소가 원키설치 주소와 같습니다. 다시 설정할 필요가 없습니다!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>参数设置成功!</source>
+        <translation>설정 성공!</translation>
+    </message>
+    <message>
+        <source>参数设置失败，用户名或密码错误!</source>
+        <translation>설정 실패, 사용자 이름 또는 비밀번호가 틀립니다!</translation>
+    </message>
+    <message>
+        <source>Velmora网络摄像机搜索软件</source>
+        <translation>장치검색</translation>
+    </message>
+    <message>
+        <source>网络摄像机*查找器</source>
+        <translation>IP카메라*검색기</translation>
+    </message>
+    <message>
+        <source>正在检查网络摄像机能否访问...</source>
+        <translation>IP카메라 접속을 확인하는 중...</translation>
+    </message>
+    <message>
+        <source>设置没有完成: %1</source>
+        <translation>설정되지 않았습니다: %1</translation>
+    </message>
+    <message>
+        <source>有些摄像机无法搜索:
+%1</source>
+        <translation>일부 카메라를 검색할 수 없습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>这台电脑没有可用的网络地址，请手动设置。</source>
+        <translation>이 컴퓨터에 사용할 수 있는 네트워크 주소가 없습니다. 수동으로 설정하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmManualSetIP</name>
+    <message>
+        <source>手动设置IP地址</source>
+        <translation>수동 IP 설정</translation>
+    </message>
+    <message>
+        <source>当前配置</source>
+        <translation>현재 설정</translation>
+    </message>
+    <message>
+        <source>当前IP地址：</source>
+        <translation>현재 IP:</translation>
+    </message>
+    <message>
+        <source>当前HTTP端口：</source>
+        <translation>현재 HTTP 포트:</translation>
+    </message>
+    <message>
+        <source>当前子网掩码：</source>
+        <translation>현재 서브넷마스크:</translation>
+    </message>
+    <message>
+        <source>当前网关：</source>
+        <translation>현재 게이트웨이:</translation>
+    </message>
+    <message>
+        <source>当前DNS服务器：</source>
+        <translation>현재 DNS서버:</translation>
+    </message>
+    <message>
+        <source>建议值：</source>
+        <translation>권장값</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인(&amp;O)</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소(&amp;C)</translation>
+    </message>
+    <message>
+        <source>请输入有效的IP地址: %1</source>
+        <translation>올바른 IP주소를 입력하십시오: %1</translation>
+    </message>
+    <message>
+        <source>请输入有效的端口 (1-65535): %1</source>
+        <translation>올바른 포트를 입력하십시오 (1-65535): %1</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# ipcam-finder --demo in "pc", which is wired to "lan" like a real PC: the simulated cameras are
-# all found, and not one datagram leaves loopback (the veth's transmit counters stay put).
+# ipcam-finder --demo in "pc", which is wired to "lan" like a real PC: the wizard searches on
+# page 2, the simulated cameras are all found, and not one datagram leaves loopback (the
+# veth's transmit counters stay put).
 set -uo pipefail
 E2E_FINDER=$2
 here=$(dirname "${BASH_SOURCE[0]}")
@@ -17,7 +18,7 @@ sleep 1
 before=$(tx_packets)
 
 XDG_RUNTIME_DIR=$E2E_TMP QT_QPA_PLATFORM=offscreen \
-  netns_pc "$E2E_FINDER" --demo --screenshot "$E2E_TMP/finder.png" >"$E2E_TMP/finder.out" 2>&1
+  netns_pc "$E2E_FINDER" --demo --screenshot "$E2E_TMP/finder.png" --page 2 >"$E2E_TMP/finder.out" 2>&1
 status=$?
 after=$(tx_packets)
 

@@ -1,0 +1,630 @@
+#include "app/DemoNetwork.h"
+#include "core/LanguageCode.h"
+#include "discovery/SearchSession.h"
+#include "gui/ModalSeam.h"
+#include "sim/SimCamera.h"
+#include "sim/Simulator.h"
+#include "sim/web/SimWebServer.h"
+#include "tests/support/ScriptedPrompts.h"
+#include "wizard/DevWizard.h"
+#include "wizard/ManualSetIP.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The computer as the tests see it: one adapter on the demo cameras' network (all of 127/8).
+bool loopbackAdapter(AdapterList &list)
+{
+  auto card = std::make_unique<AdapterRecord>();
+  card->setIP(u"127.0.5.1");
+  card->setMask(u"255.0.0.0");
+  card->setGateway(u"127.0.0.254");
+  card->setDns1(u"127.0.0.53");
+  list.push_back(std::move(card));
+  return true;
+}
+
+// Answers the account prompt: checks the presets, types the simulated cameras' password.
+ModalAnswer accountAnswer(QString expectedPassword, bool *presetsRight = nullptr)
+{
+  return [expectedPassword, presetsRight](QDialog &d) {
+    auto *user = d.findChild<QLineEdit *>(u"edUser"_s);
+    auto *pwd = d.findChild<QLineEdit *>(u"edPwd"_s);
+    if (presetsRight)
+      *presetsRight = user->text() == u"admin"_s && pwd->text() == expectedPassword;
+    pwd->setText(u"admin"_s);
+    QTest::mouseClick(d.findChild<QPushButton *>(u"btnOK"_s), Qt::LeftButton);
+    return int(QDialog::Accepted);
+  };
+}
+
+} // namespace
+
+// The wizard driven as a user drives it, on the demo's simulated cameras (loopback only),
+// with its settings in a file of its own.
+class TestWizard : public QObject
+{
+  Q_OBJECT
+
+  std::unique_ptr<DemoNetwork> m_demo;
+  std::unique_ptr<TfrmDev> m_window;
+  std::unique_ptr<ScriptedPrompts> m_prompts;
+  std::unique_ptr<QTemporaryDir> m_dir;
+
+  QString storePath() const { return m_dir->filePath(u"Tolvane.conf"_s); }
+
+  void store(const QString &name, const QVariant &value)
+  {
+    QSettings s(storePath(), QSettings::IniFormat);
+    s.setValue(name, value);
+  }
+  QVariant stored(const QString &name) const
+  {
+    return QSettings(storePath(), QSettings::IniFormat).value(name);
+  }
+
+  void open()
+  {
+    AppConfig config;
+    config.webTimeoutSeconds = 1;
+    config.setAnswerTimeoutMs = 2000;
+    m_window = std::make_unique<TfrmDev>(m_demo->redirect(config), SettingsStore(storePath()));
+    m_window->setAdapterSource(&loopbackAdapter);
+    m_window->show();
+  }
+
+  template <typename T> T *child(const char *name) const
+  {
+    T *w = m_window->findChild<T *>(QLatin1StringView(name));
+    if (!w)
+      qFatal("no control %s", name);
+    return w;
+  }
+  QTreeView *list() const { return child<QTreeView>("lvdata"); }
+  QString currentPage() const { return child<QStackedWidget>("pages")->currentWidget()->objectName(); }
+  SimCamera *camera(const QString &name) const
+  {
+    for (qsizetype i = 0; i < m_demo->simulator().cameraCount(); ++i)
+      if (m_demo->simulator().camera(i)->setup().name == name)
+        return m_demo->simulator().camera(i);
+    qFatal("no camera %s", qPrintable(name));
+  }
+
+  bool select(const QString &name)
+  {
+    QAbstractItemModel *model = list()->model();
+    for (int r = 0; model && r < model->rowCount(); ++r)
+      if (model->index(r, 1).data().toString() == name) {
+        list()->setCurrentIndex(model->index(r, 0));
+        return true;
+      }
+    return false;
+  }
+
+  // Wizard mode, page 2 with every camera listed, the camera chosen, page 3 checked.
+  bool toPage3(const QString &name)
+  {
+    m_window->btngeniusmodeClick();
+    m_window->btnNextClick();
+    if (!QTest::qWaitFor([this] { return list()->model() && list()->model()->rowCount() == 6; }, 10000))
+      return false;
+    if (!select(name))
+      return false;
+    m_window->btnNextClick();
+    return QTest::qWaitFor([this] { return !m_window->isChecking(); }, 20000) && m_window->step() == 3;
+  }
+
+  bool socketsActive() const
+  {
+    SearchSession *s = m_window->session();
+    return s && s->isActive(SearchSession::Channel::K9) && s->isActive(SearchSession::Channel::W4Receiver) &&
+           s->isActive(SearchSession::Channel::K5Listener);
+  }
+  bool socketsInactive() const
+  {
+    SearchSession *s = m_window->session();
+    using C = SearchSession::Channel;
+    for (C c : {C::K5Listener, C::K5Sender, C::K8, C::K9, C::W, C::W4Sender, C::W4Receiver})
+      if (s && s->isActive(c))
+        return false;
+    return true;
+  }
+
+private Q_SLOTS:
+  void init()
+  {
+    m_prompts = std::make_unique<ScriptedPrompts>();
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_demo = std::make_unique<DemoNetwork>();
+    QString error;
+    QVERIFY2(m_demo->start(&error), qPrintable(error));
+  }
+
+  void cleanup()
+  {
+    ClearModalAnswers();
+    m_window.reset(); // before the next wizard binds the answer ports
+    m_demo.reset();
+    m_prompts.reset();
+    m_dir.reset();
+  }
+
+  // The step machine as a table: the clicks from the start, then where the wizard is.
+  void stepMachine_data()
+  {
+    QTest::addColumn<QString>("clicks");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("prevShown");
+    QTest::addColumn<bool>("nextShown");
+    QTest::addColumn<bool>("nextEnabled");
+    QTest::addColumn<QString>("search"); // "none": no search objects; "on"/"off": the sockets
+    QTest::newRow("start page") << "" << 0 << "Panel5" << false << false << true << "none";
+    QTest::newRow("wizard mode: page 1, sockets closed")
+        << "wizard" << 1 << "pnlconnect" << true << true << true << "off";
+    QTest::newRow("page 2 searches") << "wizard next" << 2 << "pnlsearch" << true << true << true << "on";
+    QTest::newRow("next without a selection stays on page 2")
+        << "wizard next next" << 2 << "pnlsearch" << true << true << true << "on";
+    QTest::newRow("page 3 with a reachable camera")
+        << "wizard next select next" << 3 << "pnlsetip" << true << true << true << "off";
+    QTest::newRow("page 4: the last, next disabled")
+        << "wizard next select next next" << 4 << "pnlcheckdns" << true << true << false << "off";
+    QTest::newRow("page 4 back to 3 keeps its result")
+        << "wizard next select next next prev" << 3 << "pnlsetip" << true << true << true << "off";
+    QTest::newRow("page 3 back to 2 searches again")
+        << "wizard next select next prev" << 2 << "pnlsearch" << true << true << true << "on";
+    QTest::newRow("page 2 back to 1 closes the sockets")
+        << "wizard next prev" << 1 << "pnlconnect" << true << true << true << "off";
+    QTest::newRow("back to the start page frees the search")
+        << "wizard next prev prev" << 0 << "Panel5" << false << false << true << "none";
+    QTest::newRow("advanced mode: the finder on the start page")
+        << "advanced" << 0 << "Panel5" << true << true << false << "none";
+    QTest::newRow("prev closes the finder")
+        << "advanced prev" << 0 << "Panel5" << false << false << true << "none";
+    QTest::newRow("wizard mode after the finder")
+        << "advanced prev wizard next" << 2 << "pnlsearch" << true << true << true << "on";
+  }
+
+  void stepMachine()
+  {
+    QFETCH(QString, clicks);
+    QFETCH(int, step);
+    QFETCH(QString, page);
+    QFETCH(bool, prevShown);
+    QFETCH(bool, nextShown);
+    QFETCH(bool, nextEnabled);
+    QFETCH(QString, search);
+    open();
+    for (const QString &click : clicks.split(u' ', Qt::SkipEmptyParts)) {
+      if (click == u"wizard")
+        m_window->btngeniusmodeClick();
+      else if (click == u"advanced")
+        m_window->btnadvanceClick();
+      else if (click == u"next")
+        m_window->btnNextClick();
+      else if (click == u"prev")
+        m_window->btnprevClick();
+      else if (click == u"select")
+        QVERIFY(QTest::qWaitFor([this] { return select(u"Lobby"_s); }, 10000));
+      QVERIFY(QTest::qWaitFor([this] { return !m_window->isChecking(); }, 20000));
+    }
+    QCOMPARE(m_window->step(), step);
+    QCOMPARE(currentPage(), page);
+    QCOMPARE(!child<QPushButton>("btnprev")->isHidden(), prevShown);
+    QCOMPARE(!child<QPushButton>("btnNext")->isHidden(), nextShown);
+    QCOMPARE(child<QPushButton>("btnNext")->isEnabled(), nextEnabled);
+    if (search == u"none")
+      QVERIFY(!m_window->session());
+    else
+      QVERIFY(search == u"on" ? socketsActive() : socketsInactive());
+    const bool finder = clicks.endsWith(u"advanced");
+    QCOMPARE(m_window->ActiveFinder() != nullptr, finder);
+    QCOMPARE(m_window->advancedMode(), finder);
+    QCOMPARE(!child<QWidget>("pnlmodes")->isHidden(), !finder);
+    if (finder) // the finder searches with sockets of its own
+      QTRY_VERIFY_WITH_TIMEOUT(m_window->findChild<QTreeView *>(u"ListView"_s)->model()->rowCount() == 6,
+                               10000);
+  }
+
+  void page2ListsEveryFamilyInTenColumnsAndKeepsRowsOverPageOne()
+  {
+    open();
+    m_window->btngeniusmodeClick();
+    m_window->btnNextClick();
+    QTRY_COMPARE_WITH_TIMEOUT(list()->model()->rowCount(), 6, 10000);
+    QCOMPARE(list()->model()->columnCount(), 10);
+    QStringList captions;
+    for (int r = 0; r < 6; ++r)
+      captions << list()->model()->index(r, 0).data().toString();
+    captions.sort();
+    QCOMPARE(captions, (QStringList{u"K5"_s, u"K9"_s, u"K9"_s, u"N2"_s, u"W"_s, u"W4"_s}));
+    QVERIFY2(select(u"<b>Yard</b>"_s), "a camera name is listed as it is, never as markup");
+    m_window->btnprevClick();
+    m_window->btnNextClick();
+    QCOMPARE(list()->model()->rowCount(), 6);
+    // The address column sorts by number: ascending, then descending.
+    m_window->lvdataColumnClick(2);
+    QCOMPARE(list()->model()->index(0, 2).data().toString(), u"127.0.0.11"_s);
+    m_window->lvdataColumnClick(2);
+    QCOMPARE(list()->model()->index(0, 2).data().toString(), u"127.0.0.16"_s);
+  }
+
+  void settingsAtStart_data()
+  {
+    QTest::addColumn<QVariant>("language");
+    QTest::addColumn<QVariant>("mode");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("boxIndex");
+    QTest::addColumn<bool>("finder");
+    QTest::newRow("nothing stored: English, start page") << QVariant() << QVariant() << "ENU" << 0 << false;
+    QTest::newRow("Language 1") << QVariant(1) << QVariant(0) << "CHS" << 1 << false;
+    QTest::newRow("Language 3") << QVariant(3) << QVariant() << "KOREA" << 3 << false;
+    QTest::newRow("Language 7: Korean, no entry") << QVariant(7) << QVariant() << "KOREA" << -1 << false;
+    QTest::newRow("Language -1: Korean, no entry") << QVariant(-1) << QVariant() << "KOREA" << -1 << false;
+    QTest::newRow("Mode 1 opens the finder") << QVariant(2) << QVariant(1) << "CHT" << 2 << true;
+    QTest::newRow("Mode 2 is the start page") << QVariant() << QVariant(2) << "ENU" << 0 << false;
+  }
+
+  void settingsAtStart()
+  {
+    QFETCH(QVariant, language);
+    QFETCH(QVariant, mode);
+    QFETCH(QString, code);
+    QFETCH(int, boxIndex);
+    QFETCH(bool, finder);
+    if (language.isValid())
+      store(u"Language"_s, language);
+    if (mode.isValid())
+      store(u"Mode"_s, mode);
+    open();
+    QCOMPARE(CurrentLanguageCode(), code);
+    QCOMPARE(child<QComboBox>("cbblan")->currentIndex(), boxIndex);
+    QCOMPARE(m_window->ActiveFinder() != nullptr, finder);
+    QCOMPARE(child<QCheckBox>("chkadvance")->isChecked(), finder);
+    if (finder)
+      QCOMPARE(stored(u"Mode"_s).toInt(), 1);
+  }
+
+  void choicesAreStoredAtOnce()
+  {
+    open();
+    auto *box = child<QComboBox>("cbblan");
+    box->setCurrentIndex(2);
+    Q_EMIT box->activated(2);
+    QCOMPARE(stored(u"Language"_s).toInt(), 2);
+    QCOMPARE(CurrentLanguageCode(), u"CHT"_s);
+    child<QCheckBox>("chkadvance")->click();
+    QCOMPARE(stored(u"Mode"_s).toInt(), 1);
+    child<QCheckBox>("chkadvance")->click();
+    QCOMPARE(stored(u"Mode"_s).toInt(), 0);
+  }
+
+  void languageSwitchRetitlesEverything_data()
+  {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("wizardButton");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("appTitle");
+    QTest::addColumn<QString>("seriesColumn");
+    QTest::addColumn<QString>("appleCaption");
+    QTest::addColumn<QString>("manualIpLabel"); // the manual dialog, made after the switch
+    QTest::newRow("ENU") << 0 << u"&Wizard Mode"_s << u"Velmora Ipcam Finder "_s
+                         << u"Search IP Camera  Finder"_s << u"Series"_s << u"For Apple "_s
+                         << u"Current IP:"_s;
+    QTest::newRow("CHS") << 1 << u"精灵模式(&W)"_s << u"Velmora网络摄像机搜索软件"_s << u"网络摄像机*查找器"_s
+                         << u"系列"_s << u"苹果"_s << u"当前IP:"_s;
+    QTest::newRow("CHT") << 2 << u"精靈模式(&W)"_s << u"Velmora網絡攝像機搜索軟件"_s << u"網絡攝像機*查找器"_s
+                         << u"系列"_s << u"蘋果"_s << u"當前IP:"_s;
+    QTest::newRow("KOREA: no Chinese left in the captions")
+        << 3 << u"최적화모드(&W)"_s << u"장치검색"_s << u"IP카메라*검색기"_s << u"시리즈"_s << u"Apple용"_s
+        << u"현재 IP:"_s;
+  }
+
+  void languageSwitchRetitlesEverything()
+  {
+    QFETCH(int, index);
+    QFETCH(QString, wizardButton);
+    QFETCH(QString, title);
+    QFETCH(QString, appTitle);
+    QFETCH(QString, seriesColumn);
+    QFETCH(QString, appleCaption);
+    QFETCH(QString, manualIpLabel);
+    store(u"Language"_s, index == 0 ? 1 : 0); // start in another language
+    open();
+    m_window->btnadvanceClick(); // a window already open keeps its texts
+    const QString finderTitle = m_window->ActiveFinder()->findChild<QPushButton *>(u"btnsearch"_s)->text();
+    m_window->cbblanChange(index);
+    QCOMPARE(child<QPushButton>("btngeniusmode")->text(), wizardButton);
+    QCOMPARE(m_window->windowTitle(), title);
+    QCOMPARE(qApp->applicationDisplayName(), appTitle);
+    QCOMPARE(child<QLabel>("lbApple")->text(), appleCaption);
+    QCOMPARE(child<QLabel>("Label2")->text(), u"Display Language"_s);
+    QCOMPARE(m_window->ActiveFinder()->findChild<QPushButton *>(u"btnsearch"_s)->text(), finderTitle);
+    m_window->btnprevClick();
+    m_window->btngeniusmodeClick();
+    QCOMPARE(list()->model()->headerData(0, Qt::Horizontal).toString(), seriesColumn);
+    TfrmManualSetIP manual(TDevInfo{}, nullptr);
+    QCOMPARE(manual.findChild<QLabel *>(u"lbl2"_s)->text(), manualIpLabel);
+  }
+
+  // One-key set per family: the address gets the third part of the computer's address on the
+  // camera's network (127.0.5.1), the account prompt its presets, the camera its new address,
+  // and the wizard goes back to a fresh search.
+  void oneKeySet_data()
+  {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("prompt");
+    QTest::addColumn<QString>("presetPassword");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("K9: success box") << "前门 Front door" << true << ""
+                                     << "Set Succeeful!";
+    QTest::newRow("K5: password preset") << "Lobby" << true << "admin"
+                                         << "";
+    QTest::newRow("W") << "Warehouse" << true << ""
+                       << "";
+    QTest::newRow("W4") << "Porch" << true << ""
+                        << "";
+    QTest::newRow("K8: no account needed") << "Dock" << false << ""
+                                           << "";
+  }
+
+  void oneKeySet()
+  {
+    QFETCH(QString, name);
+    QFETCH(bool, prompt);
+    QFETCH(QString, presetPassword);
+    QFETCH(QString, box);
+    open();
+    QVERIFY(toPage3(name));
+    const QString before = camera(name)->setup().ip;
+    QString expected = before;
+    expected.replace(u"127.0.0."_s, u"127.0.5."_s);
+    bool presetsRight = false;
+    if (prompt)
+      SetNextModalAnswer(accountAnswer(presetPassword, &presetsRight));
+    m_window->btnQsetClick();
+    QCOMPARE(PendingModalAnswers(), 0);
+    QVERIFY(!prompt || presetsRight);
+    QCOMPARE(m_window->sentData().szIP, expected.toLatin1());
+    QCOMPARE(m_window->step(), 2);
+    QVERIFY(socketsActive());
+    QTRY_COMPARE_WITH_TIMEOUT(camera(name)->setup().ip, expected, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(select(name), 10000); // listed again, at its new address
+    if (!box.isEmpty()) {
+      QTRY_VERIFY(!m_prompts->boxes.isEmpty());
+      QCOMPARE(m_prompts->boxes.last().text, box);
+    } else {
+      QTest::qWait(200);
+      QVERIFY2(m_prompts->boxes.isEmpty(), qPrintable(m_prompts->boxes.value(0).text));
+    }
+  }
+
+  void oneKeySetRefusals()
+  {
+    open();
+    QVERIFY(toPage3(u"Lobby"_s));
+    // The computer already on the camera's third part: nothing to do, nothing sent.
+    m_window->setAdapterSource([](AdapterList &l) {
+      loopbackAdapter(l);
+      l.front()->setIP(u"127.0.0.1");
+      return true;
+    });
+    m_window->btnQsetClick();
+    QCOMPARE(m_prompts->boxes.size(), 1);
+    QCOMPARE(m_prompts->boxes[0].text, u"It's same to the setting,don't need set again!"_s);
+    QCOMPARE(m_prompts->boxes[0].type, unsigned(MsgBox::Ok | MsgBox::IconWarning));
+    // Prompt cancelled: nothing sent, still on page 3.
+    m_window->setAdapterSource(&loopbackAdapter);
+    SetNextModalAnswer([](QDialog &) { return int(QDialog::Rejected); });
+    m_window->btnQsetClick();
+    QCOMPARE(m_window->step(), 3);
+    QTest::qWait(300);
+    QVERIFY(camera(u"Lobby"_s)->dataOf(SimEvent::Kind::Applied).isEmpty());
+  }
+
+  void k9RefusedLoginShowsTheErrorBox()
+  {
+    open();
+    QVERIFY(toPage3(u"<b>Yard</b>"_s));
+    SetNextModalAnswer([](QDialog &d) {
+      d.findChild<QLineEdit *>(u"edPwd"_s)->setText(u"wrong"_s);
+      return int(QDialog::Accepted);
+    });
+    m_window->btnQsetClick();
+    QTRY_COMPARE(m_prompts->boxes.size(), 1);
+    QCOMPARE(m_prompts->boxes[0].text, u"Set Failed，Username or Password is wrong!"_s);
+    QCOMPARE(m_prompts->boxes[0].type, unsigned(MsgBox::Ok | MsgBox::IconError));
+    QCOMPARE(camera(u"<b>Yard</b>"_s)->setup().ip, u"127.0.0.12"_s);
+  }
+
+  // The manual dialog: its boxes filled from the camera and the suggestions, "<" and "<<",
+  // its refusals naming the box, and the values that reach the camera.
+  void manualSetRefusesInvalidValues_data()
+  {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("address with three parts") << "edtip"
+                                              << "127.0.5"
+                                              << "Current IP";
+    QTest::newRow("mask empty") << "edtsubmask"
+                                << ""
+                                << "Current sub mask";
+    QTest::newRow("gateway not numbers") << "edtgateway"
+                                         << "a.b.c.d"
+                                         << "Current gateway";
+    QTest::newRow("DNS part above 255") << "edtdnsserver"
+                                        << "1.2.3.256"
+                                        << "Current DNS Server";
+    QTest::newRow("port not a number") << "seport"
+                                       << ""
+                                       << "Current Http port";
+    QTest::newRow("port 0") << "seport"
+                            << "0"
+                            << "Current Http port";
+  }
+
+  void manualSetRefusesInvalidValues()
+  {
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, named);
+    open();
+    QVERIFY(toPage3(u"Warehouse"_s));
+    bool stayedOpen = false;
+    SetNextModalAnswer([&](QDialog &d) {
+      QWidget *w = d.findChild<QWidget *>(box);
+      if (auto *spin = qobject_cast<QSpinBox *>(w))
+        spin->findChild<QLineEdit *>()->setText(text);
+      else
+        qobject_cast<QLineEdit *>(w)->setText(text);
+      d.findChild<QPushButton *>(u"btnok"_s)->click();
+      stayedOpen = d.result() != QDialog::Accepted;
+      return d.result() == QDialog::Accepted ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+    m_window->btnManualSetClick();
+    QVERIFY(stayedOpen);
+    QCOMPARE(m_prompts->boxes.size(), 1);
+    QVERIFY2(m_prompts->boxes[0].text.contains(named), qPrintable(m_prompts->boxes[0].text));
+    QCOMPARE(m_window->step(), 3);
+    QVERIFY(camera(u"Warehouse"_s)->dataOf(SimEvent::Kind::Applied).isEmpty());
+  }
+
+  void manualSetSendsTheDialogsValues()
+  {
+    open();
+    QVERIFY(toPage3(u"<b>Yard</b>"_s));
+    QStringList shown;
+    SetNextModalAnswer([&](QDialog &d) {
+      auto text = [&d](const QString &n) { return d.findChild<QLineEdit *>(n)->text(); };
+      shown << text(u"edtip"_s) << text(u"edt2"_s) << text(u"edt4"_s);
+      d.findChild<QPushButton *>(u"btn1"_s)->click(); // only the third part
+      shown << text(u"edtip"_s) << text(u"edtsubmask"_s);
+      d.findChild<QPushButton *>(u"btn5"_s)->click(); // every suggestion
+      shown << text(u"edtsubmask"_s) << text(u"edtgateway"_s) << text(u"edtdnsserver"_s);
+      d.findChild<QSpinBox *>(u"seport"_s)->setValue(8080);
+      d.findChild<QPushButton *>(u"btnok"_s)->click();
+      return d.result();
+    });
+    bool presetsRight = false;
+    SetNextModalAnswer(accountAnswer(u"admin"_s, &presetsRight)); // K9: password preset
+    m_window->btnManualSetClick();
+    QCOMPARE(shown, (QStringList{u"127.0.0.12"_s, u"127.0.5.1"_s, u"255.0.0.0"_s, u"127.0.5.12"_s,
+                                 u"255.255.255.0"_s, u"255.0.0.0"_s, u"127.0.0.254"_s, u"127.0.0.53"_s}));
+    QVERIFY(presetsRight);
+    QCOMPARE(m_window->step(), 2);
+    SimCamera *cam = camera(u"<b>Yard</b>"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(cam->setup().ip, u"127.0.5.12"_s, 5000);
+    QCOMPARE(cam->setup().httpPort, quint16(8080));
+    QCOMPARE(cam->setup().mask, u"255.0.0.0"_s);
+  }
+
+  void accessCheckDecidesPage3_data()
+  {
+    QTest::addColumn<bool>("serverUp");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("web server answers") << true
+                                        << "The IP Camera can be accessed,Click \"Open\" button to "
+                                           "immediately to access。";
+    QTest::newRow("connection dropped on every attempt")
+        << false << "The IP Camera can not access,Please check it!";
+  }
+
+  void accessCheckDecidesPage3()
+  {
+    QFETCH(bool, serverUp);
+    QFETCH(QString, hint);
+    if (!serverUp)
+      m_demo->web().setFault(camera(u"Porch"_s), SimWebFault::CloseAtOnce);
+    open();
+    QVERIFY(toPage3(u"Porch"_s));
+    QCOMPARE(child<QLabel>("lblhint")->text(), hint);
+    QCOMPARE(!child<QWidget>("lbl21")->isHidden(), serverUp);
+    QCOMPARE(child<QPushButton>("btnNext")->isEnabled(), serverUp);
+    const QString url = u"http://127.0.0.15:%1"_s.arg(camera(u"Porch"_s)->setup().httpPort);
+    QCOMPARE(child<QLineEdit>("edturlin")->text(), url);
+    if (serverUp) {
+      child<QPushButton>("lbl21")->click();
+      QCOMPARE(m_prompts->openedUrls, QList<QUrl>{QUrl(url)});
+    }
+  }
+
+  void checkShowsThatItWaitsAndLeavingThePageEndsIt()
+  {
+    m_demo->web().setFault(camera(u"Porch"_s), SimWebFault::Silent);
+    open();
+    m_window->btngeniusmodeClick();
+    m_window->btnNextClick();
+    QTRY_VERIFY_WITH_TIMEOUT(select(u"Porch"_s), 10000);
+    m_window->btnNextClick();
+    QVERIFY(m_window->isChecking());
+    QVERIFY(QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor);
+    QVERIFY(!child<QPushButton>("btnNext")->isEnabled());
+    const QString checking = child<QLabel>("lblhint")->text();
+    QVERIFY(!checking.isEmpty());
+    m_window->btnprevClick();
+    QCOMPARE(m_window->step(), 2);
+    QVERIFY(!m_window->isChecking());
+    QVERIFY(!QApplication::overrideCursor());
+    QTest::qWait(2500); // past the first attempt's time-out: nothing comes back to the page
+    QCOMPARE(child<QLabel>("lblhint")->text(), checking);
+  }
+
+  void appPageOpensTheConfiguredAddresses()
+  {
+    open();
+    QVERIFY(toPage3(u"Porch"_s));
+    m_window->btnNextClick();
+    QVERIFY(!child<QAbstractButton>("AppleImg")->icon().isNull());
+    child<QAbstractButton>("AppleImg")->click();
+    child<QAbstractButton>("AndroidImg")->click();
+    const AppConfig defaults;
+    QCOMPARE(m_prompts->openedUrls, (QList<QUrl>{QUrl(defaults.appStoreUrl), QUrl(defaults.androidAppUrl)}));
+  }
+
+  void closingEndsTheFinderToo()
+  {
+    open();
+    m_window->btnadvanceClick();
+    QPointer<QWidget> finder = m_window->ActiveFinder();
+    QVERIFY(finder);
+    m_window->close();
+    QVERIFY(!finder);
+  }
+
+  void everyControlHasAName()
+  {
+    open();
+    // Buttons by their text, boxes through their label.
+    for (QAbstractButton *b : m_window->findChildren<QAbstractButton *>())
+      QVERIFY2(!b->text().isEmpty() || !b->accessibleName().isEmpty(), qPrintable(b->objectName()));
+    QList<QWidget *> labelled;
+    for (QLabel *l : m_window->findChildren<QLabel *>())
+      if (l->buddy())
+        labelled << l->buddy();
+    for (QWidget *w : m_window->findChildren<QLineEdit *>())
+      QVERIFY2(labelled.contains(w), qPrintable(w->objectName()));
+    QVERIFY(labelled.contains(child<QComboBox>("cbblan")));
+    QVERIFY(labelled.contains(list()));
+  }
+};
+
+QTEST_MAIN(TestWizard)
+#include "tst_wizard.moc"

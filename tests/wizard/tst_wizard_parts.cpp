@@ -1,0 +1,172 @@
+#include "wizard/AccessCheck.h"
+#include "wizard/LocalAdapter.h"
+#include "wizard/WizardPictures.h"
+
+#include <QImage>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A web server that answers every request with one status, or never answers (status 0).
+class StatusServer : public QTcpServer
+{
+public:
+  explicit StatusServer(int status) : m_status(status)
+  {
+    connect(this, &QTcpServer::newConnection, this, [this] {
+      while (QTcpSocket *s = nextPendingConnection()) {
+        ++connections;
+        s->setParent(this);
+        if (m_status == 0)
+          continue; // silent: holds the connection, never answers
+        connect(s, &QTcpSocket::readyRead, s, [s, status = m_status] {
+          s->readAll();
+          s->write("HTTP/1.1 " + QByteArray::number(status) +
+                   " X\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+          s->disconnectFromHost();
+        });
+      }
+    });
+  }
+  int connections = 0;
+
+private:
+  int m_status;
+};
+
+std::unique_ptr<AdapterRecord> card(const QString &ip, const QString &mask, const QString &gateway)
+{
+  auto r = std::make_unique<AdapterRecord>();
+  r->setIP(ip);
+  r->setMask(mask);
+  r->setGateway(gateway);
+  return r;
+}
+
+} // namespace
+
+// The wizard's pieces that need no window: the access check against small web servers, the
+// choice of the computer's adapter for a camera, and the QR code.
+class TestWizardParts : public QObject
+{
+  Q_OBJECT
+
+private Q_SLOTS:
+  void accessCheckCountsEveryAnswerAsReachable_data()
+  {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("reachable");
+    QTest::addColumn<int>("attempts");
+    QTest::newRow("200 page") << 200 << true << 1;
+    QTest::newRow("401 login asked: on the network all the same") << 401 << true << 1;
+    QTest::newRow("404") << 404 << true << 1;
+    QTest::newRow("500 error page") << 500 << true << 1;
+    QTest::newRow("silence: every attempt times out") << 0 << false << AccessCheck::kAttempts;
+  }
+
+  void accessCheckCountsEveryAnswerAsReachable()
+  {
+    QFETCH(int, status);
+    QFETCH(bool, reachable);
+    QFETCH(int, attempts);
+    StatusServer server(status);
+    QVERIFY2(server.listen(QHostAddress::LocalHost), qPrintable(server.errorString()));
+    AccessCheck check;
+    QSignalSpy done(&check, &AccessCheck::finished);
+    check.start("127.0.0.1", server.serverPort(), 150);
+    QVERIFY(check.isRunning());
+    QVERIFY(done.isEmpty()); // never from within start()
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 20000);
+    QCOMPARE(done[0][0].toBool(), reachable);
+    QCOMPARE(done[0][1].toInt(), status);
+    QCOMPARE(check.attempts(), attempts);
+    QCOMPARE(server.connections, attempts);
+    QVERIFY(!check.isRunning());
+  }
+
+  void accessCheckStopsAtAClosedPortOrABadAddress_data()
+  {
+    QTest::addColumn<QByteArray>("host");
+    QTest::newRow("closed port") << "127.0.0.1"_ba;
+    QTest::newRow("not an address") << "127.0.0.1/x"_ba;
+  }
+
+  void accessCheckStopsAtAClosedPortOrABadAddress()
+  {
+    QFETCH(QByteArray, host);
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    AccessCheck check;
+    QSignalSpy done(&check, &AccessCheck::finished);
+    check.start(host, port, 1000);
+    QTRY_COMPARE(done.size(), 1);
+    QCOMPARE(done[0][0].toBool(), false);
+    QCOMPARE(check.attempts(), 1);
+  }
+
+  void accessCheckCancelledSaysNothing()
+  {
+    StatusServer server(0);
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    AccessCheck check;
+    QSignalSpy done(&check, &AccessCheck::finished);
+    check.start("127.0.0.1", server.serverPort(), 100);
+    check.cancel();
+    QTest::qWait(400);
+    QVERIFY(done.isEmpty());
+    QVERIFY(!check.isRunning());
+  }
+
+  void adapterForCamera_data()
+  {
+    QTest::addColumn<QStringList>("adapters"); // "ip/mask/gateway" each
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<QString>("chosen");
+    const QString vpn = u"10.8.0.5/255.255.255.0/0.0.0.0"_s;
+    const QString lan = u"192.168.7.9/255.255.255.0/192.168.7.1"_s;
+    QTest::newRow("the adapter whose subnet holds the camera")
+        << QStringList{lan, u"172.16.4.2/255.255.0.0/"_s} << u"172.16.9.9"_s << u"172.16.4.2"_s;
+    QTest::newRow("camera elsewhere: the adapter with a gateway, not the VPN listed first")
+        << QStringList{vpn, lan} << u"10.1.2.3"_s << u"192.168.7.9"_s;
+    QTest::newRow("no gateway anywhere: the first adapter")
+        << QStringList{vpn} << u"192.168.0.178"_s << u"10.8.0.5"_s;
+    QTest::newRow("camera address not IPv4: the adapter with a gateway")
+        << QStringList{vpn, lan} << u"10.8.0.x"_s << u"192.168.7.9"_s;
+    QTest::newRow("no adapter") << QStringList{} << u"10.1.2.3"_s << QString();
+  }
+
+  void adapterForCamera()
+  {
+    QFETCH(QStringList, adapters);
+    QFETCH(QString, camera);
+    QFETCH(QString, chosen);
+    AdapterList list;
+    for (const QString &a : adapters) {
+      const QStringList p = a.split(u'/');
+      list.push_back(card(p[0], p[1], p[2]));
+    }
+    const AdapterRecord *c = AdapterForCamera(list, camera.toLatin1());
+    QCOMPARE(c ? QString::fromLatin1(c->ip()) : QString(), chosen);
+  }
+
+  void qrCodeIsDrawnAndDependsOnTheText()
+  {
+    const QImage a = QrPicture(u"https://apps.example.com/app/pivora"_s, 230).toImage();
+    const QImage b = QrPicture(u"http://www.example.com/download/Pivora.apk"_s, 230).toImage();
+    QCOMPARE(a.size(), QSize(230, 230));
+    QVERIFY(a != b);
+    // The quiet zone is white, the finder pattern in the corner black.
+    QCOMPARE(a.pixelColor(2, 2), QColor(Qt::white));
+    QVERIFY(a.pixelColor(30, 30).lightness() < 50);
+  }
+};
+
+QTEST_MAIN(TestWizardParts)
+#include "tst_wizard_parts.moc"

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "core/AppConfig.h"
+#include "core/DevInfo.h"
+#include "core/SettingsStore.h"
+#include "finder/DevFinder.h"
+#include "wizard/LocalAdapter.h"
+
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class TfrmDev;
+}
+class AccessCheck;
+class DeviceListModel;
+class SearchSession;
+class SetOperation;
+struct SetResult;
+
+// The main window: a setup wizard that leads a newcomer from the cable to the phone app in
+// five pages, or, in advanced mode, the finder inside its own client area. It searches only
+// on page 2; every other page leaves the sockets closed, so the finder (which has sockets of
+// its own on the same ports) can run when the wizard steps aside.
+class TfrmDev : public QWidget
+{
+  Q_OBJECT
+
+public:
+  // store: where "Language" and "Mode" live (a file of its own in tests).
+  explicit TfrmDev(const AppConfig &config, SettingsStore store = {}, QWidget *parent = nullptr);
+  ~TfrmDev() override;
+
+  int step() const { return m_step; }
+  bool advancedMode() const { return m_mode; }
+  TfrmDevFinder *ActiveFinder() const { return m_finder; }
+  // The wizard's search, while it has one (from the wizard mode button to the start page).
+  SearchSession *session() const { return m_session.get(); }
+  // The chosen camera as it was when page 3 opened.
+  const TDevInfo &Data() const { return olddata; }
+  // What the last set operation sent.
+  const TDevInfo &sentData() const { return mydata; }
+  bool isChecking() const;
+  // Where the computer's adapters come from (a fixed list in tests).
+  void setAdapterSource(AdapterSource source);
+
+public Q_SLOTS:
+  void btngeniusmodeClick();
+  void btnadvanceClick();
+  void btnprevClick();
+  void btnNextClick();
+  void btnsearchClick();
+  void btncloseClick();
+  void cbblanChange(int index);
+  void chkadvanceClick();
+  void lvdataColumnClick(int column);
+  void lvdataSelectItem();
+  void tmr1Timer();
+  void btnQsetClick();
+  void btnManualSetClick();
+  void lbl21Click();
+  void AppleImgClick();
+  void AndroidImgClick();
+
+protected:
+  void showEvent(QShowEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+
+private:
+  void FormCreate();
+  void FormShow();
+  void FormClose();
+  void ApplyLanguage();
+  void LoadConnectPictures();
+  void LoadAppPictures();
+  void SetSearchActive(bool value);
+  void CreateSearchers();
+  void FreeSearchers();
+  void ClearDeviceList();
+  void FindAll();
+  void showPage(QWidget *page);
+  void CloseFinder();
+  void ShowSetIPPage(const TDevInfo &info);
+  void accessChecked(bool reachable);
+  void setChecking(bool checking);
+  // The computer's address on the camera's network, for the one-key set.
+  QString localAddressFor(const TDevInfo &camera) const;
+  void SendSetCommand(const TDevInfo &oldInfo, const TDevInfo &newInfo, const QString &user,
+                      const QString &pwd);
+  void setFinished(const SetResult &result, int nDevType);
+  void fitWindow();
+
+  std::unique_ptr<Ui::TfrmDev> ui;
+  AppConfig m_config;
+  SettingsStore m_store;
+  bool m_mode = false; // advanced mode: the finder is shown
+  int m_step = 0;
+  TDevInfo mydata;  // what a set sends
+  TDevInfo olddata; // the chosen camera's record when page 3 opened
+  std::unique_ptr<SearchSession> m_session;
+  DeviceListModel *m_model = nullptr;
+  std::unique_ptr<SetOperation> m_setOp;
+  int m_pendingType = 0; // the family of the set under way
+  bool m_setSent = false;
+  std::unique_ptr<AccessCheck> m_check;
+  QPointer<TfrmDevFinder> m_finder;
+  QTimer tmr1;
+  bool m_shown = false;
+  bool m_closing = false;
+  bool m_checking = false;
+  bool m_troubleShown = false;
+  AdapterSource m_adapters;
+
+  // Language texts (ApplyLanguage).
+  QString strselectmode, strfirst, strsec, strthird, strforth, strlblhints, strlbl22s, strlblhintf, strlbl22f,
+      strqhint, strtshi, strk9shint, strk9fhint, strchecking, strnotset;
+};
