@@ -11,6 +11,7 @@
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkInterface>
 #include <QTimer>
 
 namespace {
@@ -34,6 +35,9 @@ void printJson(const DeviceList &list, bool withSecrets)
   for (int i = 0; i < list.count(); ++i) {
     QJsonObject o = DevInfoToJson(*list.record(i), withSecrets);
     o.insert(QStringLiteral("family"), FromAnsi(list.row(i).caption));
+    // The PC's interface the camera answered on ("" when unknown): which network it is on.
+    o.insert(QStringLiteral("interface"),
+             QNetworkInterface::interfaceNameFromIndex(list.record(i)->nIfIndex));
     rows.append(o);
   }
   PrintOut(QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Indented)).trimmed());

@@ -53,6 +53,11 @@ struct TDevInfo
   IPCAM_DEVINFO_FIELDS(IPCAM_DECLARE_FIELD)
 #undef IPCAM_DECLARE_FIELD
 
+  // Index of this PC's interface the camera's reply arrived on (0: unknown). Not a camera
+  // field, so it stays out of the field list: no wire format, export, JSON field walk or
+  // compare set sees it, and a camera heard on two interfaces does not make its row change.
+  int nIfIndex = 0;
+
   // Every text empty, every number zero.
   void Clear()
   {

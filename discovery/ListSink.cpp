@@ -29,7 +29,7 @@ void rewriteCells(DeviceList &list, int index, ListLayout layout, std::uint32_t 
 
 } // namespace
 
-void SinkReply(DeviceList &list, ListLayout layout, const TDevInfo &parsed)
+void SinkReply(DeviceList &list, ListLayout layout, const TDevInfo &parsed, int interfaceIndex)
 {
   const FamilyInfo *family = FindFamily(parsed.nDevType);
   // A reply without an identity cannot be told apart from the next one: it gets no row.
@@ -39,16 +39,21 @@ void SinkReply(DeviceList &list, ListLayout layout, const TDevInfo &parsed)
   if (index < 0) {
     auto rec = std::make_unique<TDevInfo>(parsed);
     rec->nCnt = family->newRowLifetime;
+    rec->nIfIndex = interfaceIndex;
     std::vector<QByteArray> cells = cellsOf(layout, *rec);
     list.append(QByteArray(family->caption), std::move(cells), std::move(rec));
     return;
   }
   TDevInfo &rec = *list.record(index);
   rec.nCnt = family->refreshLifetime;
+  // The camera may since be heard on another network (a cable moved); no cell shows it.
+  const int heardOn = interfaceIndex != 0 ? interfaceIndex : rec.nIfIndex;
+  rec.nIfIndex = heardOn;
   const FieldSet compare = layout == ListLayout::Wizard ? family->compareWizard : family->compareFinder;
   if (FieldsEqual(rec, parsed, compare))
     return;
   rec = parsed; // the copy brings the parsed record's own lifetime
+  rec.nIfIndex = heardOn;
   rewriteCells(list, index, layout, family->wizardUpdateCells);
 }
 

@@ -8,8 +8,9 @@
 // Adds a row for a parsed reply, or refreshes the row of the same family and row key: its
 // lifetime is renewed and, when the layout's compare set differs, the record is replaced and
 // the layout's cells are rewritten. A record that is not of a known family, or has an empty
-// row key, is ignored.
-void SinkReply(DeviceList &list, ListLayout layout, const TDevInfo &parsed);
+// row key, is ignored. interfaceIndex is where the reply arrived (0: unknown); the row takes
+// it in every case but only a known one replaces a known one, and it never counts as a change.
+void SinkReply(DeviceList &list, ListLayout layout, const TDevInfo &parsed, int interfaceIndex = 0);
 
 // A reply that carries only some of a camera's fields (the K8 detail replies).
 struct PartialReply

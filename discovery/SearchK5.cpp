@@ -12,9 +12,10 @@ TNewSearchK5::TNewSearchK5(DeviceList &list, UdpChannel &listener, UdpChannel &s
   // The reply record lives in the handler and is read into again and again: an unchanged
   // reply allocates nothing.
   connect(&listener, &UdpChannel::datagramReceived, this,
-          [this, reply = TDevInfo{}](const QByteArray &data) mutable {
+          [this, &listener, reply = TDevInfo{}](const QByteArray &data) mutable {
             if (K5Codec::ParseReply(data, m_clientId, reply))
-              SinkReply(m_list, m_tag ? ListLayout::Wizard : ListLayout::Finder, reply);
+              SinkReply(m_list, m_tag ? ListLayout::Wizard : ListLayout::Finder, reply,
+                        listener.lastInterfaceIndex());
           });
 }
 

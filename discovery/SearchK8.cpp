@@ -106,7 +106,7 @@ void TMYSearchK8::onDatagram(const QByteArray &data)
   const TDevInfo *changed = nullptr;
   switch (m.kind) {
   case K8Codec::Kind::SearchReply:
-    SinkReply(m_list, layout(), m.dev);
+    SinkReply(m_list, layout(), m.dev, m_udp.lastInterfaceIndex());
     return;
   case K8Codec::Kind::OtherParams:
     changed = SinkPartialReply(m_list, layout(), m.dev, kOtherParams);

@@ -41,7 +41,7 @@ void TSearchK9::onDatagram(const K9Codec::Message &m, const QHostAddress &sender
 {
   switch (m.kind) {
   case K9Codec::Kind::SearchReply:
-    SinkReply(m_list, m_flag ? ListLayout::Wizard : ListLayout::Finder, m.dev);
+    SinkReply(m_list, m_flag ? ListLayout::Wizard : ListLayout::Finder, m.dev, m_udp.lastInterfaceIndex());
     break;
   case K9Codec::Kind::StatusReply: {
     const bool fromTarget = (!m_pendingOld.isNull() && sender.isEqual(m_pendingOld)) ||

@@ -13,7 +13,8 @@ TSearchW::TSearchW(DeviceList &list, UdpChannel &udp, const DiscoveryEndpoints &
   connect(&m_udp, &UdpChannel::datagramReceived, this,
           [this, reply = TDevInfo{}](const QByteArray &data) mutable {
             if (WCodec::ParseReply(data, reply))
-              SinkReply(m_list, m_tag ? ListLayout::Wizard : ListLayout::Finder, reply);
+              SinkReply(m_list, m_tag ? ListLayout::Wizard : ListLayout::Finder, reply,
+                        m_udp.lastInterfaceIndex());
           });
 }
 

@@ -24,12 +24,12 @@ TW4Search::TW4Search(DeviceList &list, UdpChannel &sender, UdpChannel &receiver,
 {
   // The reply record lives in the handler and is read into again and again: an unchanged
   // reply allocates nothing.
-  connect(
-      &receiver, &UdpChannel::datagramReceived, this,
-      [this, reply = W4Codec::Message{}](const QByteArray &data, const QHostAddress &from, quint16) mutable {
-        W4Codec::Parse(data, reply);
-        onDatagram(reply, from);
-      });
+  connect(&receiver, &UdpChannel::datagramReceived, this,
+          [this, &receiver, reply = W4Codec::Message{}](const QByteArray &data, const QHostAddress &from,
+                                                        quint16) mutable {
+            W4Codec::Parse(data, reply);
+            onDatagram(reply, from, receiver.lastInterfaceIndex());
+          });
   m_pendingTimer.setSingleShot(true);
   m_pendingTimer.setInterval(kDefaultSettingsWindowMs);
   connect(&m_pendingTimer, &QTimer::timeout, this, [this] {
@@ -75,11 +75,11 @@ void TW4Search::dropPending()
   m_pendingCamera.clear();
 }
 
-void TW4Search::onDatagram(const W4Codec::Message &m, const QHostAddress &from)
+void TW4Search::onDatagram(const W4Codec::Message &m, const QHostAddress &from, int interfaceIndex)
 {
   switch (m.kind) {
   case W4Codec::Kind::SearchReply:
-    SinkReply(m_list, m_tag ? ListLayout::Wizard : ListLayout::Finder, m.dev);
+    SinkReply(m_list, m_tag ? ListLayout::Wizard : ListLayout::Finder, m.dev, interfaceIndex);
     break;
   case W4Codec::Kind::SetAnswer: {
     if (!isSettingsPending() || m_pendingCamera.isNull() || !from.isEqual(m_pendingCamera))

@@ -51,7 +51,7 @@ Q_SIGNALS:
   void settingsDropped();
 
 private:
-  void onDatagram(const W4Codec::Message &m, const QHostAddress &sender);
+  void onDatagram(const W4Codec::Message &m, const QHostAddress &sender, int interfaceIndex);
   void dropPending();
 
   DeviceList &m_list;

@@ -38,14 +38,36 @@ struct UdpChannel::Batch
   std::array<mmsghdr, kSlots> msgs{};
   std::array<iovec, kSlots> iov{};
   std::array<sockaddr_storage, kSlots> from{};
+  // Room for the receiving interface (IP_PKTINFO) per slot; other control data is cut.
+  struct alignas(cmsghdr) Control
+  {
+    char bytes[CMSG_SPACE(sizeof(in_pktinfo))];
+  };
+  std::array<Control, kSlots> control{};
 };
+
+namespace {
+
+// The receiving interface's index from one message's control data; 0 when it brings none.
+int arrivalInterface(msghdr &header)
+{
+  for (cmsghdr *c = CMSG_FIRSTHDR(&header); c; c = CMSG_NXTHDR(&header, c)) {
+    if (c->cmsg_level == IPPROTO_IP && c->cmsg_type == IP_PKTINFO) {
+      in_pktinfo info;
+      std::memcpy(&info, CMSG_DATA(c), sizeof info);
+      return info.ipi_ifindex;
+    }
+  }
+  return 0;
+}
+
+} // namespace
 #endif
 
 UdpChannel::UdpChannel(int receiveBufferSize, QObject *parent)
     : QObject(parent), m_bufferSize(receiveBufferSize > 0 ? receiveBufferSize : kDefaultBufferSize)
 {
 #ifndef Q_OS_LINUX
-  m_buffer.resize(m_bufferSize);
   connect(&m_socket, &QUdpSocket::readyRead, this, &UdpChannel::readPending);
 #endif
 }
@@ -62,6 +84,10 @@ void UdpChannel::afterBind()
 #ifdef Q_OS_LINUX
   if (!m_batch)
     m_batch = std::make_unique<Batch>(m_bufferSize);
+  // Each datagram then says which interface it came in on: the network the camera is on. Asked
+  // for here rather than left to the socket's own set-up.
+  const int on = 1;
+  ::setsockopt(static_cast<int>(m_socket.socketDescriptor()), IPPROTO_IP, IP_PKTINFO, &on, sizeof on);
   m_notifier = std::make_unique<QSocketNotifier>(m_socket.socketDescriptor(), QSocketNotifier::Read);
   connect(m_notifier.get(), &QSocketNotifier::activated, this, &UdpChannel::readBatches);
 #endif
@@ -181,9 +207,11 @@ QList<int> UdpChannel::broadcastInterfaces()
   return out;
 }
 
-void UdpChannel::deliver(const char *data, qsizetype size, const QHostAddress &sender, quint16 port)
+void UdpChannel::deliver(const char *data, qsizetype size, const QHostAddress &sender, quint16 port,
+                         int interfaceIndex)
 {
   ++m_received;
+  m_lastInterface = interfaceIndex;
   // A receiver that kept the last datagram holds its own reference; refilling would change it.
   if (!m_delivered.isDetached())
     m_delivered = QByteArray();
@@ -217,8 +245,12 @@ void UdpChannel::readBatch()
   // and the notifier fires again for what is still waiting.
   for (int handled = 0; handled < kMaxDatagramsPerWake;) {
     const int want = qMin(Batch::kSlots, kMaxDatagramsPerWake - handled);
-    for (int i = 0; i < want; ++i)
-      b.msgs[static_cast<std::size_t>(i)].msg_hdr.msg_namelen = sizeof(sockaddr_storage);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(want); ++i) {
+      msghdr &header = b.msgs[i].msg_hdr;
+      header.msg_namelen = sizeof(sockaddr_storage);
+      header.msg_control = b.control[i].bytes;
+      header.msg_controllen = sizeof(b.control[i].bytes);
+    }
     const int n =
         ::recvmmsg(static_cast<int>(fd), b.msgs.data(), static_cast<unsigned>(want), MSG_DONTWAIT, nullptr);
     if (n <= 0)
@@ -244,7 +276,8 @@ void UdpChannel::readBatch()
         m_lastSenderV4 = 0;
         port = from.ss_family == AF_INET6 ? ntohs(reinterpret_cast<const sockaddr_in6 &>(from).sin6_port) : 0;
       }
-      deliver(static_cast<const char *>(b.iov[slot].iov_base), b.msgs[slot].msg_len, m_lastSender, port);
+      deliver(static_cast<const char *>(b.iov[slot].iov_base), b.msgs[slot].msg_len, m_lastSender, port,
+              arrivalInterface(b.msgs[slot].msg_hdr));
       // A receiver may have closed or rebound the channel.
       if (!m_notifier || m_socket.socketDescriptor() != fd)
         return;
@@ -262,17 +295,20 @@ void UdpChannel::readPending()
   // A flood must not starve the timer and the window: after a batch the event loop runs, and
   // the socket signals again for what is still waiting.
   for (int batch = 0; batch < kMaxDatagramsPerWake && m_socket.hasPendingDatagrams(); ++batch) {
-    QHostAddress sender;
-    quint16 senderPort = 0;
-    const qint64 n = m_socket.readDatagram(m_buffer.data(), m_bufferSize, &sender, &senderPort);
-    if (n < 0)
+    // The datagram form is the portable way to learn the receiving interface (0 where the
+    // system does not report it).
+    const QNetworkDatagram datagram = m_socket.receiveDatagram(m_bufferSize);
+    if (!datagram.isValid())
       break;
     // IPv4-mapped senders are shown and compared as plain IPv4 addresses.
+    QHostAddress sender = datagram.senderAddress();
     bool isV4 = false;
     const quint32 v4 = sender.toIPv4Address(&isV4);
     if (isV4)
       sender = QHostAddress(v4);
-    deliver(m_buffer.constData(), n, sender, senderPort);
+    const QByteArray data = datagram.data();
+    deliver(data.constData(), data.size(), sender, static_cast<quint16>(datagram.senderPort()),
+            static_cast<int>(datagram.interfaceIndex()));
   }
 }
 #endif

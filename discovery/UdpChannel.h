@@ -39,6 +39,9 @@ public:
   int receiveBufferSize() const { return m_bufferSize; }
   QString errorString() const { return m_error; }
   quint64 datagramsReceived() const { return m_received; }
+  // Index of the local interface the datagram being delivered arrived on; read it during
+  // datagramReceived. 0 when the system did not say.
+  int lastInterfaceIndex() const { return m_lastInterface; }
 
   // Sends one datagram; false when it could not be sent. A limited broadcast or a multicast
   // datagram goes out on every up IPv4 interface, so cameras on every attached network hear it.
@@ -58,7 +61,8 @@ private:
   static constexpr int kMaxDatagramsPerWake = 256;
 
   void afterBind();
-  void deliver(const char *data, qsizetype size, const QHostAddress &sender, quint16 port);
+  void deliver(const char *data, qsizetype size, const QHostAddress &sender, quint16 port,
+               int interfaceIndex);
   void enlargeReceiveBuffer();
   bool sendOne(const QNetworkDatagram &datagram);
 
@@ -69,6 +73,7 @@ private:
   QHostAddress m_lastSender; // reused while the same camera or flood keeps talking
   quint32 m_lastSenderV4 = 0;
   quint64 m_received = 0;
+  int m_lastInterface = 0;
 #ifdef Q_OS_LINUX
   // Linux reads many datagrams per system call; the notifier watches the socket's descriptor
   // on this thread, and the socket's own read path is left unused.
@@ -80,6 +85,5 @@ private:
   void readBatch();
 #else
   void readPending();
-  QByteArray m_buffer;
 #endif
 };

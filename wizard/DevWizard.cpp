@@ -511,7 +511,7 @@ QString TfrmDev::localAddressFor(const TDevInfo &camera) const
 {
   AdapterList cards;
   m_adapters(cards);
-  const AdapterRecord *card = AdapterForCamera(cards, camera.szIP);
+  const AdapterRecord *card = AdapterForCamera(cards, camera);
   const QString ip = card ? QString::fromLatin1(card->ip()) : QString();
   FreeAdapterList(cards);
   return ip;
@@ -555,7 +555,7 @@ void TfrmDev::btnManualSetClick()
     return;
   AdapterList cards;
   m_adapters(cards);
-  TfrmManualSetIP dialog(olddata, AdapterForCamera(cards, olddata.szIP), this);
+  TfrmManualSetIP dialog(olddata, AdapterForCamera(cards, olddata), this);
   FreeAdapterList(cards);
   if (RunModal(dialog) != QDialog::Accepted)
     return;

@@ -87,7 +87,7 @@ private:
   void ShowSetIPPage(const TDevInfo &info);
   void accessChecked(bool reachable);
   void setChecking(bool checking);
-  // The computer's address on the camera's network, for the one-key set.
+  // The computer's address on the network the camera was found on, for the one-key set.
   QString localAddressFor(const TDevInfo &camera) const;
   void SendSetCommand(const TDevInfo &oldInfo, const TDevInfo &newInfo, const QString &user,
                       const QString &pwd);

@@ -4,6 +4,7 @@
 #include "discovery/ListSink.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -155,6 +156,29 @@ private Q_SLOTS:
     dhcp.IpAss = 1;
     SinkReply(list, l, dhcp);
     QCOMPARE(list.record(0)->IpAss == 1, ipAssCopied);
+  }
+
+  // The row remembers the interface the camera was last heard on, but hearing it on another one
+  // (two networks, a VPN) is no change: the row does not flicker.
+  void receivingInterfaceIsKeptWithoutNews()
+  {
+    DeviceList list(ListLayout::Wizard);
+    DeviceListModel model(list);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    SinkReply(list, ListLayout::Wizard, reply(FamilyType::K9, "k"), 3);
+    QCOMPARE(list.record(0)->nIfIndex, 3);
+    SinkReply(list, ListLayout::Wizard, reply(FamilyType::K9, "k"), 4);
+    QCOMPARE(list.record(0)->nIfIndex, 4);
+    QCOMPARE(changed.size(), 0);
+    SinkReply(list, ListLayout::Wizard, reply(FamilyType::K9, "k"), 0); // not said: kept
+    QCOMPARE(list.record(0)->nIfIndex, 4);
+    // A changed reply replaces the record; the interface comes with it, or stays when not said.
+    SinkReply(list, ListLayout::Wizard, reply(FamilyType::K9, "k", "10.0.0.2"), 0);
+    QCOMPARE(list.record(0)->szIP, QByteArray("10.0.0.2"));
+    QCOMPARE(list.record(0)->nIfIndex, 4);
+    SinkReply(list, ListLayout::Wizard, reply(FamilyType::K9, "k", "10.0.0.3"), 5);
+    QCOMPARE(list.record(0)->nIfIndex, 5);
+    QVERIFY(!changed.isEmpty());
   }
 
   void k8WizardUpdateLeavesDnsCell()

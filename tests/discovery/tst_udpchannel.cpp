@@ -1,5 +1,6 @@
 #include "discovery/UdpChannel.h"
 
+#include <QNetworkInterface>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -33,6 +34,8 @@ private Q_SLOTS:
     UdpChannel tx;
     QVERIFY2(tx.bind(0), qPrintable(tx.errorString()));
     QSignalSpy spy(&rx, &UdpChannel::datagramReceived);
+    int arrivedOn = -1;
+    connect(&rx, &UdpChannel::datagramReceived, this, [&] { arrivedOn = rx.lastInterfaceIndex(); });
     QByteArray payload(sent, '\0');
     for (int i = 0; i < sent; ++i)
       payload[i] = static_cast<char>(i * 7);
@@ -43,6 +46,11 @@ private Q_SLOTS:
     QCOMPARE(got, payload.left(received));
     QCOMPARE(spy.at(0).at(1).value<QHostAddress>(), QHostAddress(QHostAddress::LocalHost));
     QCOMPARE(spy.at(0).at(2).value<quint16>(), tx.localPort());
+#ifdef Q_OS_LINUX
+    // The receiving interface is told on Linux; elsewhere it may be unknown (0).
+    const QNetworkInterface lo = QNetworkInterface::interfaceFromIndex(arrivedOn);
+    QVERIFY2(lo.flags().testFlag(QNetworkInterface::IsLoopBack), qPrintable(QString::number(arrivedOn)));
+#endif
   }
 
   void drainsABurst()

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # ipcam-cli in "pc" with two attached networks, cameras on each: both networks' cameras are
-# found, the adapters are listed, and the export file is written exactly.
+# found on their own interfaces, the adapters are listed, and the export file is written exactly.
 set -uo pipefail
 E2E_CLI=$2
 E2E_SIM=$3
@@ -32,6 +32,10 @@ netns_wait_log "$E2E_TMP/sim2.out" '^ready' 10 || { cat "$E2E_TMP/sim2.out"; exi
 netns_pc "$E2E_CLI" search --seconds 2 --json >"$E2E_TMP/rows.json"
 e2e_check "cameras of both networks are listed" e2e_json "$E2E_TMP/rows.json" \
   'sorted(r["szIP"] for r in rows) == ["192.0.2.10", "192.0.2.11", "198.51.100.10", "198.51.100.11"]'
+# The wizard gives a camera the settings of the adapter it was heard on: each row must name the
+# pc's interface towards its own network, not the default route's.
+e2e_check "each camera is reported on the interface of its network" e2e_json "$E2E_TMP/rows.json" \
+  'len(rows) == 4 and all(r["interface"] == ("to-lan2" if r["szIP"].startswith("198.51.100.") else "to-lan") for r in rows)'
 
 netns_pc "$E2E_CLI" adapters --json >"$E2E_TMP/adapters.json"
 e2e_check "both adapters are listed with address and mask" e2e_json "$E2E_TMP/adapters.json" \

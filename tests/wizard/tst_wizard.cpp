@@ -420,10 +420,18 @@ private Q_SLOTS:
   {
     open();
     QVERIFY(toPage3(u"Lobby"_s));
-    // The computer already on the camera's third part: nothing to do, nothing sent.
+    // The computer already on the camera's third part: nothing to do, nothing sent. The
+    // adapter is the one of the interface the camera answered on (loopback), though its subnet
+    // holds no camera and a LAN adapter with a gateway is listed first.
     m_window->setAdapterSource([](AdapterList &l) {
       loopbackAdapter(l);
-      l.front()->setIP(u"127.0.0.1");
+      l.front()->setIP(u"192.168.7.9");
+      l.front()->setMask(u"255.255.255.0");
+      l.front()->setGateway(u"192.168.7.1");
+      loopbackAdapter(l);
+      l.back()->setIP(u"127.0.0.1");
+      l.back()->setMask(u"255.255.255.255");
+      l.back()->setGateway(u"");
       return true;
     });
     m_window->btnQsetClick();

@@ -128,31 +128,58 @@ private Q_SLOTS:
   {
     QTest::addColumn<QStringList>("adapters"); // "ip/mask/gateway" each
     QTest::addColumn<QString>("camera");
+    QTest::addColumn<QStringList>("heardOn"); // the receiving interface's addresses; none: unknown
     QTest::addColumn<QString>("chosen");
     const QString vpn = u"10.8.0.5/255.255.255.0/0.0.0.0"_s;
     const QString lan = u"192.168.7.9/255.255.255.0/192.168.7.1"_s;
+    const QString lab = u"172.16.4.2/255.255.0.0/172.16.0.1"_s;
+    const QStringList unknown;
     QTest::newRow("the adapter whose subnet holds the camera")
-        << QStringList{lan, u"172.16.4.2/255.255.0.0/"_s} << u"172.16.9.9"_s << u"172.16.4.2"_s;
+        << QStringList{lan, u"172.16.4.2/255.255.0.0/"_s} << u"172.16.9.9"_s << unknown << u"172.16.4.2"_s;
     QTest::newRow("camera elsewhere: the adapter with a gateway, not the VPN listed first")
-        << QStringList{vpn, lan} << u"10.1.2.3"_s << u"192.168.7.9"_s;
+        << QStringList{vpn, lan} << u"10.1.2.3"_s << unknown << u"192.168.7.9"_s;
     QTest::newRow("no gateway anywhere: the first adapter")
-        << QStringList{vpn} << u"192.168.0.178"_s << u"10.8.0.5"_s;
+        << QStringList{vpn} << u"192.168.0.178"_s << unknown << u"10.8.0.5"_s;
     QTest::newRow("camera address not IPv4: the adapter with a gateway")
-        << QStringList{vpn, lan} << u"10.8.0.x"_s << u"192.168.7.9"_s;
-    QTest::newRow("no adapter") << QStringList{} << u"10.1.2.3"_s << QString();
+        << QStringList{vpn, lan} << u"10.8.0.x"_s << unknown << u"192.168.7.9"_s;
+    QTest::newRow("no adapter") << QStringList{} << u"10.1.2.3"_s << unknown << QString();
+    // The interface the reply came in on decides before any address rule.
+    QTest::newRow("factory address outside every subnet, found on the second adapter")
+        << QStringList{lan, lab} << u"192.168.0.178"_s << QStringList{u"172.16.4.2"_s} << u"172.16.4.2"_s;
+    QTest::newRow("found on the second adapter though its address fits the first's subnet")
+        << QStringList{lan, lab} << u"192.168.7.50"_s << QStringList{u"172.16.4.2"_s} << u"172.16.4.2"_s;
+    QTest::newRow("found on the VPN, which has no gateway")
+        << QStringList{lan, vpn} << u"192.168.0.178"_s << QStringList{u"10.8.0.5"_s} << u"10.8.0.5"_s;
+    QTest::newRow("the interface holds several addresses, the adapter's among them")
+        << QStringList{lan, lab} << u"192.168.0.178"_s << QStringList{u"169.254.3.3"_s, u"172.16.4.2"_s}
+        << u"172.16.4.2"_s;
+    QTest::newRow("the interface is no listed adapter: the subnet rule")
+        << QStringList{lan, lab} << u"172.16.9.9"_s << QStringList{u"10.99.0.1"_s} << u"172.16.4.2"_s;
   }
 
   void adapterForCamera()
   {
     QFETCH(QStringList, adapters);
     QFETCH(QString, camera);
+    QFETCH(QStringList, heardOn);
     QFETCH(QString, chosen);
     AdapterList list;
     for (const QString &a : adapters) {
       const QStringList p = a.split(u'/');
       list.push_back(card(p[0], p[1], p[2]));
     }
-    const AdapterRecord *c = AdapterForCamera(list, camera.toLatin1());
+    constexpr int kHeardOn = 7;
+    TDevInfo rec;
+    rec.szIP = camera.toLatin1();
+    rec.nIfIndex = heardOn.isEmpty() ? 0 : kHeardOn;
+    const auto addressesOf = [&](int index) {
+      QList<QHostAddress> out;
+      if (index == kHeardOn)
+        for (const QString &ip : heardOn)
+          out.append(QHostAddress(ip));
+      return out;
+    };
+    const AdapterRecord *c = AdapterForCamera(list, rec, addressesOf);
     QCOMPARE(c ? QString::fromLatin1(c->ip()) : QString(), chosen);
   }
 
