@@ -32,6 +32,8 @@ void Tfrmk5setwifi::ApplyLanguage()
 {
   // The translated combos keep their selection: only their item texts change.
   ui->retranslateUi(this);
+  // A list takes no name from its label: it is given the label's.
+  nameFor(ui->lstwifi, ui->lbl1->text());
   // The camera's pages take neither of these: shown for information only.
   for (QWidget *w : {static_cast<QWidget *>(ui->cbblinkmode), static_cast<QWidget *>(ui->cbbkeytype)}) {
     w->setEnabled(false);
@@ -56,7 +58,7 @@ void Tfrmk5setwifi::ReadWirelessSettings()
     endWait();
     if (r.ok())
       return showSettings(r.value);
-    reportFailure(r, Step::Read, ferrorinfo, fts);
+    reportFailure(r, Step::Read, {}, fts);
   });
 }
 
@@ -88,7 +90,7 @@ void Tfrmk5setwifi::btnsearchClick()
       m_aps = r.value;
     FillApList();
     if (!r.ok())
-      reportFailure(r, Step::Scan, ferrorinfo, fts);
+      reportFailure(r, Step::Scan, {}, fts);
     else if (m_aps.isEmpty())
       ShowMsgBox(this, noAccessPointsText(), fts, MsgBox::Ok | MsgBox::IconInformation);
   });

@@ -30,6 +30,8 @@ void Tfrmk9SetWifi::FormCreate()
 void Tfrmk9SetWifi::ApplyLanguage()
 {
   ui->retranslateUi(this);
+  // A list takes no name from its label: it is given the label's.
+  nameFor(ui->lstwifi, ui->lbl1->text());
   strmsg = tr("请点击搜索按钮查找AP节点!");
   strresult = tr("设置WIFI 成功!");
 }

@@ -29,6 +29,8 @@ void TfrmSetWifi::FormCreate()
 void TfrmSetWifi::ApplyLanguage()
 {
   ui->retranslateUi(this);
+  // A list takes no name from its label: it is given the label's.
+  nameFor(ui->lstWifi, ui->lbl1->text());
   fstrtishi = tr("Information");
   fwifis = tr("Set WIFI succeeed!");
   fwifif = tr("Set WIFI failed!username or password is wrong!");

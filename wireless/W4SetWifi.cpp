@@ -52,6 +52,8 @@ void TfrmW4SetWIFI::FormCreate()
 void TfrmW4SetWIFI::ApplyLanguage()
 {
   ui->retranslateUi(this);
+  // A list takes no name from its label: it is given the label's.
+  nameFor(ui->lstWifi, ui->lbl1->text());
   // The camera's settings page takes no default key: shown for information only.
   ui->cbbkeynumber->setEnabled(false);
   ui->cbbkeynumber->setToolTip(notAppliedText());
@@ -69,7 +71,7 @@ void TfrmW4SetWIFI::FormShow()
     endWait();
     if (r.ok())
       return ReadSettingsXml(r.value);
-    reportFailure(r, Step::Read, ferrorinfo, fts);
+    reportFailure(r, Step::Read, {}, fts);
   });
 }
 
@@ -137,7 +139,7 @@ void TfrmW4SetWIFI::btnsearchClick()
   ScanW4Wifi(*call, [this](const WebResult<QList<W4AccessPoint>> &r) {
     endWait();
     if (!r.ok())
-      return reportFailure(r, Step::Scan, ferrorinfo, fts); // the list stays as it was
+      return reportFailure(r, Step::Scan, {}, fts); // the list stays as it was
     m_aps = r.value;
     FillApList();
     if (m_aps.isEmpty())

@@ -133,5 +133,6 @@ void TWifiDialog::setIndex(QComboBox *combo, int index)
 
 void TWifiDialog::nameFor(QWidget *control, const QString &name)
 {
-  control->setAccessibleName(name);
+  QString plain = name;
+  control->setAccessibleName(plain.remove(u'&'));
 }

@@ -74,10 +74,11 @@ struct SimWebServer::Conn
 struct SimWebServer::Site
 {
   SimCamera *camera = nullptr;
+  // Before the server: its sockets, destroyed with it, still remove themselves from here.
+  QHash<QTcpSocket *, Conn> conns;
   QTcpServer server;
   SimWebFault fault = SimWebFault::None;
   SimWifiState wifi;
-  QHash<QTcpSocket *, Conn> conns;
 };
 
 SimWebServer::SimWebServer(QObject *parent) : QObject(parent) {}
