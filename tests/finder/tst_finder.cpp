@@ -6,9 +6,11 @@
 #include "sim/Simulator.h"
 #include "sim/web/SimWebServer.h"
 #include "tests/support/ScriptedPrompts.h"
+#include "wireless/WifiDialog.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
@@ -230,6 +232,90 @@ private Q_SLOTS:
     QCOMPARE(preset, u"admin"_s); // K5 comes with the factory account filled in
     QTest::qWait(300);
     QVERIFY(camera(SimFamily::K5, u"SIMK5000000001"_s)->dataOf(SimEvent::Kind::Applied).isEmpty());
+  }
+
+  // The account prompt of the wireless button: checks its presets, types the password.
+  static ModalAnswer accountAnswer(const QString &password, QStringList *presets)
+  {
+    return [password, presets](QDialog &d) {
+      auto *user = d.findChild<QLineEdit *>(u"edtuser"_s);
+      auto *pwd = d.findChild<QLineEdit *>(u"edtpwd"_s);
+      *presets = {QString::fromLatin1(d.metaObject()->className()), user->text(), pwd->text()};
+      pwd->setText(password);
+      QTest::mouseClick(d.findChild<QPushButton *>(u"btnok"_s), Qt::LeftButton);
+      return int(QDialog::Accepted);
+    };
+  }
+
+  void wirelessButtonOpensTheFamilysDialog_data()
+  {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("presetPassword");
+    QTest::addColumn<QByteArray>("dialogClass");
+    QTest::newRow("K9") << u"前门 Front door"_s << u"admin"_s << QByteArray("Tfrmk9SetWifi");
+    QTest::newRow("W") << u"Warehouse"_s << QString() << QByteArray("TfrmSetWifi");
+    QTest::newRow("K5") << u"Lobby"_s << u"admin"_s << QByteArray("Tfrmk5setwifi");
+    QTest::newRow("W4") << u"Porch"_s << QString() << QByteArray("TfrmW4SetWIFI");
+    QTest::newRow("K8: the name box is the login test")
+        << u"Dock"_s << QString() << QByteArray("TfrmSetWifi");
+  }
+
+  void wirelessButtonOpensTheFamilysDialog()
+  {
+    QFETCH(QString, name);
+    QFETCH(QString, presetPassword);
+    QFETCH(QByteArray, dialogClass);
+    QVERIFY(select(name));
+    QStringList presets;
+    QByteArray opened;
+    QString ssid;
+    SetNextModalAnswer(accountAnswer(u"admin"_s, &presets));
+    SetNextModalAnswer([&](QDialog &d) {
+      opened = d.metaObject()->className();
+      auto &wifi = static_cast<TWifiDialog &>(d);
+      if (!QTest::qWaitFor([&] { return !wifi.isWaiting(); }, 5000))
+        return int(QDialog::Rejected); // the SSID stays empty: the comparison below fails
+      for (QLineEdit *e : d.findChildren<QLineEdit *>())
+        if (e->objectName().compare(u"edtssid"_s, Qt::CaseInsensitive) == 0)
+          ssid = e->text();
+      return int(QDialog::Rejected);
+    });
+    auto *button = child<QPushButton>("btnsetwifi");
+    button->click();
+    QTRY_COMPARE(PendingModalAnswers(), 0);
+    QTRY_VERIFY(button->isEnabled());
+    QCOMPARE(presets, (QStringList{u"Tfrmauthority"_s, u"admin"_s, presetPassword}));
+    QCOMPARE(opened, dialogClass);
+    QCOMPARE(ssid, u"Office"_s);
+    QVERIFY2(m_prompts->boxes.isEmpty(), qPrintable(m_prompts->boxes.value(0).text));
+    QVERIFY(!QApplication::overrideCursor());
+  }
+
+  void wirelessButtonRefusedOrSilentOpensNothing_data()
+  {
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("wrong password") << false << u"用户名或密码错误，请确认!"_s;
+    QTest::newRow("silent camera") << true << u"无法打开无线设置: no answer in time"_s;
+  }
+
+  void wirelessButtonRefusedOrSilentOpensNothing()
+  {
+    QFETCH(bool, silent);
+    QFETCH(QString, message);
+    QVERIFY(select(u"Lobby"_s));
+    if (silent)
+      m_demo->web().setFault(camera(SimFamily::K5, u"SIMK5000000001"_s), SimWebFault::Silent);
+    QStringList presets;
+    SetNextModalAnswer(accountAnswer(u"wrong"_s, &presets));
+    auto *button = child<QPushButton>("btnsetwifi");
+    button->click();
+    QTRY_COMPARE(PendingModalAnswers(), 0);
+    QVERIFY(!button->isEnabled()); // the probe runs: a second click starts nothing
+    QTRY_COMPARE_WITH_TIMEOUT(m_prompts->boxes.size(), 1, 10000);
+    QCOMPARE(m_prompts->boxes[0].text, message);
+    QVERIFY(button->isEnabled());
+    QVERIFY(!QApplication::overrideCursor());
   }
 
   void cloudIdOfK5AndW()
