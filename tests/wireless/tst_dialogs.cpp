@@ -2,6 +2,7 @@
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
 #include "gui/ModalSeam.h"
+#include "gui/Translations.h"
 #include "sim/SimCamera.h"
 #include "sim/Simulator.h"
 #include "sim/web/SimWebServer.h"
@@ -15,6 +16,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -445,6 +447,55 @@ private Q_SLOTS:
     QVERIFY(d->isVisible());
     QTest::qWait(100);
     QVERIFY(camera(SimFamily::K5)->dataOf(SimEvent::Kind::Received).isEmpty());
+  }
+
+  // Each dialog speaks the language in use when it is created; the combos keep their choice.
+  void textsPerLanguage_data()
+  {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<SimFamily>("family");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("label"); // the list's label
+    QTest::newRow("K8 designed") << u"none"_s << SimFamily::K8 << u"Set Wifi"_s << u"WIFI"_s;
+    QTest::newRow("K8 ENU") << u"ENU"_s << SimFamily::K8 << u"Set WIFI"_s << u"WIFI"_s;
+    QTest::newRow("W CHS") << u"CHS"_s << SimFamily::W << u"设置WIFI"_s << u"无线网络列表"_s;
+    QTest::newRow("K5 designed") << u"none"_s << SimFamily::K5 << u"K5 设置WiFi"_s << u"无线网络列表"_s;
+    QTest::newRow("K5 ENU") << u"ENU"_s << SimFamily::K5 << u"H264 SET WIFI"_s << u"WIFI List"_s;
+    QTest::newRow("K5 CHT") << u"CHT"_s << SimFamily::K5 << u"H264設置WIFI"_s << u"無線網絡列表"_s;
+    QTest::newRow("W4 CHS") << u"CHS"_s << SimFamily::W4 << u"W4设置无线网络"_s << u"无线网络列表"_s;
+    QTest::newRow("W4 KOREA") << u"KOREA"_s << SimFamily::W4 << u"W4 WIFI 설정"_s << u"무선 네트워크 목록"_s;
+    QTest::newRow("K9 ENU") << u"ENU"_s << SimFamily::K9 << u"K9 WIFI Set"_s << u"Wifi List"_s;
+    QTest::newRow("K9 CHS") << u"CHS"_s << SimFamily::K9 << u"K9 WIFI设置"_s << u"无线网络列表"_s;
+  }
+
+  void textsPerLanguage()
+  {
+    QFETCH(QString, code);
+    QFETCH(SimFamily, family);
+    QFETCH(QString, caption);
+    QFETCH(QString, label);
+    InstallLanguage(code);
+    auto d = dialogFor(family);
+    InstallLanguage(u"none"_s);
+    QCOMPARE(d->windowTitle(), caption);
+    QCOMPARE(child<QLabel>(d.get(), "lbl1")->text(), label);
+    if (family == SimFamily::K5 && code == u"ENU"_s) {
+      auto *link = child<QComboBox>(d.get(), "cbblinkmode");
+      QCOMPARE(link->currentText(), u"Point to Point"_s); // the designed choice survives the texts
+      QVERIFY2(!link->isEnabled() && !link->toolTip().isEmpty(), "a choice the camera does not take says so");
+    }
+  }
+
+  void sharedMessagesAreTranslated()
+  {
+    InstallLanguage(u"CHS"_s);
+    m_demo->web().setFault(camera(SimFamily::W4), SimWebFault::Silent);
+    auto d = dialogFor(SimFamily::W4);
+    d->show();
+    QTRY_COMPARE_WITH_TIMEOUT(m_prompts->boxes.size(), 1, 8000);
+    InstallLanguage(u"none"_s);
+    QCOMPARE(m_prompts->boxes[0].text, u"摄像机没有及时响应。"_s);
+    QCOMPARE(m_prompts->boxes[0].caption, u"提示"_s);
   }
 
   void keysMaskedAndControlsNamed_data()
