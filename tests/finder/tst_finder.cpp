@@ -1,4 +1,5 @@
 #include "app/DemoNetwork.h"
+#include "finder/Authority.h"
 #include "finder/DevFinder.h"
 #include "gui/ModalSeam.h"
 #include "gui/Translations.h"
@@ -431,6 +432,48 @@ private Q_SLOTS:
     QCOMPARE(finder.findChild<QPushButton *>(u"GetZorviIDBtn"_s)->text(), cloudButton);
     QCOMPARE(finder.findChild<QComboBox *>(u"cbbnettype"_s)->itemText(2), fixedIp);
     InstallLanguage(u"CHS"_s);
+  }
+
+  void authorityPromptTexts_data()
+  {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("ok");
+    QTest::newRow("ENU") << u"ENU"_s << u"Access"_s << u"&ok"_s;
+    QTest::newRow("CHS") << u"CHS"_s << u"认证"_s << u"确定"_s;
+    QTest::newRow("CHT") << u"CHT"_s << u"認證"_s << u"確定"_s;
+    QTest::newRow("KOREA keeps the designed English") << u"KOREA"_s << u"Access"_s << u"&ok"_s;
+  }
+
+  void authorityPromptTexts()
+  {
+    QFETCH(QString, code);
+    QFETCH(QString, title);
+    QFETCH(QString, ok);
+    InstallLanguage(code);
+    Tfrmauthority prompt;
+    InstallLanguage(u"CHS"_s); // set once, at creation
+    QCOMPARE(prompt.windowTitle(), title);
+    QCOMPARE(prompt.findChild<QPushButton *>(u"btnok"_s)->text(), ok);
+  }
+
+  void authorityPromptEnterMovesOnEscapeStays()
+  {
+    Tfrmauthority prompt;
+    prompt.show();
+    QApplication::setActiveWindow(&prompt);
+    QVERIFY(QTest::qWaitForWindowActive(&prompt));
+    auto *user = prompt.findChild<QLineEdit *>(u"edtuser"_s);
+    auto *pwd = prompt.findChild<QLineEdit *>(u"edtpwd"_s);
+    QCOMPARE(pwd->echoMode(), QLineEdit::Password);
+    user->setFocus();
+    QTest::keyClick(user, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), pwd);
+    QTest::keyClick(pwd, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), prompt.findChild<QPushButton *>(u"btnok"_s)); // first in tab order
+    QTest::keyClick(&prompt, Qt::Key_Escape);
+    QVERIFY(prompt.isVisible());
+    QCOMPARE(prompt.result(), 0);
   }
 
   void everyControlHasAnAccessibleName()
