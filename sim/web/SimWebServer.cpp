@@ -125,6 +125,13 @@ void SimWebServer::setFault(const SimCamera *camera, SimWebFault fault)
       s->fault = fault;
 }
 
+void SimWebServer::closePort(const SimCamera *camera)
+{
+  for (const auto &s : m_sites)
+    if (s->camera == camera)
+      s->server.close();
+}
+
 SimWifiState &SimWebServer::state(const SimCamera *camera)
 {
   for (const auto &s : m_sites)

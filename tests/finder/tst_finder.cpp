@@ -319,6 +319,22 @@ private Q_SLOTS:
     QVERIFY(!QApplication::overrideCursor());
   }
 
+  void wirelessButtonOnAClosedPortSaysSoAndAsksNothing()
+  {
+    QVERIFY(select(u"Lobby"_s));
+    SimCamera *k5 = camera(SimFamily::K5, u"SIMK5000000001"_s);
+    const quint16 port = m_demo->web().port(k5);
+    m_demo->web().closePort(k5);
+    SetNextModalAnswer([](QDialog &) { return int(QDialog::Rejected); });
+    auto *button = child<QPushButton>("btnsetwifi");
+    button->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_prompts->boxes.size(), 1, 10000);
+    QCOMPARE(m_prompts->boxes[0].text, u"不能连接到 http://127.0.0.14:%1"_s.arg(port));
+    QCOMPARE(PendingModalAnswers(), 1); // no account prompt was shown
+    QVERIFY(button->isEnabled());
+    QVERIFY(!QApplication::overrideCursor());
+  }
+
   void cloudIdOfK5AndW()
   {
     for (const QString &name : {u"Lobby"_s, u"Warehouse"_s}) {
