@@ -66,6 +66,9 @@ class TestFinder : public QObject
 private Q_SLOTS:
   void init()
   {
+    // A test whose init failed skipped cleanup: the old prompts must go before the new ones
+    // install themselves, or their removal would leave Qt's own (blocking) boxes in place.
+    m_prompts.reset();
     m_prompts = std::make_unique<ScriptedPrompts>();
     m_demo = std::make_unique<DemoNetwork>();
     QString error;
