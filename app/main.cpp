@@ -2,6 +2,7 @@
 #include "app/FinderApplication.h"
 #include "app/ScreenshotTour.h"
 #include "app/SingleInstance.h"
+#include "app/WirelessTour.h"
 #include "core/AnsiCodec.h"
 #include "core/AppConfig.h"
 #include "gui/UserPrompts.h"
@@ -41,10 +42,13 @@ int main(int argc, char **argv)
 
   const QStringList args = app.arguments();
   const qsizetype shot = args.indexOf(QStringLiteral("--screenshot"));
-  if (shot > 0 && shot + 1 < args.size()) {
+  const QString shotPath = shot > 0 && shot + 1 < args.size() ? args.at(shot + 1) : QString();
+  const qsizetype wifi = args.indexOf(QStringLiteral("--wifi"));
+  if (wifi > 0 && wifi + 1 < args.size()) {
+    ScheduleWirelessClick(window, args.at(wifi + 1), shotPath);
+  } else if (!shotPath.isEmpty()) {
     const qsizetype page = args.indexOf(QStringLiteral("--page"));
-    ScheduleScreenshot(window, page > 0 && page + 1 < args.size() ? args.at(page + 1) : QString(),
-                       args.at(shot + 1));
+    ScheduleScreenshot(window, page > 0 && page + 1 < args.size() ? args.at(page + 1) : QString(), shotPath);
   }
   return app.exec();
 }

@@ -12,14 +12,22 @@
 #include "discovery/SearchSession.h"
 #include "discovery/SetOperation.h"
 #include "finder/AuthInput.h"
+#include "finder/Authority.h"
 #include "gui/ModalSeam.h"
 #include "gui/UserPrompts.h"
+
+#include "wireless/K5SetWifi.h"
+#include "wireless/K9SetWifi.h"
+#include "wireless/SetWifi.h"
+#include "wireless/W4SetWifi.h"
 
 #include "ui_DevFinder.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QHostAddress>
 #include <QRegularExpression>
+#include <QTcpSocket>
 #include <QUrl>
 
 namespace {
@@ -43,6 +51,30 @@ QString innerAddress(const TDevInfo &rec)
   return url;
 }
 
+// Whether a TCP connection to host:port opens within `ms`, told on the event loop: the
+// portable form of asking the system whether a URL can be reached.
+void CheckReachable(QObject *context, const QByteArray &host, quint16 port, int ms,
+                    std::function<void(bool)> done)
+{
+  auto *socket = new QTcpSocket(context);
+  auto *timer = new QTimer(socket);
+  auto ended = std::make_shared<bool>(false);
+  auto finish = [socket, ended, done = std::move(done)](bool ok) {
+    if (*ended)
+      return;
+    *ended = true;
+    socket->abort();
+    socket->deleteLater();
+    done(ok);
+  };
+  QObject::connect(socket, &QTcpSocket::connected, socket, [finish] { finish(true); });
+  QObject::connect(socket, &QTcpSocket::errorOccurred, socket, [finish] { finish(false); });
+  QObject::connect(timer, &QTimer::timeout, socket, [finish] { finish(false); });
+  timer->setSingleShot(true);
+  timer->start(ms);
+  socket->connectToHost(QHostAddress(QString::fromLatin1(host)), port);
+}
+
 } // namespace
 
 TfrmDevFinder::TfrmDevFinder(const AppConfig &config, QWidget *parent)
@@ -55,6 +87,7 @@ TfrmDevFinder::TfrmDevFinder(const AppConfig &config, QWidget *parent)
 TfrmDevFinder::~TfrmDevFinder()
 {
   m_timer.stop();
+  setWifiWaiting(false);
   FreeAdapterList(m_Cards);
 }
 
@@ -98,6 +131,7 @@ void TfrmDevFinder::FormCreate()
   connect(ui->btnopenin, &QPushButton::clicked, this, &TfrmDevFinder::btnopeninClick);
   connect(ui->btnopenout, &QPushButton::clicked, this, &TfrmDevFinder::btnopenoutClick);
   connect(ui->GetZorviIDBtn, &QPushButton::clicked, this, &TfrmDevFinder::GetZorviIDBtnClick);
+  connect(ui->btnsetwifi, &QPushButton::clicked, this, &TfrmDevFinder::btnsetwifiClick);
   connect(&m_session->k8(), &TMYSearchK8::WM_DEVINFO_K8, this, &TfrmDevFinder::WMDevInfoK8);
   connect(m_setOp.get(), &SetOperation::finished, this,
           [this](const SetResult &r) { setFinished(r, m_pendingType); });
@@ -200,6 +234,7 @@ void TfrmDevFinder::ShowSelectedDevice()
   ui->btnapply->setEnabled(has && !m_setOp->isRunning());
   for (int i = 0; i < ui->PageControl1->count(); ++i)
     SetControlsEnabled(ui->PageControl1->widget(i), has);
+  ui->btnsetwifi->setEnabled(has && !m_wifiBusy);
   ui->btnFill->setEnabled(has && !ui->edCurIP->text().isEmpty());
   ui->edtname->setReadOnly(false);
 
@@ -539,6 +574,107 @@ void TfrmDevFinder::GetZorviIDBtnClick()
       ui->EdtZorviID->setText(FromAnsi(r.value));
     ui->edVersion->setText(FromAnsi(rec.szVersion));
   });
+}
+
+void TfrmDevFinder::btnsetwifiClick()
+{
+  const TDevInfo *selected = selectedRecord();
+  if (!selected || m_wifiBusy)
+    return;
+  const TDevInfo rec = *selected; // the row may age out while the camera answers
+  const bool known = rec.nDevType == FamilyType::W || rec.nDevType == FamilyType::K8 ||
+                     rec.nDevType == FamilyType::K9 || rec.nDevType == FamilyType::K5 ||
+                     rec.nDevType == FamilyType::W4;
+  // A camera-supplied address becomes a host only when it is IPv4.
+  if (!known || !IsValidIPv4(rec.szIP))
+    return;
+  m_wifiBusy = true;
+  ui->btnsetwifi->setEnabled(false);
+  setWifiWaiting(true);
+  CheckReachable(this, rec.szIP, rec.Port, WebLimits::FromConfig(m_config).connectMs,
+                 [this, rec](bool ok) { wifiReachable(rec, ok); });
+}
+
+void TfrmDevFinder::wifiReachable(const TDevInfo &rec, bool reachable)
+{
+  setWifiWaiting(false);
+  if (!reachable) {
+    ShowMsgBox(this,
+               Fconurl + QStringLiteral(" http://%1:%2").arg(QString::fromLatin1(rec.szIP)).arg(rec.Port),
+               QGuiApplication::applicationDisplayName(), MsgBox::Ok);
+    return endWifi();
+  }
+  const bool k9OrK5 = rec.nDevType == FamilyType::K9 || rec.nDevType == FamilyType::K5;
+  Tfrmauthority prompt(this);
+  prompt.preset(QStringLiteral("admin"), k9OrK5 ? m_config.defaultDevicePassword : QString());
+  if (RunModal(prompt) != QDialog::Accepted)
+    return endWifi();
+  const WebTarget target{rec.szIP, rec.Port, ToAnsi(prompt.user().trimmed()), ToAnsi(prompt.password())};
+  // K8 proves the account by setting the name in its box, W the name it reported.
+  const QByteArray name = rec.nDevType == FamilyType::K8 ? ToAnsi(ui->edtname->text()) : rec.szName;
+  m_wifiCall = std::make_unique<WebCall>(target, WebLimits::FromConfig(m_config));
+  setWifiWaiting(true);
+  ProbeLogin(*m_wifiCall, rec.nDevType, name, [this, rec, target](const WebResult<Nothing> &r) {
+    // Destroyed from the event loop: this runs inside the call's own handler.
+    m_wifiCall.release()->deleteLater();
+    wifiProbed(rec, target, r.outcome);
+  });
+}
+
+void TfrmDevFinder::wifiProbed(const TDevInfo &rec, const WebTarget &target, WebOutcome outcome)
+{
+  setWifiWaiting(false);
+  if (outcome == WebOutcome::Answered)
+    openWifiDialog(rec.nDevType, target);
+  else if (outcome == WebOutcome::LoginRefused)
+    ShowMsgBox(nullptr, Ferrorinfo, MsgReminderCaption, MsgBox::Ok | MsgBox::IconError);
+  else
+    // A camera that does not answer the probe is said so, not left looking as if nothing was clicked.
+    ShowMsgBox(this, tr("无法打开无线设置: %1").arg(OutcomeText(outcome)), MsgWarningCaption,
+               MsgBox::Ok | MsgBox::IconWarning);
+  endWifi();
+}
+
+void TfrmDevFinder::openWifiDialog(int nDevType, const WebTarget &target)
+{
+  std::unique_ptr<TWifiDialog> dialog;
+  if (nDevType == FamilyType::W || nDevType == FamilyType::K8) {
+    auto cgi = std::make_unique<TfrmSetWifi>(this);
+    cgi->setDevtype(nDevType);
+    dialog = std::move(cgi);
+  } else if (nDevType == FamilyType::K9) {
+    dialog = std::make_unique<Tfrmk9SetWifi>(this);
+  } else if (nDevType == FamilyType::K5) {
+    dialog = std::make_unique<Tfrmk5setwifi>(this);
+  } else if (nDevType == FamilyType::W4) {
+    dialog = std::make_unique<TfrmW4SetWIFI>(this);
+  } else {
+    return;
+  }
+  dialog->setRemoteurl(target.host);
+  dialog->setPort(target.port);
+  dialog->setUser(target.user);
+  dialog->setPwd(target.password);
+  dialog->setLimits(WebLimits::FromConfig(m_config));
+  RunModal(*dialog);
+}
+
+void TfrmDevFinder::setWifiWaiting(bool waiting)
+{
+  if (waiting == m_wifiWaiting)
+    return;
+  m_wifiWaiting = waiting;
+  if (waiting)
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
+
+void TfrmDevFinder::endWifi()
+{
+  setWifiWaiting(false);
+  m_wifiBusy = false;
+  ui->btnsetwifi->setEnabled(selectedRecord() != nullptr);
 }
 
 void TfrmDevFinder::WMDevInfoK8(const TDevInfo *dev)

@@ -18,6 +18,8 @@ class SearchSession;
 class SetOperation;
 class WebCall;
 struct SetResult;
+struct WebTarget;
+enum class WebOutcome;
 
 // The advanced finder: the PC's adapter settings beside the live camera list, the selected
 // camera's details in two tabs, and the buttons that act on it. It searches every second
@@ -51,6 +53,7 @@ public Q_SLOTS:
   void btnopeninClick();
   void btnopenoutClick();
   void GetZorviIDBtnClick();
+  void btnsetwifiClick();
   // A K8 row's record received late details (its version, DDNS values, web version).
   void WMDevInfoK8(const TDevInfo *dev);
 
@@ -69,6 +72,11 @@ private:
   void setBusy(bool busy);
   void setFinished(const SetResult &result, int nDevType);
   const TDevInfo *selectedRecord() const;
+  void wifiReachable(const TDevInfo &rec, bool reachable);
+  void wifiProbed(const TDevInfo &rec, const WebTarget &target, WebOutcome outcome);
+  void openWifiDialog(int nDevType, const WebTarget &target);
+  void setWifiWaiting(bool waiting);
+  void endWifi();
 
   std::unique_ptr<Ui::TfrmDevFinder> ui;
   AppConfig m_config;
@@ -76,6 +84,9 @@ private:
   DeviceListModel *m_model = nullptr;
   std::unique_ptr<SetOperation> m_setOp;
   std::unique_ptr<WebCall> m_cloudCall; // while a cloud ID is being fetched
+  std::unique_ptr<WebCall> m_wifiCall;  // while the wireless button's login probe runs
+  bool m_wifiBusy = false;              // from the wireless button's click to its dialog's end
+  bool m_wifiWaiting = false;           // the busy cursor of the wireless button is on
   AdapterList m_Cards;
   QString m_socketTrouble;
   bool m_shown = false;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of the real windows for docs/, in demo mode (simulated cameras on loopback), on
 # the offscreen platform: the finder inside the wizard once per language, every wizard page
-# and the manual IP dialog in English and simplified Chinese. Runs inside a network namespace
+# and the manual IP dialog, and each family's wireless dialog (reached through the finder's
+# wireless button, after a scan) in English and simplified Chinese. Runs inside a network namespace
 # of its own with nothing but loopback, removed afterwards. Needs root (ip netns) and a build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,4 +38,19 @@ for code in ENU CHS; do
     shot "$code" "$index" "$page" "docs/wizard-$page-$code.png"
   done
   index=$((index + 1))
+done
+
+# The wireless dialogs: TfrmSetWifi (K8 and W share it), K5, W4 and K9. The demo's scan lists
+# UTF-8 SSIDs, so the code page is UTF-8 here.
+for code in ENU CHS; do
+  [ "$code" = ENU ] && index=0 || index=1
+  for family in K8 K5 W4 K9; do
+    dir="$tmp/wifi-$code-$family"
+    mkdir -p "$dir/config" "$dir/run"
+    chmod 700 "$dir/run"
+    printf '[General]\nLanguage=%d\n' "$index" >"$dir/config/Tolvane.conf"
+    XDG_CONFIG_HOME="$dir/config" XDG_RUNTIME_DIR="$dir/run" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 \
+      ip netns exec "$ns" "$finder" --demo --wifi "$family" --screenshot "docs/wifi-$family-$code.png" 2>/dev/null
+    echo "docs/wifi-$family-$code.png"
+  done
 done

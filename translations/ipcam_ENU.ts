@@ -228,6 +228,10 @@
         <source>获取云号失败: %1</source>
         <translation>Could not get the cloud ID: %1</translation>
     </message>
+    <message>
+        <source>无法打开无线设置: %1</source>
+        <translation>Cannot open the wireless settings: %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAuthInput</name>
@@ -250,6 +254,246 @@
     <message>
         <source>Anuluj</source>
         <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSetWifi</name>
+    <message>
+        <source>Set Wifi</source>
+        <translation>Set WIFI</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Use Wifi</source>
+        <translation> Use WIFI</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrmk5setwifi</name>
+    <message>
+        <source>K5 设置WiFi</source>
+        <translation>H264 SET WIFI</translation>
+    </message>
+    <message>
+        <source>启用无线</source>
+        <translation>Enable Wireless</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>无线网络列表</source>
+        <translation>WIFI List</translation>
+    </message>
+    <message>
+        <source>连接模式</source>
+        <translation>Connection mode</translation>
+    </message>
+    <message>
+        <source>安全类型</source>
+        <translation>Security Type</translation>
+    </message>
+    <message>
+        <source>加密方法</source>
+        <translation>Encryption method</translation>
+    </message>
+    <message>
+        <source>WEP密钥类型</source>
+        <translation>WEP Key Type</translation>
+    </message>
+    <message>
+        <source>WEP密钥选项</source>
+        <translation>WEP key options</translation>
+    </message>
+    <message>
+        <source>密钥</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>确认密钥</source>
+        <translation>Confirmation key</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>查找</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>路由</source>
+        <translation>Routing</translation>
+    </message>
+    <message>
+        <source>点对点</source>
+        <translation>Point to Point</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>NONE</translation>
+    </message>
+    <message>
+        <source>WEP128</source>
+        <translation>WEB128</translation>
+    </message>
+    <message>
+        <source>16进制</source>
+        <translation>16 hex</translation>
+    </message>
+    <message>
+        <source>ASCII码</source>
+        <translation>ASCII code</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>WIFI设置成功!</source>
+        <translation>WIFI Successed!</translation>
+    </message>
+    <message>
+        <source>WIFI设置失败!用户名或密码错误!</source>
+        <translation>WIFI Failed!username or password is wrong!</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmW4SetWIFI</name>
+    <message>
+        <source>无线网络列表</source>
+        <translation>WIFI List</translation>
+    </message>
+    <message>
+        <source>运行模式</source>
+        <translation>Operation Mode</translation>
+    </message>
+    <message>
+        <source>无线类型</source>
+        <translation>Wireless Type</translation>
+    </message>
+    <message>
+        <source>传输率</source>
+        <translation>TX Rate</translation>
+    </message>
+    <message>
+        <source>信道</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>认证类型</source>
+        <translation>Authorization Type</translation>
+    </message>
+    <message>
+        <source>加密类型</source>
+        <translation>Encryption Type</translation>
+    </message>
+    <message>
+        <source>默认密钥</source>
+        <translation>Default Key ID</translation>
+    </message>
+    <message>
+        <source>加密密钥</source>
+        <translation>WPAPSK Key</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>&amp;Set</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>WIFI设置成功!</source>
+        <translation>Set WIFI Successed!</translation>
+    </message>
+    <message>
+        <source>WIFI设置失败!用户名或密码错误!</source>
+        <translation>Set WIFI Failed!username or password is wrong!</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrmk9SetWifi</name>
+    <message>
+        <source>K9 Set WIFI</source>
+        <translation>K9 WIFI Set</translation>
+    </message>
+    <message>
+        <source>无线网络列表</source>
+        <translation>Wifi List</translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>启用无线网络</source>
+        <translation>Use Wifi</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>自动获取IP</source>
+        <translation>Auto IP</translation>
+    </message>
+    <message>
+        <source>手动配置IP</source>
+        <translation>Fix IP</translation>
+    </message>
+    <message>
+        <source>IP地址</source>
+        <translation>IP Address</translation>
+    </message>
+    <message>
+        <source>网络掩码</source>
+        <translation>Net Mask</translation>
+    </message>
+    <message>
+        <source>默认网关</source>
+        <translation>GateWay</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>请点击搜索按钮查找AP节点!</source>
+        <translation>Please click the search button to search AP!</translation>
+    </message>
+    <message>
+        <source>设置WIFI 成功!</source>
+        <translation>Set WIFI Successful!</translation>
+    </message>
+    <message>
+        <source>请在列表中选择无线网络!</source>
+        <translation>Please choose the network in the list!</translation>
     </message>
 </context>
 <context>

@@ -81,3 +81,11 @@ for src, enu, chs, cht, ko in [("Konto:", "Account:", "账号:", "帳號:", "계
                                ("Sprawdź uwierzytelnienie", "Validate Authentication", "权限", "權限", "인증 확인"),
                                ("OK", "&OK", "确定", "確定(&O)", "확인"), ("Anuluj", "&Cancel", "取消", "取消(&C)", "취소")]:
     add(A, src, {"ENU": enu, "CHS": chs, "CHT": cht, "KOREA": ko})
+f("无法打开无线设置: %1", "Cannot open the wireless settings: %1", "無法打開無線設置: %1",
+  "무선 설정을 열 수 없습니다: %1")
+
+# The wireless button's account prompt, designed in English; Korean keeps the designed texts.
+R = "Tfrmauthority"
+for src, chs, cht in [("Access", "认证", "認證"), ("user name", "用户", "用戶"), ("password", "密码", "密碼"),
+                      ("&ok", "确定", "確定"), ("&cancel", "取消", "取消")]:
+    add(R, src, {"CHS": chs, "CHT": cht})

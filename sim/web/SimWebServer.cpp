@@ -74,10 +74,11 @@ struct SimWebServer::Conn
 struct SimWebServer::Site
 {
   SimCamera *camera = nullptr;
+  // Before the server: its sockets, destroyed with it, still remove themselves from here.
+  QHash<QTcpSocket *, Conn> conns;
   QTcpServer server;
   SimWebFault fault = SimWebFault::None;
   SimWifiState wifi;
-  QHash<QTcpSocket *, Conn> conns;
 };
 
 SimWebServer::SimWebServer(QObject *parent) : QObject(parent) {}
@@ -122,6 +123,13 @@ void SimWebServer::setFault(const SimCamera *camera, SimWebFault fault)
   for (const auto &s : m_sites)
     if (s->camera == camera)
       s->fault = fault;
+}
+
+void SimWebServer::closePort(const SimCamera *camera)
+{
+  for (const auto &s : m_sites)
+    if (s->camera == camera)
+      s->server.close();
 }
 
 SimWifiState &SimWebServer::state(const SimCamera *camera)

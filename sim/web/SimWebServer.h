@@ -52,6 +52,8 @@ public:
   quint16 port(const SimCamera *camera) const;
 
   void setFault(const SimCamera *camera, SimWebFault fault);
+  // Stops listening for the camera: its web port is closed from now on.
+  void closePort(const SimCamera *camera);
   SimWifiState &state(const SimCamera *camera);
   // The access points every camera's scan lists.
   static QList<QByteArray> ScanSsids();

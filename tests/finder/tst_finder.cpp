@@ -1,4 +1,5 @@
 #include "app/DemoNetwork.h"
+#include "finder/Authority.h"
 #include "finder/DevFinder.h"
 #include "gui/ModalSeam.h"
 #include "gui/Translations.h"
@@ -6,9 +7,11 @@
 #include "sim/Simulator.h"
 #include "sim/web/SimWebServer.h"
 #include "tests/support/ScriptedPrompts.h"
+#include "wireless/WifiDialog.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
@@ -65,6 +68,9 @@ class TestFinder : public QObject
 private Q_SLOTS:
   void init()
   {
+    // A test whose init failed skipped cleanup: the old prompts must go before the new ones
+    // install themselves, or their removal would leave Qt's own (blocking) boxes in place.
+    m_prompts.reset();
     m_prompts = std::make_unique<ScriptedPrompts>();
     m_demo = std::make_unique<DemoNetwork>();
     QString error;
@@ -232,6 +238,106 @@ private Q_SLOTS:
     QCOMPARE(preset, u"admin"_s); // K5 comes with the factory account filled in
     QTest::qWait(300);
     QVERIFY(camera(SimFamily::K5, u"SIMK5000000001"_s)->dataOf(SimEvent::Kind::Applied).isEmpty());
+  }
+
+  // The account prompt of the wireless button: checks its presets, types the password.
+  static ModalAnswer accountAnswer(const QString &password, QStringList *presets)
+  {
+    return [password, presets](QDialog &d) {
+      auto *user = d.findChild<QLineEdit *>(u"edtuser"_s);
+      auto *pwd = d.findChild<QLineEdit *>(u"edtpwd"_s);
+      *presets = {QString::fromLatin1(d.metaObject()->className()), user->text(), pwd->text()};
+      pwd->setText(password);
+      QTest::mouseClick(d.findChild<QPushButton *>(u"btnok"_s), Qt::LeftButton);
+      return int(QDialog::Accepted);
+    };
+  }
+
+  void wirelessButtonOpensTheFamilysDialog_data()
+  {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("presetPassword");
+    QTest::addColumn<QByteArray>("dialogClass");
+    QTest::newRow("K9") << u"前门 Front door"_s << u"admin"_s << QByteArray("Tfrmk9SetWifi");
+    QTest::newRow("W") << u"Warehouse"_s << QString() << QByteArray("TfrmSetWifi");
+    QTest::newRow("K5") << u"Lobby"_s << u"admin"_s << QByteArray("Tfrmk5setwifi");
+    QTest::newRow("W4") << u"Porch"_s << QString() << QByteArray("TfrmW4SetWIFI");
+    QTest::newRow("K8: the name box is the login test")
+        << u"Dock"_s << QString() << QByteArray("TfrmSetWifi");
+  }
+
+  void wirelessButtonOpensTheFamilysDialog()
+  {
+    QFETCH(QString, name);
+    QFETCH(QString, presetPassword);
+    QFETCH(QByteArray, dialogClass);
+    QVERIFY(select(name));
+    QStringList presets;
+    QByteArray opened;
+    QString ssid;
+    SetNextModalAnswer(accountAnswer(u"admin"_s, &presets));
+    SetNextModalAnswer([&](QDialog &d) {
+      opened = d.metaObject()->className();
+      auto &wifi = static_cast<TWifiDialog &>(d);
+      if (!QTest::qWaitFor([&] { return !wifi.isWaiting(); }, 5000))
+        return int(QDialog::Rejected); // the SSID stays empty: the comparison below fails
+      for (QLineEdit *e : d.findChildren<QLineEdit *>())
+        if (e->objectName().compare(u"edtssid"_s, Qt::CaseInsensitive) == 0)
+          ssid = e->text();
+      return int(QDialog::Rejected);
+    });
+    auto *button = child<QPushButton>("btnsetwifi");
+    button->click();
+    QTRY_COMPARE(PendingModalAnswers(), 0);
+    QTRY_VERIFY(button->isEnabled());
+    QCOMPARE(presets, (QStringList{u"Tfrmauthority"_s, u"admin"_s, presetPassword}));
+    QCOMPARE(opened, dialogClass);
+    QCOMPARE(ssid, u"Office"_s);
+    QVERIFY2(m_prompts->boxes.isEmpty(), qPrintable(m_prompts->boxes.value(0).text));
+    QVERIFY(!QApplication::overrideCursor());
+  }
+
+  void wirelessButtonRefusedOrSilentOpensNothing_data()
+  {
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("wrong password") << false << u"用户名或密码错误，请确认!"_s;
+    QTest::newRow("silent camera") << true << u"无法打开无线设置: no answer in time"_s;
+  }
+
+  void wirelessButtonRefusedOrSilentOpensNothing()
+  {
+    QFETCH(bool, silent);
+    QFETCH(QString, message);
+    QVERIFY(select(u"Lobby"_s));
+    if (silent)
+      m_demo->web().setFault(camera(SimFamily::K5, u"SIMK5000000001"_s), SimWebFault::Silent);
+    QStringList presets;
+    SetNextModalAnswer(accountAnswer(u"wrong"_s, &presets));
+    auto *button = child<QPushButton>("btnsetwifi");
+    button->click();
+    QTRY_COMPARE(PendingModalAnswers(), 0);
+    QVERIFY(!button->isEnabled()); // the probe runs: a second click starts nothing
+    QTRY_COMPARE_WITH_TIMEOUT(m_prompts->boxes.size(), 1, 10000);
+    QCOMPARE(m_prompts->boxes[0].text, message);
+    QVERIFY(button->isEnabled());
+    QVERIFY(!QApplication::overrideCursor());
+  }
+
+  void wirelessButtonOnAClosedPortSaysSoAndAsksNothing()
+  {
+    QVERIFY(select(u"Lobby"_s));
+    SimCamera *k5 = camera(SimFamily::K5, u"SIMK5000000001"_s);
+    const quint16 port = m_demo->web().port(k5);
+    m_demo->web().closePort(k5);
+    SetNextModalAnswer([](QDialog &) { return int(QDialog::Rejected); });
+    auto *button = child<QPushButton>("btnsetwifi");
+    button->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_prompts->boxes.size(), 1, 10000);
+    QCOMPARE(m_prompts->boxes[0].text, u"不能连接到 http://127.0.0.14:%1"_s.arg(port));
+    QCOMPARE(PendingModalAnswers(), 1); // no account prompt was shown
+    QVERIFY(button->isEnabled());
+    QVERIFY(!QApplication::overrideCursor());
   }
 
   void cloudIdOfK5AndW()
@@ -423,6 +529,48 @@ private Q_SLOTS:
     QCOMPARE(finder.findChild<QPushButton *>(u"GetZorviIDBtn"_s)->text(), cloudButton);
     QCOMPARE(finder.findChild<QComboBox *>(u"cbbnettype"_s)->itemText(2), fixedIp);
     InstallLanguage(u"CHS"_s);
+  }
+
+  void authorityPromptTexts_data()
+  {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("ok");
+    QTest::newRow("ENU") << u"ENU"_s << u"Access"_s << u"&ok"_s;
+    QTest::newRow("CHS") << u"CHS"_s << u"认证"_s << u"确定"_s;
+    QTest::newRow("CHT") << u"CHT"_s << u"認證"_s << u"確定"_s;
+    QTest::newRow("KOREA keeps the designed English") << u"KOREA"_s << u"Access"_s << u"&ok"_s;
+  }
+
+  void authorityPromptTexts()
+  {
+    QFETCH(QString, code);
+    QFETCH(QString, title);
+    QFETCH(QString, ok);
+    InstallLanguage(code);
+    Tfrmauthority prompt;
+    InstallLanguage(u"CHS"_s); // set once, at creation
+    QCOMPARE(prompt.windowTitle(), title);
+    QCOMPARE(prompt.findChild<QPushButton *>(u"btnok"_s)->text(), ok);
+  }
+
+  void authorityPromptEnterMovesOnEscapeStays()
+  {
+    Tfrmauthority prompt;
+    prompt.show();
+    QApplication::setActiveWindow(&prompt);
+    QVERIFY(QTest::qWaitForWindowActive(&prompt));
+    auto *user = prompt.findChild<QLineEdit *>(u"edtuser"_s);
+    auto *pwd = prompt.findChild<QLineEdit *>(u"edtpwd"_s);
+    QCOMPARE(pwd->echoMode(), QLineEdit::Password);
+    user->setFocus();
+    QTest::keyClick(user, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), pwd);
+    QTest::keyClick(pwd, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), prompt.findChild<QPushButton *>(u"btnok"_s)); // first in tab order
+    QTest::keyClick(&prompt, Qt::Key_Escape);
+    QVERIFY(prompt.isVisible());
+    QCOMPARE(prompt.result(), 0);
   }
 
   void everyControlHasAnAccessibleName()

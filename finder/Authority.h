@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class Tfrmauthority;
+}
+
+// Asks for a camera's account before its wireless settings open. It only collects the two
+// texts: the caller presets the boxes, runs it modally and reads them back on OK. Enter moves
+// to the next box instead of closing; Escape does nothing; only the buttons end it.
+class Tfrmauthority : public QDialog
+{
+  Q_OBJECT
+
+public:
+  explicit Tfrmauthority(QWidget *parent = nullptr);
+  ~Tfrmauthority() override;
+
+  void preset(const QString &user, const QString &password);
+  QString user() const;
+  QString password() const;
+
+protected:
+  void keyPressEvent(QKeyEvent *event) override;
+
+private:
+  void FormCreate();
+  void ApplyLanguage();
+  void FormKeyPress(QKeyEvent *event);
+
+  std::unique_ptr<Ui::Tfrmauthority> ui;
+};

@@ -1,0 +1,533 @@
+#include "app/DemoNetwork.h"
+#include "core/AnsiCodec.h"
+#include "core/Families.h"
+#include "gui/ModalSeam.h"
+#include "gui/Translations.h"
+#include "sim/SimCamera.h"
+#include "sim/Simulator.h"
+#include "sim/web/SimWebServer.h"
+#include "tests/support/ScriptedPrompts.h"
+#include "wireless/K5SetWifi.h"
+#include "wireless/K9SetWifi.h"
+#include "wireless/SetWifi.h"
+#include "wireless/W4SetWifi.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(SimFamily)
+
+namespace {
+
+// What the tests need to know of each family's form: its controls' names differ.
+struct Form
+{
+  const char *ssid, *list, *set, *key, *confirm;
+};
+
+Form formOf(SimFamily f)
+{
+  switch (f) {
+  case SimFamily::K8:
+  case SimFamily::W:
+    return {"edtSSID", "lstWifi", "btnset", "edtSPWD", nullptr};
+  case SimFamily::K5:
+    return {"edtssid", "lstwifi", "btn1", "edtpwd1", "edtpwd2"};
+  case SimFamily::W4:
+    return {"edtssid", "lstWifi", "btnset", "edtkey", nullptr};
+  case SimFamily::K9:
+    return {"edtssid", "lstwifi", "btnsave", "edtpwd", nullptr};
+  }
+  return {};
+}
+
+using Steps = QList<std::pair<QString, QVariant>>;
+
+} // namespace
+
+// The four wireless dialogs driven as a user drives them, against the demo's simulated
+// cameras and their web pages on loopback.
+class TestWirelessDialogs : public QObject
+{
+  Q_OBJECT
+
+  std::unique_ptr<DemoNetwork> m_demo;
+  std::unique_ptr<ScriptedPrompts> m_prompts;
+
+  SimCamera *camera(SimFamily f) const
+  {
+    static const QHash<SimFamily, QString> ids{{SimFamily::K9, u"02:53:49:4D:00:01"_s},
+                                               {SimFamily::W, u"SIMW000000001"_s},
+                                               {SimFamily::K5, u"SIMK5000000001"_s},
+                                               {SimFamily::W4, u"02:53:49:34:00:01"_s},
+                                               {SimFamily::K8, u"025349380001"_s}};
+    return m_demo->simulator().find(f, ids.value(f));
+  }
+
+  // The family's dialog for its demo camera, not yet shown.
+  std::unique_ptr<TWifiDialog> dialogFor(SimFamily f, const QString &user = {})
+  {
+    std::unique_ptr<TWifiDialog> d;
+    switch (f) {
+    case SimFamily::K8:
+    case SimFamily::W: {
+      auto cgi = std::make_unique<TfrmSetWifi>();
+      cgi->setDevtype(f == SimFamily::K8 ? FamilyType::K8 : FamilyType::W);
+      d = std::move(cgi);
+      break;
+    }
+    case SimFamily::K5:
+      d = std::make_unique<Tfrmk5setwifi>();
+      break;
+    case SimFamily::W4:
+      d = std::make_unique<TfrmW4SetWIFI>();
+      break;
+    case SimFamily::K9:
+      d = std::make_unique<Tfrmk9SetWifi>();
+      break;
+    }
+    SimCamera *cam = camera(f);
+    const CameraSetup &s = cam->setup();
+    d->setRemoteurl(s.ip.toLatin1());
+    d->setPort(m_demo->web().port(cam));
+    d->setUser(ToAnsi(user.isEmpty() ? (s.user.isEmpty() ? u"admin"_s : s.user) : user));
+    d->setPwd(ToAnsi(s.password));
+    WebLimits limits;
+    limits.connectMs = limits.replyMs = 1000; // a silent camera ends the test soon
+    d->setLimits(limits);
+    return d;
+  }
+
+  template <typename T> static T *child(QWidget *d, const char *name)
+  {
+    T *w = d->findChild<T *>(QLatin1StringView(name));
+    if (!w)
+      qFatal("no control %s", name);
+    return w;
+  }
+
+  // Shows the dialog and waits until it has read the camera.
+  static bool showAndRead(TWifiDialog &d)
+  {
+    d.show();
+    return QTest::qWaitFor([&] { return !d.isWaiting(); }, 5000);
+  }
+
+  // Sets controls as a user would: combos by index (with the handler a user's choice runs),
+  // edits by text, check boxes and radio buttons by state.
+  static void apply(QWidget *d, const Steps &steps)
+  {
+    for (const auto &[name, value] : steps) {
+      QWidget *w = d->findChild<QWidget *>(name);
+      if (!w)
+        qFatal("no control %s", qPrintable(name));
+      if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        combo->setCurrentIndex(value.toInt());
+        Q_EMIT combo->activated(value.toInt());
+      } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+        edit->setText(value.toString());
+      } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+        button->setChecked(value.toBool());
+      }
+    }
+  }
+
+private Q_SLOTS:
+  void initTestCase()
+  {
+    // The simulated cameras' SSIDs are UTF-8 bytes.
+    QVERIFY(AnsiCodec::instance().setCodePage(u"UTF-8"_s));
+  }
+
+  void init()
+  {
+    // A test whose init failed skipped cleanup: the old prompts must go before the new ones
+    // install themselves, or their removal would leave Qt's own (blocking) boxes in place.
+    m_prompts.reset();
+    m_prompts = std::make_unique<ScriptedPrompts>();
+    m_demo = std::make_unique<DemoNetwork>();
+    QString error;
+    QVERIFY2(m_demo->start(&error), qPrintable(error));
+  }
+
+  void cleanup()
+  {
+    ClearModalAnswers();
+    m_demo.reset();
+    m_prompts.reset();
+    QVERIFY2(!QApplication::overrideCursor(), "the busy cursor outlived the exchange");
+  }
+
+  void readScanChooseAndSet_data()
+  {
+    QTest::addColumn<SimFamily>("family");
+    QTest::addColumn<QString>("logged"); // what the camera notes on the set
+    QTest::newRow("K8") << SimFamily::K8 << u"wifi ssid=A&B=C mode=0"_s;
+    QTest::newRow("W") << SimFamily::W << u"wifi ssid=A&B=C mode=0"_s;
+    QTest::newRow("K5") << SimFamily::K5 << u"wifi ssid=A&B=C"_s;
+    QTest::newRow("W4") << SimFamily::W4 << u"wifi ssid=A&B=C"_s;
+    QTest::newRow("K9: security from the chosen row")
+        << SimFamily::K9 << u"wifi ssid=A&B=C authmode=WPA2PSK"_s;
+  }
+
+  void readScanChooseAndSet()
+  {
+    QFETCH(SimFamily, family);
+    QFETCH(QString, logged);
+    const Form form = formOf(family);
+    const QString key = u"n3w key&=;"_s;
+    {
+      auto d = dialogFor(family);
+      QVERIFY(showAndRead(*d));
+      QCOMPARE(child<QLineEdit>(d.get(), form.ssid)->text(), u"Office"_s);
+      QVERIFY2(m_prompts->boxes.isEmpty(), qPrintable(m_prompts->boxes.value(0).text));
+
+      auto *search = child<QPushButton>(d.get(), "btnsearch");
+      search->click();
+      QVERIFY(!search->isEnabled()); // no second scan while one runs
+      QTRY_VERIFY(!d->isWaiting());
+      QVERIFY(search->isEnabled());
+      auto *list = child<QListWidget>(d.get(), form.list);
+      QStringList rows;
+      // K8 rows show the camera's value as it is, with the channel after the name.
+      for (int i = 0; i < list->count(); ++i)
+        rows << (family == SimFamily::K8 ? list->item(i)->text().section(u'[', 0, 0) : list->item(i)->text());
+      QCOMPARE(rows.size(), 5);
+      for (const QString &ssid : {u"Cafe Wifi"_s, u"A&B=C"_s, u"Café Grün"_s})
+        QVERIFY2(rows.contains(ssid), qPrintable(rows.join(u'|')));
+
+      list->setCurrentRow(int(rows.indexOf(u"A&B=C"_s)));
+      QCOMPARE(child<QLineEdit>(d.get(), form.ssid)->text(), u"A&B=C"_s);
+      auto *keyBox = child<QLineEdit>(d.get(), form.key);
+      QVERIFY2(!keyBox->isHidden(), "the chosen network is secured: its key box shows");
+      keyBox->setText(key);
+      if (form.confirm)
+        child<QLineEdit>(d.get(), form.confirm)->setText(key);
+      child<QPushButton>(d.get(), form.set)->click();
+      QTRY_VERIFY(!d->isVisible());
+      QCOMPARE(d->result(), int(QDialog::Accepted));
+    }
+    SimCamera *cam = camera(family);
+    QVERIFY(!cam->events().isEmpty());
+    QStringList notes;
+    for (const SimEvent &e : cam->events())
+      if (e.kind == SimEvent::Kind::Applied)
+        notes << e.note;
+    QVERIFY2(notes.contains(logged), qPrintable(notes.join(u'|')));
+    QCOMPARE(m_demo->web().state(cam).key, key.toUtf8());
+    for (const auto &box : std::as_const(m_prompts->boxes))
+      QVERIFY2(!box.text.contains(key), "a key never appears in a message");
+
+    // The next read shows what was set.
+    auto again = dialogFor(family);
+    QVERIFY(showAndRead(*again));
+    QCOMPARE(child<QLineEdit>(again.get(), form.ssid)->text(), u"A&B=C"_s);
+  }
+
+  void refusedAccount_data()
+  {
+    QTest::addColumn<SimFamily>("family");
+    for (SimFamily f : {SimFamily::K8, SimFamily::W, SimFamily::K5, SimFamily::W4, SimFamily::K9})
+      QTest::newRow(InfoOf(f).code) << f;
+  }
+
+  void refusedAccount()
+  {
+    QFETCH(SimFamily, family);
+    auto d = dialogFor(family, u"intruder"_s);
+    QVERIFY(showAndRead(*d));
+    QTRY_COMPARE(m_prompts->boxes.size(), 1);
+    QCOMPARE(m_prompts->boxes[0].type & 0xF0, unsigned(MsgBox::IconError));
+    QVERIFY(m_prompts->boxes[0].text.contains(u"password"_s) || m_prompts->boxes[0].text.contains(u"密码"_s));
+    QVERIFY(!child<QLineEdit>(d.get(), formOf(family).ssid)->text().contains(u"Office"_s));
+  }
+
+  void silentCameraEndsInTheTimeOutMessage_data()
+  {
+    QTest::addColumn<SimFamily>("family");
+    for (SimFamily f : {SimFamily::K8, SimFamily::W, SimFamily::K5, SimFamily::W4, SimFamily::K9})
+      QTest::newRow(InfoOf(f).code) << f;
+  }
+
+  void silentCameraEndsInTheTimeOutMessage()
+  {
+    QFETCH(SimFamily, family);
+    m_demo->web().setFault(camera(family), SimWebFault::Silent);
+    auto d = dialogFor(family);
+    d->show();
+    QVERIFY(d->isWaiting());
+    QVERIFY(QApplication::overrideCursor());
+    QVERIFY(!child<QPushButton>(d.get(), "btnsearch")->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(m_prompts->boxes.size(), 1, 8000);
+    QCOMPARE(m_prompts->boxes[0].text, u"The camera did not answer in time."_s);
+    QVERIFY(!d->isWaiting());
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(child<QPushButton>(d.get(), "btnsearch")->isEnabled());
+  }
+
+  void cancelStopsTheWaitThenCloses_data()
+  {
+    QTest::addColumn<SimFamily>("family");
+    QTest::newRow("raw request (K5)") << SimFamily::K5;
+    QTest::newRow("URL request (W)") << SimFamily::W;
+  }
+
+  void cancelStopsTheWaitThenCloses()
+  {
+    QFETCH(SimFamily, family);
+    m_demo->web().setFault(camera(family), SimWebFault::Silent);
+    auto d = dialogFor(family);
+    d->show();
+    QVERIFY(d->isWaiting());
+    auto *cancel = child<QPushButton>(d.get(), "btncancel");
+    cancel->click();
+    QTRY_VERIFY(!d->isWaiting());
+    QVERIFY2(d->isVisible(), "the first Cancel stops the exchange only");
+    QVERIFY(m_prompts->boxes.isEmpty());
+    cancel->click();
+    QVERIFY(!d->isVisible());
+    QCOMPARE(d->result(), int(QDialog::Rejected));
+  }
+
+  // Each security mode shows its own fields.
+  void securityModeFields_data()
+  {
+    QTest::addColumn<SimFamily>("family");
+    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("hidden");
+    const auto sel = [](const char *combo, int i) { return Steps{{QLatin1StringView(combo), i}}; };
+    QTest::newRow("CGI none") << SimFamily::K8 << sel("cbbsmode", 0) << QStringList{}
+                              << QStringList{u"edtSPWD"_s, u"pnl1"_s};
+    QTest::newRow("CGI WEP") << SimFamily::K8 << sel("cbbsmode", 1) << QStringList{u"pnl1"_s, u"edtpwd4"_s}
+                             << QStringList{u"edtSPWD"_s};
+    QTest::newRow("CGI WPA2") << SimFamily::W << sel("cbbsmode", 4) << QStringList{u"edtSPWD"_s}
+                              << QStringList{u"pnl1"_s};
+    QTest::newRow("K5 none") << SimFamily::K5 << sel("cbbsafemode", 0) << QStringList{}
+                             << QStringList{u"cbbpwdformat"_s, u"cbbkeytype"_s, u"cbbselect"_s, u"edtpwd1"_s,
+                                            u"edtpwd2"_s};
+    QTest::newRow("K5 WEP64") << SimFamily::K5 << sel("cbbsafemode", 1)
+                              << QStringList{u"cbbkeytype"_s, u"cbbselect"_s, u"edtpwd1"_s, u"edtpwd2"_s}
+                              << QStringList{u"cbbpwdformat"_s};
+    QTest::newRow("K5 WPA-PSK") << SimFamily::K5 << sel("cbbsafemode", 3)
+                                << QStringList{u"cbbpwdformat"_s, u"edtpwd1"_s, u"edtpwd2"_s}
+                                << QStringList{u"cbbkeytype"_s, u"cbbselect"_s};
+    QTest::newRow("W4 open") << SimFamily::W4 << sel("cbbauthtype", 0) << QStringList{}
+                             << QStringList{u"cbbenctype"_s, u"cbbkeynumber"_s, u"edtkey"_s, u"pnl3"_s};
+    QTest::newRow("W4 Wep") << SimFamily::W4 << sel("cbbauthtype", 1)
+                            << QStringList{u"cbbenctype"_s, u"cbbkeynumber"_s, u"pnl3"_s}
+                            << QStringList{u"edtkey"_s};
+    QTest::newRow("W4 WPA2-PSK") << SimFamily::W4 << sel("cbbauthtype", 3)
+                                 << QStringList{u"cbbenctype"_s, u"edtkey"_s}
+                                 << QStringList{u"cbbkeynumber"_s, u"pnl3"_s};
+  }
+
+  void securityModeFields()
+  {
+    QFETCH(SimFamily, family);
+    QFETCH(Steps, steps);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, hidden);
+    auto d = dialogFor(family); // not shown: nothing is read, only the form's rules run
+    apply(d.get(), steps);
+    for (const QString &name : shown)
+      QVERIFY2(!d->findChild<QWidget *>(name)->isHidden(), qPrintable(name));
+    for (const QString &name : hidden)
+      QVERIFY2(d->findChild<QWidget *>(name)->isHidden(), qPrintable(name));
+  }
+
+  void w4EncryptionListFollowsTheAuthentication()
+  {
+    auto d = dialogFor(SimFamily::W4);
+    auto *enc = child<QComboBox>(d.get(), "cbbenctype");
+    const auto items = [enc] {
+      QStringList l;
+      for (int i = 0; i < enc->count(); ++i)
+        l << enc->itemText(i);
+      return l;
+    };
+    apply(d.get(), {{u"cbbauthtype"_s, 2}});
+    QCOMPARE(items(), (QStringList{u"TKIP"_s, u"AES"_s}));
+    apply(d.get(), {{u"cbbauthtype"_s, 3}});
+    QCOMPARE(items().size(), 4);
+    QCOMPARE(enc->currentText(), u"TKIP"_s);
+  }
+
+  // What the user chose is what the camera receives, in the camera's own query form.
+  void setSendsTheChoice_data()
+  {
+    QTest::addColumn<SimFamily>("family");
+    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::newRow("W4 WPA-PSK with AES")
+        << SimFamily::W4 << Steps{{u"cbbauthtype"_s, 2}, {u"cbbenctype"_s, 1}}
+        << QByteArray("&auth=2&encry=3&");
+    QTest::newRow("W4 WPA2-PSK with AES")
+        << SimFamily::W4 << Steps{{u"cbbauthtype"_s, 3}, {u"cbbenctype"_s, 3}}
+        << QByteArray("&auth=5&encry=3&");
+    QTest::newRow("W4 channel as text, rate as index")
+        << SimFamily::W4 << Steps{{u"cbbchannel"_s, 12}, {u"cbboutput"_s, 12}}
+        << QByteArray("&channel=13&rate=12&");
+    QTest::newRow("K5 WPA-PSK") << SimFamily::K5 << Steps{{u"cbbsafemode"_s, 3}}
+                                << QByteArray("&-wf_auth=2&");
+    QTest::newRow("K5 WEP64") << SimFamily::K5 << Steps{{u"cbbsafemode"_s, 1}} << QByteArray("&-wf_auth=1&");
+    QTest::newRow("K5 none sends the typed SSID, no key")
+        << SimFamily::K5 << Steps{{u"cbbsafemode"_s, 0}, {u"edtssid"_s, u"Open net"_s}}
+        << QByteArray("-wf_ssid=Open%20net&-wf_enable=1&-wf_auth=0&-wf_key=&");
+    QTest::newRow("K5 Close turns wireless off")
+        << SimFamily::K5 << Steps{{u"rbclose"_s, true}} << QByteArray("&-wf_enable=0&");
+    QTest::newRow("W: Use Wifi off and adhoc are sent")
+        << SimFamily::W << Steps{{u"chkusewifi"_s, false}, {u"cbbnettype"_s, 1}, {u"cbbsmode"_s, 0}}
+        << QByteArray("enable=0&ssid=Office&encrypt=0&");
+    QTest::newRow("K8 WEP keys and their lengths")
+        << SimFamily::K8 << Steps{{u"cbbsmode"_s, 1}, {u"cbb5"_s, 2}, {u"edtpwd3"_s, u"k3"_s}, {u"cbb8"_s, 1}}
+        << QByteArray("&encrypt=1&defkey=2&key1=&key2=&key3=k3&");
+    QTest::newRow("K9 the known network keeps its security")
+        << SimFamily::K9 << Steps{{u"rbfix"_s, true}, {u"edtIp"_s, u"127.0.0.99"_s}}
+        << QByteArray("authmode=WPA2PSK&encryptype=AES&enable=1&ssid=Office&");
+  }
+
+  void setSendsTheChoice()
+  {
+    QFETCH(SimFamily, family);
+    QFETCH(Steps, steps);
+    QFETCH(QByteArray, sent);
+    auto d = dialogFor(family);
+    QVERIFY(showAndRead(*d));
+    if (family == SimFamily::K9) { // a save needs a listed network
+      child<QPushButton>(d.get(), "btnsearch")->click();
+      QTRY_VERIFY(!d->isWaiting());
+    }
+    apply(d.get(), steps);
+    const Form form = formOf(family);
+    if (form.confirm)
+      child<QLineEdit>(d.get(), form.confirm)->setText(child<QLineEdit>(d.get(), form.key)->text());
+    camera(family)->clearEvents();
+    child<QPushButton>(d.get(), form.set)->click();
+    QTRY_VERIFY(!d->isVisible());
+    QByteArray all;
+    for (const QByteArray &request : camera(family)->dataOf(SimEvent::Kind::Received))
+      all += request;
+    QVERIFY2(all.contains(sent), all.constData());
+  }
+
+  void k9AnotherNetworkNeedsAListChoice()
+  {
+    auto d = dialogFor(SimFamily::K9);
+    QVERIFY(showAndRead(*d));
+    auto *save = child<QPushButton>(d.get(), "btnsave");
+    save->click();
+    QCOMPARE(m_prompts->boxes.size(), 1); // no list yet: search first
+    child<QPushButton>(d.get(), "btnsearch")->click();
+    QTRY_VERIFY(!d->isWaiting());
+    child<QLineEdit>(d.get(), "edtssid")->setText(u"Typed net"_s);
+    camera(SimFamily::K9)->clearEvents();
+    save->click();
+    QCOMPARE(m_prompts->boxes.size(), 2);
+    QVERIFY(d->isVisible());
+    QTest::qWait(100);
+    QVERIFY2(camera(SimFamily::K9)->dataOf(SimEvent::Kind::Received).isEmpty(),
+             "a network of unknown security is not joined as an open one");
+  }
+
+  void k5KeyAndConfirmationMustAgree()
+  {
+    auto d = dialogFor(SimFamily::K5);
+    QVERIFY(showAndRead(*d));
+    apply(d.get(), {{u"cbbsafemode"_s, 4}, {u"edtpwd1"_s, u"one"_s}, {u"edtpwd2"_s, u"two"_s}});
+    camera(SimFamily::K5)->clearEvents();
+    child<QPushButton>(d.get(), "btn1")->click();
+    QCOMPARE(m_prompts->boxes.size(), 1);
+    QVERIFY(d->isVisible());
+    QTest::qWait(100);
+    QVERIFY(camera(SimFamily::K5)->dataOf(SimEvent::Kind::Received).isEmpty());
+  }
+
+  // Each dialog speaks the language in use when it is created; the combos keep their choice.
+  void textsPerLanguage_data()
+  {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<SimFamily>("family");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("label"); // the list's label
+    QTest::newRow("K8 designed") << u"none"_s << SimFamily::K8 << u"Set Wifi"_s << u"WIFI"_s;
+    QTest::newRow("K8 ENU") << u"ENU"_s << SimFamily::K8 << u"Set WIFI"_s << u"WIFI"_s;
+    QTest::newRow("W CHS") << u"CHS"_s << SimFamily::W << u"设置WIFI"_s << u"无线网络列表"_s;
+    QTest::newRow("K5 designed") << u"none"_s << SimFamily::K5 << u"K5 设置WiFi"_s << u"无线网络列表"_s;
+    QTest::newRow("K5 ENU") << u"ENU"_s << SimFamily::K5 << u"H264 SET WIFI"_s << u"WIFI List"_s;
+    QTest::newRow("K5 CHT") << u"CHT"_s << SimFamily::K5 << u"H264設置WIFI"_s << u"無線網絡列表"_s;
+    QTest::newRow("W4 CHS") << u"CHS"_s << SimFamily::W4 << u"W4设置无线网络"_s << u"无线网络列表"_s;
+    QTest::newRow("W4 KOREA") << u"KOREA"_s << SimFamily::W4 << u"W4 WIFI 설정"_s << u"무선 네트워크 목록"_s;
+    QTest::newRow("K9 ENU") << u"ENU"_s << SimFamily::K9 << u"K9 WIFI Set"_s << u"Wifi List"_s;
+    QTest::newRow("K9 CHS") << u"CHS"_s << SimFamily::K9 << u"K9 WIFI设置"_s << u"无线网络列表"_s;
+  }
+
+  void textsPerLanguage()
+  {
+    QFETCH(QString, code);
+    QFETCH(SimFamily, family);
+    QFETCH(QString, caption);
+    QFETCH(QString, label);
+    InstallLanguage(code);
+    auto d = dialogFor(family);
+    InstallLanguage(u"none"_s);
+    QCOMPARE(d->windowTitle(), caption);
+    QCOMPARE(child<QLabel>(d.get(), "lbl1")->text(), label);
+    if (family == SimFamily::K5 && code == u"ENU"_s) {
+      auto *link = child<QComboBox>(d.get(), "cbblinkmode");
+      QCOMPARE(link->currentText(), u"Point to Point"_s); // the designed choice survives the texts
+      QVERIFY2(!link->isEnabled() && !link->toolTip().isEmpty(), "a choice the camera does not take says so");
+    }
+  }
+
+  void sharedMessagesAreTranslated()
+  {
+    InstallLanguage(u"CHS"_s);
+    m_demo->web().setFault(camera(SimFamily::W4), SimWebFault::Silent);
+    auto d = dialogFor(SimFamily::W4);
+    d->show();
+    QTRY_COMPARE_WITH_TIMEOUT(m_prompts->boxes.size(), 1, 8000);
+    InstallLanguage(u"none"_s);
+    QCOMPARE(m_prompts->boxes[0].text, u"摄像机没有及时响应。"_s);
+    QCOMPARE(m_prompts->boxes[0].caption, u"提示"_s);
+  }
+
+  void keysMaskedAndControlsNamed_data()
+  {
+    QTest::addColumn<SimFamily>("family");
+    for (SimFamily f : {SimFamily::K8, SimFamily::K5, SimFamily::W4, SimFamily::K9})
+      QTest::newRow(InfoOf(f).code) << f;
+  }
+
+  void keysMaskedAndControlsNamed()
+  {
+    QFETCH(SimFamily, family);
+    auto d = dialogFor(family);
+    for (QLineEdit *e : d->findChildren<QLineEdit *>()) {
+      const QString n = e->objectName();
+      if (n.contains(u"pwd"_s, Qt::CaseInsensitive) || n.contains(u"key"_s))
+        QCOMPARE_NE(e->echoMode(), QLineEdit::Normal);
+    }
+    // Every input control has a name a screen reader can say.
+    const QList<QWidget *> inputs = d->findChildren<QWidget *>();
+    for (QWidget *w : inputs) {
+      if (!qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w) && !qobject_cast<QListWidget *>(w) &&
+          !qobject_cast<QAbstractButton *>(w))
+        continue;
+      QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+      QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(), qPrintable(w->objectName()));
+    }
+  }
+};
+
+QTEST_MAIN(TestWirelessDialogs)
+#include "tst_dialogs.moc"

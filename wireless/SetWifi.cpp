@@ -1,0 +1,197 @@
+#include "wireless/SetWifi.h"
+
+#include "camweb/CameraOps.h"
+#include "core/AnsiCodec.h"
+#include "core/Families.h"
+#include "gui/UserPrompts.h"
+
+#include "ui_SetWifi.h"
+
+TfrmSetWifi::TfrmSetWifi(QWidget *parent) : TWifiDialog(parent), ui(std::make_unique<Ui::TfrmSetWifi>())
+{
+  ui->setupUi(this);
+  FormCreate();
+}
+
+TfrmSetWifi::~TfrmSetWifi() = default;
+
+void TfrmSetWifi::FormCreate()
+{
+  ApplyLanguage();
+  cbbsmodeChange();
+  connect(ui->btnsearch, &QPushButton::clicked, this, &TfrmSetWifi::btnsearchClick);
+  connect(ui->lstWifi, &QListWidget::currentRowChanged, this, &TfrmSetWifi::lstWifiClick);
+  connect(ui->cbbsmode, &QComboBox::activated, this, &TfrmSetWifi::cbbsmodeChange);
+  connect(ui->btnset, &QPushButton::clicked, this, &TfrmSetWifi::btnsetClick);
+  connect(ui->btncancel, &QPushButton::clicked, this, &TWifiDialog::btncancelClick);
+}
+
+void TfrmSetWifi::ApplyLanguage()
+{
+  ui->retranslateUi(this);
+  // A list takes no name from its label: it is given the label's.
+  nameFor(ui->lstWifi, ui->lbl1->text());
+  fstrtishi = tr("Information");
+  fwifis = tr("Set WIFI succeeed!");
+  fwifif = tr("Set WIFI failed!username or password is wrong!");
+  fusertishi = tr("Username or password is wrong!");
+}
+
+bool TfrmSetWifi::k8() const
+{
+  return m_devtype == FamilyType::K8;
+}
+
+void TfrmSetWifi::FormShow()
+{
+  WebCall *call = beginWait({ui->btnsearch, ui->btnset});
+  if (!call)
+    return;
+  ReadCgiWifi(*call, k8(), [this](const WebResult<CgiWifiSettings> &r) {
+    endWait();
+    if (r.ok())
+      return showSettings(r.value);
+    if (r.outcome == WebOutcome::LoginRefused) {
+      ShowMsgBox(this, fusertishi, fstrtishi, MsgBox::Ok | MsgBox::IconError);
+      // With a refused account only Cancel is left.
+      ui->btnsearch->setEnabled(false);
+      ui->btnset->setEnabled(false);
+      return;
+    }
+    reportFailure(r, Step::Read, fusertishi, fstrtishi);
+  });
+}
+
+void TfrmSetWifi::showSettings(const CgiWifiSettings &s)
+{
+  // A missing number stops the filling there: the rest keeps what the form had.
+  if (!s.encrypt)
+    return;
+  setIndex(ui->cbbsmode, *s.encrypt);
+  ui->edtSPWD->setText(FromAnsi(s.wpaPsk));
+  ui->cbbnettype->setCurrentIndex(s.mode == "0" ? 0 : 1);
+  if (s.enable == "1")
+    ui->chkusewifi->setChecked(true);
+  ui->edtSSID->setText(FromAnsi(s.ssid));
+  cbbsmodeChange();
+  if (*s.encrypt == 1)
+    showWepSettings(s);
+}
+
+void TfrmSetWifi::showWepSettings(const CgiWifiSettings &s)
+{
+  if (!s.authType)
+    return;
+  setIndex(ui->cbbmode, *s.authType);
+  if (!s.keyFormat)
+    return;
+  setIndex(ui->cbb4, *s.keyFormat);
+  if (!s.defKey)
+    return;
+  setIndex(ui->cbb5, *s.defKey);
+  QLineEdit *keys[] = {ui->edtpwd1, ui->edtpwd2, ui->edtpwd3, ui->edtpwd4};
+  for (int k = 0; k < 4; ++k)
+    keys[k]->setText(FromAnsi(s.keys[k]));
+  QComboBox *bits[] = {ui->cbb6, ui->cbb7, ui->cbb8, ui->cbb9};
+  for (int k = 0; k < 4; ++k) {
+    if (!s.keyBits[k])
+      return;
+    setIndex(bits[k], *s.keyBits[k]);
+  }
+}
+
+void TfrmSetWifi::btnsearchClick()
+{
+  WebCall *call = beginWait({ui->btnsearch, ui->btnset, ui->lstWifi});
+  if (!call)
+    return;
+  ui->lstWifi->clear();
+  ScanCgiWifi(*call, k8(), [this](const WebResult<QList<CgiAccessPoint>> &r) {
+    endWait();
+    // A scan that did not answer leaves the previous list in place.
+    if (r.ok())
+      m_aps = r.value;
+    FillApList();
+    if (!r.ok())
+      reportFailure(r, Step::Scan, fusertishi, fstrtishi);
+    else if (m_aps.isEmpty())
+      ShowMsgBox(this, noAccessPointsText(), fstrtishi, MsgBox::Ok | MsgBox::IconInformation);
+  });
+}
+
+void TfrmSetWifi::FillApList()
+{
+  m_filling = true;
+  ui->lstWifi->clear();
+  for (const CgiAccessPoint &ap : std::as_const(m_aps))
+    ui->lstWifi->addItem(FromAnsi(ap.rowText));
+  m_filling = false;
+}
+
+void TfrmSetWifi::lstWifiClick()
+{
+  const int i = ui->lstWifi->currentRow();
+  if (m_filling || i < 0 || i >= m_aps.size())
+    return;
+  const CgiAccessPoint &ap = m_aps[i];
+  if (!ap.rowText.isEmpty() || !ap.ssid.isEmpty()) {
+    ui->edtSSID->setText(FromAnsi(ap.ssid));
+    ui->chkusewifi->setChecked(true);
+  }
+  setIndex(ui->cbbnettype, ap.mode.value_or(-1));
+  setIndex(ui->cbbsmode, ap.security);
+  cbbsmodeChange();
+}
+
+void TfrmSetWifi::cbbsmodeChange()
+{
+  const int i = ui->cbbsmode->currentIndex();
+  const bool wep = i == 1;
+  ui->pnl1->setVisible(wep);
+  ui->lbl5->setVisible(!wep && i != 0);
+  ui->edtSPWD->setVisible(!wep && i != 0);
+}
+
+CgiWifiChoice TfrmSetWifi::choice() const
+{
+  CgiWifiChoice c;
+  c.ssid = ui->edtSSID->text();
+  c.security = ui->cbbsmode->currentIndex();
+  c.enable = ui->chkusewifi->isChecked();
+  c.mode = ui->cbbnettype->currentIndex() == 1 ? 1 : 0;
+  c.wpaPsk = ui->edtSPWD->text();
+  c.defKey = ui->cbb5->currentIndex();
+  c.authType = ui->cbbmode->currentIndex();
+  c.keyFormat = ui->cbb4->currentIndex();
+  const QLineEdit *keys[] = {ui->edtpwd1, ui->edtpwd2, ui->edtpwd3, ui->edtpwd4};
+  const QComboBox *bits[] = {ui->cbb6, ui->cbb7, ui->cbb8, ui->cbb9};
+  for (int k = 0; k < 4; ++k) {
+    c.keys[k] = keys[k]->text();
+    c.keyBits[k] = bits[k]->currentIndex();
+  }
+  return c;
+}
+
+void TfrmSetWifi::btnsetClick()
+{
+  WebCall *call = beginWait({ui->btnsearch, ui->btnset, ui->lstWifi});
+  if (!call)
+    return;
+  SetCgiWifi(*call, k8(), choice(), [this, call](const WebResult<Nothing> &r) {
+    if (!r.ok()) {
+      endWait();
+      // Refused or never confirmed: the dialog stays, with what the user typed.
+      if (r.outcome == WebOutcome::WrongAnswer || r.outcome == WebOutcome::LoginRefused)
+        ShowMsgBox(this, fwifif, fstrtishi, MsgBox::Ok | MsgBox::IconWarning);
+      else
+        reportFailure(r, Step::Set, fwifif, fstrtishi);
+      return;
+    }
+    ShowMsgBox(this, fwifis, fstrtishi, MsgBox::Ok);
+    // The camera takes the new settings when it starts again; its answer does not matter.
+    RebootCgi(*call, k8(), [this](const WebResult<Nothing> &) {
+      endWait();
+      accept();
+    });
+  });
+}

@@ -1,0 +1,212 @@
+#include "wireless/W4SetWifi.h"
+
+#include "camweb/CameraOps.h"
+#include "camweb/WebText.h"
+#include "core/AnsiCodec.h"
+#include "gui/UserPrompts.h"
+
+#include "ui_W4SetWifi.h"
+
+namespace {
+
+int number(const QByteArray &text, int fallback)
+{
+  return ReadNumber(text).value_or(fallback);
+}
+
+// The item that reads as the text, ignoring case; -1 when none does.
+int itemOf(const QComboBox *combo, const QByteArray &text)
+{
+  return combo->findText(FromAnsi(text), Qt::MatchFixedString);
+}
+
+void refill(QComboBox *combo, const QStringList &items, int selected)
+{
+  combo->clear();
+  combo->addItems(items);
+  combo->setCurrentIndex(selected);
+}
+
+} // namespace
+
+TfrmW4SetWIFI::TfrmW4SetWIFI(QWidget *parent) : TWifiDialog(parent), ui(std::make_unique<Ui::TfrmW4SetWIFI>())
+{
+  ui->setupUi(this);
+  FormCreate();
+}
+
+TfrmW4SetWIFI::~TfrmW4SetWIFI() = default;
+
+void TfrmW4SetWIFI::FormCreate()
+{
+  ApplyLanguage();
+  cbbauthtypeChange();
+  connect(ui->btnsearch, &QPushButton::clicked, this, &TfrmW4SetWIFI::btnsearchClick);
+  connect(ui->lstWifi, &QListWidget::currentRowChanged, this, &TfrmW4SetWIFI::lstWifiClick);
+  connect(ui->cbbauthtype, &QComboBox::activated, this, &TfrmW4SetWIFI::cbbauthtypeChange);
+  connect(ui->cbbWifitype, &QComboBox::activated, this, &TfrmW4SetWIFI::cbbWifitypeChange);
+  connect(ui->btnset, &QPushButton::clicked, this, &TfrmW4SetWIFI::btnsetClick);
+  connect(ui->btncancel, &QPushButton::clicked, this, &TWifiDialog::btncancelClick);
+}
+
+void TfrmW4SetWIFI::ApplyLanguage()
+{
+  ui->retranslateUi(this);
+  // A list takes no name from its label: it is given the label's.
+  nameFor(ui->lstWifi, ui->lbl1->text());
+  // The camera's settings page takes no default key: shown for information only.
+  ui->cbbkeynumber->setEnabled(false);
+  ui->cbbkeynumber->setToolTip(notAppliedText());
+  fts = tr("提示");
+  fsuccesssinfo = tr("WIFI设置成功!");
+  ferrorinfo = tr("WIFI设置失败!用户名或密码错误!");
+}
+
+void TfrmW4SetWIFI::FormShow()
+{
+  WebCall *call = beginWait({ui->btnsearch, ui->btnset});
+  if (!call)
+    return;
+  ReadW4Wifi(*call, [this](const WebResult<W4WifiSettings> &r) {
+    endWait();
+    if (r.ok())
+      return ReadSettingsXml(r.value);
+    reportFailure(r, Step::Read, {}, fts);
+  });
+}
+
+void TfrmW4SetWIFI::ReadSettingsXml(const W4WifiSettings &s)
+{
+  m_settings = s;
+  setIndex(ui->cbbmode, number(s.network, 0));
+  setIndex(ui->cbbWifitype, number(s.mode, 0));
+  setIndex(ui->cbboutput, number(s.rate, 0));
+  setIndex(ui->cbbchannel, number(s.channel, 0) - 1);
+  ui->edtssid->setText(FromAnsi(s.ssid));
+  setIndex(ui->cbbauthtype, s.auth == "5" ? 3 : number(s.auth, 0));
+  cbbauthtypeChange();
+  if (s.auth == "5" || s.auth == "1")
+    setIndex(ui->cbbenctype, number(s.encry, 0));
+  else if (s.auth == "2")
+    setIndex(ui->cbbenctype, number(s.encry, 2) - 2);
+  setIndex(ui->cbbkeynumber, number(s.webid, 1) - 1);
+  QLineEdit *keys[] = {ui->edtpwd1, ui->edtpwd2, ui->edtpwd3, ui->edtpwd4};
+  for (int k = 0; k < 4; ++k)
+    keys[k]->setText(FromAnsi(s.webkeys[k]));
+  ui->edtkey->setText(FromAnsi(s.wpakey));
+}
+
+void TfrmW4SetWIFI::cbbauthtypeChange()
+{
+  const int i = ui->cbbauthtype->currentIndex();
+  if (i < 0)
+    return;
+  const bool wep = i == 1;
+  const bool wpa = i >= 2;
+  ui->lbl7->setVisible(i != 0);
+  ui->cbbenctype->setVisible(i != 0);
+  ui->lbl9->setVisible(wep);
+  ui->cbbkeynumber->setVisible(wep);
+  ui->lbl8->setVisible(wpa);
+  ui->edtkey->setVisible(wpa);
+  ui->pnl3->setVisible(wep);
+  // Each authentication has its own encryption list; the index is what is sent.
+  if (wep)
+    refill(ui->cbbenctype, {QStringLiteral("None"), QStringLiteral("Wep")}, 0);
+  else if (i == 2)
+    refill(ui->cbbenctype, {QStringLiteral("TKIP"), QStringLiteral("AES")}, 0);
+  else if (i == 3)
+    refill(ui->cbbenctype,
+           {QStringLiteral("NONE"), QStringLiteral("WEP"), QStringLiteral("TKIP"), QStringLiteral("AES")}, 2);
+}
+
+void TfrmW4SetWIFI::cbbWifitypeChange()
+{
+  QStringList rates{QStringLiteral("Auto"), QStringLiteral("1 Mbps"), QStringLiteral("2 Mbps"),
+                    QStringLiteral("5.5 Mbps"), QStringLiteral("11 Mbps")};
+  if (ui->cbbWifitype->currentIndex() == 0)
+    rates << QStringLiteral("6 Mbps") << QStringLiteral("9 Mbps") << QStringLiteral("12 Mbps")
+          << QStringLiteral("18 Mbps") << QStringLiteral("24 Mbps") << QStringLiteral("36 Mbps")
+          << QStringLiteral("48 Mbps") << QStringLiteral("54 Mbps");
+  refill(ui->cbboutput, rates, 0);
+}
+
+void TfrmW4SetWIFI::btnsearchClick()
+{
+  WebCall *call = beginWait({ui->btnsearch, ui->btnset, ui->lstWifi});
+  if (!call)
+    return;
+  ScanW4Wifi(*call, [this](const WebResult<QList<W4AccessPoint>> &r) {
+    endWait();
+    if (!r.ok())
+      return reportFailure(r, Step::Scan, {}, fts); // the list stays as it was
+    m_aps = r.value;
+    FillApList();
+    if (m_aps.isEmpty())
+      ShowMsgBox(this, noAccessPointsText(), fts, MsgBox::Ok | MsgBox::IconInformation);
+  });
+}
+
+void TfrmW4SetWIFI::FillApList()
+{
+  m_filling = true;
+  ui->lstWifi->clear();
+  for (const W4AccessPoint &ap : std::as_const(m_aps))
+    ui->lstWifi->addItem(FromAnsi(ap.ssid));
+  m_filling = false;
+}
+
+void TfrmW4SetWIFI::lstWifiClick()
+{
+  const int i = ui->lstWifi->currentRow();
+  if (m_filling || i < 0 || i >= m_aps.size())
+    return;
+  const W4AccessPoint &ap = m_aps[i];
+  ui->edtssid->setText(FromAnsi(ap.ssid));
+  ui->cbbchannel->setCurrentIndex(itemOf(ui->cbbchannel, ap.fields.value(0)));
+  ui->cbbauthtype->setCurrentIndex(itemOf(ui->cbbauthtype, ap.fields.value(1)));
+  cbbauthtypeChange();
+  const QByteArray enc = ap.fields.value(2);
+  ui->cbbenctype->setCurrentIndex(enc.isEmpty() ? 0 : itemOf(ui->cbbenctype, enc));
+}
+
+W4WifiChoice TfrmW4SetWIFI::choice() const
+{
+  W4WifiChoice c;
+  c.network = ui->cbbmode->currentIndex();
+  c.mode = ui->cbbWifitype->currentIndex();
+  c.rate = ui->cbboutput->currentIndex();
+  c.channel = ui->cbbchannel->currentText().toInt();
+  c.ssid = ui->edtssid->text();
+  const int auth = ui->cbbauthtype->currentIndex();
+  c.auth = auth == 3 ? 5 : auth;
+  c.encry = ui->cbbenctype->currentIndex() + (auth == 2 ? 2 : 0);
+  c.wpakey = ui->edtkey->text();
+  const QLineEdit *keys[] = {ui->edtpwd1, ui->edtpwd2, ui->edtpwd3, ui->edtpwd4};
+  for (int k = 0; k < 4; ++k)
+    c.webkeys[k] = keys[k]->text();
+  return c;
+}
+
+void TfrmW4SetWIFI::btnsetClick()
+{
+  if (ui->cbbauthtype->currentIndex() < 0 || ui->cbbchannel->currentIndex() < 0) {
+    ShowMsgBox(this, tr("Please choose the channel and the authorization type."), fts,
+               MsgBox::Ok | MsgBox::IconWarning);
+    return;
+  }
+  WebCall *call = beginWait({ui->btnsearch, ui->btnset, ui->lstWifi});
+  if (!call)
+    return;
+  SetW4Wifi(*call, choice(), [this](const WebResult<Nothing> &r) {
+    endWait();
+    if (r.ok()) {
+      ShowMsgBox(this, fsuccesssinfo, fts, MsgBox::Ok);
+      return accept();
+    }
+    if (r.outcome == WebOutcome::LoginRefused || r.outcome == WebOutcome::WrongAnswer)
+      ShowMsgBox(this, ferrorinfo, fts, MsgBox::Ok | MsgBox::IconError);
+    else
+      reportFailure(r, Step::Set, ferrorinfo, fts);
+  });
+}
