@@ -79,7 +79,8 @@ private Q_SLOTS:
     config.webTimeoutSeconds = 2; // a silent camera ends the test soon
     m_window = std::make_unique<TfrmDevFinder>(m_demo->redirect(config));
     m_window->show();
-    QTRY_COMPARE_WITH_TIMEOUT(list()->model()->rowCount(), 6, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(list()->model()->rowCount(), 6,
+                              20000); // generous: sanitizer builds on a busy machine
   }
 
   void cleanup()
