@@ -22,27 +22,9 @@ big_rcvbuf=${BIG_RCVBUF:-4194304}
 expect=$((per_family * 5))
 port=7999 # pc's K9 port: the blaster aims where camera replies arrive
 
-build=${1:-}
-if [[ -z $build ]]; then
-  build=$root/build-bench
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DIPCAM_BUILD_TESTS=OFF >/dev/null || exit 1
-  cmake --build "$build" --target bench-discovery-scale ipcam-sim || exit 1
-fi
-bench=$build/bench/bench-discovery-scale
-sim=$build/sim/ipcam-sim
-for f in "$bench" "$sim"; do
-  [[ -x $f ]] || { echo "missing $f (build it first)" >&2; exit 1; }
-done
-
-# The sending modes refuse to run in this, the machine's own network namespace.
-IPCAM_BENCH_HOST_NETNS=$(stat -L -c %i /proc/self/ns/net) || exit 1
-export IPCAM_BENCH_HOST_NETNS
-
-# shellcheck source=tests/e2e/netns.sh
-source "$root/tests/e2e/netns.sh"
-netns_setup
-tmp=$(mktemp -d)
-netns_defer rm -rf "$tmp"
+# shellcheck source=bench/rig.sh
+source "$root/bench/rig.sh"
+bench_rig_start bench-discovery-scale "${1:-}"
 
 # result FILE KEY: a figure printed by bench-discovery-scale ("result KEY VALUE").
 result() { awk -v k="$2" '$1 == "result" && $2 == k { print $3; exit }' "$1"; }

@@ -16,27 +16,9 @@ idle_seconds=${IDLE_SECONDS:-10}
 selections=${SELECTIONS:-200}
 expect=$((per_family * 5))
 
-build=${1:-}
-if [[ -z $build ]]; then
-  build=$root/build-bench
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DIPCAM_BUILD_TESTS=OFF >/dev/null || exit 1
-  cmake --build "$build" --target bench-finder-window ipcam-sim || exit 1
-fi
-bench=$build/bench/bench-finder-window
-sim=$build/sim/ipcam-sim
-for f in "$bench" "$sim"; do
-  [[ -x $f ]] || { echo "missing $f (build it first)" >&2; exit 1; }
-done
-
-# The program refuses to search from this, the machine's own network namespace.
-IPCAM_BENCH_HOST_NETNS=$(stat -L -c %i /proc/self/ns/net) || exit 1
-export IPCAM_BENCH_HOST_NETNS
-
-# shellcheck source=tests/e2e/netns.sh
-source "$root/tests/e2e/netns.sh"
-netns_setup
-tmp=$(mktemp -d)
-netns_defer rm -rf "$tmp"
+# shellcheck source=bench/rig.sh
+source "$root/bench/rig.sh"
+bench_rig_start bench-finder-window "${1:-}"
 # The window reads its settings from here, never from the user's own.
 export XDG_CONFIG_HOME=$tmp/config XDG_RUNTIME_DIR=$tmp QT_QPA_PLATFORM=offscreen
 mkdir -p "$XDG_CONFIG_HOME"

@@ -6,6 +6,7 @@
 #include "core/SettingsStore.h"
 #include "finder/DevFinder.h"
 #include "gui/ModalSeam.h"
+#include "tests/support/ListRows.h"
 #include "tests/support/ScriptedPrompts.h"
 
 #include <QAccessible>
@@ -47,17 +48,7 @@ class FinderOnALan : public QObject
     return out;
   }
 
-  bool select(const QString &name)
-  {
-    QAbstractItemModel *model = list()->model();
-    for (int r = 0; r < model->rowCount(); ++r) {
-      if (model->index(r, 1).data().toString() == name) {
-        list()->setCurrentIndex(model->index(r, 0));
-        return true;
-      }
-    }
-    return false;
-  }
+  bool select(const QString &name) { return SelectRowNamed(list(), name); }
 
   QLineEdit *box(const QString &name) const { return m_window->findChild<QLineEdit *>(name); }
 

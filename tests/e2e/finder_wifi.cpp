@@ -6,6 +6,7 @@
 #include "core/AnsiCodec.h"
 #include "finder/DevFinder.h"
 #include "gui/ModalSeam.h"
+#include "tests/support/ListRows.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "wireless/WifiDialog.h"
 
@@ -28,17 +29,7 @@ class FinderWifiE2E : public QObject
 
   QTreeView *list() const { return m_window->findChild<QTreeView *>(u"ListView"_s); }
 
-  bool select(const QString &name)
-  {
-    QAbstractItemModel *model = list()->model();
-    for (int r = 0; r < model->rowCount(); ++r) {
-      if (model->index(r, 1).data().toString() == name) {
-        list()->setCurrentIndex(model->index(r, 0));
-        return true;
-      }
-    }
-    return false;
-  }
+  bool select(const QString &name) { return SelectRowNamed(list(), name); }
 
   template <typename T> static T *byName(QWidget &d, const QStringList &names)
   {

@@ -6,6 +6,7 @@
 #include "sim/SimCamera.h"
 #include "sim/Simulator.h"
 #include "sim/web/SimWebServer.h"
+#include "tests/support/ListRows.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "wireless/WifiDialog.h"
 
@@ -48,17 +49,7 @@ class TestFinder : public QObject
   QTreeView *list() const { return child<QTreeView>("ListView"); }
 
   // Selects the row whose name column shows the text; false when there is none.
-  bool select(const QString &name)
-  {
-    QAbstractItemModel *model = list()->model();
-    for (int r = 0; r < model->rowCount(); ++r) {
-      if (model->index(r, 1).data().toString() == name) {
-        list()->setCurrentIndex(model->index(r, 0));
-        return true;
-      }
-    }
-    return false;
-  }
+  bool select(const QString &name) { return SelectRowNamed(list(), name); }
 
   SimCamera *camera(SimFamily family, const QString &id) const
   {

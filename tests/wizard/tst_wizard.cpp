@@ -5,6 +5,7 @@
 #include "sim/SimCamera.h"
 #include "sim/Simulator.h"
 #include "sim/web/SimWebServer.h"
+#include "tests/support/ListRows.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "wizard/DevWizard.h"
 #include "wizard/ManualSetIP.h"
@@ -107,16 +108,7 @@ class TestWizard : public QObject
     qFatal("no camera %s", qPrintable(name));
   }
 
-  bool select(const QString &name)
-  {
-    QAbstractItemModel *model = list()->model();
-    for (int r = 0; model && r < model->rowCount(); ++r)
-      if (model->index(r, 1).data().toString() == name) {
-        list()->setCurrentIndex(model->index(r, 0));
-        return true;
-      }
-    return false;
-  }
+  bool select(const QString &name) { return SelectRowNamed(list(), name); }
 
   // Wizard mode, page 2 with every camera listed, the camera chosen, page 3 checked.
   bool toPage3(const QString &name)
