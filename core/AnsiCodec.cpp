@@ -36,3 +36,10 @@ QByteArray AnsiCodec::fromUnicode(const QString &text) const
 {
   return m_encoder.encode(text);
 }
+
+bool AnsiCodec::fits(const QString &text) const
+{
+  // A round trip is the one test every converter supports: a replaced character comes back
+  // as something else.
+  return toUnicode(fromUnicode(text)) == text;
+}

@@ -20,6 +20,9 @@ public:
 
   QString toUnicode(const QByteArray &bytes) const;
   QByteArray fromUnicode(const QString &text) const;
+  // True when every character of the text has a place in the code page: the conversion
+  // replaces nothing, so what goes out is what the user typed.
+  bool fits(const QString &text) const;
 
   // Decodes bytes from another program's UTF-8 into this code page (W camera names).
   QByteArray fromUtf8(const QByteArray &utf8) const { return fromUnicode(QString::fromUtf8(utf8)); }
@@ -39,4 +42,8 @@ inline QString FromAnsi(const QByteArray &bytes)
 inline QByteArray ToAnsi(const QString &text)
 {
   return AnsiCodec::instance().fromUnicode(text);
+}
+inline bool FitsAnsi(const QString &text)
+{
+  return AnsiCodec::instance().fits(text);
 }

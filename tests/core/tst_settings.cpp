@@ -145,6 +145,20 @@ private Q_SLOTS:
     QCOMPARE(codec.toUnicode("plain"), u"plain"_s);
   }
 
+  // A text fits the code page only when nothing in it would be replaced on the way out.
+  void codecTellsWhatFits()
+  {
+    AnsiCodec codec;
+    QVERIFY(codec.setCodePage(u"GBK"_s));
+    QVERIFY(codec.fits(u"Lab 中文"_s));
+    QVERIFY(codec.fits(QString()));
+    QVERIFY(!codec.fits(u"카메라"_s)); // Hangul syllables beyond GBK
+    QVERIFY(!codec.fits(u"caf\u00e9 \U0001F600"_s));
+    QVERIFY(codec.setCodePage(u"ISO-8859-1"_s));
+    QVERIFY(codec.fits(u"caf\u00e9"_s));
+    QVERIFY(!codec.fits(u"中"_s));
+  }
+
   void languageCodes()
   {
     QCOMPARE(LanguageCodeForIndex(0), u"ENU"_s);

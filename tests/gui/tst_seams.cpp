@@ -1,7 +1,9 @@
+#include "gui/BusyState.h"
 #include "gui/ModalSeam.h"
 #include "gui/UserPrompts.h"
 #include "tests/support/ScriptedPrompts.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -80,6 +82,37 @@ private Q_SLOTS:
     }
     // Gone with its owner: Qt's own prompts are back.
     QVERIFY(dynamic_cast<ScriptedPrompts *>(&Prompts()) == nullptr);
+  }
+
+  // The busy cursor and the blocked controls come back exactly once, whichever way the wait
+  // ends: end(), a repeated end(), or the owner destroyed while it waits.
+  void busyStateEndsOnEveryPath()
+  {
+    QWidget window;
+    auto *apply = new QPushButton(&window);
+    auto *off = new QPushButton(&window);
+    off->setEnabled(false);
+    {
+      BusyState busy;
+      QVERIFY(busy.begin({apply, off}));
+      QVERIFY(!busy.begin({apply})); // one wait at a time
+      QVERIFY(QApplication::overrideCursor());
+      QVERIFY(!apply->isEnabled());
+      busy.end();
+      busy.end();
+      QVERIFY(!QApplication::overrideCursor());
+      QVERIFY(apply->isEnabled());
+      QVERIFY(!off->isEnabled()); // was disabled before: stays so
+      QVERIFY(busy.begin({apply}));
+    } // destroyed while waiting
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(apply->isEnabled());
+
+    auto busy = std::make_unique<BusyState>();
+    QVERIFY(busy->begin({off, apply}));
+    delete apply; // a blocked control gone before the end
+    busy.reset();
+    QVERIFY(!QApplication::overrideCursor());
   }
 };
 
