@@ -86,6 +86,23 @@ std::optional<QByteArray> RawRequest::wire() const
   return text + kCrLf;
 }
 
+RawRequest ClientRequest(const QByteArray &host, quint16 port, const QByteArray &pathAndQuery)
+{
+  const QByteArray hostLine = port == 80 ? WebHeader::HostOnly(host) : WebHeader::HostPort(host, port);
+  return {"GET " + pathAndQuery + " HTTP/1.1",
+          {hostLine, WebHeader::ClientAccept, WebHeader::ClientAgent, "Connection: close"}};
+}
+
+bool IsRequestTarget(const QByteArray &pathAndQuery)
+{
+  if (!pathAndQuery.startsWith('/'))
+    return false;
+  for (const char c : pathAndQuery)
+    if (c <= ' ' || c > '~')
+      return false;
+  return true;
+}
+
 QByteArray ReplyLines::readLine()
 {
   if (m_pos >= m_data.size())
@@ -165,6 +182,138 @@ bool HttpReplyComplete(const QByteArray &data)
   return false;
 }
 
+namespace {
+
+// Reads one header line from data at pos (up to LF, without a CR before it); false while the
+// line has not ended.
+bool nextHeadLine(const QByteArray &data, qsizetype &pos, QByteArray &line)
+{
+  const qsizetype lf = data.indexOf('\n', pos);
+  if (lf < 0)
+    return false;
+  line = data.mid(pos, lf - pos);
+  if (line.endsWith('\r'))
+    line.chop(1);
+  pos = lf + 1;
+  return true;
+}
+
+// "HTTP/d.d nnn ...": the status code, or -1.
+int statusCodeOf(const QByteArray &line)
+{
+  if (line.size() < 12 || !line.startsWith("HTTP/") || line[8] != ' ')
+    return -1;
+  int code = 0;
+  for (int i = 9; i < 12; ++i) {
+    if (line[i] < '0' || line[i] > '9')
+      return -1;
+    code = code * 10 + (line[i] - '0');
+  }
+  if (line.size() > 12 && line[12] != ' ')
+    return -1;
+  return code;
+}
+
+// A chunked body from pos; Incomplete until the last chunk and the trailer have arrived.
+HttpReply::State readChunks(const QByteArray &data, qsizetype pos, QByteArray &body)
+{
+  QByteArray line;
+  // Every round consumes a size line, so this ends with the data.
+  for (;;) {
+    if (!nextHeadLine(data, pos, line))
+      return HttpReply::State::Incomplete;
+    const qsizetype semi = line.indexOf(';');
+    const QByteArray digits = (semi < 0 ? line : line.left(semi)).trimmed();
+    bool ok = false;
+    const qlonglong size = digits.toLongLong(&ok, 16);
+    if (!ok || size < 0 || digits.size() > 15)
+      return HttpReply::State::Bad;
+    if (size == 0) {
+      // Trailer lines up to the empty one.
+      for (;;) {
+        if (!nextHeadLine(data, pos, line))
+          return HttpReply::State::Incomplete;
+        if (line.isEmpty())
+          return HttpReply::State::Complete;
+      }
+    }
+    if (data.size() - pos < size)
+      return HttpReply::State::Incomplete;
+    body += data.mid(pos, size);
+    pos += size;
+    if (!nextHeadLine(data, pos, line))
+      return HttpReply::State::Incomplete;
+    if (!line.isEmpty())
+      return HttpReply::State::Bad;
+  }
+}
+
+} // namespace
+
+HttpReply ReadHttpReply(const QByteArray &data, bool ended)
+{
+  HttpReply r;
+  qsizetype pos = 0;
+  QByteArray line;
+  // Interim replies (100 Continue) come before the real one; each round consumes a header block.
+  for (;;) {
+    if (!nextHeadLine(data, pos, line)) {
+      // A first line that can no longer be HTTP need not wait for its end.
+      if (!QByteArray("HTTP/").startsWith(data.left(5)))
+        r.state = HttpReply::State::Bad;
+      return r;
+    }
+    r.statusLine = line;
+    r.status = statusCodeOf(line);
+    if (r.status < 0) {
+      r.state = HttpReply::State::Bad;
+      return r;
+    }
+    bool chunked = false;
+    std::optional<qlonglong> length;
+    for (;;) {
+      if (!nextHeadLine(data, pos, line))
+        return r;
+      if (line.isEmpty())
+        break;
+      const qsizetype colon = line.indexOf(':');
+      if (colon < 0)
+        continue;
+      const QByteArray name = line.left(colon).trimmed().toLower();
+      const QByteArray value = line.mid(colon + 1).trimmed();
+      if (name == "transfer-encoding") {
+        chunked = value.toLower().contains("chunked");
+      } else if (name == "content-length") {
+        bool ok = false;
+        const qlonglong n = value.toLongLong(&ok);
+        if (!ok || n < 0 || (length && *length != n)) {
+          r.state = HttpReply::State::Bad;
+          return r;
+        }
+        length = n;
+      }
+    }
+    if (r.status >= 100 && r.status < 200)
+      continue;
+    if (chunked) {
+      r.state = readChunks(data, pos, r.body);
+    } else if (r.status == 204 || r.status == 304) {
+      r.state = HttpReply::State::Complete;
+    } else if (length) {
+      if (data.size() - pos >= *length) {
+        r.body = data.mid(pos, *length);
+        r.state = HttpReply::State::Complete;
+      }
+    } else if (ended) {
+      r.body = data.mid(pos);
+      r.state = HttpReply::State::Complete;
+    }
+    if (r.state != HttpReply::State::Complete)
+      r.body.clear();
+    return r;
+  }
+}
+
 QByteArray StripScriptMarks(const QByteArray &text)
 {
   QByteArray out = text;
@@ -173,20 +322,50 @@ QByteArray StripScriptMarks(const QByteArray &text)
   return out;
 }
 
+namespace {
+
+bool isBlank(char c)
+{
+  return c == ' ' || c == '\t';
+}
+
+// One pair line: the marks go everywhere but inside the quoted value.
+std::optional<ReplyPair> pairOf(const QByteArray &line)
+{
+  const qsizetype eq = line.indexOf('=');
+  if (eq < 0)
+    return std::nullopt;
+  qsizetype open = eq + 1;
+  while (open < line.size() && isBlank(line[open]))
+    ++open;
+  const qsizetype close =
+      open < line.size() && (line[open] == '\'' || line[open] == '"') ? line.lastIndexOf(line[open]) : -1;
+  if (close <= open) {
+    const QByteArray plain = StripScriptMarks(line);
+    const qsizetype at = plain.indexOf('='); // no mark holds a "=", so it is the same one
+    return ReplyPair{plain.left(at), plain.mid(at + 1)};
+  }
+  // No "var " can run across the "=" or a quote, so stripping the parts apart is stripping
+  // the line, except inside the quotes.
+  return ReplyPair{StripScriptMarks(line.left(eq)), StripScriptMarks(line.mid(eq + 1, open - eq - 1)) +
+                                                        line.mid(open, close - open + 1) +
+                                                        StripScriptMarks(line.mid(close + 1))};
+}
+
+} // namespace
+
 ReplyPairList ReplyPairs(const QByteArray &text)
 {
-  const QByteArray plain = StripScriptMarks(text);
   ReplyPairList pairs;
   qsizetype pos = 0;
-  while (pos < plain.size()) {
+  while (pos < text.size()) {
     qsizetype end = pos;
-    while (end < plain.size() && plain[end] != '\r' && plain[end] != '\n')
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n')
       ++end;
-    const QByteArray line = plain.mid(pos, end - pos);
-    if (const qsizetype eq = line.indexOf('='); eq >= 0)
-      pairs.append({line.left(eq), line.mid(eq + 1)});
+    if (std::optional<ReplyPair> p = pairOf(text.mid(pos, end - pos)))
+      pairs.append(std::move(*p));
     // CR LF counts as one break.
-    if (end < plain.size() && plain[end] == '\r' && end + 1 < plain.size() && plain[end + 1] == '\n')
+    if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n')
       ++end;
     pos = end + 1;
   }
@@ -224,18 +403,73 @@ std::optional<int> ReadNumber(const QByteArray &text)
   return ok ? std::optional<int>(n) : std::nullopt;
 }
 
+namespace {
+
+constexpr qsizetype kVarReach = 255;
+
+// s is the text from the name's start, at most kVarReach characters: name, '=', '"', the
+// value, '"', ';', read up to the first ";".
+QByteArray varUpToFirstSemicolon(const QByteArray &s, const QByteArray &name)
+{
+  const qsizetype semi = s.indexOf(';');
+  if (semi < 0)
+    return {};
+  const qsizetype count = semi - name.size() - 3;
+  if (count <= 0)
+    return {};
+  return s.mid(name.size() + 2, count);
+}
+
+// own is the name's line from the name's start (within kVarReach): the value when the line is
+// `name="value";` alone, blanks after it allowed.
+std::optional<QByteArray> varOnOwnLine(QByteArrayView own, const QByteArray &name)
+{
+  const qsizetype n = name.size();
+  qsizetype end = own.size();
+  while (end > 0 && isBlank(own[end - 1]))
+    --end;
+  if (end < n + 4 || own[n] != '=' || own[n + 1] != '"' || own[end - 2] != '"' || own[end - 1] != ';')
+    return std::nullopt;
+  const QByteArrayView value = own.sliced(n + 2, end - 2 - (n + 2));
+  // Two assignments on one line: the first ";" ends the value.
+  if (value.contains("\";"))
+    return std::nullopt;
+  return value.toByteArray();
+}
+
+} // namespace
+
 QByteArray ReadVarValue(const QByteArray &data, const QByteArray &name)
 {
   const qsizetype at = name.isEmpty() ? -1 : data.indexOf(name);
   if (at < 0)
     return {};
-  const QByteArray s = data.mid(at, 255);
-  const qsizetype semi = s.indexOf(';');
-  if (semi < 0)
+  const QByteArray s = data.mid(at, kVarReach);
+  qsizetype lineEnd = 0;
+  while (lineEnd < s.size() && s[lineEnd] != '\r' && s[lineEnd] != '\n')
+    ++lineEnd;
+  if (std::optional<QByteArray> v = varOnOwnLine(QByteArrayView(s).first(lineEnd), name))
+    return *v;
+  return varUpToFirstSemicolon(s, name);
+}
+
+QByteArray ReadVarValue(const QList<QByteArray> &lines, const QByteArray &name)
+{
+  const QByteArray joined = lines.join();
+  const qsizetype at = name.isEmpty() ? -1 : joined.indexOf(name);
+  if (at < 0)
     return {};
-  // s is name, '=', '"', the value, '"', ';'.
-  const qsizetype count = semi - name.size() - 3;
-  if (count <= 0)
-    return {};
-  return s.mid(name.size() + 2, count);
+  qsizetype start = 0;
+  for (const QByteArray &line : lines) {
+    if (at < start + line.size()) {
+      if (at + name.size() <= start + line.size()) {
+        const QByteArrayView own = QByteArrayView(line).sliced(at - start);
+        if (std::optional<QByteArray> v = varOnOwnLine(own.first(qMin(own.size(), kVarReach)), name))
+          return *v;
+      }
+      break;
+    }
+    start += line.size();
+  }
+  return varUpToFirstSemicolon(joined.mid(at, kVarReach), name);
 }

@@ -45,6 +45,9 @@ inline constexpr char KeepAlive[] = "Connection: Keep-Alive";
 inline constexpr char Cookie[] =
     "Cookie: noshow=0; browser=0; loginuser=admin; loginpass=; loginpri=255; split=1";
 inline constexpr char NoCache[] = "Cache-Control: no-cache";
+// The HTTP client's own two header lines.
+inline constexpr char ClientAccept[] = "Accept: text/html, */*";
+inline constexpr char ClientAgent[] = "User-Agent: Mozilla/3.0 (compatible; Indy Library)";
 
 QByteArray HostPort(const QByteArray &host, quint16 port); // "Host: h:p"
 QByteArray HostOnly(const QByteArray &host);               // "Host: h"
@@ -70,6 +73,15 @@ struct RawRequest
   // holds a CR or LF (a camera or user text must never add a line to a request).
   std::optional<QByteArray> wire() const;
 };
+
+// A GET of a camera page as the HTTP client sends it, for requests that must go out exactly
+// once on a raw connection: "Host" (without ":80", as the client writes it), the client's
+// Accept and User-Agent, and "Connection: close" (one request per connection, and a reply
+// without a length ends with the connection). pathAndQuery is already encoded.
+RawRequest ClientRequest(const QByteArray &host, quint16 port, const QByteArray &pathAndQuery);
+// True for an encoded path and query that can stand in a request line: "/" first, then
+// visible ASCII only (no blank, no line break).
+bool IsRequestTarget(const QByteArray &pathAndQuery);
 
 // Reads a received reply the way a line reader on the stream would: a line ends at CR LF
 // (a lone CR or LF is part of the line); at the end of the data a read returns what is left,
@@ -100,6 +112,24 @@ qsizetype CollectEnd(const QByteArray &data, int skip);
 // a keep-alive server has said all it will say for this request.
 bool HttpReplyComplete(const QByteArray &data);
 
+// A whole HTTP reply read from a raw connection: the status line, the header lines, and the
+// body by Content-Length, by chunks, or up to the end of the stream. Interim 1xx replies are
+// passed over. Lines may end in LF alone.
+struct HttpReply
+{
+  enum class State {
+    Incomplete, // more must arrive (or, once the stream ended, it was cut short)
+    Complete,
+    Bad, // not an HTTP reply, or a length or chunk that cannot be read
+  };
+  State state = State::Incomplete;
+  int status = 0;
+  QByteArray statusLine;
+  QByteArray body;
+};
+// `ended`: the camera closed the connection after `data`, which ends a reply without a length.
+HttpReply ReadHttpReply(const QByteArray &data, bool ended);
+
 // Status tests compare exactly, anywhere in the examined text: "HTTP/1.0 200 OK" does not pass
 // a test for "HTTP/1.1 200 OK" and the reverse.
 namespace Status {
@@ -113,15 +143,19 @@ inline bool Passes(const QByteArray &examined, const char *expected)
   return examined.contains(expected);
 }
 
-// The script-variable reply ("var name=value;" lines): every "var " and ";" removed anywhere,
-// lines split at CR, LF or CR LF, a line with "=" is a pair split at its first "=".
+// The script-variable reply ("var name=value;" lines): lines split at CR, LF or CR LF, a line
+// with "=" is a pair split at its first "=", every "var " and ";" removed from it, except
+// within a quoted value: the quote that opens the value (the first character after "=" and
+// any blanks, ' or ") up to the last such quote on the line stays as the camera sent it, so an
+// SSID such as "Lab; 5G" keeps its semicolon. A reply without "var " or ";" inside its quoted
+// values reads as if the marks were removed everywhere.
 struct ReplyPair
 {
   QByteArray name;
   QByteArray value;
 };
 using ReplyPairList = QList<ReplyPair>;
-// Steps 1-2 only: the text without any "var " and ";".
+// The text without any "var " and ";".
 QByteArray StripScriptMarks(const QByteArray &text);
 ReplyPairList ReplyPairs(const QByteArray &text);
 // First pair whose name equals `name` ignoring ASCII case; empty when none.
@@ -133,6 +167,12 @@ QByteArray QuotedText(const QByteArray &text);
 // A decimal integer (blanks around allowed), or nothing.
 std::optional<int> ReadNumber(const QByteArray &text);
 
-// The value of `name="value";` in a reply: the ";" must lie within the first 255 characters
-// from the name's start. A name that does not occur gives the empty text.
+// The value of `name="value";` in a reply, from the first occurrence of the name: the ";" must
+// lie within the first 255 characters from the name's start. When the name's own line is that
+// assignment alone (blanks may follow), the value is everything between `name="` and the
+// line's closing `";`, semicolons included; otherwise the value ends at the first ";". A name
+// that does not occur gives the empty text.
 QByteArray ReadVarValue(const QByteArray &data, const QByteArray &name);
+// The same over reply lines read one by one (their line breaks removed): the lines joined
+// without breaks are searched, and the line that holds the name is its own line.
+QByteArray ReadVarValue(const QList<QByteArray> &lines, const QByteArray &name);

@@ -1,5 +1,6 @@
-// Feeds arbitrary replies to the line reader and the read-until checks: every read consumes
-// input, so a reply of any shape ends, and a collect never returns more lines than there are.
+// Feeds arbitrary replies to the line reader, the read-until checks and the HTTP reply reader:
+// every read consumes input, so a reply of any shape ends, a collect never returns more lines
+// than there are, and a body is never larger than the reply.
 #include "camweb/WebText.h"
 
 #include <cstdlib>
@@ -17,6 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
   CollectEnd(reply, 3);
   HttpReplyComplete(reply);
   ReadVarValue(reply, "p2p_uid");
+  ReadVarValue(reply.split('\n'), "p2p_uid");
   QuotedText(reply);
+  for (const bool ended : {false, true})
+    if (ReadHttpReply(reply, ended).body.size() > reply.size())
+      std::abort();
   return 0;
 }
