@@ -68,6 +68,17 @@ QString clientDetail(WebOutcome outcome, const QString &detail)
   return detail.isEmpty() ? OutcomeText(outcome) : detail;
 }
 
+// A text the code page would change must not go out changed: refuses the whole request.
+bool refuseUnfit(WebCall &call, const std::optional<QString> &field, const WebDone<Nothing> &done)
+{
+  if (!field)
+    return false;
+  QTimer::singleShot(0, &call, [done, detail = UnfitDetail(*field)] {
+    done(failed<Nothing>(WebOutcome::InvalidRequest, detail));
+  });
+  return true;
+}
+
 } // namespace
 
 namespace CameraRequest {
@@ -221,16 +232,17 @@ namespace R = CameraRequest;
 
 // ---- login probe
 
-void ProbeLogin(WebCall &call, int nDevType, const QByteArray &name, WebDone<Nothing> done)
+void ProbeLogin(WebCall &call, int nDevType, const std::optional<QByteArray> &fullName, WebDone<Nothing> done)
 {
   const WebTarget &t = call.target();
-  if (nDevType == FamilyType::K8 || nDevType == FamilyType::W) {
-    const QByteArray q = nDevType == FamilyType::K8
-                             ? QByteArray("/cgi-bin/set_alias.cgi?alias=" + ClientValue(name) + "&loginuse=" +
-                                          ClientValue(t.user) + "&loginpas=" + ClientValue(t.password))
-                             : "/set_alias.cgi?alias=" + ClientValue(name) + "&user=" + ClientValue(t.user) +
-                                   "&pwd=" + ClientValue(t.password);
-    call.get(q, [done](WebOutcome o, int, const QByteArray &body, const QString &detail) {
+  const bool k8 = nDevType == FamilyType::K8;
+  if ((k8 || nDevType == FamilyType::W) && fullName) {
+    const QByteArray q =
+        k8 ? QByteArray("/cgi-bin/set_alias.cgi?alias=" + ClientValue(*fullName) +
+                        "&loginuse=" + ClientValue(t.user) + "&loginpas=" + ClientValue(t.password))
+           : "/set_alias.cgi?alias=" + ClientValue(*fullName) + "&user=" + ClientValue(t.user) +
+                 "&pwd=" + ClientValue(t.password);
+    call.sendOnce(q, [done](WebOutcome o, int, const QByteArray &body, const QString &detail) {
       if (o != WebOutcome::Answered)
         return done(failed<Nothing>(o, clientDetail(o, detail)));
       if (!body.contains("ok"))
@@ -238,6 +250,30 @@ void ProbeLogin(WebCall &call, int nDevType, const QByteArray &name, WebDone<Not
             failed<Nothing>(WebOutcome::LoginRefused, QStringLiteral("the camera did not answer \"ok\"")));
       done(answered(Nothing{}));
     });
+    return;
+  }
+  if (nDevType == FamilyType::W) {
+    // Without the whole name a rename to itself could rename the camera: read instead.
+    call.get("/get_params.cgi?user=" + ClientValue(t.user) + "&pwd=" + ClientValue(t.password),
+             [done](WebOutcome o, int, const QByteArray &, const QString &detail) {
+               if (o != WebOutcome::Answered)
+                 return done(failed<Nothing>(o, clientDetail(o, detail)));
+               done(answered(Nothing{}));
+             });
+    return;
+  }
+  if (k8) {
+    sendRaw(call, R::K8ReadSettings(t), ReadPlan::StatusLine(),
+            [&call, done](WebOutcome o, const QByteArray &data) {
+              call.closeConnection();
+              if (o != WebOutcome::Answered)
+                return done(failed<Nothing>(o));
+              const QByteArray status = ReplyLines(data).readLine();
+              const WebOutcome so = statusOutcome(status, Status::Ok11);
+              if (so != WebOutcome::Answered)
+                return done(failed<Nothing>(so, quoted(status)));
+              done(answered(Nothing{}));
+            });
     return;
   }
   RawRequest request;
@@ -282,19 +318,20 @@ namespace {
 
 struct K5CloudState
 {
-  QByteArray buffer;
+  QByteArray buffer;       // the lines read, joined without their line breaks
+  QList<QByteArray> lines; // the same lines, for reading a value from its own line
   QByteArray uid;
   bool sawRefusal = false;
 };
 
 constexpr int kCloudLines = 31;
 
-QByteArray joinedLines(const QByteArray &data)
+QList<QByteArray> replyLines(const QByteArray &data)
 {
   ReplyLines lines(data);
-  QByteArray out;
+  QList<QByteArray> out;
   for (int i = 0; i < kCloudLines; ++i)
-    out += lines.readLine();
+    out.append(lines.readLine());
   return out;
 }
 
@@ -306,9 +343,10 @@ void k5CloudThird(WebCall &call, std::shared_ptr<K5CloudState> s, WebDone<QByteA
             call.closeConnection();
             if (o != WebOutcome::Answered)
               return done(failed<QByteArray>(o));
-            const QByteArray buffer = joinedLines(data);
+            const QList<QByteArray> lines = replyLines(data);
+            const QByteArray buffer = lines.join();
             if (Passes(buffer, Status::Ok11)) {
-              WebResult<QByteArray> r = answered(ReadVarValue(buffer, "obj_uid"));
+              WebResult<QByteArray> r = answered(ReadVarValue(lines, "obj_uid"));
               return done(r);
             }
             if (s->sawRefusal || buffer.contains(" 401"))
@@ -348,10 +386,11 @@ void FetchCloudId(WebCall &call, int nDevType, const QByteArray &previous, WebDo
               call.closeConnection();
               return done(failed<QByteArray>(o));
             }
-            s->buffer = joinedLines(data);
+            s->lines = replyLines(data);
+            s->buffer = s->lines.join();
             s->sawRefusal = s->buffer.contains(" 401");
             if (Passes(s->buffer, Status::Ok11)) {
-              s->uid = ReadVarValue(s->buffer, "p2p_uid");
+              s->uid = ReadVarValue(s->lines, "p2p_uid");
               if (!s->uid.isEmpty()) {
                 call.closeConnection();
                 return done(answered(s->uid));
@@ -365,9 +404,11 @@ void FetchCloudId(WebCall &call, int nDevType, const QByteArray &previous, WebDo
                         call.closeConnection();
                         return done(failed<QByteArray>(o2));
                       }
-                      s->buffer += joinedLines(data2);
+                      const QList<QByteArray> more = replyLines(data2);
+                      s->lines += more;
+                      s->buffer += more.join();
                       if (Passes(s->buffer, Status::Ok11))
-                        s->uid = ReadVarValue(s->buffer, "p2p_uid");
+                        s->uid = ReadVarValue(s->lines, "p2p_uid");
                       if (!s->uid.isEmpty()) {
                         call.closeConnection();
                         return done(answered(s->uid));
@@ -445,15 +486,15 @@ void ScanCgiWifi(WebCall &call, bool k8, WebDone<QList<CgiAccessPoint>> done)
 
 void SetCgiWifi(WebCall &call, bool k8, const CgiWifiChoice &choice, WebDone<Nothing> done)
 {
-  call.get(CgiSetQuery(k8, choice, call.target()),
-           [done](WebOutcome o, int, const QByteArray &body, const QString &detail) {
-             if (o != WebOutcome::Answered)
-               return done(failed<Nothing>(o, clientDetail(o, detail)));
-             if (!body.contains("ok"))
-               return done(failed<Nothing>(WebOutcome::WrongAnswer,
-                                           QStringLiteral("the camera did not answer \"ok\"")));
-             done(answered(Nothing{}));
-           });
+  call.sendOnce(CgiSetQuery(k8, choice, call.target()),
+                [done](WebOutcome o, int, const QByteArray &body, const QString &detail) {
+                  if (o != WebOutcome::Answered)
+                    return done(failed<Nothing>(o, clientDetail(o, detail)));
+                  if (!body.contains("ok"))
+                    return done(failed<Nothing>(WebOutcome::WrongAnswer,
+                                                QStringLiteral("the camera did not answer \"ok\"")));
+                  done(answered(Nothing{}));
+                });
 }
 
 void RebootCgi(WebCall &call, bool k8, WebDone<Nothing> done)
@@ -462,7 +503,7 @@ void RebootCgi(WebCall &call, bool k8, WebDone<Nothing> done)
   const QByteArray q = k8 ? QByteArray("/cgi-bin/reboot.cgi?loginuse=" + ClientValue(t.user) +
                                        "&loginpas=" + ClientValue(t.password))
                           : "/reboot.cgi?user=" + ClientValue(t.user) + "&pwd=" + ClientValue(t.password);
-  call.get(q, [done](WebOutcome o, int, const QByteArray &, const QString &detail) {
+  call.sendOnce(q, [done](WebOutcome o, int, const QByteArray &, const QString &detail) {
     // A camera that reboots at once may drop the connection: the request went out.
     if (o == WebOutcome::Answered || o == WebOutcome::WrongAnswer || o == WebOutcome::Unreachable)
       return done(answered(Nothing{}));
@@ -532,6 +573,8 @@ void ScanK5Wifi(WebCall &call, WebDone<QList<K5AccessPoint>> done)
 
 void SetK5Wifi(WebCall &call, const K5WifiChoice &choice, WebDone<Nothing> done)
 {
+  if (refuseUnfit(call, UnfitField(choice), done))
+    return;
   call.closeConnection();
   // The status line, the header block and the first body line.
   sendRaw(call, R::K5Set(call.target(), choice), ReadPlan::CollectThenLine(),
@@ -619,6 +662,8 @@ void ScanW4Wifi(WebCall &call, WebDone<QList<W4AccessPoint>> done)
 
 void SetW4Wifi(WebCall &call, const W4WifiChoice &choice, WebDone<Nothing> done)
 {
+  if (refuseUnfit(call, UnfitField(choice), done))
+    return;
   call.closeConnection();
   sendRaw(call, R::W4Set(call.target(), choice), ReadPlan::StatusLine(),
           [&call, done](WebOutcome o, const QByteArray &data) {
@@ -668,6 +713,8 @@ void ScanK9Wifi(WebCall &call, WebDone<QList<K9AccessPoint>> done)
 
 void SaveK9Wifi(WebCall &call, const K9WifiChoice &choice, WebDone<Nothing> done)
 {
+  if (refuseUnfit(call, UnfitField(choice), done))
+    return;
   call.closeConnection();
   sendRaw(call, R::K9Save(call.target(), choice), ReadPlan::Chunk(1024),
           [&call, done](WebOutcome o, const QByteArray &c) {

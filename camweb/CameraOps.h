@@ -10,7 +10,9 @@
 // and the wireless read, scan, set and reboot. Each runs on the WebCall's event loop and ends
 // with one call of `done`; WebCall::cancel() ends it with Cancelled. The request bytes are
 // those of the family's own web pages; what the requests ignored of a user's choice in older
-// dialogs is sent as chosen (see WifiTypes.h).
+// dialogs is sent as chosen (see WifiTypes.h). Requests that change a camera (sets, reboots,
+// the name probe) go out exactly once; a choice holding a text the code page cannot carry is
+// refused with InvalidRequest before anything is sent.
 
 template <typename T> using WebDone = std::function<void(WebResult<T>)>;
 
@@ -36,9 +38,12 @@ RawRequest K9Save(const WebTarget &t, const K9WifiChoice &choice);
 RawRequest K9Restart(const WebTarget &t);
 } // namespace CameraRequest
 
-// The finder's login probe in the family's dialect. `name` is the camera's current name (K8
-// and W set it to itself as the test).
-void ProbeLogin(WebCall &call, int nDevType, const QByteArray &name, WebDone<Nothing> done);
+// The finder's login probe in the family's dialect; it never changes the camera. K8 and W
+// prove the account by setting the camera's name to itself, and only with `fullName`: the
+// name exactly as the camera holds it, whole (8-bit text, as in the record). Without it they
+// read their settings page instead (get_params.cgi), whose refusal is a refused login.
+void ProbeLogin(WebCall &call, int nDevType, const std::optional<QByteArray> &fullName,
+                WebDone<Nothing> done);
 
 // The cloud identifier of a K5 or W camera; `previous` is what the record holds (K5 keeps it
 // when neither of the first two requests is answered).

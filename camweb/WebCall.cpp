@@ -60,7 +60,9 @@ WebCall::WebCall(WebTarget target, WebLimits limits, QObject *parent)
       m_reply->abort();
       m_reply->deleteLater();
     }
-    finishGet(WebOutcome::TimedOut, 0, QStringLiteral("no answer within %1 s").arg(m_limits.replyMs / 1000));
+    finishGet(
+        WebOutcome::TimedOut, 0,
+        QStringLiteral("no whole answer within %1 s").arg((m_limits.connectMs + m_limits.replyMs) / 1000.0));
   });
 }
 
@@ -136,6 +138,8 @@ bool WebCall::rawEnough() const
   }
   case ReadPlan::Mode::All:
     return HttpReplyComplete(m_received);
+  case ReadPlan::Mode::Http:
+    return ReadHttpReply(m_received, false).state != HttpReply::State::Incomplete;
   case ReadPlan::Mode::Chunk:
     return !m_received.isEmpty();
   case ReadPlan::Mode::Nothing:
@@ -249,6 +253,8 @@ void WebCall::get(const QByteArray &pathAndQuery, GetDone done)
   QNetworkRequest request(url);
   request.setRawHeader("Accept", "text/html, */*");
   request.setRawHeader("User-Agent", "Mozilla/3.0 (compatible; Indy Library)");
+  // The body as the camera sent it, not a compressed one the client would unpack.
+  request.setRawHeader("Accept-Encoding", "identity");
   // A camera's answer must not send us anywhere else.
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
   m_body.clear();
@@ -263,7 +269,7 @@ void WebCall::onGetReadyRead()
 {
   if (!m_reply)
     return;
-  m_getTimer.start(m_limits.replyMs);
+  // The deadline set at the start holds: a camera that trickles its reply does not move it.
   m_body += m_reply->read(m_limits.replyCap + 1 - m_body.size());
   if (m_body.size() > m_limits.replyCap) {
     m_reply->disconnect(this);
@@ -272,6 +278,50 @@ void WebCall::onGetReadyRead()
     m_body.clear();
     finishGet(WebOutcome::TooLarge, 0, QStringLiteral("reply larger than %1 bytes").arg(m_limits.replyCap));
   }
+}
+
+void WebCall::sendOnce(const QByteArray &pathAndQuery, GetDone done)
+{
+  if (busy()) {
+    post([done = std::move(done)] { done(WebOutcome::InvalidRequest, 0, {}, QStringLiteral("busy")); });
+    return;
+  }
+  if (!IsValidIPv4(m_target.host)) {
+    post([done = std::move(done)] { done(WebOutcome::InvalidHost, 0, {}, {}); });
+    return;
+  }
+  const std::optional<QByteArray> wire =
+      IsRequestTarget(pathAndQuery) ? ClientRequest(m_target.host, m_target.port, pathAndQuery).wire()
+                                    : std::nullopt;
+  if (!wire) {
+    post([done = std::move(done)] { done(WebOutcome::InvalidRequest, 0, {}, {}); });
+    return;
+  }
+  // Never on a connection an earlier exchange left open: the camera may have closed it.
+  closeConnection();
+  raw(*wire, ReadPlan::Http(), [this, done = std::move(done)](WebOutcome o, const QByteArray &data) {
+    closeConnection();
+    if (o != WebOutcome::Answered)
+      return done(o, 0, {}, {});
+    // The exchange ended: by a whole reply, or by the camera closing the connection.
+    const HttpReply reply = ReadHttpReply(data, true);
+    const QString line = QString::fromLatin1(reply.statusLine.left(80));
+    switch (reply.state) {
+    case HttpReply::State::Bad:
+      return done(WebOutcome::WrongAnswer, 0, {}, QStringLiteral("not an HTTP reply: \"%1\"").arg(line));
+    case HttpReply::State::Incomplete:
+      return done(WebOutcome::Unreachable, reply.status, {},
+                  QStringLiteral("the connection closed before the whole reply"));
+    case HttpReply::State::Complete:
+      break;
+    }
+    const QString status = line.section(u' ', 1);
+    if (reply.status >= 200 && reply.status < 300)
+      return done(WebOutcome::Answered, reply.status, reply.body, {});
+    if (reply.status == 401)
+      return done(WebOutcome::LoginRefused, reply.status, {}, status);
+    done(WebOutcome::WrongAnswer, reply.status, {}, status);
+  });
 }
 
 void WebCall::onGetFinished()

@@ -26,6 +26,7 @@ struct ReadPlan
     CollectLine, // the status line, lines up to an empty one, then one more line
     Chunk,       // what the first receive delivers, at most `count` bytes
     All,         // everything until the camera closes or the reply is complete
+    Http,        // a whole HTTP reply: by Content-Length, by chunks or until the close
   };
   Mode mode = Mode::Lines;
   int count = 1;
@@ -36,12 +37,15 @@ struct ReadPlan
   static ReadPlan SkipThenCollect(int skip) { return {Mode::SkipCollect, skip}; }
   static ReadPlan CollectThenLine() { return {Mode::CollectLine, 0}; }
   static ReadPlan Chunk(int limit) { return {Mode::Chunk, limit}; }
+  static ReadPlan Http() { return {Mode::Http, 0}; }
 };
 
 // One camera's web server: a raw TCP connection for hand-written requests and an HTTP client
-// for URL requests, both bounded by the limits. Everything runs on the event loop of the
-// owning thread; results arrive through the callbacks, never before the call returns. One
-// exchange at a time; cancel() ends the running one with Cancelled and calls its callback.
+// for URL requests that only read, both bounded by the limits: each exchange has one deadline,
+// the connect time-out plus the reply time-out, that arriving data does not push back.
+// Everything runs on the event loop of the owning thread; results arrive through the
+// callbacks, never before the call returns. One exchange at a time; cancel() ends the running
+// one with Cancelled and calls its callback.
 class WebCall : public QObject
 {
   Q_OBJECT
@@ -64,7 +68,13 @@ public:
 
   // GET of "http://host:port" + pathAndQuery (already encoded) through the HTTP client, with
   // the client's two headers. A status other than 2xx is a failure: 401 gives LoginRefused.
+  // Only for requests that change nothing: the client sends a request again when a
+  // connection closes before the reply.
   void get(const QByteArray &pathAndQuery, GetDone done);
+  // The same GET for a request that changes the camera: written once, on a connection of its
+  // own, never repeated (ClientRequest's bytes); the reply is read as HTTP and judged as get()
+  // judges it. A connection that closes before the whole reply is Unreachable.
+  void sendOnce(const QByteArray &pathAndQuery, GetDone done);
 
   bool busy() const { return m_rawDone || m_getDone; }
   void cancel();

@@ -63,6 +63,48 @@ QByteArray ClientValue(const QByteArray &ansi)
   return EncodeQueryValue(FromAnsi(ansi).toUtf8());
 }
 
+namespace {
+
+std::optional<QString> firstUnfit(std::initializer_list<std::pair<const char *, const QString *>> fields)
+{
+  for (const auto &[name, text] : fields)
+    if (!FitsAnsi(*text))
+      return QString::fromLatin1(name);
+  return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> UnfitField(const K5WifiChoice &c)
+{
+  return firstUnfit({{"SSID", &c.ssid}, {"key", &c.key}});
+}
+
+std::optional<QString> UnfitField(const W4WifiChoice &c)
+{
+  return firstUnfit({{"SSID", &c.ssid},
+                     {"WPA key", &c.wpakey},
+                     {"WEP key 1", &c.webkeys[0]},
+                     {"WEP key 2", &c.webkeys[1]},
+                     {"WEP key 3", &c.webkeys[2]},
+                     {"WEP key 4", &c.webkeys[3]}});
+}
+
+std::optional<QString> UnfitField(const K9WifiChoice &c)
+{
+  return firstUnfit({{"SSID", &c.ssid},
+                     {"key", &c.key},
+                     {"IP address", &c.ip},
+                     {"subnet mask", &c.netmask},
+                     {"gateway", &c.gateway}});
+}
+
+QString UnfitDetail(const QString &field)
+{
+  return QStringLiteral("the %1 holds characters that code page %2 cannot hold; nothing was sent")
+      .arg(field, AnsiCodec::instance().codePage());
+}
+
 // ---- K8 and W
 
 CgiWifiSettings ReadCgiSettings(const QByteArray &text)
@@ -215,7 +257,9 @@ template <typename F> bool forEachTopChild(const QByteArray &xml, F &&f)
   constexpr int kMaxDepth = 64;
   if (xml.trimmed().isEmpty())
     return true;
-  QXmlStreamReader r(xml);
+  // Replies are code-page text like every other reply: decoded first, the reader sees
+  // characters and no encoding declaration can make it read the bytes otherwise.
+  QXmlStreamReader r(FromAnsi(xml));
   int depth = 0;
   QString name, text;
   while (!r.atEnd()) {
@@ -359,8 +403,10 @@ std::optional<QList<K9AccessPoint>> ReadK9Scan(const QByteArray &chunk)
   for (const QByteArray &line : splitLines(text)) {
     if (list.size() >= kMaxAccessPoints)
       break;
+    // An access point's line is its SSID, a comma and its fields; others (headers, blank
+    // lines) are no access points.
     const qsizetype comma = line.indexOf(',');
-    if ((comma < 0 ? line : line.left(comma)).isEmpty())
+    if (comma <= 0)
       continue;
     list.append(K9AccessPointOf(line));
   }

@@ -12,6 +12,15 @@ QByteArray RawValue(const QString &text);
 QByteArray ClientValue(const QString &text);
 QByteArray ClientValue(const QByteArray &ansi); // an 8-bit text re-encoded as UTF-8
 
+// A raw request carries a user's texts in the code page, which would replace what it lacks:
+// the name of the first text of a choice that the code page cannot hold ("SSID", "key", ...),
+// nothing when all fit. (K8 and W sets carry UTF-8, which holds every text.)
+std::optional<QString> UnfitField(const K5WifiChoice &choice);
+std::optional<QString> UnfitField(const W4WifiChoice &choice);
+std::optional<QString> UnfitField(const K9WifiChoice &choice);
+// The refusal's words: the field and the configured code page.
+QString UnfitDetail(const QString &field);
+
 // ---- K8 and W
 CgiWifiSettings ReadCgiSettings(const QByteArray &text);
 // At most this many access points are read from one list.
@@ -31,8 +40,9 @@ QList<K5AccessPoint> ReadK5Scan(const QList<QByteArray> &lines);
 QByteArray K5SetLine(const K5WifiChoice &choice);
 
 // ---- W4
-// False when the text is not well-formed XML. An empty text or one without a document element
-// reads as no values.
+// The documents are code-page text: decoded with the configured code page, then parsed (an
+// encoding declaration in them is not followed). False when the text is not well-formed XML. An empty text or
+// one without a document element reads as no values.
 bool ReadW4Settings(const QByteArray &xml, W4WifiSettings &settings);
 // The text of the last non-empty "AP" child of the document element; false on bad XML.
 bool ReadW4ApListText(const QByteArray &xml, QByteArray &listText);
@@ -42,6 +52,7 @@ QByteArray W4SetLine(const W4WifiChoice &choice);
 // ---- K9
 K9WifiSettings ReadK9Settings(const QByteArray &text);
 // From one receive of the scan reply: nothing when it lacks "HTTP/1.1 200 OK" or "no-cache".
+// Lines without a comma, or with nothing before it, are not access points and are dropped.
 std::optional<QList<K9AccessPoint>> ReadK9Scan(const QByteArray &chunk);
 K9AccessPoint K9AccessPointOf(const QByteArray &line);
 // authmode and encryptype of a chosen access point (empty for an open one).

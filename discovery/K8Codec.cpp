@@ -14,7 +14,7 @@ constexpr std::uint8_t kMagic = 0x10;
 // Parameter-block layout.
 constexpr int kIpAt = 0, kMaskAt = 16, kGatewayAt = 32, kDnsAt = 48, kDns2At = 64, kAddressWidth = 16;
 constexpr int kPortAt = 80, kDdnsPortAt = 82, kDataPortAt = 84, kMultiPortAt = 86;
-constexpr int kMacAt = 88, kSnAt = 96, kDhcpAt = 103, kNameAt = 104, kNameWidth = 24;
+constexpr int kMacAt = 88, kSnAt = 96, kDhcpAt = 103, kNameAt = 104;
 
 // Where a reply keeps its parts.
 constexpr int kResultAt = kHeaderSize;

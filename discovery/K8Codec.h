@@ -17,6 +17,7 @@ constexpr int kHeaderSize = 8;
 constexpr int kParamBlockSize = 128;
 constexpr int kOtherBlockSize = 344;
 constexpr int kVersionTextSize = 16;
+constexpr int kNameWidth = 24; // the name field of the parameter block (a longer name is cut)
 constexpr int kSearchRequestSize = kHeaderSize;
 constexpr int kQueryRequestSize = kHeaderSize + kParamBlockSize;                    // 136
 constexpr int kModifyRequestSize = kHeaderSize + 2 * kParamBlockSize;               // 264

@@ -121,7 +121,7 @@ bool ParseReply(QByteArrayView datagram, TDevInfo &r)
     AssignBytes(r.szMac, mac);
     r.szFmtMac = NormalizeMac(r.szMac);
   }
-  assignName(r.szName, field(d.data(), 36, 21));
+  assignName(r.szName, field(d.data(), 36, kNameWidth));
   assignDotted(r.szIP, d.data() + 57);
   assignDotted(r.szSubMask, d.data() + 61);
   assignDotted(r.szGateway, d.data() + 65);

@@ -14,6 +14,7 @@ namespace WCodec {
 constexpr int kHeaderSize = 23;
 constexpr int kSearchRequestSize = 27;
 constexpr int kSetRequestSize = 84;
+constexpr int kNameWidth = 21; // the name field of a search reply, in UTF-8 bytes
 
 // Header with operation 0 and body length 4; body 0, 0, 0, 1.
 QByteArray SearchRequest();

@@ -6,6 +6,7 @@
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
 #include "discovery/ApplyDetails.h"
+#include "discovery/CameraName.h"
 #include "discovery/DeviceListModel.h"
 #include "discovery/ExportFile.h"
 #include "discovery/SearchK8.h"
@@ -610,8 +611,8 @@ void TfrmDevFinder::wifiReachable(const TDevInfo &rec, bool reachable)
   if (RunModal(prompt) != QDialog::Accepted)
     return endWifi();
   const WebTarget target{rec.szIP, rec.Port, ToAnsi(prompt.user().trimmed()), ToAnsi(prompt.password())};
-  // K8 proves the account by setting the name in its box, W the name it reported.
-  const QByteArray name = rec.nDevType == FamilyType::K8 ? ToAnsi(ui->edtname->text()) : rec.szName;
+  // K8 and W prove the account by setting the name to itself, only with the whole name.
+  const std::optional<QByteArray> name = FullCameraName(rec);
   m_wifiCall = std::make_unique<WebCall>(target, WebLimits::FromConfig(m_config));
   setWifiWaiting(true);
   ProbeLogin(*m_wifiCall, rec.nDevType, name, [this, rec, target](const WebResult<Nothing> &r) {

@@ -135,6 +135,144 @@ private Q_SLOTS:
           cam.connections[0].startsWith("GET /set_alias.cgi?alias=Gate%201&user=admin&pwd=pw HTTP/1.1\r\n"));
   }
 
+  // Without the camera's whole name K8 and W read their settings page instead of renaming.
+  void probeWithoutName_data()
+  {
+    QTest::addColumn<int>("family");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<WebOutcome>("outcome");
+    QTest::addColumn<QByteArray>("request");
+    const QByteArray k8 = "GET /get_params.cgi? HTTP/1.1\r\n";
+    const QByteArray w = "GET /get_params.cgi?user=admin&pwd=pw HTTP/1.1\r\n";
+    QTest::newRow("K8 read") << FamilyType::K8 << QByteArray("HTTP/1.1 200 OK\r\n\r\nvar a=1;\r\n")
+                             << WebOutcome::Answered << k8;
+    QTest::newRow("K8 refused") << FamilyType::K8 << QByteArray("HTTP/1.1 401 Unauthorized\r\n\r\n")
+                                << WebOutcome::LoginRefused << k8;
+    QTest::newRow("W read") << FamilyType::W << http11("var a=1;\r\n") << WebOutcome::Answered << w;
+    QTest::newRow("W refused") << FamilyType::W << http11("", "401 Unauthorized") << WebOutcome::LoginRefused
+                               << w;
+  }
+  void probeWithoutName()
+  {
+    QFETCH(int, family);
+    QFETCH(QByteArray, reply);
+    QFETCH(WebOutcome, outcome);
+    QFETCH(QByteArray, request);
+    FakeWebServer cam;
+    cam.replies = {{reply}};
+    WebCall call(cam.target(), fastLimits());
+    Waiter<Nothing> w;
+    ProbeLogin(call, family, std::nullopt, w.callback());
+    QTRY_VERIFY_WITH_TIMEOUT(w.done, 5000);
+    QCOMPARE(w.result.outcome, outcome);
+    QCOMPARE(cam.connections.size(), 1);
+    QVERIFY2(cam.connections[0].startsWith(request), cam.connections[0].constData());
+    QVERIFY(!cam.connections[0].contains("alias"));
+  }
+
+  // Requests that change a camera are written by us, once, with the client's header lines;
+  // reads through the client ask for the body as it is.
+  void changesCarryClientHeaders_data()
+  {
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("K8 set") << 0 << QByteArray("GET /cgi-bin/set_wifi.cgi?enable=1&ssid=Lab&encrypt=0&");
+    QTest::newRow("W reboot") << 1 << QByteArray("GET /reboot.cgi?user=admin&pwd=pw HTTP/1.1\r\n");
+    QTest::newRow("W name probe") << 2
+                                  << QByteArray(
+                                         "GET /set_alias.cgi?alias=Gate&user=admin&pwd=pw HTTP/1.1\r\n");
+  }
+  void changesCarryClientHeaders()
+  {
+    QFETCH(int, which);
+    QFETCH(QByteArray, line);
+    FakeWebServer cam;
+    // Headers in another order, the body in chunks: read as HTTP all the same.
+    cam.replies = {
+        {"HTTP/1.1 200 OK\r\ntransfer-encoding: chunked\r\nserver: x\r\n\r\n2\r\nok\r\n0\r\n\r\n"}};
+    WebCall call(cam.target(), fastLimits());
+    Waiter<Nothing> w;
+    CgiWifiChoice c;
+    c.ssid = u"Lab"_s;
+    if (which == 0)
+      SetCgiWifi(call, true, c, w.callback());
+    else if (which == 1)
+      RebootCgi(call, false, w.callback());
+    else
+      ProbeLogin(call, FamilyType::W, QByteArray("Gate"), w.callback());
+    QTRY_VERIFY_WITH_TIMEOUT(w.done, 5000);
+    QCOMPARE(w.result.outcome, WebOutcome::Answered);
+    QCOMPARE(cam.connections.size(), 1);
+    const QByteArray sent = cam.connections[0];
+    QVERIFY2(sent.startsWith(line), sent.constData());
+    const QByteArray headers =
+        " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(cam.port()) +
+        "\r\nAccept: text/html, */*\r\nUser-Agent: Mozilla/3.0 (compatible; Indy Library)"
+        "\r\nConnection: close\r\n\r\n";
+    QVERIFY2(sent.endsWith(headers), sent.constData());
+  }
+  void readsAskForTheBodyAsItIs()
+  {
+    FakeWebServer cam;
+    cam.replies = {{http11("var wifi_ssid='a';\r\n")}};
+    WebCall call(cam.target(), fastLimits());
+    Waiter<CgiWifiSettings> w;
+    ReadCgiWifi(call, false, w.callback());
+    QTRY_VERIFY_WITH_TIMEOUT(w.done, 5000);
+    QCOMPARE(w.result.value.ssid, QByteArray("a"));
+    QVERIFY(cam.connections[0].contains("\r\nAccept-Encoding: identity\r\n"));
+    QVERIFY(!cam.connections[0].contains("gzip"));
+  }
+
+  // A text the code page lacks would reach the camera replaced: nothing goes out, and the
+  // refusal names the field and the code page.
+  void unfitTextsRefused_data()
+  {
+    QTest::addColumn<int>("family");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("K5 SSID") << FamilyType::K5 << u"SSID"_s;
+    QTest::newRow("K5 key") << FamilyType::K5 << u"key"_s;
+    QTest::newRow("W4 SSID") << FamilyType::W4 << u"SSID"_s;
+    QTest::newRow("W4 WPA key") << FamilyType::W4 << u"WPA key"_s;
+    QTest::newRow("W4 WEP key 3") << FamilyType::W4 << u"WEP key 3"_s;
+    QTest::newRow("K9 SSID") << FamilyType::K9 << u"SSID"_s;
+    QTest::newRow("K9 key") << FamilyType::K9 << u"key"_s;
+    QTest::newRow("K9 gateway") << FamilyType::K9 << u"gateway"_s;
+  }
+  void unfitTextsRefused()
+  {
+    QFETCH(int, family);
+    QFETCH(QString, field);
+    const QString lab = u"实验室"_s; // no place in windows-1252
+    auto pick = [&](const QString &name) { return name == field ? lab : u"Caf\u00e9"_s; };
+    FakeWebServer cam;
+    cam.replies = {{"HTTP/1.0 200 OK\r\n\r\n[Success]\r\n"}};
+    WebCall call(cam.target(), fastLimits());
+    Waiter<Nothing> w;
+    if (family == FamilyType::K5) {
+      SetK5Wifi(call, {pick(u"SSID"_s), true, 4, 1, pick(u"key"_s)}, w.callback());
+    } else if (family == FamilyType::W4) {
+      W4WifiChoice c;
+      c.ssid = pick(u"SSID"_s);
+      c.wpakey = pick(u"WPA key"_s);
+      c.webkeys[2] = pick(u"WEP key 3"_s);
+      SetW4Wifi(call, c, w.callback());
+    } else {
+      K9WifiChoice c;
+      c.ssid = pick(u"SSID"_s);
+      c.key = pick(u"key"_s);
+      c.gateway = pick(u"gateway"_s);
+      SaveK9Wifi(call, c, w.callback());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(w.done, 5000);
+    QCOMPARE(w.result.outcome, WebOutcome::InvalidRequest);
+    QVERIFY2(w.result.detail.contains(u"the " + field + u" holds") &&
+                 w.result.detail.contains(u"windows-1252"),
+             qPrintable(w.result.detail));
+    QTest::qWait(50);
+    QVERIFY(cam.connections.isEmpty());
+  }
+
   void probeBytes()
   {
     FakeWebServer cam;
@@ -220,6 +358,17 @@ private Q_SLOTS:
     QCOMPARE(w.result.value, QByteArray("OBJ-1"));
     QCOMPARE(cam.connections.size(), 2);
     QVERIFY(cam.connections[1].startsWith("GET /cgi-bin/hi3510/param.cgi?cmd=getobjattr HTTP/1.1\r\n"));
+  }
+
+  void k5CloudIdKeepsItsSemicolons()
+  {
+    FakeWebServer cam;
+    cam.replies = {{http11("var p2p_enable=\"1\";\r\nvar p2p_uid=\"AB;CD-1\";\r\nvar p2p_port=\"2\";\r\n")}};
+    WebCall call(cam.target(), fastLimits());
+    Waiter<QByteArray> w;
+    FetchCloudId(call, FamilyType::K5, {}, w.callback());
+    QTRY_VERIFY_WITH_TIMEOUT(w.done, 5000);
+    QCOMPARE(w.result.value, QByteArray("AB;CD-1"));
   }
 
   void wCloudId()

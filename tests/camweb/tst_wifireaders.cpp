@@ -18,7 +18,7 @@ private Q_SLOTS:
     const CgiWifiSettings s =
         ReadCgiSettings("var wifi_enable=1;\r\nvar wifi_ssid='Home;Net';\r\nvar "
                         "wifi_encrypt=4;\r\nvar wifi_wpa_psk='k';\r\nvar wifi_key1_bits=x;\r\n");
-    QCOMPARE(s.ssid, QByteArray("HomeNet")); // ";" is lost inside values too
+    QCOMPARE(s.ssid, QByteArray("Home;Net")); // the quoted value as the camera sent it
     QCOMPARE(s.encrypt, std::optional<int>(4));
     QCOMPARE(s.wpaPsk, QByteArray("k"));
     QCOMPARE(s.keyBits[0], std::optional<int>()); // not a number: the caller's default
@@ -128,18 +128,76 @@ private Q_SLOTS:
 
   void k5Scan()
   {
-    const QList<QByteArray> lines{"var access_points =\"3\";", "var essid[0] =\"a;b\";",
+    const QList<QByteArray> lines{"var access_points =\"3\";", "var essid[0] =\"a b\";",
                                   "var enc[0] =\"WEP\";",      "var essid[1] =\"x\";",
                                   "var enc[1] =\"TKIP\";",     "var auth[1] =\"WPA2-PSK\";",
                                   "var essid[2] =\"y\";",      "var enc[2] =\"NONE\";"};
     const QList<K5AccessPoint> l = ReadK5Scan(lines);
     QCOMPARE(l.size(), 3);
-    QCOMPARE(l[0].ssid, QByteArray("ab"));
+    QCOMPARE(l[0].ssid, QByteArray("a b"));
     QCOMPARE(l[0].security, std::optional<int>(2)); // WEP128 whatever the key length
     QCOMPARE(l[1].security, std::optional<int>(4));
     QCOMPARE(l[1].encryption, std::optional<int>(0));
     QCOMPARE(l[2].security, std::optional<int>(0));
     QCOMPARE(ReadK5Scan({"var access_points =3;"}).size(), 0); // a bare number lists nothing
+  }
+
+  // Every reader of script variables keeps ";" and "var " inside an SSID, a key or a name;
+  // a value without them reads as it always did.
+  void quotedValuesKeepTheirText_data()
+  {
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QByteArray>("value");
+    const QByteArray settings = "var wifi_enable=1;\r\nvar wifi_ssid='%1';\r\nvar wifi_encrypt=4;\r\n"
+                                "var wifi_wpa_psk='%2';\r\nvar wifi_key1='%2';\r\n";
+    auto cgi = [&](const char *ssid, const char *key) {
+      return QByteArray(settings).replace("%1", ssid).replace("%2", key);
+    };
+    QTest::newRow("K8/W settings SSID") << u"cgi ssid"_s << cgi("Lab; 5G", "k") << QByteArray("Lab; 5G");
+    QTest::newRow("K8/W settings key") << u"cgi key"_s << cgi("x", "var a;b") << QByteArray("var a;b");
+    QTest::newRow("K8/W WEP key") << u"cgi key1"_s << cgi("x", "my var;") << QByteArray("my var;");
+    QTest::newRow("K8/W settings plain") << u"cgi ssid"_s << cgi("Home Net", "k") << QByteArray("Home Net");
+    QTest::newRow("W scan") << u"w scan"_s
+                            << QByteArray("var ap_number=2;\r\nvar ap_ssid[0]='Lab; 5G';\r\n"
+                                          "var ap_ssid[1]='var x';\r\n")
+                            << QByteArray("Lab; 5G|var x");
+    QTest::newRow("K8 scan") << u"k8 scan"_s
+                             << QByteArray("var ap_number=2;\r\nvar ap_ssid[0] ='Lab; 5G[6]';\r\n"
+                                           "var ap_ssid[1] ='cafe[11]';\r\n")
+                             << QByteArray("Lab; 5G|cafe");
+    QTest::newRow("K5 attributes SSID")
+        << u"k5 ssid"_s << QByteArray("var ssid =\"Lab; 5G\";\r\nvar wkd1 =\"var k;\";")
+        << QByteArray("Lab; 5G");
+    QTest::newRow("K5 attributes key")
+        << u"k5 key"_s << QByteArray("var ssid =\"Lab; 5G\";\r\nvar wkd1 =\"var k;\";")
+        << QByteArray("var k;");
+    QTest::newRow("K5 scan") << u"k5 scan"_s
+                             << QByteArray("var access_points =\"2\";\r\nvar essid[0] =\"Lab; 5G\";\r\n"
+                                           "var essid[1] =\"a var b\";\r\n")
+                             << QByteArray("Lab; 5G|a var b");
+  }
+  void quotedValuesKeepTheirText()
+  {
+    QFETCH(QString, reader);
+    QFETCH(QByteArray, reply);
+    QFETCH(QByteArray, value);
+    QList<QByteArray> read;
+    const QList<QByteArray> lines = reply.split('\n');
+    if (reader.startsWith(u"cgi")) {
+      const CgiWifiSettings s = ReadCgiSettings(reply);
+      read << (reader == u"cgi ssid" ? s.ssid : reader == u"cgi key" ? s.wpaPsk : s.keys[0]);
+    } else if (reader.endsWith(u"scan") && !reader.startsWith(u"k5")) {
+      for (const CgiAccessPoint &ap : ReadCgiScan(reply, reader == u"k8 scan"))
+        read << ap.ssid;
+    } else if (reader == u"k5 scan") {
+      for (const K5AccessPoint &ap : ReadK5Scan(lines))
+        read << ap.ssid;
+    } else {
+      const K5WifiSettings s = ReadK5Attributes(lines);
+      read << (reader == u"k5 ssid" ? s.ssid : s.keys[0]);
+    }
+    QCOMPARE(read.join('|'), value);
   }
 
   void k5SetLine_data()
@@ -207,6 +265,32 @@ private Q_SLOTS:
     QVERIFY(!ReadW4Settings(bomb, s) || s.ssid.size() < 1000000);
   }
 
+  // A camera that answers in its code page without an XML declaration (one Chinese SSID)
+  // is read, not refused as broken UTF-8; a declaration does not change how the bytes read.
+  void w4InCodePage_data()
+  {
+    QTest::addColumn<QByteArray>("prolog");
+    QTest::newRow("no declaration") << QByteArray();
+    QTest::newRow("declaration that says otherwise")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+  }
+  void w4InCodePage()
+  {
+    QFETCH(QByteArray, prolog);
+    QVERIFY(AnsiCodec::instance().setCodePage(u"GBK"_s));
+    const QByteArray lab = AnsiCodec::instance().fromUnicode(u"实验室 5G"_s);
+    W4WifiSettings s;
+    const bool read = ReadW4Settings(prolog + "<wireless>\r\n<ssid>" + lab + "</ssid>\r\n</wireless>", s);
+    QByteArray list;
+    const bool listed =
+        ReadW4ApListText(prolog + "<wireless><AP>" + lab + "\t6\tWPA2-PSK\tAES\t80\n</AP></wireless>", list);
+    QVERIFY(AnsiCodec::instance().setCodePage(u"windows-1252"_s));
+    QVERIFY(read);
+    QCOMPARE(s.ssid, lab);
+    QVERIFY(listed);
+    QCOMPARE(ReadW4ApList(list).value(0).ssid, lab);
+  }
+
   void w4ApList()
   {
     QByteArray text;
@@ -250,14 +334,15 @@ private Q_SLOTS:
   void k9Scan()
   {
     const QByteArray chunk =
-        "HTTP/1.1 200 OK\r\nCache-Control: no-cache\r\n\r\nmy net,1,2,2,x,80\r\nnocomma\r\n"
+        "HTTP/1.1 200 OK\r\nCache-Control: no-cache\r\nContent-Type: text/plain\r\nServer: cam\r\n"
+        "Connection: close\r\n\r\nmy net,1,2,2,x,80\r\nnocomma\r\n"
         ",1,0\r\nHTTP/1.1 501 Service Unavailableopen,0\r\n";
     const auto l = ReadK9Scan(chunk);
     QVERIFY(l);
-    QCOMPARE(l->size(), 3);
+    // Header lines after "no-cache" and lines without a comma are no access points.
+    QCOMPARE(l->size(), 2);
     QCOMPARE(l->at(0).ssid, QByteArray("my net"));
-    QCOMPARE(l->at(1).ssid, QByteArray("nocomma")); // the text before a missing comma is the whole line
-    QCOMPARE(l->at(2).ssid, QByteArray("open"));
+    QCOMPARE(l->at(1).ssid, QByteArray("open"));
     QVERIFY(!ReadK9Scan("HTTP/1.0 200 OK\r\nno-cache\r\n\r\na,1"));
     QVERIFY(!ReadK9Scan("HTTP/1.1 200 OK\r\n\r\na,1"));
   }

@@ -1,8 +1,10 @@
 // A camera's texts reach the record as the bytes it sent, whatever the code page makes of them,
 // and a set command built from a record nobody edited sends those bytes back: a change of
-// address must not rename the camera.
+// address must not rename the camera. Nor may the login probe: it carries the name only when
+// the record holds it whole.
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
+#include "discovery/CameraName.h"
 #include "discovery/K5Codec.h"
 #include "discovery/K8Codec.h"
 #include "discovery/K9Codec.h"
@@ -150,6 +152,65 @@ private Q_SLOTS:
     } else if (family == FamilyType::K8) {
       const QByteArray modify = K8Codec::ModifyRequest(K8Codec::Command::Modify, dev, dev);
       QCOMPARE(modify.mid(8 + 128 + 104, name.size()), name);
+    }
+  }
+
+  // The K8 and W login probe may set the name to itself only when the record holds the name
+  // the camera reported, whole: never after a cut, a code page that changed it, or for none.
+  void fullNameForTheProbe_data()
+  {
+    QTest::addColumn<int>("family");
+    QTest::addColumn<QString>("codePage");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("whole");
+    const QByteArray chinese = u"\u5b9e\u9a8c\u5ba4"_s.toUtf8(); // 9 bytes
+    QTest::newRow("K8 ASCII") << FamilyType::K8 << u"GBK"_s << QByteArray("Hof 1") << true;
+    QTest::newRow("K8 23 bytes") << FamilyType::K8 << u"GBK"_s << QByteArray(23, 'n') << true;
+    QTest::newRow("K8 24 bytes may be cut") << FamilyType::K8 << u"GBK"_s << QByteArray(30, 'n') << false;
+    QTest::newRow("K8 GBK bytes go out as other UTF-8") << FamilyType::K8 << u"GBK"_s << kGbkName << false;
+    QTest::newRow("K8 UTF-8 with a UTF-8 code page") << FamilyType::K8 << u"UTF-8"_s << kUtf8Name << true;
+    QTest::newRow("K8 Latin-1 byte with a UTF-8 code page")
+        << FamilyType::K8 << u"UTF-8"_s << kLatin1Name << false;
+    QTest::newRow("K8 none") << FamilyType::K8 << u"GBK"_s << QByteArray() << false;
+    QTest::newRow("W ASCII") << FamilyType::W << u"windows-1252"_s << QByteArray("Yard") << true;
+    QTest::newRow("W UTF-8 kept with a UTF-8 code page") << FamilyType::W << u"UTF-8"_s << chinese << true;
+    QTest::newRow("W name the code page cannot hold")
+        << FamilyType::W << u"windows-1252"_s << chinese << false;
+    QTest::newRow("W name the code page turned into GBK") << FamilyType::W << u"GBK"_s << chinese << false;
+    QTest::newRow("W 20 bytes") << FamilyType::W << u"GBK"_s << QByteArray(20, 'n') << true;
+    QTest::newRow("W 21 bytes may be cut") << FamilyType::W << u"GBK"_s << QByteArray(21, 'n') << false;
+    QTest::newRow("W not UTF-8 at all") << FamilyType::W << u"UTF-8"_s << kGbkName << false;
+    QTest::newRow("W a character GBK lacks became \"?\"")
+        << FamilyType::W << u"GBK"_s << u"Cam \u0e01"_s.toUtf8() << false;
+    QTest::newRow("W a question mark of its own, GBK")
+        << FamilyType::W << u"GBK"_s << QByteArray("Cam?") << false;
+    QTest::newRow("W a question mark of its own, UTF-8")
+        << FamilyType::W << u"UTF-8"_s << QByteArray("Cam?") << true;
+  }
+  void fullNameForTheProbe()
+  {
+    QFETCH(int, family);
+    QFETCH(QString, codePage);
+    QFETCH(QByteArray, name);
+    QFETCH(bool, whole);
+    QVERIFY(AnsiCodec::instance().setCodePage(codePage));
+    const std::optional<TDevInfo> dev =
+        family == FamilyType::K8 ? std::optional(K8Codec::Parse(k8Reply(name.left(K8Codec::kNameWidth))).dev)
+                                 : WCodec::ParseReply(wReply(name.left(WCodec::kNameWidth)));
+    QVERIFY(dev);
+    const std::optional<QByteArray> full = FullCameraName(*dev);
+    QCOMPARE(full.has_value(), whole);
+    if (whole)
+      QCOMPARE(*full, name); // the bytes the camera reported
+  }
+
+  void noOtherFamilyProbesWithItsName()
+  {
+    TDevInfo dev;
+    dev.szName = "Gate";
+    for (int family : {FamilyType::K9, FamilyType::K5, FamilyType::W4}) {
+      dev.nDevType = family;
+      QVERIFY(!FullCameraName(dev));
     }
   }
 
