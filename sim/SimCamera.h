@@ -39,6 +39,8 @@ public:
   const QString &startId() const { return m_startId; }
   // Current settings: the config's, changed by applied set commands.
   const CameraSetup &setup() const { return m_setup; }
+  // A web page (set_alias) gave the camera a new name; its next search reply carries it.
+  void setName(const QString &name) { m_setup.name = name; }
 
   // Records the datagram, handles it and records the outcome; returns what to send back.
   QList<SimReply> receive(const QByteArray &data, const QHostAddress &from, quint16 fromPort);

@@ -83,8 +83,19 @@ int main(int argc, char **argv)
   const QCommandLineOption webOpt(
       u"web"_s,
       u"Also serve each camera's web pages on its own address and HTTP port (address must be local)."_s);
+  const QCommandLineOption webFaultOpt(
+      u"web-fault"_s,
+      u"With --web: the web server of the camera at ip misbehaves: silent, close-at-once, slow, "
+      u"other-dialect, drop-before-answer, drop-mid-answer, trickle, other-header-order, chunked "
+      u"(repeatable)."_s,
+      u"ip=fault"_s);
+  const QCommandLineOption webCodePageOpt(
+      u"web-code-page"_s,
+      u"With --web: the code page of the K9, K5, W4 and K8 pages; W4 documents then carry "
+      u"no XML declaration."_s,
+      u"name"_s);
   parser.addOptions({configOpt, logOpt, secondsOpt, baseIpOpt, portOpt, codePageOpt, k5GroupOpt,
-                     k5ReplyPortOpt, w4ReplyPortOpt, webOpt});
+                     k5ReplyPortOpt, w4ReplyPortOpt, webOpt, webFaultOpt, webCodePageOpt});
   for (const auto &[family, option] : countOpts)
     parser.addOption(option);
   parser.process(app);
@@ -171,10 +182,24 @@ int main(int argc, char **argv)
   if (!sim.start())
     return fail(1, sim.errorString());
   SimWebServer web;
+  if (parser.isSet(webCodePageOpt) && !web.setCodePage(parser.value(webCodePageOpt)))
+    return fail(2, u"unknown code page '%1'"_s.arg(parser.value(webCodePageOpt)));
   if (parser.isSet(webOpt))
     for (qsizetype i = 0; i < sim.cameraCount(); ++i)
       if (!web.add(sim.camera(i)))
         return fail(1, web.errorString());
+  for (const QString &entry : parser.values(webFaultOpt)) {
+    const qsizetype eq = entry.indexOf(u'=');
+    const std::optional<SimWebFault> fault = eq < 0 ? std::nullopt : SimWebFaultNamed(entry.mid(eq + 1));
+    SimCamera *camera = nullptr;
+    for (qsizetype i = 0; i < sim.cameraCount() && eq >= 0; ++i)
+      if (sim.camera(i)->setup().ip == entry.left(eq))
+        camera = sim.camera(i);
+    if (!parser.isSet(webOpt) || !fault || !camera)
+      return fail(2,
+                  u"--web-fault wants --web and IP=FAULT naming a camera's address, not '%1'"_s.arg(entry));
+    web.setFault(camera, *fault);
+  }
 
   for (const SimFamilyInfo &info : SimFamilies()) {
     const auto count = std::count_if(config.cameras.cbegin(), config.cameras.cend(),

@@ -58,13 +58,84 @@ Request parseRequest(const QByteArray &head, const QByteArray &body)
   return r;
 }
 
-QByteArray bytesOf(const SimCamera &cam, const QString &text)
+QByteArray bytesOf(const SimCamera &cam, const QString &text, const std::optional<SimCodePage> &codePage)
 {
-  // W pages speak UTF-8; the others the configured code page, approximated by Latin-1 here.
-  return cam.family() == SimFamily::W ? text.toUtf8() : text.toLatin1();
+  // W pages speak UTF-8; the others the configured code page (Latin-1 when none is set).
+  if (cam.family() == SimFamily::W)
+    return text.toUtf8();
+  return codePage ? codePage->encode(text) : text.toLatin1();
+}
+
+// The reply's header lines in reverse order, their names in lower case.
+QByteArray otherHeaderOrder(const QByteArray &reply)
+{
+  const qsizetype end = reply.indexOf("\r\n\r\n");
+  if (end < 0)
+    return reply;
+  QList<QByteArray> lines = reply.left(end).split('\n');
+  QByteArray out = lines.takeFirst() + '\n';
+  for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+    QByteArray l = lines[i];
+    const qsizetype colon = l.indexOf(':');
+    out += l.left(colon).toLower() + l.mid(colon) + '\n';
+  }
+  return out + reply.mid(end + 2);
+}
+
+// A reply with a Content-Length sent with its body in chunks of seven bytes instead.
+QByteArray chunked(const QByteArray &reply)
+{
+  const qsizetype end = reply.indexOf("\r\n\r\n");
+  if (end < 0)
+    return reply;
+  QByteArray head;
+  bool hadLength = false;
+  for (const QByteArray &l : reply.left(end).split('\n')) {
+    if (l.toLower().startsWith("content-length:")) {
+      hadLength = true;
+      continue;
+    }
+    head += l + '\n';
+  }
+  if (!hadLength)
+    return reply;
+  QByteArray out = head + "Transfer-Encoding: chunked\r\n\r\n";
+  const QByteArray body = reply.mid(end + 4);
+  for (qsizetype at = 0; at < body.size(); at += 7) {
+    const QByteArray piece = body.mid(at, 7);
+    out += QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n";
+  }
+  return out + "0\r\n\r\n";
 }
 
 } // namespace
+
+std::optional<SimWebFault> SimWebFaultNamed(const QString &name)
+{
+  static const std::pair<const char *, SimWebFault> names[] = {
+      {"none", SimWebFault::None},
+      {"silent", SimWebFault::Silent},
+      {"close-at-once", SimWebFault::CloseAtOnce},
+      {"slow", SimWebFault::Slow},
+      {"other-dialect", SimWebFault::OtherDialect},
+      {"drop-before-answer", SimWebFault::DropBeforeAnswer},
+      {"drop-mid-answer", SimWebFault::DropMidAnswer},
+      {"trickle", SimWebFault::Trickle},
+      {"other-header-order", SimWebFault::OtherHeaderOrder},
+      {"chunked", SimWebFault::Chunked}};
+  for (const auto &[n, fault] : names)
+    if (name == QLatin1StringView(n))
+      return fault;
+  return std::nullopt;
+}
+
+bool SimWebServer::setCodePage(const QString &name)
+{
+  if (SimCodePage probe; !probe.select(name))
+    return false;
+  m_codePage.emplace(name);
+  return true;
+}
 
 struct SimWebServer::Conn
 {
@@ -191,30 +262,73 @@ void SimWebServer::onData(Site &site, QTcpSocket *socket)
     if (site.fault == SimWebFault::Silent)
       continue;
     bool close = true;
+    // The request takes effect before any fault: a camera that drops the connection has
+    // still done what it was asked.
     QByteArray reply = answer(site, head, body, close);
-    if (site.fault == SimWebFault::OtherDialect) {
-      if (reply.startsWith("HTTP/1.0"))
-        reply.replace(0, 8, "HTTP/1.1");
-      else if (reply.startsWith("HTTP/1.1"))
-        reply.replace(0, 8, "HTTP/1.0");
-    }
-    QPointer<QTcpSocket> guard(socket);
-    auto send = [guard, reply, close] {
-      if (!guard)
-        return;
-      if (!reply.isEmpty())
-        guard->write(reply);
-      if (close)
-        guard->disconnectFromHost();
-    };
-    if (site.fault == SimWebFault::Slow) {
-      QTimer::singleShot(2000, this, send);
-      return;
-    }
-    send();
-    if (close)
+    const bool later = site.fault == SimWebFault::Slow || site.fault == SimWebFault::Trickle;
+    if (site.fault == SimWebFault::DropBeforeAnswer || site.fault == SimWebFault::DropMidAnswer)
+      close = true;
+    send(site, socket, std::move(reply), close);
+    // The socket may be gone (and `c` with it) once it was asked to close.
+    if (close || later)
       return;
   }
+}
+
+void SimWebServer::send(Site &site, QTcpSocket *socket, QByteArray reply, bool close)
+{
+  switch (site.fault) {
+  case SimWebFault::OtherDialect:
+    if (reply.startsWith("HTTP/1.0"))
+      reply.replace(0, 8, "HTTP/1.1");
+    else if (reply.startsWith("HTTP/1.1"))
+      reply.replace(0, 8, "HTTP/1.0");
+    break;
+  case SimWebFault::OtherHeaderOrder:
+    reply = otherHeaderOrder(reply);
+    break;
+  case SimWebFault::Chunked:
+    reply = chunked(reply);
+    break;
+  case SimWebFault::DropBeforeAnswer:
+    reply.clear();
+    break;
+  case SimWebFault::DropMidAnswer:
+    reply.truncate(reply.size() / 2);
+    break;
+  default:
+    break;
+  }
+  QPointer<QTcpSocket> guard(socket);
+  auto finish = [guard, reply, close] {
+    if (!guard)
+      return;
+    if (!reply.isEmpty())
+      guard->write(reply);
+    if (close)
+      guard->disconnectFromHost();
+  };
+  if (site.fault == SimWebFault::Slow) {
+    QTimer::singleShot(2000, this, finish);
+    return;
+  }
+  if (site.fault == SimWebFault::Trickle && !reply.isEmpty()) {
+    // One byte per tick; the timer goes with the socket.
+    auto *timer = new QTimer(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    connect(timer, &QTimer::timeout, socket, [socket, timer, reply, sent, close] {
+      socket->write(reply.mid((*sent)++, 1));
+      if (*sent < reply.size())
+        return;
+      timer->stop();
+      timer->deleteLater();
+      if (close)
+        socket->disconnectFromHost();
+    });
+    timer->start(m_trickleMs);
+    return;
+  }
+  finish();
 }
 
 QByteArray SimWebServer::answer(Site &site, const QByteArray &head, const QByteArray &body, bool &close)
@@ -223,8 +337,8 @@ QByteArray SimWebServer::answer(Site &site, const QByteArray &head, const QByteA
   SimWifiState &w = site.wifi;
   const Request r = parseRequest(head, body);
   const CameraSetup &s = cam.setup();
-  const QByteArray user = bytesOf(cam, s.user.isEmpty() ? QStringLiteral("admin") : s.user);
-  const QByteArray password = bytesOf(cam, s.password);
+  const QByteArray user = bytesOf(cam, s.user.isEmpty() ? QStringLiteral("admin") : s.user, m_codePage);
+  const QByteArray password = bytesOf(cam, s.password, m_codePage);
   const bool rawOk = r.hasAuth && r.authUser == user && (password.isEmpty() || r.authPassword == password);
   auto queryOk = [&](const char *u, const char *p) {
     return r.query.value(u) == user && (password.isEmpty() || r.query.value(p) == password);
@@ -330,25 +444,29 @@ QByteArray SimWebServer::answer(Site &site, const QByteArray &head, const QByteA
     auto esc = [](QByteArray t) { return t.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;"); };
     if (r.query.contains("StartSearch"))
       return ok;
+    // In a code page of their own the documents carry no declaration.
+    const QByteArray declaration =
+        m_codePage ? QByteArray() : QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n");
     if (r.query.contains("GetAP")) {
       QByteArray list;
-      for (const QByteArray &n : ssids)
-        list += esc(n) + "\t6\tWPA2-PSK\tAES\t80\n"; // LF only: the reply's lines end in CR LF
-      return ok + "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<wireless>\r\n<AP>" + list +
-             "</AP>\r\n</wireless>\r\n";
+      for (const QByteArray &n : ssids) {
+        const QByteArray ssid = m_codePage ? m_codePage->encode(QString::fromUtf8(n)) : n;
+        list += esc(ssid) + "\t6\tWPA2-PSK\tAES\t80\n"; // LF only: the reply's lines end in CR LF
+      }
+      return ok + declaration + "<wireless>\r\n<AP>" + list + "</AP>\r\n</wireless>\r\n";
     }
     if (r.query.contains("ssid")) {
       w.ssid = r.query.value("ssid");
       w.key = r.query.value("wpakey");
       const int auth = r.query.value("auth").toInt();
       w.security = auth == 0 ? 0 : auth == 1 ? 2 : auth == 2 ? 3 : 4;
-      note(QStringLiteral("wifi ssid=%1").arg(QString::fromUtf8(w.ssid)));
+      note(QStringLiteral("wifi ssid=%1")
+               .arg(m_codePage ? m_codePage->decode(w.ssid) : QString::fromUtf8(w.ssid)));
       return "HTTP/1.0 200 OK\r\n\r\n";
     }
     const int auth = w.security == 0 ? 0 : w.security <= 2 ? 1 : w.security == 3 ? 2 : 5;
-    return ok +
-           "<?xml version=\"1.0\" "
-           "encoding=\"UTF-8\"?>\r\n<wireless>\r\n<network>0</network>\r\n<channel>6</channel>\r\n"
+    return ok + declaration +
+           "<wireless>\r\n<network>0</network>\r\n<channel>6</channel>\r\n"
            "<ssid>" +
            esc(w.ssid) + "</ssid>\r\n<auth>" + QByteArray::number(auth) +
            "</auth>\r\n<encry>3</encry>\r\n"
@@ -392,8 +510,17 @@ QByteArray SimWebServer::answer(Site &site, const QByteArray &head, const QByteA
     }
     if (!clientOk)
       return refused;
-    if (path == "/set_alias.cgi")
+    if (path == "/set_alias.cgi") {
+      const QByteArray alias = r.query.value("alias");
+      ++w.aliasRequests;
+      w.lastAlias = alias;
+      const QString name = QString::fromUtf8(alias);
+      if (name != s.name) {
+        cam.setName(name);
+        note(QStringLiteral("alias %1").arg(name));
+      }
       return http11("ok.\r\n");
+    }
     if (path == "/get_p2p.cgi" && !k8)
       return http11("var P2PUID= \"" + w.uid + "\";\r\n");
     if (path == "/set_wifi.cgi") {

@@ -8,11 +8,13 @@
 #include "sim/web/SimWebServer.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(SimFamily)
+Q_DECLARE_METATYPE(std::optional<QByteArray>)
 
 namespace {
 
@@ -142,6 +144,15 @@ WebResult<Nothing> setSsid(WebCall &call, SimFamily f, const QString &ssid)
   }
 }
 
+// How many requests the camera received whose bytes hold `marker`.
+qsizetype received(const SimCamera &camera, const QByteArray &marker)
+{
+  qsizetype n = 0;
+  for (const QByteArray &request : camera.dataOf(SimEvent::Kind::Received))
+    n += request.contains(marker) ? 1 : 0;
+  return n;
+}
+
 WebLimits limits()
 {
   WebLimits l;
@@ -169,18 +180,36 @@ private Q_SLOTS:
     QTest::newRow("W") << SimFamily::W;
   }
 
-  void probe_data() { families_data(); }
+  void probe_data()
+  {
+    QTest::addColumn<SimFamily>("family");
+    QTest::addColumn<std::optional<QByteArray>>("name");
+    QTest::addColumn<int>("aliases");
+    for (SimFamily f : {SimFamily::K9, SimFamily::K5, SimFamily::W4, SimFamily::K8, SimFamily::W}) {
+      const bool named = f == SimFamily::K8 || f == SimFamily::W;
+      QTest::addRow("%s, whole name", InfoOf(f).code)
+          << f << std::optional<QByteArray>("Gate") << (named ? 1 : 0);
+      QTest::addRow("%s, no name", InfoOf(f).code) << f << std::optional<QByteArray>() << 0;
+    }
+  }
+  // A probe proves the account and never changes the camera: set_alias goes out only with the
+  // camera's whole name, and the name stays what it was.
   void probe()
   {
     QFETCH(SimFamily, family);
+    QFETCH(std::optional<QByteArray>, name);
+    QFETCH(int, aliases);
     Rig rig(family);
     WebCall good(rig.target(), limits());
-    QCOMPARE(await<Nothing>([&](auto d) { ProbeLogin(good, familyType(family), "Gate", d); }).outcome,
+    QCOMPARE(await<Nothing>([&](auto d) { ProbeLogin(good, familyType(family), name, d); }).outcome,
              WebOutcome::Answered);
     WebCall bad(rig.target("wrong"), limits());
-    QCOMPARE(await<Nothing>([&](auto d) { ProbeLogin(bad, familyType(family), "Gate", d); }).outcome,
+    QCOMPARE(await<Nothing>([&](auto d) { ProbeLogin(bad, familyType(family), name, d); }).outcome,
              WebOutcome::LoginRefused);
     QVERIFY(!rig.camera->dataOf(SimEvent::Kind::Received).isEmpty()); // every request logged
+    QCOMPARE(rig.web.state(rig.camera.get()).aliasRequests, aliases);
+    QCOMPARE(rig.camera->setup().name, u"Gate"_s);
+    QVERIFY(rig.camera->dataOf(SimEvent::Kind::Applied).isEmpty());
   }
 
   void wifi_data() { families_data(); }
@@ -198,6 +227,7 @@ private Q_SLOTS:
     QVERIFY(scan.ok());
     QCOMPARE(scan.value.size(), SimWebServer::ScanSsids().size());
     QVERIFY(scan.value.contains("A&B=C"));
+    QVERIFY2(scan.value.contains("semi;colon"), scan.value.join('|').constData());
 
     const QString chosen = u"New & Net=1"_s;
     const auto set = setSsid(call, family, chosen);
@@ -222,6 +252,117 @@ private Q_SLOTS:
     const auto r = await<QByteArray>([&](auto d) { FetchCloudId(call, familyType(family), {}, d); });
     QVERIFY2(r.ok(), qPrintable(r.detail));
     QCOMPARE(r.value, id);
+  }
+
+  // A camera that closes the connection before (or while) answering got a request that
+  // changes it exactly once: nothing sends it again.
+  void changesGoOutOnce_data()
+  {
+    QTest::addColumn<SimFamily>("family");
+    QTest::addColumn<SimWebFault>("fault");
+    QTest::addColumn<int>("which"); // 0 set, 1 reboot, 2 name probe
+    QTest::addColumn<QByteArray>("marker");
+    QTest::addColumn<WebOutcome>("outcome");
+    const auto drop = SimWebFault::DropBeforeAnswer, mid = SimWebFault::DropMidAnswer;
+    const auto gone = WebOutcome::Unreachable;
+    QTest::newRow("K8 set") << SimFamily::K8 << drop << 0 << QByteArray("set_wifi.cgi") << gone;
+    QTest::newRow("W set") << SimFamily::W << drop << 0 << QByteArray("set_wifi.cgi") << gone;
+    QTest::newRow("W set, half an answer") << SimFamily::W << mid << 0 << QByteArray("set_wifi.cgi") << gone;
+    QTest::newRow("K8 reboot") << SimFamily::K8 << drop << 1 << QByteArray("reboot.cgi")
+                               << WebOutcome::Answered;
+    QTest::newRow("W reboot") << SimFamily::W << drop << 1 << QByteArray("reboot.cgi")
+                              << WebOutcome::Answered;
+    QTest::newRow("K8 name probe") << SimFamily::K8 << drop << 2 << QByteArray("set_alias.cgi") << gone;
+    QTest::newRow("W name probe") << SimFamily::W << drop << 2 << QByteArray("set_alias.cgi") << gone;
+    QTest::newRow("K5 set") << SimFamily::K5 << drop << 0 << QByteArray("setwirelessattr") << gone;
+    QTest::newRow("W4 set") << SimFamily::W4 << drop << 0 << QByteArray("wireless.cgi?network=") << gone;
+    QTest::newRow("K9 save") << SimFamily::K9 << drop << 0 << QByteArray("POST /cfgwnic") << gone;
+  }
+  void changesGoOutOnce()
+  {
+    QFETCH(SimFamily, family);
+    QFETCH(SimWebFault, fault);
+    QFETCH(int, which);
+    QFETCH(QByteArray, marker);
+    QFETCH(WebOutcome, outcome);
+    Rig rig(family);
+    rig.web.setFault(rig.camera.get(), fault);
+    WebCall call(rig.target(), limits());
+    const bool k8 = family == SimFamily::K8;
+    WebResult<Nothing> r;
+    if (which == 0)
+      r = setSsid(call, family, u"Next"_s);
+    else if (which == 1)
+      r = await<Nothing>([&](auto d) { RebootCgi(call, k8, d); });
+    else
+      r = await<Nothing>([&](auto d) { ProbeLogin(call, familyType(family), QByteArray("Gate"), d); });
+    QCOMPARE(r.outcome, outcome);
+    QTest::qWait(300); // a resend would arrive now
+    QCOMPARE(received(*rig.camera, marker), 1);
+    QCOMPARE(received(*rig.camera, {}), 1);
+  }
+
+  // Replies with their header lines in another order, or in chunks, read as any other.
+  void otherReplyShapes_data()
+  {
+    QTest::addColumn<SimFamily>("family");
+    QTest::addColumn<SimWebFault>("fault");
+    for (SimFamily f : {SimFamily::K8, SimFamily::W}) {
+      QTest::addRow("%s, other header order", InfoOf(f).code) << f << SimWebFault::OtherHeaderOrder;
+      QTest::addRow("%s, chunked", InfoOf(f).code) << f << SimWebFault::Chunked;
+    }
+  }
+  void otherReplyShapes()
+  {
+    QFETCH(SimFamily, family);
+    QFETCH(SimWebFault, fault);
+    Rig rig(family);
+    rig.web.setFault(rig.camera.get(), fault);
+    WebCall call(rig.target(), limits());
+    const auto set = setSsid(call, family, u"Lab; 5G"_s);
+    QVERIFY2(set.ok(), qPrintable(set.detail));
+    QCOMPARE(readSsid(call, family).value, QByteArray("Lab; 5G"));
+  }
+
+  // A camera that trickles its answer a byte at a time ends at the exchange's deadline (the
+  // connect and reply time-outs together), not whenever it is done: both transports.
+  void trickleEndsAtTheDeadline_data()
+  {
+    QTest::addColumn<SimFamily>("family");
+    QTest::newRow("client read (W)") << SimFamily::W;
+    QTest::newRow("raw read (K5)") << SimFamily::K5;
+  }
+  void trickleEndsAtTheDeadline()
+  {
+    QFETCH(SimFamily, family);
+    Rig rig(family);
+    rig.web.setFault(rig.camera.get(), SimWebFault::Trickle);
+    rig.web.setTrickleMs(25); // far below the reply time-out, so only an overall deadline ends it
+    WebLimits l;
+    l.connectMs = 300;
+    l.replyMs = 300;
+    WebCall call(rig.target(), l);
+    QCOMPARE(readSsid(call, family).outcome, WebOutcome::TimedOut);
+  }
+
+  // A W4 camera writing its documents in GBK without an XML declaration: a Chinese SSID and
+  // the list read like any other.
+  void w4InGbk()
+  {
+    QVERIFY(AnsiCodec::instance().setCodePage(u"GBK"_s));
+    const auto back = qScopeGuard([] { AnsiCodec::instance().setCodePage(u"ISO-8859-1"_s); });
+    Rig rig(SimFamily::W4);
+    QVERIFY(rig.web.setCodePage(u"GBK"_s));
+    const QByteArray lab = AnsiCodec::instance().fromUnicode(u"实验室"_s);
+    rig.web.state(rig.camera.get()).ssid = lab;
+    WebCall call(rig.target(), limits());
+    const auto read = readSsid(call, SimFamily::W4);
+    const auto scan = scanSsids(call, SimFamily::W4);
+    QVERIFY2(read.ok(), qPrintable(read.detail));
+    QCOMPARE(read.value, lab);
+    QVERIFY(scan.ok());
+    QCOMPARE(scan.value.size(), SimWebServer::ScanSsids().size());
+    QVERIFY(scan.value.contains(AnsiCodec::instance().fromUnicode(u"Café Grün"_s)));
   }
 
   void faults_data()
