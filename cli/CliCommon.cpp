@@ -41,8 +41,32 @@ std::optional<int> ParseBounded(const QString &text, int min, int max)
   return n;
 }
 
-void PrintTable(const QStringList &titles, const QList<QStringList> &rows)
+QString Visible(const QString &text)
 {
+  QString out;
+  out.reserve(text.size());
+  for (const QChar c : text) {
+    const uint u = c.unicode();
+    const bool bidi = (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+    if (c.category() == QChar::Other_Control)
+      out += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
+    else if (bidi)
+      out += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
+    else
+      out += c;
+  }
+  return out;
+}
+
+void PrintTable(const QStringList &titles, const QList<QStringList> &texts)
+{
+  QList<QStringList> rows;
+  for (const QStringList &row : texts) {
+    QStringList cells;
+    for (const QString &cell : row)
+      cells.append(Visible(cell));
+    rows.append(cells);
+  }
   QList<qsizetype> widths;
   for (const QString &t : titles)
     widths.append(t.size());

@@ -31,7 +31,12 @@ AppConfig LoadCliConfig();
 void PrintOut(const QString &text); // standard output, UTF-8, with a line end
 void PrintErr(const QString &text); // standard error, UTF-8, with a line end
 
-// Prints rows under their titles in aligned columns (no trailing blanks).
+// A camera's text for a terminal: control characters (a neighbour's access point may name
+// itself with terminal escapes) and bidirectional overrides written as visible escapes
+// ("\x1b", "\u202e"); everything else as it is.
+QString Visible(const QString &text);
+
+// Prints rows under their titles in aligned columns (no trailing blanks), every cell Visible.
 void PrintTable(const QStringList &titles, const QList<QStringList> &rows);
 
 // Reads the value of an option that takes one (args[i] is the option); advances i.

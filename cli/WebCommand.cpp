@@ -7,6 +7,7 @@
 #include "core/AddressText.h"
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
+#include "discovery/CameraName.h"
 #include "discovery/SearchSession.h"
 
 #include <QEventLoop>
@@ -29,7 +30,8 @@ const char kUsage[] =
     "                          [--disable] [--reboot] [--user U] [--password-stdin] [--key-stdin]\n"
     "CAMERA is --family F --key KEY (found by a search) or --family F --ip A [--port P].\n"
     "The password comes from IPCAM_PASSWORD or standard input (--password-stdin), the Wi-Fi key\n"
-    "from IPCAM_WIFI_KEY or standard input (--key-stdin; after the password when both are read).";
+    "from IPCAM_WIFI_KEY or standard input (--key-stdin; after the password when both are read);\n"
+    "every security but none needs a key.";
 
 struct WebOptions
 {
@@ -140,6 +142,11 @@ int exitFor(WebOutcome outcome, const QString &detail)
   switch (outcome) {
   case WebOutcome::Answered:
     return Exit::Ok;
+  case WebOutcome::InvalidRequest:
+  case WebOutcome::InvalidHost:
+    // Refused here, before anything went out: a matter of what was asked for.
+    PrintErr(QStringLiteral("ipcam-cli: %1").arg(detail.isEmpty() ? OutcomeText(outcome) : detail));
+    return Exit::Usage;
   case WebOutcome::LoginRefused:
     PrintErr(QStringLiteral("the camera refused the user name or password (%1)").arg(why));
     return Exit::WrongAccount;
@@ -183,7 +190,7 @@ void print(const QJsonObject &o, bool json)
     return;
   }
   for (auto it = o.begin(); it != o.end(); ++it)
-    PrintOut(it.key() + u": "_qs + it.value().toVariant().toString());
+    PrintOut(it.key() + u": "_qs + Visible(it.value().toVariant().toString()));
 }
 
 void printList(const QList<QJsonObject> &rows, bool json)
@@ -213,7 +220,8 @@ void printList(const QList<QJsonObject> &rows, bool json)
 struct Camera
 {
   WebTarget target;
-  QByteArray name, uid;
+  std::optional<QByteArray> fullName; // only when the search's record holds it whole
+  QByteArray uid;
 };
 
 int findCamera(const WebOptions &o, const AppConfig &config, Camera &cam)
@@ -243,18 +251,31 @@ int findCamera(const WebOptions &o, const AppConfig &config, Camera &cam)
   const TDevInfo &rec = *list.record(row);
   cam.target.host = rec.szIP;
   cam.target.port = o.port ? static_cast<std::uint16_t>(*o.port) : rec.Port;
-  cam.name = rec.szName;
+  cam.fullName = FullCameraName(rec);
   cam.uid = rec.Uid;
   return Exit::Ok;
 }
 
-int prepare(const QString &command, const QStringList &args, WebOptions &o, Camera &cam, AppConfig &config)
+// Every text of a request travels in the code page: one it would change is refused, naming it.
+int refuseUnfit(const QString &field, const QString &text)
+{
+  if (FitsAnsi(text))
+    return Exit::Ok;
+  PrintErr(QStringLiteral("ipcam-cli: %1").arg(UnfitDetail(field)));
+  return Exit::Usage;
+}
+
+// `key`: for wifi set, where the Wi-Fi key is read after the password.
+int prepare(const QString &command, const QStringList &args, WebOptions &o, Camera &cam, AppConfig &config,
+            QString *key = nullptr)
 {
   int status = Exit::Ok;
   const std::optional<WebOptions> parsed = parse(command, args, status);
   if (!parsed)
     return status;
   o = *parsed;
+  if (key && !o.ssid)
+    return usageError(QStringLiteral("wifi set needs --ssid"));
   config = LoadCliConfig();
   // Read secrets before the search, so a script's standard input is consumed at once.
   QString password;
@@ -264,6 +285,16 @@ int prepare(const QString &command, const QStringList &args, WebOptions &o, Came
     password = qEnvironmentVariable("IPCAM_PASSWORD");
   else if (o.family->nDevType == FamilyType::K5 || o.family->nDevType == FamilyType::K9)
     password = config.defaultDevicePassword; // what the finder's prompt holds
+  if (key) {
+    *key = o.keyStdin ? stdinLine() : qEnvironmentVariable("IPCAM_WIFI_KEY");
+    // An empty key would set up a secured network nobody can join.
+    if (o.security != u"none" && key->isEmpty())
+      return usageError(QStringLiteral("--security %1 needs a key: set IPCAM_WIFI_KEY or give --key-stdin")
+                            .arg(o.security));
+  }
+  for (const auto &[field, text] : {std::pair{u"user name"_qs, o.user.trimmed()}, {u"password"_qs, password}})
+    if (const int s = refuseUnfit(field, text); s != Exit::Ok)
+      return s;
   if (const int s = findCamera(o, config, cam); s != Exit::Ok)
     return s;
   cam.target.user = ToAnsi(o.user.trimmed());
@@ -438,7 +469,7 @@ int RunLoginCheckCommand(const QStringList &args)
   if (const int s = prepare(u"login-check"_qs, args, o, cam, config); s != Exit::Ok)
     return s;
   WebCall call(cam.target, WebLimits::FromConfig(config));
-  const auto r = await<Nothing>([&](auto d) { ProbeLogin(call, o.family->nDevType, cam.name, d); });
+  const auto r = await<Nothing>([&](auto d) { ProbeLogin(call, o.family->nDevType, cam.fullName, d); });
   if (!r.ok())
     return exitFor(r.outcome, r.detail);
   PrintOut(QStringLiteral("login accepted"));
@@ -458,7 +489,7 @@ int RunCloudIdCommand(const QStringList &args)
   const auto r = await<QByteArray>([&](auto d) { FetchCloudId(call, o.family->nDevType, cam.uid, d); });
   if (!r.ok())
     return exitFor(r.outcome, r.detail);
-  PrintOut(text(r.value));
+  PrintOut(Visible(text(r.value)));
   return Exit::Ok;
 }
 
@@ -469,7 +500,9 @@ int RunWifiCommand(const QStringList &args)
   WebOptions o;
   Camera cam;
   AppConfig config;
-  if (const int s = prepare(u"wifi"_qs, args.mid(1), o, cam, config); s != Exit::Ok)
+  const bool setting = args[0] == u"set";
+  QString key;
+  if (const int s = prepare(u"wifi"_qs, args.mid(1), o, cam, config, setting ? &key : nullptr); s != Exit::Ok)
     return s;
   WebCall call(cam.target, WebLimits::FromConfig(config));
   const int type = o.family->nDevType;
@@ -477,8 +510,5 @@ int RunWifiCommand(const QStringList &args)
     return show(call, type, o.json);
   if (args[0] == u"scan")
     return scan(call, type, o.json);
-  if (!o.ssid)
-    return usageError(QStringLiteral("wifi set needs --ssid"));
-  const QString key = o.keyStdin ? stdinLine() : qEnvironmentVariable("IPCAM_WIFI_KEY");
   return set(call, type, o, key);
 }
