@@ -313,9 +313,11 @@ void SimWebServer::send(Site &site, QTcpSocket *socket, QByteArray reply, bool c
     return;
   }
   if (site.fault == SimWebFault::Trickle && !reply.isEmpty()) {
-    // One byte per tick; the timer goes with the socket.
+    // The header block at once, then the body one byte per tick; the timer goes with the socket.
+    const qsizetype head = reply.indexOf("\r\n\r\n");
+    auto sent = std::make_shared<qsizetype>(head < 0 ? 0 : head + 4);
+    socket->write(reply.left(*sent));
     auto *timer = new QTimer(socket);
-    auto sent = std::make_shared<qsizetype>(0);
     connect(timer, &QTimer::timeout, socket, [socket, timer, reply, sent, close] {
       socket->write(reply.mid((*sent)++, 1));
       if (*sent < reply.size())

@@ -22,7 +22,7 @@ enum class SimWebFault {
   OtherDialect,     // answers in the other HTTP version
   DropBeforeAnswer, // reads (and logs) each request, then closes without a byte of answer
   DropMidAnswer,    // sends the first half of each answer, then closes
-  Trickle,          // sends each answer one byte at a time (trickleMs apart)
+  Trickle,          // sends each answer's header block, then its body one byte at a time
   OtherHeaderOrder, // the answer's header lines in reverse order, names in lower case
   Chunked,          // answers with a length send their body in chunks instead
 };
