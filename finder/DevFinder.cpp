@@ -13,6 +13,7 @@
 #include "discovery/SetOperation.h"
 #include "finder/AuthInput.h"
 #include "finder/Authority.h"
+#include "gui/AppTitle.h"
 #include "gui/ModalSeam.h"
 #include "gui/UserPrompts.h"
 
@@ -601,7 +602,7 @@ void TfrmDevFinder::wifiReachable(const TDevInfo &rec, bool reachable)
   if (!reachable) {
     ShowMsgBox(this,
                Fconurl + QStringLiteral(" http://%1:%2").arg(QString::fromLatin1(rec.szIP)).arg(rec.Port),
-               QGuiApplication::applicationDisplayName(), MsgBox::Ok);
+               ApplicationTitle(), MsgBox::Ok);
     return endWifi();
   }
   const bool k9OrK5 = rec.nDevType == FamilyType::K9 || rec.nDevType == FamilyType::K5;

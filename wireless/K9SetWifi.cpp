@@ -3,11 +3,10 @@
 #include "camweb/CameraOps.h"
 #include "camweb/WifiReaders.h"
 #include "core/AnsiCodec.h"
+#include "gui/AppTitle.h"
 #include "gui/UserPrompts.h"
 
 #include "ui_K9SetWifi.h"
-
-#include <QGuiApplication>
 
 Tfrmk9SetWifi::Tfrmk9SetWifi(QWidget *parent) : TWifiDialog(parent), ui(std::make_unique<Ui::Tfrmk9SetWifi>())
 {
@@ -38,7 +37,7 @@ void Tfrmk9SetWifi::ApplyLanguage()
 
 QString Tfrmk9SetWifi::caption() const
 {
-  return QGuiApplication::applicationDisplayName();
+  return ApplicationTitle();
 }
 
 void Tfrmk9SetWifi::FormShow()

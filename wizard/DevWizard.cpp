@@ -10,6 +10,7 @@
 #include "discovery/SetOperation.h"
 #include "finder/AuthInput.h"
 #include "finder/DevFinder.h"
+#include "gui/AppTitle.h"
 #include "gui/ModalSeam.h"
 #include "gui/Translations.h"
 #include "gui/UserPrompts.h"
@@ -20,6 +21,8 @@
 
 #include "ui_DevWizard.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -35,12 +38,25 @@ constexpr SearchSession::Channel kChannels[] = {
 // The window's designed size; it grows where a language or the screen's scale needs more.
 constexpr QSize kDesignedSize(653, 511);
 
+// The main window is the program's frame to screen readers, not a pane inside some other
+// window (a plain widget's role), so they announce it when it gets the focus.
+QAccessibleInterface *wizardFrame(const QString &className, QObject *object)
+{
+  if (!object || !object->isWidgetType() ||
+      className != QLatin1StringView(TfrmDev::staticMetaObject.className()))
+    return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+}
+
 } // namespace
 
 TfrmDev::TfrmDev(const AppConfig &config, SettingsStore store, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TfrmDev>()), m_config(config), m_store(std::move(store)),
       m_check(std::make_unique<AccessCheck>()), m_adapters(&GetAdapterList)
 {
+  // Before the form is built: an interface, once made, is kept.
+  static const bool frameRole = (QAccessible::installFactory(&wizardFrame), true);
+  Q_UNUSED(frameRole);
   ui->setupUi(this);
   FormCreate();
 }
@@ -157,7 +173,7 @@ void TfrmDev::ApplyLanguage()
   strk9fhint = tr("参数设置失败，用户名或密码错误!");
   strchecking = tr("正在检查网络摄像机能否访问...");
   strnotset = tr("设置没有完成: %1");
-  qApp->setApplicationDisplayName(tr("网络摄像机*查找器"));
+  SetApplicationTitle(tr("网络摄像机*查找器"));
   if (m_model)
     m_model->setHeaders({tr("系列", "list column"), tr("名称", "list column"), tr("IP地址", "list column"),
                          tr("端口", "list column"), tr("机身编码", "list column"),

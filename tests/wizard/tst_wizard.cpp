@@ -11,6 +11,7 @@
 #include "wizard/ManualSetIP.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,12 +19,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 using namespace Qt::StringLiterals;
@@ -54,6 +57,26 @@ ModalAnswer accountAnswer(QString expectedPassword, bool *presetsRight = nullptr
     QTest::mouseClick(d.findChild<QPushButton *>(u"btnOK"_s), Qt::LeftButton);
     return int(QDialog::Accepted);
   };
+}
+
+// The title a platform shows for a window or message box: Qt appends the application display
+// name to it whenever one is set ("Caption - Name"; some Qt versions even when the caption is
+// that name already).
+QString shownTitle(const QString &title)
+{
+  // A display name never set reads as the application name, and follows it.
+  const QString name = QCoreApplication::applicationName();
+  QCoreApplication::setApplicationName(name + u"-probe"_s);
+  const bool displayNameSet =
+      QGuiApplication::applicationDisplayName() != QCoreApplication::applicationName();
+  QCoreApplication::setApplicationName(name);
+  return displayNameSet ? title + u" - "_s + QGuiApplication::applicationDisplayName() : title;
+}
+
+QString accessibleName(QObject *object)
+{
+  QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+  return iface ? iface->text(QAccessible::Name) : QString();
 }
 
 } // namespace
@@ -345,7 +368,8 @@ private Q_SLOTS:
     m_window->cbblanChange(index);
     QCOMPARE(child<QPushButton>("btngeniusmode")->text(), wizardButton);
     QCOMPARE(m_window->windowTitle(), title);
-    QCOMPARE(qApp->applicationDisplayName(), appTitle);
+    QCOMPARE(shownTitle(m_window->windowTitle()), title); // once, nothing appended
+    QCOMPARE(accessibleName(qApp), appTitle);             // the program as screen readers name it
     QCOMPARE(child<QLabel>("lbApple")->text(), appleCaption);
     QCOMPARE(child<QLabel>("Label2")->text(), u"Display Language"_s);
     QCOMPARE(m_window->ActiveFinder()->findChild<QPushButton *>(u"btnsearch"_s)->text(), finderTitle);
@@ -354,6 +378,53 @@ private Q_SLOTS:
     QCOMPARE(list()->model()->headerData(0, Qt::Horizontal).toString(), seriesColumn);
     TfrmManualSetIP manual(TDevInfo{}, nullptr);
     QCOMPARE(manual.findChild<QLabel *>(u"lbl2"_s)->text(), manualIpLabel);
+    QCOMPARE(shownTitle(manual.windowTitle()), manual.windowTitle());
+  }
+
+  void searchedLabelIsOneLine_data()
+  {
+    QTest::addColumn<int>("language");
+    QTest::newRow("ENU") << 0;
+    QTest::newRow("CHS") << 1;
+    QTest::newRow("CHT") << 2;
+    QTest::newRow("KOREA") << 3;
+  }
+
+  void searchedLabelIsOneLine()
+  {
+    QFETCH(int, language);
+    store(u"Language"_s, language);
+    open();
+    m_window->btngeniusmodeClick();
+    m_window->btnNextClick();
+    auto *label = child<QLabel>("lbl8");
+    QTRY_VERIFY(label->isVisible());
+    const QFontMetrics fm = label->fontMetrics();
+    QVERIFY2(label->height() < 2 * fm.lineSpacing(), qPrintable(label->text()));
+    QVERIFY2(label->width() >= fm.horizontalAdvance(label->text()), qPrintable(label->text()));
+  }
+
+  // The main window is announced as the program's window, and what it and a message box show
+  // as their titles is their own caption, once.
+  void windowsAsScreenReadersSeeThem()
+  {
+    open();
+    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(m_window.get());
+    QVERIFY(frame);
+    QCOMPARE(frame->role(), QAccessible::Window);
+    QCOMPARE(frame->text(QAccessible::Name), m_window->windowTitle());
+    QVERIFY(frame->childCount() > 0);
+
+    m_prompts.reset(); // Qt's own message box
+    QString shown;
+    QTimer::singleShot(0, m_window.get(), [&shown] {
+      if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        shown = shownTitle(box->windowTitle());
+        box->accept();
+      }
+    });
+    ShowMsgBox(m_window.get(), u"text"_s, u"Information"_s, MsgBox::Ok | MsgBox::IconInformation);
+    QCOMPARE(shown, u"Information"_s);
   }
 
   // One-key set per family: the address gets the third part of the computer's address on the
