@@ -906,6 +906,10 @@
         <translation>設置沒有完成: %1</translation>
     </message>
     <message>
+        <source>没有需要修改的参数: 所有的值都和摄像机当前的一样。</source>
+        <translation>沒有需要修改的參數: 所有的值都和攝像機當前的一樣。</translation>
+    </message>
+    <message>
         <source>有些摄像机无法搜索:
 %1</source>
         <translation>有些攝像機無法搜索:

@@ -773,6 +773,10 @@
         <translation>The setting was not made: %1</translation>
     </message>
     <message>
+        <source>没有需要修改的参数: 所有的值都和摄像机当前的一样。</source>
+        <translation>Nothing to change: every value is already the camera's own.</translation>
+    </message>
+    <message>
         <source>有些摄像机无法搜索:
 %1</source>
         <translation>Some cameras cannot be searched for:

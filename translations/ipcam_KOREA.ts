@@ -1021,6 +1021,10 @@
         <translation>설정되지 않았습니다: %1</translation>
     </message>
     <message>
+        <source>没有需要修改的参数: 所有的值都和摄像机当前的一样。</source>
+        <translation>변경할 내용이 없습니다: 모든 값이 카메라의 현재 값과 같습니다.</translation>
+    </message>
+    <message>
         <source>有些摄像机无法搜索:
 %1</source>
         <translation>일부 카메라를 검색할 수 없습니다:

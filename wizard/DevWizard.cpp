@@ -148,8 +148,7 @@ void TfrmDev::FormClose()
   if (m_closing)
     return;
   m_closing = true;
-  m_check->cancel();
-  setChecking(false);
+  endCheck();
   SetSearchActive(false);
   FreeSearchers();
   CloseFinder();
@@ -173,6 +172,7 @@ void TfrmDev::ApplyLanguage()
   strk9fhint = tr("参数设置失败，用户名或密码错误!");
   strchecking = tr("正在检查网络摄像机能否访问...");
   strnotset = tr("设置没有完成: %1");
+  strnothing = tr("没有需要修改的参数: 所有的值都和摄像机当前的一样。");
   SetApplicationTitle(tr("网络摄像机*查找器"));
   if (m_model)
     m_model->setHeaders({tr("系列", "list column"), tr("名称", "list column"), tr("IP地址", "list column"),
@@ -235,6 +235,10 @@ void TfrmDev::SetSearchActive(bool value)
     return;
   QStringList trouble;
   for (SearchSession::Channel c : kChannels) {
+    // A set still awaiting its answer keeps the socket it hears through, wherever the user has
+    // gone meanwhile: the camera's answer is not lost to a page change.
+    if (!value && m_setOp && m_setOp->listensOn(c))
+      continue;
     QString error;
     if (!m_session->setActive(c, value, &error) && value)
       trouble << error;
@@ -277,7 +281,9 @@ void TfrmDev::FreeSearchers()
   ui->lvdata->setModel(nullptr);
   delete m_model;
   m_model = nullptr;
+  // A set that awaits its answer ends here, without a result.
   m_setOp.reset();
+  m_setBusy.end();
   m_session.reset();
 }
 
@@ -350,22 +356,19 @@ void TfrmDev::btnprevClick()
   if (m_mode) {
     if (!m_finder)
       return;
-    QApplication::setOverrideCursor(Qt::BusyCursor);
+    BusyState busy;
+    busy.begin();
     ui->btnprev->hide();
     ui->btnNext->hide();
     ui->btnNext->setEnabled(true);
     m_mode = false;
     CloseFinder();
-    QApplication::restoreOverrideCursor();
     return;
   }
   if (m_step <= 0)
     return;
-  if (m_step == 3) {
-    // Leaving the page ends its check.
-    m_check->cancel();
-    setChecking(false);
-  }
+  if (m_step == 3)
+    endCheck(); // leaving the page ends its check
   --m_step;
   switch (m_step) {
   case 0:
@@ -479,18 +482,13 @@ void TfrmDev::tmr1Timer()
 
 bool TfrmDev::isChecking() const
 {
-  return m_checking;
+  return m_checkBusy.active();
 }
 
-void TfrmDev::setChecking(bool checking)
+void TfrmDev::endCheck()
 {
-  if (checking == m_checking)
-    return;
-  m_checking = checking;
-  if (checking)
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-  else
-    QApplication::restoreOverrideCursor();
+  m_check->cancel();
+  m_checkBusy.end();
 }
 
 void TfrmDev::ShowSetIPPage(const TDevInfo &info)
@@ -508,13 +506,13 @@ void TfrmDev::ShowSetIPPage(const TDevInfo &info)
   ui->btnNext->setEnabled(false);
   ui->lblhint->setText(strchecking);
   ui->lbl22->clear();
-  setChecking(true);
+  m_checkBusy.begin();
   m_check->start(valid ? info.szIP : QByteArray(), info.Port, m_config.webTimeoutSeconds * 1000);
 }
 
 void TfrmDev::accessChecked(bool reachable)
 {
-  setChecking(false);
+  m_checkBusy.end();
   if (m_step != 3)
     return;
   ui->lblhint->setText(reachable ? strlblhints : strlblhintf);
@@ -592,10 +590,12 @@ void TfrmDev::btnManualSetClick()
 void TfrmDev::SendSetCommand(const TDevInfo &oldInfo, const TDevInfo &newInfo, const QString &user,
                              const QString &pwd)
 {
-  m_check->cancel();
-  setChecking(false);
+  endCheck();
   m_pendingType = oldInfo.nDevType;
   m_setSent = false;
+  // Until the result: the set buttons are off (a second set would be ignored) and the cursor
+  // shows the wait, on whichever page the user goes to meanwhile.
+  m_setBusy.begin({ui->btnQset, ui->btnManualSet});
   m_setOp->start(oldInfo, newInfo, user, pwd, SetCaller::Wizard);
   // Back to the list with a fresh search, where the camera shows up with its new values; only
   // now, after the operation switched off the sockets it used for the command.
@@ -607,6 +607,10 @@ void TfrmDev::SendSetCommand(const TDevInfo &oldInfo, const TDevInfo &newInfo, c
 
 void TfrmDev::setFinished(const SetResult &r, int nDevType)
 {
+  m_setBusy.end();
+  // A socket kept open for the answer closes once the user is no longer on the list page.
+  if (m_step != 2)
+    SetSearchActive(false);
   if (nDevType == FamilyType::K9 && r.outcome == SetOutcome::Acknowledged)
     ShowMsgBox(nullptr, strk9shint, strtshi, MsgBox::Ok);
   else if (nDevType == FamilyType::K9 && r.outcome == SetOutcome::Refused)
@@ -614,6 +618,9 @@ void TfrmDev::setFinished(const SetResult &r, int nDevType)
   else if (r.outcome == SetOutcome::NotSent || r.outcome == SetOutcome::NoAnswer)
     // A set that did not happen is never left looking as if it had.
     ShowMsgBox(this, strnotset.arg(r.reason), strtshi, MsgBox::Ok | MsgBox::IconWarning);
+  else if (r.outcome == SetOutcome::NothingToSend)
+    // Nothing left and the page stays: said, so the click is not taken for lost.
+    ShowMsgBox(this, strnothing, strtshi, MsgBox::Ok | MsgBox::IconInformation);
 }
 
 void TfrmDev::lbl21Click()

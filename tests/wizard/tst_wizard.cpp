@@ -525,6 +525,108 @@ private Q_SLOTS:
     QCOMPARE(camera(u"<b>Yard</b>"_s)->setup().ip, u"127.0.0.12"_s);
   }
 
+  // A K9 or W4 set answered after the user left the list: the answer still counts, and the
+  // socket kept for it closes once the set has ended.
+  void setAnsweredAfterLeavingTheListCounts_data()
+  {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("box"); // empty: none
+    QTest::newRow("K9: the success box, not \"not done\"") << "<b>Yard</b>"
+                                                           << "Set Succeeful!";
+    QTest::newRow("W4: the settings follow the accepted account") << "Porch"
+                                                                  << "";
+  }
+
+  void setAnsweredAfterLeavingTheListCounts()
+  {
+    QFETCH(QString, name);
+    QFETCH(QString, box);
+    open();
+    QVERIFY(toPage3(name));
+    QString expected = camera(name)->setup().ip;
+    expected.replace(u"127.0.0."_s, u"127.0.5."_s);
+    SetNextModalAnswer(accountAnswer(QString()));
+    m_window->btnQsetClick();
+    QCOMPARE(m_window->step(), 2);
+    m_window->btnprevClick(); // before the camera's answer is read
+    QCOMPARE(m_window->step(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(camera(name)->setup().ip, expected, 5000);
+    if (!box.isEmpty()) {
+      QTRY_VERIFY_WITH_TIMEOUT(!m_prompts->boxes.isEmpty(), 5000);
+      QCOMPARE(m_prompts->boxes.last().text, box);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::overrideCursor(), 5000); // the set has ended
+    QCOMPARE(m_prompts->boxes.size(), box.isEmpty() ? 0 : 1);
+    QVERIFY(socketsInactive());
+  }
+
+  // A set waiting for its answer shows it: busy cursor, set buttons off (a second set would be
+  // ignored). The wait ends on every path, the window's end included.
+  void setWaitShowsAndAlwaysEnds_data()
+  {
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("no answer in time") << "time-out";
+    QTest::newRow("back to the start page") << "start page";
+    QTest::newRow("window closed") << "close";
+    QTest::newRow("window destroyed") << "destroy";
+  }
+
+  void setWaitShowsAndAlwaysEnds()
+  {
+    QFETCH(QString, ending);
+    open();
+    QVERIFY(toPage3(u"<b>Yard</b>"_s));
+    m_demo->simulator().stop(); // the camera hears nothing: the set waits its whole time-out
+    SetNextModalAnswer(accountAnswer(QString()));
+    m_window->btnQsetClick();
+    QCOMPARE(m_window->step(), 2);
+    QVERIFY(QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor);
+    auto *qset = child<QPushButton>("btnQset");
+    auto *manual = child<QPushButton>("btnManualSet");
+    QVERIFY(!qset->isEnabled());
+    QVERIFY(!manual->isEnabled());
+    if (ending == u"time-out") {
+      QTRY_VERIFY_WITH_TIMEOUT(!QApplication::overrideCursor(), 10000);
+      QCOMPARE(m_prompts->boxes.size(), 1);
+      QVERIFY2(m_prompts->boxes[0].text.startsWith(u"The setting was not made"_s),
+               qPrintable(m_prompts->boxes[0].text));
+      QVERIFY(qset->isEnabled() && manual->isEnabled());
+    } else if (ending == u"start page") {
+      m_window->btnprevClick();
+      m_window->btnprevClick();
+      QCOMPARE(m_window->step(), 0);
+      QVERIFY(!QApplication::overrideCursor());
+      QVERIFY(qset->isEnabled() && manual->isEnabled());
+    } else if (ending == u"close") {
+      m_window->close();
+      QVERIFY(!QApplication::overrideCursor());
+    } else {
+      m_window.reset();
+      QVERIFY(!QApplication::overrideCursor());
+    }
+  }
+
+  void k5ManualSetWithNothingChangedSaysSo()
+  {
+    open();
+    QVERIFY(toPage3(u"Lobby"_s));
+    SetNextModalAnswer([](QDialog &d) {
+      d.findChild<QPushButton *>(u"btnok"_s)->click(); // every value as the camera has it
+      return d.result();
+    });
+    SetNextModalAnswer(accountAnswer(u"admin"_s));
+    m_window->btnManualSetClick();
+    QCOMPARE(PendingModalAnswers(), 0);
+    QTRY_COMPARE(m_prompts->boxes.size(), 1);
+    QCOMPARE(m_prompts->boxes[0].text, u"Nothing to change: every value is already the camera's own."_s);
+    QCOMPARE(m_prompts->boxes[0].caption, u"Information"_s);
+    QCOMPARE(m_prompts->boxes[0].type, unsigned(MsgBox::Ok | MsgBox::IconInformation));
+    QCOMPARE(m_window->step(), 3);
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(child<QPushButton>("btnManualSet")->isEnabled());
+    QVERIFY(camera(u"Lobby"_s)->dataOf(SimEvent::Kind::Applied).isEmpty());
+  }
+
   // The manual dialog: its boxes filled from the camera and the suggestions, "<" and "<<",
   // its refusals naming the box, and the values that reach the camera.
   void manualSetRefusesInvalidValues_data()
