@@ -619,7 +619,7 @@ void TfrmDev::setFinished(const SetResult &r, int nDevType)
     // A set that did not happen is never left looking as if it had.
     ShowMsgBox(this, strnotset.arg(r.reason), strtshi, MsgBox::Ok | MsgBox::IconWarning);
   else if (r.outcome == SetOutcome::NothingToSend)
-    // Nothing left and the page stays: said, so the click is not taken for lost.
+    // Nothing went out and the page stays: said, or the click would look lost.
     ShowMsgBox(this, strnothing, strtshi, MsgBox::Ok | MsgBox::IconInformation);
 }
 
