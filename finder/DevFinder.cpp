@@ -116,10 +116,9 @@ void TfrmDevFinder::FormCreate()
   header->setStretchLastSection(true);
 
   connect(header, &QHeaderView::sectionClicked, this, &TfrmDevFinder::ListViewColumnClick);
-  connect(ui->ListView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          &TfrmDevFinder::ListViewSelectItem);
+  m_model->followSelection(ui->ListView->selectionModel());
+  connect(m_model, &DeviceListModel::selectedRowChanged, this, &TfrmDevFinder::ListViewSelectItem);
   connect(ui->ListView, &QAbstractItemView::doubleClicked, this, &TfrmDevFinder::btnopeninClick);
-  connect(m_model, &DeviceListModel::selectedRowRemoved, this, &TfrmDevFinder::ShowSelectedDevice);
   connect(ui->cbbnettype, &QComboBox::activated, this, &TfrmDevFinder::cbbnettypeChange);
   connect(ui->rbfix, &QRadioButton::clicked, this, &TfrmDevFinder::rbfixClick);
   connect(ui->rbauto, &QRadioButton::clicked, this, &TfrmDevFinder::rbfixClick);
@@ -211,8 +210,6 @@ void TfrmDevFinder::ListViewColumnClick(int column)
 
 void TfrmDevFinder::ListViewSelectItem()
 {
-  const QModelIndex current = ui->ListView->selectionModel()->currentIndex();
-  m_model->setSelectedRow(current.isValid() ? current.row() : -1);
   ShowSelectedDevice();
 }
 

@@ -1,4 +1,6 @@
 #include "app/DemoNetwork.h"
+#include "discovery/DeviceList.h"
+#include "discovery/SearchSession.h"
 #include "finder/Authority.h"
 #include "finder/DevFinder.h"
 #include "gui/ModalSeam.h"
@@ -18,6 +20,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QHostAddress>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,6 +57,13 @@ class TestFinder : public QObject
   SimCamera *camera(SimFamily family, const QString &id) const
   {
     return m_demo->simulator().find(family, id);
+  }
+
+  // What the highlighted row's name column shows; empty when nothing is highlighted.
+  QString highlighted() const
+  {
+    const QModelIndexList rows = list()->selectionModel()->selectedRows(1);
+    return rows.size() == 1 ? rows[0].data().toString() : QString();
   }
 
 private Q_SLOTS:
@@ -466,6 +476,35 @@ private Q_SLOTS:
     QCOMPARE(child<QLineEdit>("edtip")->text(), u"0.0.0.0"_s);
     QVERIFY(!child<QPushButton>("btnapply")->isEnabled());
     QVERIFY(child<QLabel>("lblDevNum")->text().endsWith(u'0'));
+  }
+
+  // A selected camera that stops answering takes its highlight with it: Qt must not move the
+  // highlight to a neighbour that the pane does not show and Apply would not act on.
+  void selectedRowLeavingLeavesNothingHighlighted_data()
+  {
+    QTest::addColumn<int>("position");
+    QTest::newRow("first row") << 0;
+    QTest::newRow("a middle row") << 2;
+    QTest::newRow("last row") << 5;
+  }
+
+  void selectedRowLeavingLeavesNothingHighlighted()
+  {
+    QFETCH(int, position);
+    const QString name = list()->model()->index(position, 1).data().toString();
+    QVERIFY(select(name));
+    QCOMPARE(highlighted(), name);
+    m_window->session().list().removeAt(position); // what aging does to a silent camera's row
+    QCOMPARE(highlighted(), QString());
+    QVERIFY(!list()->selectionModel()->currentIndex().isValid());
+    QCOMPARE(child<QLineEdit>("edtip")->text(), u"0.0.0.0"_s);
+    QVERIFY(!child<QPushButton>("btnapply")->isEnabled());
+    // The next click on a row selects and shows it as usual.
+    const QString next = list()->model()->index(0, 1).data().toString();
+    QVERIFY(select(next));
+    QCOMPARE(highlighted(), next);
+    QVERIFY(child<QPushButton>("btnapply")->isEnabled());
+    QCOMPARE(child<QLineEdit>("edtnetin")->text().startsWith(u"http://127.0.0.1"_s), true);
   }
 
   void setProblemsInTheWindowsLanguage()
