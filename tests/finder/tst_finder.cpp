@@ -59,11 +59,30 @@ class TestFinder : public QObject
     return m_demo->simulator().find(family, id);
   }
 
+  // The list row showing the name, -1 when none does.
+  int rowNamed(const QString &name) const
+  {
+    const QModelIndexList hits =
+        list()->model()->match(list()->model()->index(0, 1), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+    return hits.isEmpty() ? -1 : hits[0].row();
+  }
   // What the highlighted row's name column shows; empty when nothing is highlighted.
   QString highlighted() const
   {
     const QModelIndexList rows = list()->selectionModel()->selectedRows(1);
     return rows.size() == 1 ? rows[0].data().toString() : QString();
+  }
+
+  // The account prompt of Apply and of the cloud ID, answered OK with the password typed
+  // (null: the preset stays).
+  static ModalAnswer okPrompt(const QString &password = {})
+  {
+    return [password](QDialog &d) {
+      if (!password.isNull())
+        d.findChild<QLineEdit *>(u"edPwd"_s)->setText(password);
+      QTest::mouseClick(d.findChild<QPushButton *>(u"btnOK"_s), Qt::LeftButton);
+      return int(QDialog::Accepted);
+    };
   }
 
 private Q_SLOTS:
@@ -90,6 +109,9 @@ private Q_SLOTS:
     m_window.reset();
     m_demo.reset();
     m_prompts.reset();
+    // A failed test may have left a wait behind: it must not spill into the next.
+    while (QApplication::overrideCursor())
+      QApplication::restoreOverrideCursor();
   }
 
   void listsEveryFamilyAsPlainText()
@@ -505,6 +527,147 @@ private Q_SLOTS:
     QCOMPARE(highlighted(), next);
     QVERIFY(child<QPushButton>("btnapply")->isEnabled());
     QCOMPARE(child<QLineEdit>("edtnetin")->text().startsWith(u"http://127.0.0.1"_s), true);
+  }
+
+  // A cloud-ID answer belongs to the camera that was asked: it never writes into the pane of
+  // a row chosen meanwhile, K5's leaves the version box alone, and the button stays off until
+  // the answer is in, whatever is selected meanwhile.
+  void cloudIdAnswerGoesToTheCameraThatAsked_data()
+  {
+    QTest::addColumn<QString>("asker");
+    QTest::addColumn<QString>("chosenMeanwhile"); // empty: the asker stays selected; "-": none
+    QTest::newRow("K5, still selected") << u"Lobby"_s << QString();
+    QTest::newRow("K5, another row chosen") << u"Lobby"_s << u"<b>Yard</b>"_s;
+    QTest::newRow("W, another row chosen") << u"Warehouse"_s << u"Porch"_s;
+    QTest::newRow("W, selection cleared") << u"Warehouse"_s << u"-"_s;
+  }
+
+  void cloudIdAnswerGoesToTheCameraThatAsked()
+  {
+    QFETCH(QString, asker);
+    QFETCH(QString, chosenMeanwhile);
+    auto *button = child<QPushButton>("GetZorviIDBtn");
+    auto *id = child<QLineEdit>("EdtZorviID");
+    auto *version = child<QLineEdit>("edVersion");
+    QVERIFY(select(asker));
+    SetNextModalAnswer(okPrompt());
+    button->click();
+    QCOMPARE(PendingModalAnswers(), 0);
+    // The answer needs the event loop: everything up to the next wait happens before it.
+    if (chosenMeanwhile == u"-"_s)
+      list()->setCurrentIndex({});
+    else if (!chosenMeanwhile.isEmpty())
+      QVERIFY(select(chosenMeanwhile));
+    QVERIFY2(!button->isEnabled(), "a click now would be ignored: the button says so");
+    const QString idShown = id->text();
+    version->setText(u"marker"_s); // anything written into the pane shows here
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::overrideCursor(), 10000);
+    QVERIFY2(m_prompts->boxes.isEmpty(), qPrintable(m_prompts->boxes.value(0).text));
+    QCOMPARE(version->text(), u"marker"_s);
+    QCOMPARE(button->isEnabled(), chosenMeanwhile != u"-"_s);
+    if (chosenMeanwhile.isEmpty()) {
+      QVERIFY(!id->text().isEmpty());
+      return;
+    }
+    QCOMPARE(id->text(), idShown);
+    // The asker's row kept the answer: selected again, it shows its own ID.
+    QVERIFY(select(asker));
+    QVERIFY(!id->text().isEmpty());
+  }
+
+  // A K8 camera's late details fill the pane only while that camera is selected.
+  void k8DetailsForARowLeftBehindStayOut()
+  {
+    QVERIFY(select(u"Warehouse"_s));
+    QVERIFY(select(u"Dock"_s));
+    QVERIFY(select(u"Lobby"_s)); // before any detail came back
+    auto *version = child<QLineEdit>("edVersion");
+    const QString lobbyVersion = version->text();
+    QTest::qWait(500); // the three detail answers arrive meanwhile
+    QCOMPARE(version->text(), lobbyVersion);
+    QVERIFY(child<QLineEdit>("edtwebversion")->text().isEmpty() ||
+            child<QLineEdit>("edtwebversion")->isHidden());
+    QVERIFY(select(u"Dock"_s));
+    QTRY_COMPARE(version->text(), u"S8.1"_s);
+  }
+
+  // After a K5 or W4 set the camera is searched afresh: when it is still the one selected,
+  // it comes back selected with what it now reports; a row chosen while the set waited keeps
+  // its selection and whatever the user typed into its pane.
+  void applyResultKeepsTheSelection_data()
+  {
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<QString>("chosenMeanwhile");
+    QTest::newRow("K5, still selected") << u"Lobby"_s << u"Hall"_s << QString();
+    QTest::newRow("W4, still selected") << u"Porch"_s << u"Patio"_s << QString();
+    QTest::newRow("K5, another row chosen") << u"Lobby"_s << u"Hall"_s << u"Warehouse"_s;
+    QTest::newRow("W4, another row chosen") << u"Porch"_s << u"Patio"_s << u"<b>Yard</b>"_s;
+  }
+
+  void applyResultKeepsTheSelection()
+  {
+    QFETCH(QString, camera);
+    QFETCH(QString, newName);
+    QFETCH(QString, chosenMeanwhile);
+    QVERIFY(select(camera));
+    auto *name = child<QLineEdit>("edtname");
+    name->setText(newName);
+    SetNextModalAnswer(okPrompt(u"admin"_s));
+    child<QPushButton>("btnapply")->click();
+    QCOMPARE(PendingModalAnswers(), 0);
+    if (!chosenMeanwhile.isEmpty()) { // before the result: it needs the event loop
+      QVERIFY(select(chosenMeanwhile));
+      name->setText(u"typing..."_s);
+    }
+    // The camera is listed again under its new name once the result is in.
+    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(newName) >= 0 && !QApplication::overrideCursor(), 10000);
+    QVERIFY2(m_prompts->boxes.isEmpty(), qPrintable(m_prompts->boxes.value(0).text));
+    if (chosenMeanwhile.isEmpty()) {
+      QTRY_COMPARE(highlighted(), newName);
+      QCOMPARE(name->text(), newName);
+      QVERIFY(child<QLineEdit>("edtip")->text().startsWith(u"127.0.0."_s));
+      QVERIFY(child<QPushButton>("btnapply")->isEnabled());
+    } else {
+      QCOMPARE(highlighted(), chosenMeanwhile);
+      QCOMPARE(name->text(), u"typing..."_s);
+    }
+  }
+
+  // Closing the finder (the wizard's Prev) while something waits ends the wait with it; while
+  // it waits, the controls that would start another are off, whatever row is chosen.
+  void waitsEndWithTheWindow_data()
+  {
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QByteArrayList>("blocked");
+    QTest::newRow("Apply waiting for a K9 answer")
+        << u"前门 Front door"_s << QByteArray("btnapply") << QByteArrayList{"btnapply", "btnFill"};
+    QTest::newRow("cloud ID") << u"Lobby"_s << QByteArray("GetZorviIDBtn") << QByteArrayList{"GetZorviIDBtn"};
+    QTest::newRow("wireless reachability check")
+        << u"Lobby"_s << QByteArray("btnsetwifi") << QByteArrayList{"btnsetwifi"};
+  }
+
+  void waitsEndWithTheWindow()
+  {
+    QFETCH(QString, camera);
+    QFETCH(QByteArray, button);
+    QFETCH(QByteArrayList, blocked);
+    child<QLineEdit>("edCurIP")->setText(u"127.0.5.1"_s); // the auto-config button may be on
+    QVERIFY(select(camera));
+    SetNextModalAnswer(okPrompt(u"admin"_s));
+    child<QPushButton>(button.constData())->click();
+    QVERIFY(QApplication::overrideCursor()); // the wait shows
+    QVERIFY(select(u"Warehouse"_s));
+    QStringList clickable;
+    for (const QByteArray &b : std::as_const(blocked))
+      if (child<QPushButton>(b.constData())->isEnabled())
+        clickable << QString::fromLatin1(b);
+    m_window.reset();
+    QVERIFY(!QApplication::overrideCursor());
+    QTest::qWait(200); // nothing left behind answers into the closed window
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY2(clickable.isEmpty(), qPrintable(clickable.join(u", ")));
   }
 
   void setProblemsInTheWindowsLanguage()
