@@ -75,6 +75,16 @@ void CheckReachable(QObject *context, const QByteArray &host, quint16 port, int 
   socket->connectToHost(QHostAddress(QString::fromLatin1(host)), port);
 }
 
+// A label's caption as the name of its box in a message: no accelerator, no closing colon.
+QString fieldName(const QLabel *label)
+{
+  QString name = label->text();
+  name.remove(u'&');
+  while (name.endsWith(u':') || name.endsWith(u'：') || name.endsWith(u' '))
+    name.chop(1);
+  return name;
+}
+
 } // namespace
 
 TfrmDevFinder::TfrmDevFinder(const AppConfig &config, QWidget *parent)
@@ -386,31 +396,36 @@ void TfrmDevFinder::cmbCardsChange()
   updateActions();
 }
 
-bool TfrmDevFinder::addressesAreValid()
+void TfrmDevFinder::refuseInput(QWidget *box, const QString &text)
+{
+  ShowMsgBox(this, text, MsgWarningCaption, MsgBox::Ok | MsgBox::IconWarning);
+  box->setFocus();
+}
+
+bool TfrmDevFinder::addressesAreValid(const TDevInfo &old)
 {
   struct Box
   {
     QLineEdit *edit;
     QLabel *label;
     bool mayBeEmpty;
+    const QByteArray &reported;
   };
-  const Box boxes[] = {{ui->edtip, ui->Label5, false},
-                       {ui->edtnetmask, ui->Label6, false},
-                       {ui->edtgateway, ui->Label8, false},
-                       {ui->edtmaindnsserver, ui->Label11, true},
-                       {ui->edtseconddnsserver, ui->Label13, true}};
+  const Box boxes[] = {{ui->edtip, ui->Label5, false, old.szIP},
+                       {ui->edtnetmask, ui->Label6, false, old.szSubMask},
+                       {ui->edtgateway, ui->Label8, false, old.szGateway},
+                       {ui->edtmaindnsserver, ui->Label11, true, old.szDnsServer},
+                       {ui->edtseconddnsserver, ui->Label13, true, old.szDnsServer2}};
   for (const Box &b : boxes) {
+    // A box the user cannot edit (an address under DHCP or PPPoE, DNS obtained automatically)
+    // goes back exactly as the camera reported it: it changes nothing, so it is not judged.
+    if (!b.edit->isEnabled() && b.edit->text() == FromAnsi(b.reported))
+      continue;
     const QString text = b.edit->text().trimmed();
     if ((b.mayBeEmpty && text.isEmpty()) || IsValidIPv4(QStringView(text)))
       continue;
     // A typo would move the camera to an address nobody can reach.
-    QString name = b.label->text();
-    name.remove(u'&');
-    while (name.endsWith(u':') || name.endsWith(u' '))
-      name.chop(1);
-    ShowMsgBox(this, tr("请输入有效的IP地址: %1").arg(name), MsgWarningCaption,
-               MsgBox::Ok | MsgBox::IconWarning);
-    b.edit->setFocus();
+    refuseInput(b.edit, tr("请输入有效的IP地址: %1").arg(fieldName(b.label)));
     return false;
   }
   return true;
@@ -418,9 +433,18 @@ bool TfrmDevFinder::addressesAreValid()
 
 bool TfrmDevFinder::CollectDetails(TDevInfo &n)
 {
-  const TDevInfo &old = n;
+  const TDevInfo old = n;
+  // Names travel as code-page bytes: a character the code page lacks would reach the camera
+  // as another one. A name left as the camera sent it goes back byte for byte.
+  const QString name = ui->edtname->text();
+  if (name != FromAnsi(old.szName) && !FitsAnsi(name)) {
+    refuseInput(
+        ui->edtname,
+        tr("%1 含有代码页 %2 无法表示的字符").arg(fieldName(ui->Label2), AnsiCodec::instance().codePage()));
+    return false;
+  }
   DetailsInput in = DetailsOf(old);
-  in.name = ui->edtname->text();
+  in.name = name;
   in.httpPort = ui->httpport->text();
   in.netTypeIndex = ui->cbbnettype->currentIndex();
   in.ip = ui->edtip->text();
@@ -431,12 +455,16 @@ bool TfrmDevFinder::CollectDetails(TDevInfo &n)
   in.dns2 = ui->edtseconddnsserver->text();
   const CollectResult r = ::CollectDetails(n, in);
   if (r != CollectResult::Ok) {
-    ShowMsgBox(this, MsgEnterHttpPort, MsgWarningCaption, MsgBox::Ok | MsgBox::IconWarning);
-    ui->httpport->setFocus();
+    refuseInput(ui->httpport, MsgEnterHttpPort);
+    return false;
+  }
+  // Port 0 would take the camera's web server off the network.
+  if (n.Port == 0) {
+    refuseInput(ui->httpport, tr("请输入有效的端口 (1-65535): %1").arg(fieldName(ui->Label3)));
     return false;
   }
   ui->edtseconddnsserver->setText(in.dns2);
-  return addressesAreValid();
+  return addressesAreValid(old);
 }
 
 void TfrmDevFinder::btnapplyClick()

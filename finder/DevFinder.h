@@ -67,7 +67,8 @@ private:
   void ApplyLanguage();
   void SetControlsEnabled(QWidget *container, bool enabled);
   bool CollectDetails(TDevInfo &n);
-  bool addressesAreValid();
+  bool addressesAreValid(const TDevInfo &old);
+  void refuseInput(QWidget *box, const QString &text);
   void showOuterAddress(const TDevInfo &rec);
   void updateCount();
   // Enables the buttons that act on the selected camera: off without a selection, and off

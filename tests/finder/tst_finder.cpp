@@ -1,4 +1,6 @@
 #include "app/DemoNetwork.h"
+#include "core/AnsiCodec.h"
+#include "core/Families.h"
 #include "discovery/DeviceList.h"
 #include "discovery/SearchSession.h"
 #include "finder/Authority.h"
@@ -24,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -668,6 +671,97 @@ private Q_SLOTS:
     QTest::qWait(200); // nothing left behind answers into the closed window
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY2(clickable.isEmpty(), qPrintable(clickable.join(u", ")));
+  }
+
+  // Apply checks the addresses it sends as the user's choice: the boxes the user can edit and
+  // any box no longer showing the camera's own value. A box the user cannot edit goes back as
+  // the camera reported it, so it never stands in the way of a rename.
+  void applyChecksWhatItSends_data()
+  {
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<int>("dhcp");            // what the camera reports
+    QTest::addColumn<QByteArray>("field");    // a value the camera reports...
+    QTest::addColumn<QByteArray>("reported"); // ...as this
+    QTest::addColumn<int>("netType");         // the user's choice; -1: as reported
+    QTest::addColumn<int>("port");            // -1: as reported
+    QTest::addColumn<QString>("refusal");     // empty: Apply goes on to the account prompt
+    QTest::newRow("K5 on DHCP without a gateway is renamed")
+        << u"Lobby"_s << 1 << QByteArray("gateway") << QByteArray() << -1 << -1 << QString();
+    QTest::newRow("K9 set to PPPoE without a gateway is renamed")
+        << u"<b>Yard</b>"_s << 1 << QByteArray("gateway") << QByteArray() << 0 << -1 << QString();
+    QTest::newRow("K9 with automatic DNS: its DNS is not checked")
+        << u"<b>Yard</b>"_s << 1 << QByteArray("dns1") << QByteArray("none") << -1 << -1 << QString();
+    QTest::newRow("fixed address without a gateway: the box is there to fill")
+        << u"Lobby"_s << 0 << QByteArray("gateway") << QByteArray() << -1 << -1
+        << u"请输入有效的IP地址: 网关"_s;
+    QTest::newRow("switched to a fixed address: the addresses count")
+        << u"Lobby"_s << 1 << QByteArray("gateway") << QByteArray() << 2 << -1
+        << u"请输入有效的IP地址: 网关"_s;
+    QTest::newRow("port 0 refused") << u"Lobby"_s << 0 << QByteArray() << QByteArray() << -1 << 0
+                                    << u"请输入有效的端口 (1-65535): 端口"_s;
+  }
+
+  void applyChecksWhatItSends()
+  {
+    QFETCH(QString, camera);
+    QFETCH(int, dhcp);
+    QFETCH(QByteArray, field);
+    QFETCH(QByteArray, reported);
+    QFETCH(int, netType);
+    QFETCH(int, port);
+    QFETCH(QString, refusal);
+    // The camera's report as the list holds it; nothing runs the event loop from here to the
+    // click, so no search reply replaces it meanwhile.
+    const int row = rowNamed(camera);
+    QVERIFY(row >= 0);
+    TDevInfo *rec = m_window->session().list().record(row);
+    rec->IpAss = std::uint8_t(dhcp);
+    if (rec->nDevType == FamilyType::K5) // K5 keeps its DHCP choice here
+      rec->nCHCount = dhcp;
+    if (field == "gateway")
+      rec->szGateway = reported;
+    else if (field == "dns1")
+      rec->szDnsServer = reported;
+    // From a row that shows the network type, as the pane then applies the camera's.
+    QVERIFY(select(u"前门 Front door"_s) && select(camera));
+    if (netType >= 0) {
+      child<QComboBox>("cbbnettype")->setCurrentIndex(netType);
+      m_window->cbbnettypeChange();
+    }
+    if (port >= 0)
+      child<QSpinBox>("httpport")->setValue(port);
+    child<QLineEdit>("edtname")->setText(u"Renamed"_s);
+    SetNextModalAnswer([](QDialog &) { return int(QDialog::Rejected); });
+    child<QPushButton>("btnapply")->click();
+    if (refusal.isEmpty()) {
+      QVERIFY2(m_prompts->boxes.isEmpty(), qPrintable(m_prompts->boxes.value(0).text));
+      QCOMPARE(PendingModalAnswers(), 0);
+    } else {
+      QCOMPARE(m_prompts->boxes.size(), 1);
+      QCOMPARE(m_prompts->boxes[0].text, refusal);
+      QCOMPARE(PendingModalAnswers(), 1); // no prompt: nothing was sent
+    }
+  }
+
+  // A name the code page cannot hold would reach the camera as other characters: refused
+  // before anything is sent, naming the box and the code page.
+  void nameOutsideTheCodePageIsRefused()
+  {
+    QVERIFY(select(u"Lobby"_s));
+    const QString codePage = AnsiCodec::instance().codePage();
+    const auto restore = qScopeGuard([codePage] { AnsiCodec::instance().setCodePage(codePage); });
+    QVERIFY(AnsiCodec::instance().setCodePage(u"ISO-8859-1"_s));
+    child<QLineEdit>("edtname")->setText(u"大堂 Lobby"_s);
+    SetNextModalAnswer([](QDialog &) { return int(QDialog::Rejected); });
+    child<QPushButton>("btnapply")->click();
+    QCOMPARE(m_prompts->boxes.size(), 1);
+    QCOMPARE(m_prompts->boxes[0].text, u"名称 含有代码页 ISO-8859-1 无法表示的字符"_s);
+    QCOMPARE(PendingModalAnswers(), 1); // no prompt: nothing was sent
+    // A name the code page holds goes on to the account prompt.
+    child<QLineEdit>("edtname")->setText(u"Café"_s);
+    child<QPushButton>("btnapply")->click();
+    QCOMPARE(m_prompts->boxes.size(), 1);
+    QCOMPARE(PendingModalAnswers(), 0);
   }
 
   void setProblemsInTheWindowsLanguage()
