@@ -300,6 +300,14 @@
         <translation>獲取雲號失敗: %1</translation>
     </message>
     <message>
+        <source>请输入有效的端口 (1-65535): %1</source>
+        <translation>請輸入有效的端口 (1-65535): %1</translation>
+    </message>
+    <message>
+        <source>%1 含有代码页 %2 无法表示的字符</source>
+        <translation>%1 含有代碼頁 %2 無法表示的字符</translation>
+    </message>
+    <message>
         <source>无法打开无线设置: %1</source>
         <translation>無法打開無線設置: %1</translation>
     </message>

@@ -229,6 +229,14 @@
         <translation>Could not get the cloud ID: %1</translation>
     </message>
     <message>
+        <source>请输入有效的端口 (1-65535): %1</source>
+        <translation>Please enter a valid port (1-65535): %1</translation>
+    </message>
+    <message>
+        <source>%1 含有代码页 %2 无法表示的字符</source>
+        <translation>%1 holds characters that code page %2 cannot represent</translation>
+    </message>
+    <message>
         <source>无法打开无线设置: %1</source>
         <translation>Cannot open the wireless settings: %1</translation>
     </message>

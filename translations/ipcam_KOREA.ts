@@ -346,6 +346,14 @@
         <translation>클라우드 ID를 가져오지 못했습니다: %1</translation>
     </message>
     <message>
+        <source>请输入有效的端口 (1-65535): %1</source>
+        <translation>올바른 포트를 입력하십시오 (1-65535): %1</translation>
+    </message>
+    <message>
+        <source>%1 含有代码页 %2 无法表示的字符</source>
+        <translation>%1에 코드 페이지 %2(으)로 나타낼 수 없는 문자가 있습니다</translation>
+    </message>
+    <message>
         <source>无法打开无线设置: %1</source>
         <translation>무선 설정을 열 수 없습니다: %1</translation>
     </message>

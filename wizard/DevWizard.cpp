@@ -265,8 +265,8 @@ void TfrmDev::CreateSearchers()
   m_model = new DeviceListModel(m_session->list(), this);
   ui->lvdata->setModel(m_model);
   ui->lvdata->header()->setSortIndicator(-1, Qt::AscendingOrder);
-  connect(ui->lvdata->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          &TfrmDev::lvdataSelectItem);
+  m_model->followSelection(ui->lvdata->selectionModel());
+  connect(m_model, &DeviceListModel::selectedRowChanged, this, &TfrmDev::lvdataSelectItem);
   ApplyLanguage();
   m_troubleShown = false;
   // Only page 2 searches.
@@ -466,8 +466,6 @@ void TfrmDev::lvdataSelectItem()
 {
   if (!m_model)
     return;
-  const QModelIndex current = ui->lvdata->selectionModel()->currentIndex();
-  m_model->setSelectedRow(current.isValid() ? current.row() : -1);
   const TDevInfo *rec = m_model->selectedRecord();
   // A K8 camera tells its version and web version only when asked.
   if (rec && rec->nDevType == FamilyType::K8)

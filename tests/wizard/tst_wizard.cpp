@@ -1,4 +1,5 @@
 #include "app/DemoNetwork.h"
+#include "core/AnsiCodec.h"
 #include "core/LanguageCode.h"
 #include "discovery/SearchSession.h"
 #include "gui/ModalSeam.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -279,6 +281,40 @@ private Q_SLOTS:
     QCOMPARE(list()->model()->index(0, 2).data().toString(), u"127.0.0.11"_s);
     m_window->lvdataColumnClick(2);
     QCOMPARE(list()->model()->index(0, 2).data().toString(), u"127.0.0.16"_s);
+  }
+
+  // A chosen camera that stops answering takes its highlight with it, on any row: Qt must not
+  // move the highlight to a neighbour that Next would not take to page 3.
+  void chosenRowLeavingLeavesNothingHighlighted_data()
+  {
+    QTest::addColumn<int>("position");
+    QTest::newRow("first row") << 0;
+    QTest::newRow("a middle row") << 3;
+    QTest::newRow("last row") << 5;
+  }
+
+  void chosenRowLeavingLeavesNothingHighlighted()
+  {
+    QFETCH(int, position);
+    open();
+    m_window->btngeniusmodeClick();
+    m_window->btnNextClick();
+    QTRY_COMPARE_WITH_TIMEOUT(list()->model()->rowCount(), 6, 10000);
+    QVERIFY(select(list()->model()->index(position, 1).data().toString()));
+    m_window->session()->list().removeAt(position); // what aging does to a silent camera's row
+    QItemSelectionModel *selection = list()->selectionModel();
+    QVERIFY(selection->selectedRows().isEmpty());
+    QVERIFY(!selection->currentIndex().isValid());
+    m_window->btnNextClick();
+    QCOMPARE(m_window->step(), 2);
+    // A row chosen afterwards is the one Next takes.
+    const QString next = list()->model()->index(0, 1).data().toString();
+    QVERIFY(select(next));
+    QCOMPARE(selection->selectedRows(1).value(0).data().toString(), next);
+    m_window->btnNextClick();
+    QCOMPARE(m_window->step(), 3);
+    QCOMPARE(FromAnsi(m_window->Data().szName), next);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->isChecking(), 20000);
   }
 
   void settingsAtStart_data()
