@@ -325,11 +325,14 @@ void TfrmDevFinder::ShowSelectedDevice()
 
 void TfrmDevFinder::updateActions()
 {
-  const bool has = selectedRecord() != nullptr;
+  const TDevInfo *rec = selectedRecord();
+  const bool has = rec != nullptr;
   ui->btnapply->setEnabled(has && !m_applyWait.active());
   ui->btnFill->setEnabled(has && !m_applyWait.active() && !ui->edCurIP->text().isEmpty());
   ui->GetZorviIDBtn->setEnabled(has && !m_cloudCall);
-  ui->btnsetwifi->setEnabled(has && !m_wifiBusy);
+  // A camera-supplied address becomes a host only when it is IPv4: otherwise the button is off
+  // rather than silently doing nothing.
+  ui->btnsetwifi->setEnabled(has && !m_wifiBusy && IsValidIPv4(rec->szIP));
 }
 
 void TfrmDevFinder::showOuterAddress(const TDevInfo &rec)
@@ -507,6 +510,10 @@ void TfrmDevFinder::setFinished(const SetResult &r, const TDevInfo &applied)
     // A set that did not happen is never left looking as if it had.
     ShowMsgBox(this, tr("设置没有完成: %1").arg(r.reason), MsgWarningCaption,
                MsgBox::Ok | MsgBox::IconWarning);
+  } else if (r.outcome == SetOutcome::NothingToSend) {
+    // Nothing went out: said, or the click would look lost.
+    ShowMsgBox(this, tr("没有需要修改的参数: 所有的值都和摄像机当前的一样。"), MsgReminderCaption,
+               MsgBox::Ok | MsgBox::IconInformation);
   }
   if ((nDevType == FamilyType::W4 || nDevType == FamilyType::K5) &&
       (r.outcome == SetOutcome::Acknowledged || r.outcome == SetOutcome::Sent))

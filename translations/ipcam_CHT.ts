@@ -308,6 +308,10 @@
         <translation>%1 含有代碼頁 %2 無法表示的字符</translation>
     </message>
     <message>
+        <source>没有需要修改的参数: 所有的值都和摄像机当前的一样。</source>
+        <translation>沒有需要修改的參數: 所有的值都和攝像機當前的一樣。</translation>
+    </message>
+    <message>
         <source>无法打开无线设置: %1</source>
         <translation>無法打開無線設置: %1</translation>
     </message>

@@ -237,6 +237,10 @@
         <translation>%1 holds characters that code page %2 cannot represent</translation>
     </message>
     <message>
+        <source>没有需要修改的参数: 所有的值都和摄像机当前的一样。</source>
+        <translation>Nothing to change: every value is already the camera's own.</translation>
+    </message>
+    <message>
         <source>无法打开无线设置: %1</source>
         <translation>Cannot open the wireless settings: %1</translation>
     </message>

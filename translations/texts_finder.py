@@ -85,6 +85,8 @@ for src, enu, chs, cht, ko in [("Konto:", "Account:", "账号:", "帳號:", "계
                                ("Sprawdź uwierzytelnienie", "Validate Authentication", "权限", "權限", "인증 확인"),
                                ("OK", "&OK", "确定", "確定(&O)", "확인"), ("Anuluj", "&Cancel", "取消", "取消(&C)", "취소")]:
     add(A, src, {"ENU": enu, "CHS": chs, "CHT": cht, "KOREA": ko})
+f("没有需要修改的参数: 所有的值都和摄像机当前的一样。", "Nothing to change: every value is already the camera's own.",
+  "沒有需要修改的參數: 所有的值都和攝像機當前的一樣。", "변경할 내용이 없습니다: 모든 값이 카메라의 현재 값과 같습니다.")
 f("无法打开无线设置: %1", "Cannot open the wireless settings: %1", "無法打開無線設置: %1",
   "무선 설정을 열 수 없습니다: %1")
 

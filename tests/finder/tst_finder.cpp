@@ -213,6 +213,31 @@ private Q_SLOTS:
     QVERIFY(!camera(SimFamily::K9, u"02:53:49:4D:00:01"_s)->dataOf(SimEvent::Kind::Applied).isEmpty());
   }
 
+  // A K5 set whose values are all the camera's own sends nothing and says so.
+  void applyWithNothingChangedSaysSo()
+  {
+    QVERIFY(select(u"Lobby"_s));
+    SetNextModalAnswer(okPrompt(u"admin"_s));
+    child<QPushButton>("btnapply")->click();
+    QTRY_COMPARE(m_prompts->boxes.size(), 1);
+    QCOMPARE(m_prompts->boxes[0].text, u"没有需要修改的参数: 所有的值都和摄像机当前的一样。"_s);
+    QTRY_VERIFY(!QApplication::overrideCursor());
+    QVERIFY(camera(SimFamily::K5, u"SIMK5000000001"_s)->dataOf(SimEvent::Kind::Applied).isEmpty());
+  }
+
+  // The wireless button never looks usable where its click would do nothing: a camera that
+  // reports an address that is no IPv4 address gets no web request.
+  void wirelessButtonIsOffForAnAddressThatIsNoAddress()
+  {
+    const int row = rowNamed(u"Lobby"_s);
+    QVERIFY(row >= 0);
+    m_window->session().list().record(row)->szIP = "camera.example";
+    QVERIFY(select(u"Porch"_s));
+    QVERIFY(child<QPushButton>("btnsetwifi")->isEnabled());
+    QVERIFY(select(u"Lobby"_s));
+    QVERIFY(!child<QPushButton>("btnsetwifi")->isEnabled());
+  }
+
   void applyWithoutHttpPortWarnsAndSendsNothing()
   {
     QVERIFY(select(u"Warehouse"_s));
