@@ -218,6 +218,10 @@
         <source>Set needs values that the camera did not report: %1. Please choose them first.</source>
         <translation>设置需要摄像机没有报告的值：%1。请先选择这些值。</translation>
     </message>
+    <message>
+        <source>"%1" holds characters that the code page %2 cannot carry: the camera would receive another text. Please change it.</source>
+        <translation>"%1"中含有代码页 %2 无法表示的字符，摄像机会收到不同的文字。请修改。</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSetWifi</name>

@@ -396,6 +396,10 @@
         <source>Set needs values that the camera did not report: %1. Please choose them first.</source>
         <translation>設置需要攝像機沒有報告的值：%1。請先選擇這些值。</translation>
     </message>
+    <message>
+        <source>"%1" holds characters that the code page %2 cannot carry: the camera would receive another text. Please change it.</source>
+        <translation>"%1"中含有代碼頁 %2 無法表示的字符，攝像機會收到不同的文字。請修改。</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSetWifi</name>

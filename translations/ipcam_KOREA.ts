@@ -419,6 +419,10 @@
         <source>Set needs values that the camera did not report: %1. Please choose them first.</source>
         <translation>카메라가 보고하지 않은 값이 필요합니다: %1. 먼저 선택하십시오.</translation>
     </message>
+    <message>
+        <source>"%1" holds characters that the code page %2 cannot carry: the camera would receive another text. Please change it.</source>
+        <translation>"%1"에 코드 페이지 %2(으)로 나타낼 수 없는 문자가 있어 카메라가 다른 텍스트를 받게 됩니다. 수정하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSetWifi</name>

@@ -36,6 +36,11 @@ rows("TWifiDialog", [
     ("Set needs values that the camera did not report: %1. Please choose them first.", None,
      "设置需要摄像机没有报告的值：%1。请先选择这些值。", "設置需要攝像機沒有報告的值：%1。請先選擇這些值。",
      "카메라가 보고하지 않은 값이 필요합니다: %1. 먼저 선택하십시오."),
+    ("\"%1\" holds characters that the code page %2 cannot carry: the camera would receive another text. "
+     "Please change it.", None,
+     "\"%1\"中含有代码页 %2 无法表示的字符，摄像机会收到不同的文字。请修改。",
+     "\"%1\"中含有代碼頁 %2 無法表示的字符，攝像機會收到不同的文字。請修改。",
+     "\"%1\"에 코드 페이지 %2(으)로 나타낼 수 없는 문자가 있어 카메라가 다른 텍스트를 받게 됩니다. 수정하십시오."),
 ])
 
 # K8 and W: designed in English.

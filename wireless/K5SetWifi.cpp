@@ -213,6 +213,12 @@ void Tfrmk5setwifi::btn1Click()
   if (!readyToSend() || !confirmKey())
     return;
   const int security = ui->cbbsafemode->currentIndex();
+  // The request carries the code page's bytes; the key only with a security type.
+  QList<SentValue> texts{{ui->edtssid}};
+  if (security >= 1 && security <= 4)
+    texts.append(SentValue(ui->edtpwd1));
+  if (!fitsCodePage(texts, fts))
+    return;
   WebCall *call = beginWait({ui->btnsearch, ui->lstwifi});
   if (!call)
     return;

@@ -201,6 +201,10 @@ void Tfrmk9SetWifi::btnsaveClick()
     ShowMsgBox(this, strmsg, caption(), MsgBox::Ok);
     return;
   }
+  // The form body carries the code page's bytes.
+  if (!fitsCodePage({{ui->edtssid}, {ui->edtpwd}, {ui->edtIp}, {ui->edtnetmask}, {ui->edtgateway}},
+                    caption()))
+    return;
   const std::optional<K9WifiChoice> c = choice();
   if (!c)
     return;

@@ -244,6 +244,10 @@ void TfrmW4SetWIFI::btnsetClick()
                MsgBox::Ok | MsgBox::IconWarning);
     return;
   }
+  // The request carries the code page's bytes, every key included.
+  if (!fitsCodePage({{ui->edtssid}, {ui->edtkey}, {ui->edtpwd1}, {ui->edtpwd2}, {ui->edtpwd3}, {ui->edtpwd4}},
+                    fts))
+    return;
   WebCall *call = beginWait({ui->btnsearch, ui->lstWifi});
   if (!call)
     return;

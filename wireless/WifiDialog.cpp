@@ -1,5 +1,6 @@
 #include "wireless/WifiDialog.h"
 
+#include "core/AnsiCodec.h"
 #include "gui/UserPrompts.h"
 
 #include <QAbstractButton>
@@ -155,6 +156,24 @@ bool TWifiDialog::readyToSend()
     return false;
   updateSendState();
   return sendBlockedReason().isEmpty();
+}
+
+bool TWifiDialog::fitsCodePage(const QList<SentValue> &texts, const QString &caption)
+{
+  for (const SentValue &v : texts) {
+    auto *edit = qobject_cast<QLineEdit *>(v.control);
+    if (!edit || FitsAnsi(edit->text()))
+      continue;
+    const QString label = v.label.isEmpty() ? labelOf(edit) : v.label;
+    ShowMsgBox(this,
+               tr("\"%1\" holds characters that the code page %2 cannot carry: the camera would receive "
+                  "another text. Please change it.")
+                   .arg(label, AnsiCodec::instance().codePage()),
+               caption, MsgBox::Ok | MsgBox::IconWarning);
+    edit->setFocus();
+    return false;
+  }
+  return true;
 }
 
 WebCall *TWifiDialog::beginWait(const QList<QWidget *> &blocked)

@@ -91,6 +91,9 @@ protected:
   // The check at the start of a Set handler (reachable without its button): false when Set
   // may not send now; the status line says why.
   bool readyToSend();
+  // False, after a message naming the field and the code page, when a text would not reach
+  // the camera as typed (raw requests carry the configured code page's bytes).
+  bool fitsCodePage(const QList<SentValue> &texts, const QString &caption);
   // The name a control is known by: its own caption, or the label that names it.
   QString labelOf(const QWidget *control) const;
 

@@ -182,6 +182,8 @@ private Q_SLOTS:
 
   void cleanup()
   {
+    // A code-page test changes the process-wide codec.
+    QVERIFY(AnsiCodec::instance().setCodePage(u"UTF-8"_s));
     ClearModalAnswers();
     m_demo.reset();
     m_prompts.reset();
@@ -659,6 +661,66 @@ private Q_SLOTS:
     set->click();
     QTRY_VERIFY(!d->isVisible());
     QVERIFY2(received(family).contains(sent), received(family).constData());
+  }
+
+  // The requests of K5, W4 and K9 carry the configured code page's bytes: a text it cannot
+  // hold is refused before anything goes out, naming the field and the code page. K8 and W
+  // send their values as UTF-8, so any text goes.
+  void textOutsideTheCodePage_data()
+  {
+    QTest::addColumn<SimFamily>("family");
+    QTest::addColumn<QString>("codePage");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("label"); // empty: not refused
+    QTest::newRow("K5 SSID, Latin-1")
+        << SimFamily::K5 << u"ISO-8859-1"_s << u"edtssid"_s << u"实验室"_s << u"SSID"_s;
+    QTest::newRow("K5 key, Latin-1") << SimFamily::K5 << u"ISO-8859-1"_s << u"edtpwd1"_s << u"密钥123"_s
+                                     << u"密钥"_s;
+    QTest::newRow("W4 SSID, GBK") << SimFamily::W4 << u"GBK"_s << u"edtssid"_s << u"무선 Lab"_s << u"SSID"_s;
+    QTest::newRow("W4 WPA key, Latin-1")
+        << SimFamily::W4 << u"ISO-8859-1"_s << u"edtkey"_s << u"ключ"_s << u"加密密钥"_s;
+    QTest::newRow("K9 SSID, Latin-1")
+        << SimFamily::K9 << u"ISO-8859-1"_s << u"edtssid"_s << u"实验室"_s << u"SSID"_s;
+    QTest::newRow("K9 key, GBK") << SimFamily::K9 << u"GBK"_s << u"edtpwd"_s << u"비밀번호"_s << u"密码"_s;
+    QTest::newRow("K8 SSID goes as UTF-8")
+        << SimFamily::K8 << u"ISO-8859-1"_s << u"edtSSID"_s << u"实验室"_s << QString();
+  }
+
+  void textOutsideTheCodePage()
+  {
+    QFETCH(SimFamily, family);
+    QFETCH(QString, codePage);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, label);
+    auto d = dialogFor(family);
+    QVERIFY(showAndRead(*d));
+    if (family == SimFamily::K9) { // a save needs a listed network
+      child<QPushButton>(d.get(), "btnsearch")->click();
+      QTRY_VERIFY(!d->isWaiting());
+    }
+    QVERIFY(AnsiCodec::instance().setCodePage(codePage));
+    QVERIFY(!FitsAnsi(text));
+    Steps steps{{field, text}};
+    if (family == SimFamily::K5 && field == u"edtpwd1"_s)
+      steps.append({u"edtpwd2"_s, text});
+    apply(d.get(), steps);
+    camera(family)->clearEvents();
+    const Form form = formOf(family);
+    child<QPushButton>(d.get(), form.set)->click();
+    if (label.isEmpty()) {
+      QTRY_VERIFY(!d->isVisible());
+      QCOMPARE(m_demo->web().state(camera(family)).ssid, text.toUtf8());
+      return;
+    }
+    QCOMPARE(m_prompts->boxes.size(), 1);
+    const QString message = m_prompts->boxes[0].text;
+    QVERIFY2(message.contains(u'"' + label + u'"') && message.contains(codePage), qPrintable(message));
+    QVERIFY(d->isVisible());
+    QCOMPARE(QApplication::focusWidget(), d->findChild<QWidget *>(field));
+    QTest::qWait(300);
+    QVERIFY2(received(family).isEmpty(), received(family).constData());
   }
 
   // While the camera is awaited, the buttons that would start another exchange are off and the
