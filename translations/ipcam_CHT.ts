@@ -400,6 +400,18 @@
         <source>The camera's list of access points could not be read.</source>
         <translation>無法讀取攝像機的無線網絡列表。</translation>
     </message>
+    <message>
+        <source>Waiting for the camera...</source>
+        <translation>正在等待攝像機...</translation>
+    </message>
+    <message>
+        <source>Set needs values that the camera did not report: %1. Please choose them first.</source>
+        <translation>設置需要攝像機沒有報告的值：%1。請先選擇這些值。</translation>
+    </message>
+    <message>
+        <source>"%1" holds characters that the code page %2 cannot carry: the camera would receive another text. Please change it.</source>
+        <translation>"%1"中含有代碼頁 %2 無法表示的字符，攝像機會收到不同的文字。請修改。</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSetWifi</name>
@@ -679,6 +691,10 @@
     <message>
         <source>请在列表中选择无线网络!</source>
         <translation>請在列表中選擇無線網絡!</translation>
+    </message>
+    <message>
+        <source>The camera did not report its MAC address, which a save sends back: the settings cannot be saved. Close the dialog and open it again to read the camera once more.</source>
+        <translation>攝像機沒有報告其MAC地址，而保存時需要將其發回：無法保存設置。請關閉對話框後重新打開，再次讀取攝像機。</translation>
     </message>
 </context>
 <context>

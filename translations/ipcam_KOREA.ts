@@ -423,6 +423,18 @@
         <source>The camera's list of access points could not be read.</source>
         <translation>카메라의 무선 네트워크 목록을 읽을 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Waiting for the camera...</source>
+        <translation>카메라를 기다리는 중...</translation>
+    </message>
+    <message>
+        <source>Set needs values that the camera did not report: %1. Please choose them first.</source>
+        <translation>카메라가 보고하지 않은 값이 필요합니다: %1. 먼저 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>"%1" holds characters that the code page %2 cannot carry: the camera would receive another text. Please change it.</source>
+        <translation>"%1"에 코드 페이지 %2(으)로 나타낼 수 없는 문자가 있어 카메라가 다른 텍스트를 받게 됩니다. 수정하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSetWifi</name>
@@ -754,6 +766,10 @@
     <message>
         <source>请在列表中选择无线网络!</source>
         <translation>목록에서 무선 네트워크를 선택하십시오!</translation>
+    </message>
+    <message>
+        <source>The camera did not report its MAC address, which a save sends back: the settings cannot be saved. Close the dialog and open it again to read the camera once more.</source>
+        <translation>카메라가 MAC 주소를 보고하지 않았습니다. 저장할 때 이 주소를 다시 보내야 하므로 설정을 저장할 수 없습니다. 대화 상자를 닫았다가 다시 열어 카메라를 다시 읽으십시오.</translation>
     </message>
 </context>
 <context>

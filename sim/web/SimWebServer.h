@@ -30,6 +30,9 @@ struct SimWifiState
   bool enabled = true;
   QByteArray uid; // cloud ID (K5 and W)
   int reboots = 0;
+  // Reply lines that mention any of these are left out, as by a firmware that does not report
+  // them (a variable's or an element's name: "wifi_enable", "<network>", "-dhcpen").
+  QList<QByteArray> unreported;
 };
 
 // Serves each camera's family web requests on its own address and HTTP port, as the cameras
