@@ -5,6 +5,7 @@
 #include "app/WirelessTour.h"
 #include "core/AnsiCodec.h"
 #include "core/AppConfig.h"
+#include "gui/AppTitle.h"
 #include "gui/UserPrompts.h"
 #include "wizard/DevWizard.h"
 
@@ -13,6 +14,8 @@
 int main(int argc, char **argv)
 {
   FinderApplication app(argc, argv);
+  // The wizard replaces it by language.
+  SetApplicationTitle(QStringLiteral("网络摄像机*查找器"));
 
   SingleInstance instance;
   if (!ClaimSingleInstance(instance))
@@ -33,7 +36,6 @@ int main(int argc, char **argv)
     config = demo.redirect(config);
   }
 
-  app.setApplicationDisplayName(QStringLiteral("网络摄像机*查找器"));
   // The wizard reads the stored language and start mode itself; closing it ends the program.
   TfrmDev window(config, store);
   if (const QScreen *screen = window.screen())

@@ -16,6 +16,8 @@ DeviceListModel::~DeviceListModel()
 
 void DeviceListModel::listDestroyed()
 {
+  if (m_list)
+    dropSelectionIn(0, m_list->count() - 1);
   beginResetModel();
   m_list = nullptr;
   endResetModel();
@@ -76,18 +78,23 @@ void DeviceListModel::rowsInserted()
 
 void DeviceListModel::rowsAboutToBeRemoved(int first, int last)
 {
-  m_selectedGoing = m_selected.isValid() && m_selected.row() >= first && m_selected.row() <= last;
+  dropSelectionIn(first, last);
   beginRemoveRows({}, first, last);
 }
 
 void DeviceListModel::rowsRemoved()
 {
   endRemoveRows();
-  if (m_selectedGoing) {
-    m_selectedGoing = false;
-    m_selected = QPersistentModelIndex();
-    Q_EMIT selectedRowRemoved();
-  }
+}
+
+void DeviceListModel::dropSelectionIn(int first, int last)
+{
+  if (!m_selected.isValid() || m_selected.row() < first || m_selected.row() > last)
+    return;
+  if (m_selection)
+    m_selection->clear(); // tells selectRow, which tells the window
+  else
+    selectRow({});
 }
 
 void DeviceListModel::sort(int column, Qt::SortOrder order)
@@ -109,9 +116,37 @@ Qt::SortOrder DeviceListModel::columnClicked(int column)
   return order;
 }
 
+void DeviceListModel::followSelection(QItemSelectionModel *selection)
+{
+  if (m_selection)
+    m_selection->disconnect(this);
+  m_selection = selection;
+  if (!selection)
+    return;
+  connect(selection, &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex &current) { selectRow(current); });
+  selectRow(selection->currentIndex());
+}
+
 void DeviceListModel::setSelectedRow(int row)
 {
-  m_selected = row >= 0 && row < rowCount() ? QPersistentModelIndex(index(row, 0)) : QPersistentModelIndex();
+  const QModelIndex at = row >= 0 && row < rowCount() ? index(row, 0) : QModelIndex();
+  if (!m_selection)
+    return selectRow(at);
+  if (at.isValid())
+    m_selection->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  else
+    m_selection->clear();
+}
+
+void DeviceListModel::selectRow(const QModelIndex &current)
+{
+  const QModelIndex row =
+      current.isValid() && current.model() == this ? current.siblingAtColumn(0) : QModelIndex();
+  if (row == QModelIndex(m_selected))
+    return;
+  m_selected = QPersistentModelIndex(row);
+  Q_EMIT selectedRowChanged();
 }
 
 int DeviceListModel::selectedRow() const

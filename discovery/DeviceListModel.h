@@ -3,7 +3,9 @@
 #include "discovery/DeviceList.h"
 
 #include <QAbstractTableModel>
+#include <QItemSelectionModel>
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QStringList>
 
 // Shows a DeviceList in a Qt item view: column 0 is the family caption, then the layout's
@@ -34,15 +36,22 @@ public:
   // column sorts ascending. Returns the order used (for the header's indicator).
   Qt::SortOrder columnClicked(int column);
 
+  // The view's selection the window follows: its current row is the selected one. Before the
+  // selected row leaves the list (or the list goes) the selection is cleared, so Qt does not
+  // move the highlight to a neighbour that the window neither shows nor acts on.
+  void followSelection(QItemSelectionModel *selection);
+
   // The row the window shows details of, followed through sorts and removals of other rows;
-  // -1 for none.
+  // -1 for none. With a followed selection, setting it moves the view's selection as a click
+  // does.
   void setSelectedRow(int row);
   int selectedRow() const;
   const TDevInfo *selectedRecord() const;
 
 Q_SIGNALS:
-  // The selected row left the list (its camera stopped answering, or the list was emptied).
-  void selectedRowRemoved();
+  // Another row (or none) is selected: a click, or the selected row left the list (its camera
+  // stopped answering, or the list was emptied).
+  void selectedRowChanged();
 
 private:
   void rowsAboutToBeInserted(int first, int last) override;
@@ -53,12 +62,15 @@ private:
   void aboutToReorder() override;
   void reordered() override;
   void listDestroyed() override;
+  void selectRow(const QModelIndex &index);
+  // The selected row is about to leave: the window is told while the rows are still there.
+  void dropSelectionIn(int first, int last);
 
   DeviceList *m_list;
   int m_sortColumn = 0;
   bool m_sortAscending = false; // so that the first click on the first column sorts ascending
   QPersistentModelIndex m_selected;
-  bool m_selectedGoing = false;
+  QPointer<QItemSelectionModel> m_selection;
   QStringList m_headers;
   QModelIndexList m_persistentBefore;
   std::vector<const DeviceRow *> m_persistentRows;

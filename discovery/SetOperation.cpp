@@ -23,23 +23,24 @@ struct FamilySockets
 {
   QList<Channel> on;
   QList<Channel> offAfter;
+  QList<Channel> answer; // where the family's answer to a set arrives
 };
 
 FamilySockets socketsOf(int type)
 {
   switch (type) {
   case FamilyType::W4:
-    return {{Channel::W4Sender, Channel::W4Receiver}, {Channel::W4Sender}};
+    return {{Channel::W4Sender, Channel::W4Receiver}, {Channel::W4Sender}, {Channel::W4Receiver}};
   case FamilyType::K8:
-    return {{Channel::K8}, {Channel::K8}};
+    return {{Channel::K8}, {Channel::K8}, {}};
   case FamilyType::K5:
-    return {{Channel::K5Sender}, {Channel::K5Sender}};
+    return {{Channel::K5Sender}, {Channel::K5Sender}, {}};
   case FamilyType::W:
-    return {{Channel::W}, {Channel::W}};
+    return {{Channel::W}, {Channel::W}, {}};
   case FamilyType::K9:
-    return {{Channel::K9}, {}}; // its status reply comes later
+    return {{Channel::K9}, {}, {Channel::K9}}; // its status reply comes later
   }
-  return {{}, {}};
+  return {{}, {}, {}};
 }
 
 } // namespace
@@ -71,6 +72,7 @@ void SetOperation::start(const TDevInfo &oldInfo, const TDevInfo &newInfo, const
   ++m_run;
   const int type = oldInfo.nDevType;
   const FamilySockets sockets = socketsOf(type);
+  m_answerChannels = sockets.answer;
   for (Channel c : std::as_const(sockets.on)) {
     QString error;
     if (!m_session.setActive(c, true, &error)) {
@@ -82,6 +84,11 @@ void SetOperation::start(const TDevInfo &oldInfo, const TDevInfo &newInfo, const
   if (caller == SetCaller::Wizard)
     for (Channel c : std::as_const(sockets.offAfter))
       m_session.setActive(c, false);
+}
+
+bool SetOperation::listensOn(SearchSession::Channel channel) const
+{
+  return m_running && m_answerTimer.isActive() && m_answerChannels.contains(channel);
 }
 
 bool SetOperation::dispatch(const TDevInfo &oldInfo, const TDevInfo &newInfo, const QString &user,

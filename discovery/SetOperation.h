@@ -1,13 +1,12 @@
 #pragma once
 
 #include "core/DevInfo.h"
+#include "discovery/SearchSession.h"
 
 #include <QMetaObject>
 #include <QObject>
 #include <QString>
 #include <QTimer>
-
-class SearchSession;
 
 // What became of a set command, as far as this side can know.
 enum class SetOutcome {
@@ -54,6 +53,9 @@ public:
   void start(const TDevInfo &oldInfo, const TDevInfo &newInfo, const QString &user, const QString &password,
              SetCaller caller);
   bool isRunning() const { return m_running; }
+  // Whether the running set awaits its answer through that socket: a caller that switches
+  // sockets off (the wizard leaving its list page) keeps this one until the set has ended.
+  bool listensOn(SearchSession::Channel channel) const;
   // Stops waiting for an answer; finished() is not emitted.
   void cancel();
 
@@ -83,6 +85,7 @@ private:
   bool m_running = false;
   unsigned m_run = 0; // a result queued for an earlier, cancelled run is dropped
   QTimer m_answerTimer;
+  QList<SearchSession::Channel> m_answerChannels; // of the running set's family
   QString m_silence;
   QMetaObject::Connection m_answer, m_dropped;
 };

@@ -14,6 +14,7 @@
 #include "discovery/SetOperation.h"
 #include "finder/AuthInput.h"
 #include "finder/Authority.h"
+#include "gui/AppTitle.h"
 #include "gui/ModalSeam.h"
 #include "gui/UserPrompts.h"
 
@@ -76,6 +77,16 @@ void CheckReachable(QObject *context, const QByteArray &host, quint16 port, int 
   socket->connectToHost(QHostAddress(QString::fromLatin1(host)), port);
 }
 
+// A label's caption as the name of its box in a message: no accelerator, no closing colon.
+QString fieldName(const QLabel *label)
+{
+  QString name = label->text();
+  name.remove(u'&');
+  while (name.endsWith(u':') || name.endsWith(u'：') || name.endsWith(u' '))
+    name.chop(1);
+  return name;
+}
+
 } // namespace
 
 TfrmDevFinder::TfrmDevFinder(const AppConfig &config, QWidget *parent)
@@ -88,7 +99,6 @@ TfrmDevFinder::TfrmDevFinder(const AppConfig &config, QWidget *parent)
 TfrmDevFinder::~TfrmDevFinder()
 {
   m_timer.stop();
-  setWifiWaiting(false);
   FreeAdapterList(m_Cards);
 }
 
@@ -117,10 +127,11 @@ void TfrmDevFinder::FormCreate()
   header->setStretchLastSection(true);
 
   connect(header, &QHeaderView::sectionClicked, this, &TfrmDevFinder::ListViewColumnClick);
-  connect(ui->ListView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          &TfrmDevFinder::ListViewSelectItem);
+  m_model->followSelection(ui->ListView->selectionModel());
+  connect(m_model, &DeviceListModel::selectedRowChanged, this, &TfrmDevFinder::ListViewSelectItem);
+  connect(m_model, &QAbstractItemModel::rowsInserted, this,
+          [this](const QModelIndex &, int first, int last) { reselectIfBack(first, last); });
   connect(ui->ListView, &QAbstractItemView::doubleClicked, this, &TfrmDevFinder::btnopeninClick);
-  connect(m_model, &DeviceListModel::selectedRowRemoved, this, &TfrmDevFinder::ShowSelectedDevice);
   connect(ui->cbbnettype, &QComboBox::activated, this, &TfrmDevFinder::cbbnettypeChange);
   connect(ui->rbfix, &QRadioButton::clicked, this, &TfrmDevFinder::rbfixClick);
   connect(ui->rbauto, &QRadioButton::clicked, this, &TfrmDevFinder::rbfixClick);
@@ -135,7 +146,7 @@ void TfrmDevFinder::FormCreate()
   connect(ui->btnsetwifi, &QPushButton::clicked, this, &TfrmDevFinder::btnsetwifiClick);
   connect(&m_session->k8(), &TMYSearchK8::WM_DEVINFO_K8, this, &TfrmDevFinder::WMDevInfoK8);
   connect(m_setOp.get(), &SetOperation::finished, this,
-          [this](const SetResult &r) { setFinished(r, m_pendingType); });
+          [this](const SetResult &r) { setFinished(r, m_applied); });
   connect(&m_timer, &QTimer::timeout, this, &TfrmDevFinder::Timer1Timer);
 
   ShowSelectedDevice();
@@ -212,8 +223,9 @@ void TfrmDevFinder::ListViewColumnClick(int column)
 
 void TfrmDevFinder::ListViewSelectItem()
 {
-  const QModelIndex current = ui->ListView->selectionModel()->currentIndex();
-  m_model->setSelectedRow(current.isValid() ? current.row() : -1);
+  // A row chosen while a camera is searched afresh: that camera is no longer brought back.
+  if (selectedRecord())
+    m_reselectType = 0;
   ShowSelectedDevice();
 }
 
@@ -232,12 +244,12 @@ void TfrmDevFinder::ShowSelectedDevice()
 {
   const TDevInfo *rec = selectedRecord();
   const bool has = rec != nullptr;
-  ui->btnapply->setEnabled(has && !m_setOp->isRunning());
   for (int i = 0; i < ui->PageControl1->count(); ++i)
     SetControlsEnabled(ui->PageControl1->widget(i), has);
-  ui->btnsetwifi->setEnabled(has && !m_wifiBusy);
-  ui->btnFill->setEnabled(has && !ui->edCurIP->text().isEmpty());
+  updateActions();
   ui->edtname->setReadOnly(false);
+  // The cloud ID this camera told earlier, never another camera's.
+  ui->EdtZorviID->setText(has ? FromAnsi(rec->Uid) : QString());
 
   if (!has) {
     ui->edtname->clear();
@@ -312,6 +324,18 @@ void TfrmDevFinder::ShowSelectedDevice()
   }
 }
 
+void TfrmDevFinder::updateActions()
+{
+  const TDevInfo *rec = selectedRecord();
+  const bool has = rec != nullptr;
+  ui->btnapply->setEnabled(has && !m_applyWait.active());
+  ui->btnFill->setEnabled(has && !m_applyWait.active() && !ui->edCurIP->text().isEmpty());
+  ui->GetZorviIDBtn->setEnabled(has && !m_cloudCall);
+  // A camera-supplied address becomes a host only when it is IPv4: otherwise the button is off
+  // rather than silently doing nothing.
+  ui->btnsetwifi->setEnabled(has && !m_wifiBusy && IsValidIPv4(rec->szIP));
+}
+
 void TfrmDevFinder::showOuterAddress(const TDevInfo &rec)
 {
   if (rec.szDDnsServer.isEmpty() || rec.szDDnsUser.isEmpty())
@@ -374,34 +398,39 @@ void TfrmDevFinder::cmbCardsChange()
     for (std::size_t k = 0; k < std::size(boxes); ++k)
       boxes[k]->setText(QString::fromLatin1(values[k]));
   }
-  ui->btnFill->setEnabled(selectedRecord() && !ui->edCurIP->text().isEmpty());
+  updateActions();
 }
 
-bool TfrmDevFinder::addressesAreValid()
+void TfrmDevFinder::refuseInput(QWidget *box, const QString &text)
+{
+  ShowMsgBox(this, text, MsgWarningCaption, MsgBox::Ok | MsgBox::IconWarning);
+  box->setFocus();
+}
+
+bool TfrmDevFinder::addressesAreValid(const TDevInfo &old)
 {
   struct Box
   {
     QLineEdit *edit;
     QLabel *label;
     bool mayBeEmpty;
+    const QByteArray &reported;
   };
-  const Box boxes[] = {{ui->edtip, ui->Label5, false},
-                       {ui->edtnetmask, ui->Label6, false},
-                       {ui->edtgateway, ui->Label8, false},
-                       {ui->edtmaindnsserver, ui->Label11, true},
-                       {ui->edtseconddnsserver, ui->Label13, true}};
+  const Box boxes[] = {{ui->edtip, ui->Label5, false, old.szIP},
+                       {ui->edtnetmask, ui->Label6, false, old.szSubMask},
+                       {ui->edtgateway, ui->Label8, false, old.szGateway},
+                       {ui->edtmaindnsserver, ui->Label11, true, old.szDnsServer},
+                       {ui->edtseconddnsserver, ui->Label13, true, old.szDnsServer2}};
   for (const Box &b : boxes) {
+    // A box the user cannot edit (an address under DHCP or PPPoE, DNS obtained automatically)
+    // goes back exactly as the camera reported it: it changes nothing, so it is not judged.
+    if (!b.edit->isEnabled() && b.edit->text() == FromAnsi(b.reported))
+      continue;
     const QString text = b.edit->text().trimmed();
     if ((b.mayBeEmpty && text.isEmpty()) || IsValidIPv4(QStringView(text)))
       continue;
     // A typo would move the camera to an address nobody can reach.
-    QString name = b.label->text();
-    name.remove(u'&');
-    while (name.endsWith(u':') || name.endsWith(u' '))
-      name.chop(1);
-    ShowMsgBox(this, tr("请输入有效的IP地址: %1").arg(name), MsgWarningCaption,
-               MsgBox::Ok | MsgBox::IconWarning);
-    b.edit->setFocus();
+    refuseInput(b.edit, tr("请输入有效的IP地址: %1").arg(fieldName(b.label)));
     return false;
   }
   return true;
@@ -409,9 +438,18 @@ bool TfrmDevFinder::addressesAreValid()
 
 bool TfrmDevFinder::CollectDetails(TDevInfo &n)
 {
-  const TDevInfo &old = n;
+  const TDevInfo old = n;
+  // Names travel as code-page bytes: a character the code page lacks would reach the camera
+  // as another one. A name left as the camera sent it goes back byte for byte.
+  const QString name = ui->edtname->text();
+  if (name != FromAnsi(old.szName) && !FitsAnsi(name)) {
+    refuseInput(
+        ui->edtname,
+        tr("%1 含有代码页 %2 无法表示的字符").arg(fieldName(ui->Label2), AnsiCodec::instance().codePage()));
+    return false;
+  }
   DetailsInput in = DetailsOf(old);
-  in.name = ui->edtname->text();
+  in.name = name;
   in.httpPort = ui->httpport->text();
   in.netTypeIndex = ui->cbbnettype->currentIndex();
   in.ip = ui->edtip->text();
@@ -422,12 +460,16 @@ bool TfrmDevFinder::CollectDetails(TDevInfo &n)
   in.dns2 = ui->edtseconddnsserver->text();
   const CollectResult r = ::CollectDetails(n, in);
   if (r != CollectResult::Ok) {
-    ShowMsgBox(this, MsgEnterHttpPort, MsgWarningCaption, MsgBox::Ok | MsgBox::IconWarning);
-    ui->httpport->setFocus();
+    refuseInput(ui->httpport, MsgEnterHttpPort);
+    return false;
+  }
+  // Port 0 would take the camera's web server off the network.
+  if (n.Port == 0) {
+    refuseInput(ui->httpport, tr("请输入有效的端口 (1-65535): %1").arg(fieldName(ui->Label3)));
     return false;
   }
   ui->edtseconddnsserver->setText(in.dns2);
-  return addressesAreValid();
+  return addressesAreValid(old);
 }
 
 void TfrmDevFinder::btnapplyClick()
@@ -450,27 +492,17 @@ void TfrmDevFinder::btnapplyClick()
     user = prompt.user();
     password = prompt.password();
   }
-  m_pendingType = old.nDevType;
-  setBusy(true);
+  m_applied = old;
+  m_applyWait.begin();
+  updateActions();
   m_setOp->start(old, n, user, password, SetCaller::Finder);
 }
 
-void TfrmDevFinder::setBusy(bool busy)
+void TfrmDevFinder::setFinished(const SetResult &r, const TDevInfo &applied)
 {
-  if (busy == m_busy)
-    return;
-  m_busy = busy;
-  if (busy)
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-  else
-    QApplication::restoreOverrideCursor();
-  ui->btnapply->setEnabled(!busy && selectedRecord());
-  ui->btnFill->setEnabled(!busy && selectedRecord() && !ui->edCurIP->text().isEmpty());
-}
-
-void TfrmDevFinder::setFinished(const SetResult &r, int nDevType)
-{
-  setBusy(false);
+  m_applyWait.end();
+  updateActions();
+  const int nDevType = applied.nDevType;
   if (nDevType == FamilyType::K9 && r.outcome == SetOutcome::Acknowledged) {
     ShowMsgBox(nullptr, QStringLiteral("设置成功!"), QStringLiteral("提示"), MsgBox::Ok);
   } else if (nDevType == FamilyType::K9 && r.outcome == SetOutcome::Refused) {
@@ -479,11 +511,51 @@ void TfrmDevFinder::setFinished(const SetResult &r, int nDevType)
     // A set that did not happen is never left looking as if it had.
     ShowMsgBox(this, tr("设置没有完成: %1").arg(r.reason), MsgWarningCaption,
                MsgBox::Ok | MsgBox::IconWarning);
+  } else if (r.outcome == SetOutcome::NothingToSend) {
+    // Nothing went out: said, or the click would look lost.
+    ShowMsgBox(this, tr("没有需要修改的参数: 所有的值都和摄像机当前的一样。"), MsgReminderCaption,
+               MsgBox::Ok | MsgBox::IconInformation);
   }
-  // The camera reappears with its new values after a fresh search.
   if ((nDevType == FamilyType::W4 || nDevType == FamilyType::K5) &&
       (r.outcome == SetOutcome::Acknowledged || r.outcome == SetOutcome::Sent))
-    btnsearchClick();
+    searchAgainFor(applied);
+}
+
+void TfrmDevFinder::searchAgainFor(const TDevInfo &camera)
+{
+  // The camera reappears with its new values after a fresh search: its row goes and its next
+  // answer lists it anew. Another camera's row, and a row chosen meanwhile with whatever the
+  // user typed for it, stay as they are.
+  const FamilyInfo *family = FindFamily(camera.nDevType);
+  if (!family)
+    return;
+  const QByteArray key = RowKeyOf(camera, *family);
+  DeviceList &list = m_session->list();
+  const int row = list.find(camera.nDevType, key);
+  const bool selected = row >= 0 && row == m_model->selectedRow();
+  list.removeAt(row);
+  if (selected) {
+    m_reselectType = camera.nDevType;
+    m_reselectKey = key;
+  }
+  SearchAll();
+  updateCount();
+}
+
+void TfrmDevFinder::reselectIfBack(int first, int last)
+{
+  if (m_reselectType == 0 || selectedRecord())
+    return;
+  const FamilyInfo *family = FindFamily(m_reselectType);
+  for (int row = first; family && row <= last; ++row) {
+    const TDevInfo *rec = m_model->recordAt(row);
+    if (rec && rec->nDevType == m_reselectType && RowKeyOf(*rec, *family) == m_reselectKey) {
+      m_reselectType = 0;
+      m_model->setSelectedRow(row);
+      ui->ListView->scrollTo(m_model->index(row, 0));
+      return;
+    }
+  }
 }
 
 void TfrmDevFinder::btnFillClick()
@@ -555,25 +627,31 @@ void TfrmDevFinder::GetZorviIDBtnClick()
     return;
   WebTarget target{rec.szIP, rec.Port, ToAnsi(prompt.user().trimmed()), ToAnsi(prompt.password().trimmed())};
   m_cloudCall = std::make_unique<WebCall>(target, WebLimits::FromConfig(m_config));
-  ui->GetZorviIDBtn->setEnabled(false);
-  QApplication::setOverrideCursor(Qt::BusyCursor);
+  m_cloudWait.begin();
+  updateActions();
   FetchCloudId(*m_cloudCall, rec.nDevType, rec.Uid, [this, rec](const WebResult<QByteArray> &r) {
-    QApplication::restoreOverrideCursor();
     // Destroyed from the event loop: this runs inside the call's own handler.
     m_cloudCall.release()->deleteLater();
-    ui->GetZorviIDBtn->setEnabled(selectedRecord() != nullptr);
+    m_cloudWait.end();
+    updateActions();
     if (!r.ok()) {
       ShowMsgBox(this, tr("获取云号失败: %1").arg(OutcomeText(r.outcome)), MsgWarningCaption,
                  MsgBox::Ok | MsgBox::IconWarning);
       return;
     }
+    // The answer belongs to the camera asked: kept in its row, shown only while its row is
+    // the one in the pane.
     const FamilyInfo *family = FindFamily(rec.nDevType);
     const int row = family ? m_session->list().find(rec.nDevType, RowKeyOf(rec, *family)) : -1;
-    if (row >= 0)
-      m_session->list().record(row)->Uid = r.value;
-    if (selectedRecord() && row == m_model->selectedRow())
-      ui->EdtZorviID->setText(FromAnsi(r.value));
-    ui->edVersion->setText(FromAnsi(rec.szVersion));
+    if (row < 0)
+      return;
+    TDevInfo &asked = *m_session->list().record(row);
+    asked.Uid = r.value;
+    if (row != m_model->selectedRow())
+      return;
+    ui->EdtZorviID->setText(FromAnsi(r.value));
+    if (rec.nDevType != FamilyType::K5) // the K5 exchange leaves the version box alone
+      ui->edVersion->setText(FromAnsi(asked.szVersion));
   });
 }
 
@@ -590,7 +668,7 @@ void TfrmDevFinder::btnsetwifiClick()
   if (!known || !IsValidIPv4(rec.szIP))
     return;
   m_wifiBusy = true;
-  ui->btnsetwifi->setEnabled(false);
+  updateActions();
   setWifiWaiting(true);
   CheckReachable(this, rec.szIP, rec.Port, WebLimits::FromConfig(m_config).connectMs,
                  [this, rec](bool ok) { wifiReachable(rec, ok); });
@@ -602,7 +680,7 @@ void TfrmDevFinder::wifiReachable(const TDevInfo &rec, bool reachable)
   if (!reachable) {
     ShowMsgBox(this,
                Fconurl + QStringLiteral(" http://%1:%2").arg(QString::fromLatin1(rec.szIP)).arg(rec.Port),
-               QGuiApplication::applicationDisplayName(), MsgBox::Ok);
+               ApplicationTitle(), MsgBox::Ok);
     return endWifi();
   }
   const bool k9OrK5 = rec.nDevType == FamilyType::K9 || rec.nDevType == FamilyType::K5;
@@ -662,20 +740,19 @@ void TfrmDevFinder::openWifiDialog(int nDevType, const WebTarget &target)
 
 void TfrmDevFinder::setWifiWaiting(bool waiting)
 {
-  if (waiting == m_wifiWaiting)
-    return;
-  m_wifiWaiting = waiting;
+  // The button stays off from the click to the dialog's end (m_wifiBusy); the cursor shows
+  // only the waits on the camera, not the prompt.
   if (waiting)
-    QApplication::setOverrideCursor(Qt::BusyCursor);
+    m_wifiWait.begin();
   else
-    QApplication::restoreOverrideCursor();
+    m_wifiWait.end();
 }
 
 void TfrmDevFinder::endWifi()
 {
   setWifiWaiting(false);
   m_wifiBusy = false;
-  ui->btnsetwifi->setEnabled(selectedRecord() != nullptr);
+  updateActions();
 }
 
 void TfrmDevFinder::WMDevInfoK8(const TDevInfo *dev)

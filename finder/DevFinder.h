@@ -2,6 +2,7 @@
 
 #include "core/AppConfig.h"
 #include "core/DevInfo.h"
+#include "gui/BusyState.h"
 #include "hostnet/AdapterInventory.h"
 
 #include <QString>
@@ -66,11 +67,16 @@ private:
   void ApplyLanguage();
   void SetControlsEnabled(QWidget *container, bool enabled);
   bool CollectDetails(TDevInfo &n);
-  bool addressesAreValid();
+  bool addressesAreValid(const TDevInfo &old);
+  void refuseInput(QWidget *box, const QString &text);
   void showOuterAddress(const TDevInfo &rec);
   void updateCount();
-  void setBusy(bool busy);
-  void setFinished(const SetResult &result, int nDevType);
+  // Enables the buttons that act on the selected camera: off without a selection, and off
+  // while their own wait runs (a click then would be ignored, so it cannot be made).
+  void updateActions();
+  void setFinished(const SetResult &result, const TDevInfo &applied);
+  void searchAgainFor(const TDevInfo &camera);
+  void reselectIfBack(int first, int last);
   const TDevInfo *selectedRecord() const;
   void wifiReachable(const TDevInfo &rec, bool reachable);
   void wifiProbed(const TDevInfo &rec, const WebTarget &target, WebOutcome outcome);
@@ -86,13 +92,16 @@ private:
   std::unique_ptr<WebCall> m_cloudCall; // while a cloud ID is being fetched
   std::unique_ptr<WebCall> m_wifiCall;  // while the wireless button's login probe runs
   bool m_wifiBusy = false;              // from the wireless button's click to its dialog's end
-  bool m_wifiWaiting = false;           // the busy cursor of the wireless button is on
+  // The waits on a camera; each ends with its answer or with the window.
+  BusyState m_applyWait, m_cloudWait, m_wifiWait;
   AdapterList m_Cards;
   QString m_socketTrouble;
   bool m_shown = false;
-  bool m_busy = false;
   QTimer m_timer;
-  int m_pendingType = 0; // the family of the set under way
+  TDevInfo m_applied; // the camera of the set under way, as listed
+  // A camera searched afresh while selected: selected again when it is listed again.
+  int m_reselectType = 0;
+  QByteArray m_reselectKey;
 
   // Language texts, set once at creation.
   QString MsgEnterHttpPort, MsgWarningCaption, MsgConfirmAutoConfig, MsgReminderCaption, MsgNotFixedIP,

@@ -210,6 +210,18 @@
         <source>The camera's list of access points could not be read.</source>
         <translation>无法读取摄像机的无线网络列表。</translation>
     </message>
+    <message>
+        <source>Waiting for the camera...</source>
+        <translation>正在等待摄像机...</translation>
+    </message>
+    <message>
+        <source>Set needs values that the camera did not report: %1. Please choose them first.</source>
+        <translation>设置需要摄像机没有报告的值：%1。请先选择这些值。</translation>
+    </message>
+    <message>
+        <source>"%1" holds characters that the code page %2 cannot carry: the camera would receive another text. Please change it.</source>
+        <translation>"%1"中含有代码页 %2 无法表示的字符，摄像机会收到不同的文字。请修改。</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSetWifi</name>
@@ -341,6 +353,10 @@
     <message>
         <source>K9 Set WIFI</source>
         <translation>K9 WIFI设置</translation>
+    </message>
+    <message>
+        <source>The camera did not report its MAC address, which a save sends back: the settings cannot be saved. Close the dialog and open it again to read the camera once more.</source>
+        <translation>摄像机没有报告其MAC地址，而保存时需要将其发回：无法保存设置。请关闭对话框后重新打开，再次读取摄像机。</translation>
     </message>
 </context>
 <context>

@@ -300,6 +300,18 @@
         <translation>獲取雲號失敗: %1</translation>
     </message>
     <message>
+        <source>请输入有效的端口 (1-65535): %1</source>
+        <translation>請輸入有效的端口 (1-65535): %1</translation>
+    </message>
+    <message>
+        <source>%1 含有代码页 %2 无法表示的字符</source>
+        <translation>%1 含有代碼頁 %2 無法表示的字符</translation>
+    </message>
+    <message>
+        <source>没有需要修改的参数: 所有的值都和摄像机当前的一样。</source>
+        <translation>沒有需要修改的參數: 所有的值都和攝像機當前的一樣。</translation>
+    </message>
+    <message>
         <source>无法打开无线设置: %1</source>
         <translation>無法打開無線設置: %1</translation>
     </message>
@@ -387,6 +399,18 @@
     <message>
         <source>The camera's list of access points could not be read.</source>
         <translation>無法讀取攝像機的無線網絡列表。</translation>
+    </message>
+    <message>
+        <source>Waiting for the camera...</source>
+        <translation>正在等待攝像機...</translation>
+    </message>
+    <message>
+        <source>Set needs values that the camera did not report: %1. Please choose them first.</source>
+        <translation>設置需要攝像機沒有報告的值：%1。請先選擇這些值。</translation>
+    </message>
+    <message>
+        <source>"%1" holds characters that the code page %2 cannot carry: the camera would receive another text. Please change it.</source>
+        <translation>"%1"中含有代碼頁 %2 無法表示的字符，攝像機會收到不同的文字。請修改。</translation>
     </message>
 </context>
 <context>
@@ -668,6 +692,10 @@
         <source>请在列表中选择无线网络!</source>
         <translation>請在列表中選擇無線網絡!</translation>
     </message>
+    <message>
+        <source>The camera did not report its MAC address, which a save sends back: the settings cannot be saved. Close the dialog and open it again to read the camera once more.</source>
+        <translation>攝像機沒有報告其MAC地址，而保存時需要將其發回：無法保存設置。請關閉對話框後重新打開，再次讀取攝像機。</translation>
+    </message>
 </context>
 <context>
     <name>TfrmDev</name>
@@ -904,6 +932,10 @@
     <message>
         <source>设置没有完成: %1</source>
         <translation>設置沒有完成: %1</translation>
+    </message>
+    <message>
+        <source>没有需要修改的参数: 所有的值都和摄像机当前的一样。</source>
+        <translation>沒有需要修改的參數: 所有的值都和攝像機當前的一樣。</translation>
     </message>
     <message>
         <source>有些摄像机无法搜索:

@@ -229,6 +229,18 @@
         <translation>Could not get the cloud ID: %1</translation>
     </message>
     <message>
+        <source>请输入有效的端口 (1-65535): %1</source>
+        <translation>Please enter a valid port (1-65535): %1</translation>
+    </message>
+    <message>
+        <source>%1 含有代码页 %2 无法表示的字符</source>
+        <translation>%1 holds characters that code page %2 cannot represent</translation>
+    </message>
+    <message>
+        <source>没有需要修改的参数: 所有的值都和摄像机当前的一样。</source>
+        <translation>Nothing to change: every value is already the camera's own.</translation>
+    </message>
+    <message>
         <source>无法打开无线设置: %1</source>
         <translation>Cannot open the wireless settings: %1</translation>
     </message>
@@ -771,6 +783,10 @@
     <message>
         <source>设置没有完成: %1</source>
         <translation>The setting was not made: %1</translation>
+    </message>
+    <message>
+        <source>没有需要修改的参数: 所有的值都和摄像机当前的一样。</source>
+        <translation>Nothing to change: every value is already the camera's own.</translation>
     </message>
     <message>
         <source>有些摄像机无法搜索:

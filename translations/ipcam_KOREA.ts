@@ -346,6 +346,18 @@
         <translation>클라우드 ID를 가져오지 못했습니다: %1</translation>
     </message>
     <message>
+        <source>请输入有效的端口 (1-65535): %1</source>
+        <translation>올바른 포트를 입력하십시오 (1-65535): %1</translation>
+    </message>
+    <message>
+        <source>%1 含有代码页 %2 无法表示的字符</source>
+        <translation>%1에 코드 페이지 %2(으)로 나타낼 수 없는 문자가 있습니다</translation>
+    </message>
+    <message>
+        <source>没有需要修改的参数: 所有的值都和摄像机当前的一样。</source>
+        <translation>변경할 내용이 없습니다: 모든 값이 카메라의 현재 값과 같습니다.</translation>
+    </message>
+    <message>
         <source>无法打开无线设置: %1</source>
         <translation>무선 설정을 열 수 없습니다: %1</translation>
     </message>
@@ -410,6 +422,18 @@
     <message>
         <source>The camera's list of access points could not be read.</source>
         <translation>카메라의 무선 네트워크 목록을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Waiting for the camera...</source>
+        <translation>카메라를 기다리는 중...</translation>
+    </message>
+    <message>
+        <source>Set needs values that the camera did not report: %1. Please choose them first.</source>
+        <translation>카메라가 보고하지 않은 값이 필요합니다: %1. 먼저 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>"%1" holds characters that the code page %2 cannot carry: the camera would receive another text. Please change it.</source>
+        <translation>"%1"에 코드 페이지 %2(으)로 나타낼 수 없는 문자가 있어 카메라가 다른 텍스트를 받게 됩니다. 수정하십시오.</translation>
     </message>
 </context>
 <context>
@@ -743,6 +767,10 @@
         <source>请在列表中选择无线网络!</source>
         <translation>목록에서 무선 네트워크를 선택하십시오!</translation>
     </message>
+    <message>
+        <source>The camera did not report its MAC address, which a save sends back: the settings cannot be saved. Close the dialog and open it again to read the camera once more.</source>
+        <translation>카메라가 MAC 주소를 보고하지 않았습니다. 저장할 때 이 주소를 다시 보내야 하므로 설정을 저장할 수 없습니다. 대화 상자를 닫았다가 다시 열어 카메라를 다시 읽으십시오.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmDev</name>
@@ -1019,6 +1047,10 @@
     <message>
         <source>设置没有完成: %1</source>
         <translation>설정되지 않았습니다: %1</translation>
+    </message>
+    <message>
+        <source>没有需要修改的参数: 所有的值都和摄像机当前的一样。</source>
+        <translation>변경할 내용이 없습니다: 모든 값이 카메라의 현재 값과 같습니다.</translation>
     </message>
     <message>
         <source>有些摄像机无法搜索:

@@ -73,6 +73,10 @@ f("请输入有效的IP地址: %1", "Please enter a valid IPv4 address: %1", "�
 f("有些摄像机无法搜索:\n%1", "Some cameras cannot be searched:\n%1", "有些攝像機無法搜索:\n%1",
   "일부 카메라를 검색할 수 없습니다:\n%1")
 f("获取云号失败: %1", "Could not get the cloud ID: %1", "獲取雲號失敗: %1", "클라우드 ID를 가져오지 못했습니다: %1")
+f("请输入有效的端口 (1-65535): %1", "Please enter a valid port (1-65535): %1", "請輸入有效的端口 (1-65535): %1",
+  "올바른 포트를 입력하십시오 (1-65535): %1")
+f("%1 含有代码页 %2 无法表示的字符", "%1 holds characters that code page %2 cannot represent",
+  "%1 含有代碼頁 %2 無法表示的字符", "%1에 코드 페이지 %2(으)로 나타낼 수 없는 문자가 있습니다")
 
 # The account prompt was designed with Polish texts; Korean users get Korean ones.
 A = "TfrmAuthInput"
@@ -81,6 +85,8 @@ for src, enu, chs, cht, ko in [("Konto:", "Account:", "账号:", "帳號:", "계
                                ("Sprawdź uwierzytelnienie", "Validate Authentication", "权限", "權限", "인증 확인"),
                                ("OK", "&OK", "确定", "確定(&O)", "확인"), ("Anuluj", "&Cancel", "取消", "取消(&C)", "취소")]:
     add(A, src, {"ENU": enu, "CHS": chs, "CHT": cht, "KOREA": ko})
+f("没有需要修改的参数: 所有的值都和摄像机当前的一样。", "Nothing to change: every value is already the camera's own.",
+  "沒有需要修改的參數: 所有的值都和攝像機當前的一樣。", "변경할 내용이 없습니다: 모든 값이 카메라의 현재 값과 같습니다.")
 f("无法打开无线设置: %1", "Cannot open the wireless settings: %1", "無法打開無線設置: %1",
   "무선 설정을 열 수 없습니다: %1")
 

@@ -31,6 +31,16 @@ rows("TWifiDialog", [
      "無法讀取攝像機的無線設置。", "카메라의 무선 설정을 읽을 수 없습니다."),
     ("The camera's list of access points could not be read.", None, "无法读取摄像机的无线网络列表。",
      "無法讀取攝像機的無線網絡列表。", "카메라의 무선 네트워크 목록을 읽을 수 없습니다."),
+    # The status line under the form: why Set is off.
+    ("Waiting for the camera...", None, "正在等待摄像机...", "正在等待攝像機...", "카메라를 기다리는 중..."),
+    ("Set needs values that the camera did not report: %1. Please choose them first.", None,
+     "设置需要摄像机没有报告的值：%1。请先选择这些值。", "設置需要攝像機沒有報告的值：%1。請先選擇這些值。",
+     "카메라가 보고하지 않은 값이 필요합니다: %1. 먼저 선택하십시오."),
+    ("\"%1\" holds characters that the code page %2 cannot carry: the camera would receive another text. "
+     "Please change it.", None,
+     "\"%1\"中含有代码页 %2 无法表示的字符，摄像机会收到不同的文字。请修改。",
+     "\"%1\"中含有代碼頁 %2 無法表示的字符，攝像機會收到不同的文字。請修改。",
+     "\"%1\"에 코드 페이지 %2(으)로 나타낼 수 없는 문자가 있어 카메라가 다른 텍스트를 받게 됩니다. 수정하십시오."),
 ])
 
 # K8 and W: designed in English.
@@ -136,4 +146,10 @@ rows("Tfrmk9SetWifi", [
     ("设置WIFI 成功!", "Set WIFI Successful!", None, "設置WIFI 成功!", "WIFI 설정에 성공했습니다!"),
     ("请在列表中选择无线网络!", "Please choose the network in the list!", None, "請在列表中選擇無線網絡!",
      "목록에서 무선 네트워크를 선택하십시오!"),
+    ("The camera did not report its MAC address, which a save sends back: the settings cannot be saved. "
+     "Close the dialog and open it again to read the camera once more.", None,
+     "摄像机没有报告其MAC地址，而保存时需要将其发回：无法保存设置。请关闭对话框后重新打开，再次读取摄像机。",
+     "攝像機沒有報告其MAC地址，而保存時需要將其發回：無法保存設置。請關閉對話框後重新打開，再次讀取攝像機。",
+     "카메라가 MAC 주소를 보고하지 않았습니다. 저장할 때 이 주소를 다시 보내야 하므로 설정을 저장할 수 없습니다. "
+     "대화 상자를 닫았다가 다시 열어 카메라를 다시 읽으십시오."),
 ])

@@ -18,6 +18,20 @@ void Tfrmk5setwifi::FormCreate()
 {
   ApplyLanguage();
   cbbsafemodeChange();
+  setSendControls(ui->btn1, ui->lblstate);
+  // Nothing is known of the camera until it is read; Open and Close are one choice.
+  for (QWidget *w : {static_cast<QWidget *>(ui->rbopen), static_cast<QWidget *>(ui->edtssid),
+                     static_cast<QWidget *>(ui->cbbsafemode), static_cast<QWidget *>(ui->cbbpwdformat),
+                     static_cast<QWidget *>(ui->edtpwd1)}) {
+    markUnknown(w);
+    watchChoice(w);
+  }
+  watchChoice(ui->rbclose, ui->rbopen);
+  // A key slot shows the camera's key of that slot, when the camera reported its keys.
+  connect(ui->cbbselect, &QComboBox::activated, this, [this] {
+    if (m_keysRead)
+      markKnown(ui->edtpwd1);
+  });
   connect(ui->btnsearch, &QPushButton::clicked, this, &Tfrmk5setwifi::btnsearchClick);
   connect(ui->lstwifi, &QListWidget::currentRowChanged, this, &Tfrmk5setwifi::lstwifiClick);
   connect(ui->cbbsafemode, &QComboBox::activated, this, &Tfrmk5setwifi::cbbsafemodeChange);
@@ -49,38 +63,59 @@ void Tfrmk5setwifi::FormShow()
   ReadWirelessSettings();
 }
 
+QList<TWifiDialog::SentValue> Tfrmk5setwifi::sentValues() const
+{
+  QList<SentValue> v{{ui->rbopen, ui->lbl2->text()}, {ui->edtssid}, {ui->cbbsafemode}};
+  const int security = ui->cbbsafemode->currentIndex();
+  if (security == 3 || security == 4)
+    v.append(SentValue(ui->cbbpwdformat));
+  if (security >= 1 && security <= 4)
+    v.append(SentValue(ui->edtpwd1));
+  return v;
+}
+
 void Tfrmk5setwifi::ReadWirelessSettings()
 {
-  WebCall *call = beginWait({ui->btnsearch, ui->btn1});
+  WebCall *call = beginWait({ui->btnsearch});
   if (!call)
     return;
   ReadK5Wifi(*call, [this](const WebResult<K5WifiSettings> &r) {
     endWait();
     if (r.ok())
       return showSettings(r.value);
+    if (r.outcome == WebOutcome::LoginRefused)
+      accountRefused(wrongAccountText());
     reportFailure(r, Step::Read, {}, fts);
   });
 }
 
+// What the camera leaves out stays without a choice, for the user to make before Apply.
 void Tfrmk5setwifi::showSettings(const K5WifiSettings &s)
 {
-  if (s.enabled)
+  if (s.enabled) {
     (*s.enabled ? ui->rbopen : ui->rbclose)->setChecked(true);
+    markKnown(ui->rbopen);
+  }
   for (int k = 0; k < 4; ++k)
     m_keys[k] = FromAnsi(s.keys[k]);
+  m_keysRead = true;
   ui->edtssid->setText(FromAnsi(s.ssid));
+  markKnown(ui->edtssid);
   ui->cbblinkmode->setCurrentIndex(s.linkMode);
   setIndex(ui->cbbselect, s.keySlot.value_or(-1));
   cbbselectChange();
-  ui->cbbpwdformat->setCurrentIndex(s.encryption);
-  setIndex(ui->cbbsafemode, s.security);
+  // The key boxes show the key of the camera's key slot; without a slot the key is not known.
+  if (s.keySlot)
+    markKnown(ui->edtpwd1);
+  showIndex(ui->cbbpwdformat, s.encryption);
+  showIndex(ui->cbbsafemode, s.security);
   cbbsafemodeChange();
   ui->cbbkeytype->setCurrentIndex(s.keyType);
 }
 
 void Tfrmk5setwifi::btnsearchClick()
 {
-  WebCall *call = beginWait({ui->btnsearch, ui->btn1, ui->lstwifi});
+  WebCall *call = beginWait({ui->btnsearch, ui->lstwifi});
   if (!call)
     return;
   ui->lstwifi->clear();
@@ -111,11 +146,13 @@ void Tfrmk5setwifi::lstwifiClick()
   if (m_filling || i < 0 || i >= m_aps.size())
     return;
   const K5AccessPoint &ap = m_aps[i];
+  // The chosen row is the user's choice: what it fills is chosen.
   ui->edtssid->setText(FromAnsi(ap.ssid));
+  markKnown(ui->edtssid);
   if (ap.encryption)
-    ui->cbbpwdformat->setCurrentIndex(*ap.encryption);
+    showIndex(ui->cbbpwdformat, *ap.encryption);
   if (ap.security)
-    ui->cbbsafemode->setCurrentIndex(*ap.security);
+    showIndex(ui->cbbsafemode, *ap.security);
   cbbsafemodeChange();
 }
 
@@ -173,10 +210,18 @@ bool Tfrmk5setwifi::confirmKey()
 
 void Tfrmk5setwifi::btn1Click()
 {
-  if (isWaiting() || !confirmKey())
+  if (!readyToSend() || !confirmKey())
     return;
-  WebCall *call = beginWait({ui->btnsearch, ui->btn1, ui->lstwifi});
   const int security = ui->cbbsafemode->currentIndex();
+  // The request carries the code page's bytes; the key only with a security type.
+  QList<SentValue> texts{{ui->edtssid}};
+  if (security >= 1 && security <= 4)
+    texts.append(SentValue(ui->edtpwd1));
+  if (!fitsCodePage(texts, fts))
+    return;
+  WebCall *call = beginWait({ui->btnsearch, ui->lstwifi});
+  if (!call)
+    return;
   const int slot = ui->cbbselect->currentIndex();
   if ((security == 1 || security == 2) && slot >= 0 && slot <= 3)
     m_keys[slot] = ui->edtpwd1->text();

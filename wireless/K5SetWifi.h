@@ -32,6 +32,7 @@ public Q_SLOTS:
 private:
   void FormCreate();
   void FormShow() override;
+  QList<SentValue> sentValues() const override;
   void ApplyLanguage();
   void ReadWirelessSettings();
   void showSettings(const K5WifiSettings &s);
@@ -41,6 +42,7 @@ private:
   std::unique_ptr<Ui::Tfrmk5setwifi> ui;
   std::array<QString, 4> m_keys; // WEP keys 1-4 as read, updated by an apply
   QList<K5AccessPoint> m_aps;
+  bool m_keysRead = false; // m_keys hold what the camera reported
   bool m_filling = false;
   QString fts, fsuccesssinfo, ferrorinfo;
 };

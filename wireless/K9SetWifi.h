@@ -30,6 +30,11 @@ public Q_SLOTS:
 private:
   void FormCreate();
   void FormShow() override;
+  QList<SentValue> sentValues() const override;
+  QString ownBlockedReason() const override;
+  // authmode and encryptype of a save: from the chosen row, or the camera's own for the network
+  // it knows; nothing when neither says.
+  std::optional<std::pair<QByteArray, QByteArray>> security() const;
   void ApplyLanguage();
   void showSettings(const K9WifiSettings &s);
   void FillApList();

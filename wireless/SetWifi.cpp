@@ -19,11 +19,44 @@ void TfrmSetWifi::FormCreate()
 {
   ApplyLanguage();
   cbbsmodeChange();
+  setSendControls(ui->btnset, ui->lblstate);
+  // Nothing is known of the camera until it is read.
+  for (QWidget *w : sentControls()) {
+    markUnknown(w);
+    watchChoice(w);
+  }
   connect(ui->btnsearch, &QPushButton::clicked, this, &TfrmSetWifi::btnsearchClick);
   connect(ui->lstWifi, &QListWidget::currentRowChanged, this, &TfrmSetWifi::lstWifiClick);
   connect(ui->cbbsmode, &QComboBox::activated, this, &TfrmSetWifi::cbbsmodeChange);
   connect(ui->btnset, &QPushButton::clicked, this, &TfrmSetWifi::btnsetClick);
   connect(ui->btncancel, &QPushButton::clicked, this, &TWifiDialog::btncancelClick);
+}
+
+QList<QWidget *> TfrmSetWifi::sentControls() const
+{
+  return {ui->chkusewifi, ui->edtSSID, ui->cbbnettype, ui->cbbsmode, ui->edtSPWD, ui->cbbmode,
+          ui->cbb4,       ui->cbb5,    ui->edtpwd1,    ui->edtpwd2,  ui->edtpwd3, ui->edtpwd4,
+          ui->cbb6,       ui->cbb7,    ui->cbb8,       ui->cbb9};
+}
+
+QList<TWifiDialog::SentValue> TfrmSetWifi::sentValues() const
+{
+  QList<SentValue> v{{ui->chkusewifi}, {ui->edtSSID}, {ui->cbbnettype}, {ui->cbbsmode}};
+  const int security = ui->cbbsmode->currentIndex();
+  if (security == 1) {
+    for (QWidget *w : {static_cast<QWidget *>(ui->cbbmode), static_cast<QWidget *>(ui->cbb4),
+                       static_cast<QWidget *>(ui->cbb5), static_cast<QWidget *>(ui->edtpwd1),
+                       static_cast<QWidget *>(ui->cbb6), static_cast<QWidget *>(ui->edtpwd2),
+                       static_cast<QWidget *>(ui->cbb7), static_cast<QWidget *>(ui->edtpwd3),
+                       static_cast<QWidget *>(ui->cbb8), static_cast<QWidget *>(ui->edtpwd4),
+                       static_cast<QWidget *>(ui->cbb9)})
+      v.append(SentValue(w));
+  } else if (security >= 2) {
+    v.append(SentValue(ui->edtSPWD));
+  }
+  // Without security the request carries the hidden shared password as the box holds it; the
+  // camera does not use it then.
+  return v;
 }
 
 void TfrmSetWifi::ApplyLanguage()
@@ -44,7 +77,7 @@ bool TfrmSetWifi::k8() const
 
 void TfrmSetWifi::FormShow()
 {
-  WebCall *call = beginWait({ui->btnsearch, ui->btnset});
+  WebCall *call = beginWait({ui->btnsearch});
   if (!call)
     return;
   ReadCgiWifi(*call, k8(), [this](const WebResult<CgiWifiSettings> &r) {
@@ -55,54 +88,52 @@ void TfrmSetWifi::FormShow()
       ShowMsgBox(this, fusertishi, fstrtishi, MsgBox::Ok | MsgBox::IconError);
       // With a refused account only Cancel is left.
       ui->btnsearch->setEnabled(false);
-      ui->btnset->setEnabled(false);
+      accountRefused(fusertishi);
       return;
     }
     reportFailure(r, Step::Read, fusertishi, fstrtishi);
   });
 }
 
+// Each value the camera reports fills its control; one it leaves out (or that is not a
+// number) leaves the control without a choice, for the user to make before Set.
 void TfrmSetWifi::showSettings(const CgiWifiSettings &s)
 {
-  // A missing number stops the filling there: the rest keeps what the form had.
-  if (!s.encrypt)
-    return;
-  setIndex(ui->cbbsmode, *s.encrypt);
+  showIndex(ui->cbbsmode, s.encrypt);
   ui->edtSPWD->setText(FromAnsi(s.wpaPsk));
-  ui->cbbnettype->setCurrentIndex(s.mode == "0" ? 0 : 1);
-  if (s.enable == "1")
-    ui->chkusewifi->setChecked(true);
+  markKnown(ui->edtSPWD);
+  if (!s.mode.isEmpty()) {
+    ui->cbbnettype->setCurrentIndex(s.mode == "0" ? 0 : 1);
+    markKnown(ui->cbbnettype);
+  }
+  if (!s.enable.isEmpty()) {
+    ui->chkusewifi->setChecked(s.enable == "1");
+    markKnown(ui->chkusewifi);
+  }
   ui->edtSSID->setText(FromAnsi(s.ssid));
+  markKnown(ui->edtSSID);
   cbbsmodeChange();
-  if (*s.encrypt == 1)
-    showWepSettings(s);
+  showWepSettings(s);
 }
 
+// Read whatever the security in use: they are what a switch to WEP sends.
 void TfrmSetWifi::showWepSettings(const CgiWifiSettings &s)
 {
-  if (!s.authType)
-    return;
-  setIndex(ui->cbbmode, *s.authType);
-  if (!s.keyFormat)
-    return;
-  setIndex(ui->cbb4, *s.keyFormat);
-  if (!s.defKey)
-    return;
-  setIndex(ui->cbb5, *s.defKey);
+  showIndex(ui->cbbmode, s.authType);
+  showIndex(ui->cbb4, s.keyFormat);
+  showIndex(ui->cbb5, s.defKey);
   QLineEdit *keys[] = {ui->edtpwd1, ui->edtpwd2, ui->edtpwd3, ui->edtpwd4};
-  for (int k = 0; k < 4; ++k)
-    keys[k]->setText(FromAnsi(s.keys[k]));
   QComboBox *bits[] = {ui->cbb6, ui->cbb7, ui->cbb8, ui->cbb9};
   for (int k = 0; k < 4; ++k) {
-    if (!s.keyBits[k])
-      return;
-    setIndex(bits[k], *s.keyBits[k]);
+    keys[k]->setText(FromAnsi(s.keys[k]));
+    markKnown(keys[k]);
+    showIndex(bits[k], s.keyBits[k]);
   }
 }
 
 void TfrmSetWifi::btnsearchClick()
 {
-  WebCall *call = beginWait({ui->btnsearch, ui->btnset, ui->lstWifi});
+  WebCall *call = beginWait({ui->btnsearch, ui->lstWifi});
   if (!call)
     return;
   ui->lstWifi->clear();
@@ -134,12 +165,16 @@ void TfrmSetWifi::lstWifiClick()
   if (m_filling || i < 0 || i >= m_aps.size())
     return;
   const CgiAccessPoint &ap = m_aps[i];
+  // The chosen row is the user's choice: what it fills is chosen; what it leaves without a
+  // selection is left for the user.
   if (!ap.rowText.isEmpty() || !ap.ssid.isEmpty()) {
     ui->edtSSID->setText(FromAnsi(ap.ssid));
+    markKnown(ui->edtSSID);
     ui->chkusewifi->setChecked(true);
+    markKnown(ui->chkusewifi);
   }
-  setIndex(ui->cbbnettype, ap.mode.value_or(-1));
-  setIndex(ui->cbbsmode, ap.security);
+  showIndex(ui->cbbnettype, ap.mode);
+  showIndex(ui->cbbsmode, ap.security);
   cbbsmodeChange();
 }
 
@@ -174,7 +209,10 @@ CgiWifiChoice TfrmSetWifi::choice() const
 
 void TfrmSetWifi::btnsetClick()
 {
-  WebCall *call = beginWait({ui->btnsearch, ui->btnset, ui->lstWifi});
+  // The values go out as UTF-8: any character reaches the camera as typed.
+  if (!readyToSend())
+    return;
+  WebCall *call = beginWait({ui->btnsearch, ui->lstWifi});
   if (!call)
     return;
   SetCgiWifi(*call, k8(), choice(), [this, call](const WebResult<Nothing> &r) {

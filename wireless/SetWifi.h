@@ -33,6 +33,8 @@ public Q_SLOTS:
 private:
   void FormCreate();
   void FormShow() override;
+  QList<SentValue> sentValues() const override;
+  QList<QWidget *> sentControls() const;
   void ApplyLanguage();
   void FillApList();
   void showSettings(const CgiWifiSettings &s);

@@ -9,9 +9,11 @@
 
 namespace {
 
-int number(const QByteArray &text, int fallback)
+// A number the camera reported, with an offset to the combo's index; nothing when it did not.
+std::optional<int> reported(const QByteArray &text, int offset = 0)
 {
-  return ReadNumber(text).value_or(fallback);
+  const std::optional<int> n = ReadNumber(text);
+  return n ? std::optional<int>(*n + offset) : std::nullopt;
 }
 
 // The item that reads as the text, ignoring case; -1 when none does.
@@ -41,6 +43,17 @@ void TfrmW4SetWIFI::FormCreate()
 {
   ApplyLanguage();
   cbbauthtypeChange();
+  setSendControls(ui->btnset, ui->lblstate);
+  // Nothing is known of the camera until it is read.
+  for (QWidget *w : {static_cast<QWidget *>(ui->cbbmode), static_cast<QWidget *>(ui->cbbWifitype),
+                     static_cast<QWidget *>(ui->cbboutput), static_cast<QWidget *>(ui->cbbchannel),
+                     static_cast<QWidget *>(ui->edtssid), static_cast<QWidget *>(ui->cbbauthtype),
+                     static_cast<QWidget *>(ui->cbbenctype), static_cast<QWidget *>(ui->edtkey),
+                     static_cast<QWidget *>(ui->edtpwd1), static_cast<QWidget *>(ui->edtpwd2),
+                     static_cast<QWidget *>(ui->edtpwd3), static_cast<QWidget *>(ui->edtpwd4)}) {
+    markUnknown(w);
+    watchChoice(w);
+  }
   connect(ui->btnsearch, &QPushButton::clicked, this, &TfrmW4SetWIFI::btnsearchClick);
   connect(ui->lstWifi, &QListWidget::currentRowChanged, this, &TfrmW4SetWIFI::lstWifiClick);
   connect(ui->cbbauthtype, &QComboBox::activated, this, &TfrmW4SetWIFI::cbbauthtypeChange);
@@ -64,36 +77,62 @@ void TfrmW4SetWIFI::ApplyLanguage()
 
 void TfrmW4SetWIFI::FormShow()
 {
-  WebCall *call = beginWait({ui->btnsearch, ui->btnset});
+  WebCall *call = beginWait({ui->btnsearch});
   if (!call)
     return;
   ReadW4Wifi(*call, [this](const WebResult<W4WifiSettings> &r) {
     endWait();
     if (r.ok())
       return ReadSettingsXml(r.value);
+    if (r.outcome == WebOutcome::LoginRefused)
+      accountRefused(wrongAccountText());
     reportFailure(r, Step::Read, {}, fts);
   });
 }
 
+QList<TWifiDialog::SentValue> TfrmW4SetWIFI::sentValues() const
+{
+  QList<SentValue> v{{ui->cbbmode},    {ui->cbbWifitype}, {ui->cbboutput},
+                     {ui->cbbchannel}, {ui->edtssid},     {ui->cbbauthtype}};
+  const int auth = ui->cbbauthtype->currentIndex();
+  if (auth >= 1)
+    v.append(SentValue(ui->cbbenctype));
+  if (auth == 1)
+    v << SentValue{ui->edtpwd1} << SentValue{ui->edtpwd2} << SentValue{ui->edtpwd3} << SentValue{ui->edtpwd4};
+  if (auth >= 2)
+    v.append(SentValue(ui->edtkey));
+  // With an open network the request still carries the keys as the boxes hold them; the
+  // camera does not use them then.
+  return v;
+}
+
+// An element the camera leaves out (or one that is not a number) leaves its control without
+// a choice, for the user to make before Set.
 void TfrmW4SetWIFI::ReadSettingsXml(const W4WifiSettings &s)
 {
   m_settings = s;
-  setIndex(ui->cbbmode, number(s.network, 0));
-  setIndex(ui->cbbWifitype, number(s.mode, 0));
-  setIndex(ui->cbboutput, number(s.rate, 0));
-  setIndex(ui->cbbchannel, number(s.channel, 0) - 1);
+  showIndex(ui->cbbmode, reported(s.network));
+  showIndex(ui->cbbWifitype, reported(s.mode));
+  showIndex(ui->cbboutput, reported(s.rate));
+  showIndex(ui->cbbchannel, reported(s.channel, -1));
   ui->edtssid->setText(FromAnsi(s.ssid));
-  setIndex(ui->cbbauthtype, s.auth == "5" ? 3 : number(s.auth, 0));
+  markKnown(ui->edtssid);
+  showIndex(ui->cbbauthtype, s.auth == "5" ? std::optional<int>(3) : reported(s.auth));
   cbbauthtypeChange();
   if (s.auth == "5" || s.auth == "1")
-    setIndex(ui->cbbenctype, number(s.encry, 0));
+    showIndex(ui->cbbenctype, reported(s.encry));
   else if (s.auth == "2")
-    setIndex(ui->cbbenctype, number(s.encry, 2) - 2);
-  setIndex(ui->cbbkeynumber, number(s.webid, 1) - 1);
+    showIndex(ui->cbbenctype, reported(s.encry, -2));
+  else if (ui->cbbauthtype->currentIndex() >= 1)
+    markUnknown(ui->cbbenctype); // the list's first choice, not the camera's
+  setIndex(ui->cbbkeynumber, ReadNumber(s.webid).value_or(1) - 1);
   QLineEdit *keys[] = {ui->edtpwd1, ui->edtpwd2, ui->edtpwd3, ui->edtpwd4};
-  for (int k = 0; k < 4; ++k)
+  for (int k = 0; k < 4; ++k) {
     keys[k]->setText(FromAnsi(s.webkeys[k]));
+    markKnown(keys[k]);
+  }
   ui->edtkey->setText(FromAnsi(s.wpakey));
+  markKnown(ui->edtkey);
 }
 
 void TfrmW4SetWIFI::cbbauthtypeChange()
@@ -110,7 +149,8 @@ void TfrmW4SetWIFI::cbbauthtypeChange()
   ui->lbl8->setVisible(wpa);
   ui->edtkey->setVisible(wpa);
   ui->pnl3->setVisible(wep);
-  // Each authentication has its own encryption list; the index is what is sent.
+  // Each authentication has its own encryption list; the index is what is sent. The list comes
+  // with a choice shown, a consequence of the authentication chosen.
   if (wep)
     refill(ui->cbbenctype, {QStringLiteral("None"), QStringLiteral("Wep")}, 0);
   else if (i == 2)
@@ -118,6 +158,8 @@ void TfrmW4SetWIFI::cbbauthtypeChange()
   else if (i == 3)
     refill(ui->cbbenctype,
            {QStringLiteral("NONE"), QStringLiteral("WEP"), QStringLiteral("TKIP"), QStringLiteral("AES")}, 2);
+  if (i >= 1)
+    markKnown(ui->cbbenctype);
 }
 
 void TfrmW4SetWIFI::cbbWifitypeChange()
@@ -128,12 +170,14 @@ void TfrmW4SetWIFI::cbbWifitypeChange()
     rates << QStringLiteral("6 Mbps") << QStringLiteral("9 Mbps") << QStringLiteral("12 Mbps")
           << QStringLiteral("18 Mbps") << QStringLiteral("24 Mbps") << QStringLiteral("36 Mbps")
           << QStringLiteral("48 Mbps") << QStringLiteral("54 Mbps");
+  // A new wireless type starts at the automatic rate, shown with it.
   refill(ui->cbboutput, rates, 0);
+  markKnown(ui->cbboutput);
 }
 
 void TfrmW4SetWIFI::btnsearchClick()
 {
-  WebCall *call = beginWait({ui->btnsearch, ui->btnset, ui->lstWifi});
+  WebCall *call = beginWait({ui->btnsearch, ui->lstWifi});
   if (!call)
     return;
   ScanW4Wifi(*call, [this](const WebResult<QList<W4AccessPoint>> &r) {
@@ -162,12 +206,15 @@ void TfrmW4SetWIFI::lstWifiClick()
   if (m_filling || i < 0 || i >= m_aps.size())
     return;
   const W4AccessPoint &ap = m_aps[i];
+  // The chosen row is the user's choice: what it fills is chosen; what it leaves without a
+  // selection is left for the user.
   ui->edtssid->setText(FromAnsi(ap.ssid));
-  ui->cbbchannel->setCurrentIndex(itemOf(ui->cbbchannel, ap.fields.value(0)));
-  ui->cbbauthtype->setCurrentIndex(itemOf(ui->cbbauthtype, ap.fields.value(1)));
+  markKnown(ui->edtssid);
+  showIndex(ui->cbbchannel, itemOf(ui->cbbchannel, ap.fields.value(0)));
+  showIndex(ui->cbbauthtype, itemOf(ui->cbbauthtype, ap.fields.value(1)));
   cbbauthtypeChange();
   const QByteArray enc = ap.fields.value(2);
-  ui->cbbenctype->setCurrentIndex(enc.isEmpty() ? 0 : itemOf(ui->cbbenctype, enc));
+  showIndex(ui->cbbenctype, enc.isEmpty() ? -1 : itemOf(ui->cbbenctype, enc));
 }
 
 W4WifiChoice TfrmW4SetWIFI::choice() const
@@ -190,12 +237,18 @@ W4WifiChoice TfrmW4SetWIFI::choice() const
 
 void TfrmW4SetWIFI::btnsetClick()
 {
+  if (!readyToSend())
+    return;
   if (ui->cbbauthtype->currentIndex() < 0 || ui->cbbchannel->currentIndex() < 0) {
     ShowMsgBox(this, tr("Please choose the channel and the authorization type."), fts,
                MsgBox::Ok | MsgBox::IconWarning);
     return;
   }
-  WebCall *call = beginWait({ui->btnsearch, ui->btnset, ui->lstWifi});
+  // The request carries the code page's bytes, every key included.
+  if (!fitsCodePage({{ui->edtssid}, {ui->edtkey}, {ui->edtpwd1}, {ui->edtpwd2}, {ui->edtpwd3}, {ui->edtpwd4}},
+                    fts))
+    return;
+  WebCall *call = beginWait({ui->btnsearch, ui->lstWifi});
   if (!call)
     return;
   SetW4Wifi(*call, choice(), [this](const WebResult<Nothing> &r) {

@@ -29,6 +29,7 @@ public Q_SLOTS:
 private:
   void FormCreate();
   void FormShow() override;
+  QList<SentValue> sentValues() const override;
   void ApplyLanguage();
   void ReadSettingsXml(const W4WifiSettings &s);
   void FillApList();

@@ -10,6 +10,7 @@
 #include "discovery/SetOperation.h"
 #include "finder/AuthInput.h"
 #include "finder/DevFinder.h"
+#include "gui/AppTitle.h"
 #include "gui/ModalSeam.h"
 #include "gui/Translations.h"
 #include "gui/UserPrompts.h"
@@ -20,6 +21,8 @@
 
 #include "ui_DevWizard.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -35,12 +38,25 @@ constexpr SearchSession::Channel kChannels[] = {
 // The window's designed size; it grows where a language or the screen's scale needs more.
 constexpr QSize kDesignedSize(653, 511);
 
+// The main window is the program's frame to screen readers, not a pane inside some other
+// window (a plain widget's role), so they announce it when it gets the focus.
+QAccessibleInterface *wizardFrame(const QString &className, QObject *object)
+{
+  if (!object || !object->isWidgetType() ||
+      className != QLatin1StringView(TfrmDev::staticMetaObject.className()))
+    return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+}
+
 } // namespace
 
 TfrmDev::TfrmDev(const AppConfig &config, SettingsStore store, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TfrmDev>()), m_config(config), m_store(std::move(store)),
       m_check(std::make_unique<AccessCheck>()), m_adapters(&GetAdapterList)
 {
+  // Before the form is built: an interface, once made, is kept.
+  static const bool frameRole = (QAccessible::installFactory(&wizardFrame), true);
+  Q_UNUSED(frameRole);
   ui->setupUi(this);
   FormCreate();
 }
@@ -132,8 +148,7 @@ void TfrmDev::FormClose()
   if (m_closing)
     return;
   m_closing = true;
-  m_check->cancel();
-  setChecking(false);
+  endCheck();
   SetSearchActive(false);
   FreeSearchers();
   CloseFinder();
@@ -157,7 +172,8 @@ void TfrmDev::ApplyLanguage()
   strk9fhint = tr("参数设置失败，用户名或密码错误!");
   strchecking = tr("正在检查网络摄像机能否访问...");
   strnotset = tr("设置没有完成: %1");
-  qApp->setApplicationDisplayName(tr("网络摄像机*查找器"));
+  strnothing = tr("没有需要修改的参数: 所有的值都和摄像机当前的一样。");
+  SetApplicationTitle(tr("网络摄像机*查找器"));
   if (m_model)
     m_model->setHeaders({tr("系列", "list column"), tr("名称", "list column"), tr("IP地址", "list column"),
                          tr("端口", "list column"), tr("机身编码", "list column"),
@@ -219,6 +235,10 @@ void TfrmDev::SetSearchActive(bool value)
     return;
   QStringList trouble;
   for (SearchSession::Channel c : kChannels) {
+    // A set still awaiting its answer keeps the socket it hears through, wherever the user has
+    // gone meanwhile: the camera's answer is not lost to a page change.
+    if (!value && m_setOp && m_setOp->listensOn(c))
+      continue;
     QString error;
     if (!m_session->setActive(c, value, &error) && value)
       trouble << error;
@@ -245,8 +265,8 @@ void TfrmDev::CreateSearchers()
   m_model = new DeviceListModel(m_session->list(), this);
   ui->lvdata->setModel(m_model);
   ui->lvdata->header()->setSortIndicator(-1, Qt::AscendingOrder);
-  connect(ui->lvdata->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          &TfrmDev::lvdataSelectItem);
+  m_model->followSelection(ui->lvdata->selectionModel());
+  connect(m_model, &DeviceListModel::selectedRowChanged, this, &TfrmDev::lvdataSelectItem);
   ApplyLanguage();
   m_troubleShown = false;
   // Only page 2 searches.
@@ -261,7 +281,9 @@ void TfrmDev::FreeSearchers()
   ui->lvdata->setModel(nullptr);
   delete m_model;
   m_model = nullptr;
+  // A set that awaits its answer ends here, without a result.
   m_setOp.reset();
+  m_setBusy.end();
   m_session.reset();
 }
 
@@ -334,22 +356,19 @@ void TfrmDev::btnprevClick()
   if (m_mode) {
     if (!m_finder)
       return;
-    QApplication::setOverrideCursor(Qt::BusyCursor);
+    BusyState busy;
+    busy.begin();
     ui->btnprev->hide();
     ui->btnNext->hide();
     ui->btnNext->setEnabled(true);
     m_mode = false;
     CloseFinder();
-    QApplication::restoreOverrideCursor();
     return;
   }
   if (m_step <= 0)
     return;
-  if (m_step == 3) {
-    // Leaving the page ends its check.
-    m_check->cancel();
-    setChecking(false);
-  }
+  if (m_step == 3)
+    endCheck(); // leaving the page ends its check
   --m_step;
   switch (m_step) {
   case 0:
@@ -447,8 +466,6 @@ void TfrmDev::lvdataSelectItem()
 {
   if (!m_model)
     return;
-  const QModelIndex current = ui->lvdata->selectionModel()->currentIndex();
-  m_model->setSelectedRow(current.isValid() ? current.row() : -1);
   const TDevInfo *rec = m_model->selectedRecord();
   // A K8 camera tells its version and web version only when asked.
   if (rec && rec->nDevType == FamilyType::K8)
@@ -463,18 +480,13 @@ void TfrmDev::tmr1Timer()
 
 bool TfrmDev::isChecking() const
 {
-  return m_checking;
+  return m_checkBusy.active();
 }
 
-void TfrmDev::setChecking(bool checking)
+void TfrmDev::endCheck()
 {
-  if (checking == m_checking)
-    return;
-  m_checking = checking;
-  if (checking)
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-  else
-    QApplication::restoreOverrideCursor();
+  m_check->cancel();
+  m_checkBusy.end();
 }
 
 void TfrmDev::ShowSetIPPage(const TDevInfo &info)
@@ -492,13 +504,13 @@ void TfrmDev::ShowSetIPPage(const TDevInfo &info)
   ui->btnNext->setEnabled(false);
   ui->lblhint->setText(strchecking);
   ui->lbl22->clear();
-  setChecking(true);
+  m_checkBusy.begin();
   m_check->start(valid ? info.szIP : QByteArray(), info.Port, m_config.webTimeoutSeconds * 1000);
 }
 
 void TfrmDev::accessChecked(bool reachable)
 {
-  setChecking(false);
+  m_checkBusy.end();
   if (m_step != 3)
     return;
   ui->lblhint->setText(reachable ? strlblhints : strlblhintf);
@@ -576,10 +588,12 @@ void TfrmDev::btnManualSetClick()
 void TfrmDev::SendSetCommand(const TDevInfo &oldInfo, const TDevInfo &newInfo, const QString &user,
                              const QString &pwd)
 {
-  m_check->cancel();
-  setChecking(false);
+  endCheck();
   m_pendingType = oldInfo.nDevType;
   m_setSent = false;
+  // Until the result: the set buttons are off (a second set would be ignored) and the cursor
+  // shows the wait, on whichever page the user goes to meanwhile.
+  m_setBusy.begin({ui->btnQset, ui->btnManualSet});
   m_setOp->start(oldInfo, newInfo, user, pwd, SetCaller::Wizard);
   // Back to the list with a fresh search, where the camera shows up with its new values; only
   // now, after the operation switched off the sockets it used for the command.
@@ -591,6 +605,10 @@ void TfrmDev::SendSetCommand(const TDevInfo &oldInfo, const TDevInfo &newInfo, c
 
 void TfrmDev::setFinished(const SetResult &r, int nDevType)
 {
+  m_setBusy.end();
+  // A socket kept open for the answer closes once the user is no longer on the list page.
+  if (m_step != 2)
+    SetSearchActive(false);
   if (nDevType == FamilyType::K9 && r.outcome == SetOutcome::Acknowledged)
     ShowMsgBox(nullptr, strk9shint, strtshi, MsgBox::Ok);
   else if (nDevType == FamilyType::K9 && r.outcome == SetOutcome::Refused)
@@ -598,6 +616,9 @@ void TfrmDev::setFinished(const SetResult &r, int nDevType)
   else if (r.outcome == SetOutcome::NotSent || r.outcome == SetOutcome::NoAnswer)
     // A set that did not happen is never left looking as if it had.
     ShowMsgBox(this, strnotset.arg(r.reason), strtshi, MsgBox::Ok | MsgBox::IconWarning);
+  else if (r.outcome == SetOutcome::NothingToSend)
+    // Nothing went out and the page stays: said, or the click would look lost.
+    ShowMsgBox(this, strnothing, strtshi, MsgBox::Ok | MsgBox::IconInformation);
 }
 
 void TfrmDev::lbl21Click()

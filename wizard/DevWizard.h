@@ -4,6 +4,7 @@
 #include "core/DevInfo.h"
 #include "core/SettingsStore.h"
 #include "finder/DevFinder.h"
+#include "gui/BusyState.h"
 #include "wizard/LocalAdapter.h"
 
 #include <QPointer>
@@ -86,7 +87,7 @@ private:
   void CloseFinder();
   void ShowSetIPPage(const TDevInfo &info);
   void accessChecked(bool reachable);
-  void setChecking(bool checking);
+  void endCheck();
   // The computer's address on the network the camera was found on, for the one-key set.
   QString localAddressFor(const TDevInfo &camera) const;
   void SendSetCommand(const TDevInfo &oldInfo, const TDevInfo &newInfo, const QString &user,
@@ -111,11 +112,12 @@ private:
   QTimer tmr1;
   bool m_shown = false;
   bool m_closing = false;
-  bool m_checking = false;
+  BusyState m_checkBusy; // the access check of page 3
+  BusyState m_setBusy;   // a set command until its result
   bool m_troubleShown = false;
   AdapterSource m_adapters;
 
   // Language texts (ApplyLanguage).
   QString strselectmode, strfirst, strsec, strthird, strforth, strlblhints, strlbl22s, strlblhintf, strlbl22f,
-      strqhint, strtshi, strk9shint, strk9fhint, strchecking, strnotset;
+      strqhint, strtshi, strk9shint, strk9fhint, strchecking, strnotset, strnothing;
 };

@@ -7,6 +7,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qsizetype kMaxRequest = 64 * 1024;
@@ -56,6 +58,29 @@ Request parseRequest(const QByteArray &head, const QByteArray &body)
   }
   r.body = body;
   return r;
+}
+
+// The reply without the body lines that mention any of `names`, its Content-Length kept true.
+QByteArray withoutLines(const QByteArray &reply, const QList<QByteArray> &names)
+{
+  const qsizetype end = reply.indexOf("\r\n\r\n");
+  if (end < 0)
+    return reply;
+  QByteArray head = reply.left(end + 4);
+  QByteArray body;
+  for (qsizetype pos = end + 4; pos < reply.size();) {
+    const qsizetype lf = reply.indexOf('\n', pos);
+    const qsizetype next = lf < 0 ? reply.size() : lf + 1;
+    const QByteArray line = reply.mid(pos, next - pos);
+    if (std::none_of(names.begin(), names.end(), [&](const QByteArray &n) { return line.contains(n); }))
+      body += line;
+    pos = next;
+  }
+  const qsizetype at = head.indexOf("Content-Length: ");
+  if (at >= 0)
+    head.replace(at, head.indexOf("\r\n", at) - at,
+                 QByteArray("Content-Length: " + QByteArray::number(body.size())));
+  return head + body;
 }
 
 QByteArray bytesOf(const SimCamera &cam, const QString &text, const std::optional<SimCodePage> &codePage)
@@ -265,6 +290,8 @@ void SimWebServer::onData(Site &site, QTcpSocket *socket)
     // The request takes effect before any fault: a camera that drops the connection has
     // still done what it was asked.
     QByteArray reply = answer(site, head, body, close);
+    if (!site.wifi.unreported.isEmpty())
+      reply = withoutLines(reply, site.wifi.unreported);
     const bool later = site.fault == SimWebFault::Slow || site.fault == SimWebFault::Trickle;
     if (site.fault == SimWebFault::DropBeforeAnswer || site.fault == SimWebFault::DropMidAnswer)
       close = true;
@@ -468,10 +495,12 @@ QByteArray SimWebServer::answer(Site &site, const QByteArray &head, const QByteA
     }
     const int auth = w.security == 0 ? 0 : w.security <= 2 ? 1 : w.security == 3 ? 2 : 5;
     return ok + declaration +
-           "<wireless>\r\n<network>0</network>\r\n<channel>6</channel>\r\n"
+           "<wireless>\r\n<network>0</network>\r\n<mode>0</mode>\r\n"
+           "<country>2</country>\r\n<channel>6</channel>\r\n<rate>0</rate>\r\n"
            "<ssid>" +
            esc(w.ssid) + "</ssid>\r\n<auth>" + QByteArray::number(auth) +
-           "</auth>\r\n<encry>3</encry>\r\n"
+           "</auth>\r\n<encry>3</encry>\r\n<webid>1</webid>\r\n<webkey_1></webkey_1>\r\n"
+           "<webkey_2></webkey_2>\r\n<webkey_3></webkey_3>\r\n<webkey_4></webkey_4>\r\n"
            "<wpakey>" +
            esc(w.key) + "</wpakey>\r\n</wireless>\r\n";
   }
@@ -486,10 +515,14 @@ QByteArray SimWebServer::answer(Site &site, const QByteArray &head, const QByteA
     if (path == "/get_params.cgi") {
       if (k8 ? !rawOk : !clientOk)
         return refused;
-      const QByteArray b = "var wifi_enable=" + QByteArray(w.enabled ? "1" : "0") + ";\r\nvar wifi_ssid='" +
-                           quoteFree(w.ssid) +
-                           "';\r\nvar wifi_encrypt=" + QByteArray::number(w.security ? 4 : 0) +
-                           ";\r\nvar wifi_wpa_psk='" + quoteFree(w.key) + "';\r\nvar wifi_mode=0;\r\n";
+      const QByteArray b =
+          "var wifi_enable=" + QByteArray(w.enabled ? "1" : "0") + ";\r\nvar wifi_ssid='" +
+          quoteFree(w.ssid) + "';\r\nvar wifi_encrypt=" + QByteArray::number(w.security ? 4 : 0) +
+          ";\r\nvar wifi_wpa_psk='" + quoteFree(w.key) +
+          "';\r\nvar wifi_mode=0;\r\nvar wifi_authtype=0;\r\nvar wifi_keyformat=0;\r\n"
+          "var wifi_defkey=0;\r\nvar wifi_key1='';\r\nvar wifi_key2='';\r\nvar wifi_key3='';\r\n"
+          "var wifi_key4='';\r\nvar wifi_key1_bits=0;\r\nvar wifi_key2_bits=0;\r\n"
+          "var wifi_key3_bits=0;\r\nvar wifi_key4_bits=0;\r\n";
       // Two header lines, as the K8 settings page is read past them.
       return k8 ? QByteArray("HTTP/1.1 200 OK\r\nServer: sim\r\nContent-Type: text/plain\r\n\r\n" + b)
                 : QByteArray(http11(b));

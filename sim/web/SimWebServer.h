@@ -44,6 +44,9 @@ struct SimWifiState
   // K8 and W set_alias: how often it came and the last name it carried (as received, UTF-8).
   int aliasRequests = 0;
   QByteArray lastAlias;
+  // Reply lines that mention any of these are left out, as by a firmware that does not report
+  // them (a variable's or an element's name: "wifi_enable", "<network>", "-dhcpen").
+  QList<QByteArray> unreported;
 };
 
 // Serves each camera's family web requests on its own address and HTTP port, as the cameras

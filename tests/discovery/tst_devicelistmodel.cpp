@@ -4,6 +4,7 @@
 #include "discovery/ListSink.h"
 
 #include <QAbstractItemModelTester>
+#include <QItemSelectionModel>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -74,10 +75,10 @@ private Q_SLOTS:
   {
     DeviceList list;
     DeviceListModel model(list);
-    QSignalSpy gone(&model, &DeviceListModel::selectedRowRemoved);
     SinkReply(list, ListLayout::Finder, reply("a", "10.0.0.9", "one"));
     SinkReply(list, ListLayout::Finder, reply("b", "10.0.0.1", "two"));
     model.setSelectedRow(0);
+    QSignalSpy gone(&model, &DeviceListModel::selectedRowChanged);
 
     // A sort moves it, an answer refreshes it, another row's leaving does not touch it.
     model.columnClicked(2);
@@ -98,6 +99,47 @@ private Q_SLOTS:
     QCOMPARE(gone.size(), 1);
     QCOMPARE(model.selectedRow(), -1);
     QCOMPARE(model.selectedRecord(), nullptr);
+  }
+
+  // Bound to a view's selection: before the selected row leaves, the selection is cleared (Qt
+  // would otherwise make a neighbour current that the window does not show), and the window
+  // hears of it once. Another row leaving, or a sort, keeps the selection on its camera.
+  void followedSelectionLeavesWithItsRow()
+  {
+    DeviceList list;
+    DeviceListModel model(list);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QItemSelectionModel selection(&model);
+    model.followSelection(&selection);
+    SinkReply(list, ListLayout::Finder, reply("a", "10.0.0.3", "one"));
+    SinkReply(list, ListLayout::Finder, reply("b", "10.0.0.2", "two"));
+    SinkReply(list, ListLayout::Finder, reply("c", "10.0.0.1", "three"));
+    QSignalSpy changed(&model, &DeviceListModel::selectedRowChanged);
+    selection.setCurrentIndex(model.index(1, 1),
+                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(model.selectedRecord()->szName, QByteArray("two"));
+
+    model.columnClicked(2);
+    list.removeAt(0);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(model.selectedRecord()->szName, QByteArray("two"));
+    QCOMPARE(selection.currentIndex().row(), model.selectedRow());
+
+    list.removeAt(model.selectedRow());
+    QCOMPARE(changed.size(), 2);
+    QCOMPARE(model.selectedRow(), -1);
+    QVERIFY(!selection.currentIndex().isValid());
+    QVERIFY(selection.selectedRows().isEmpty());
+
+    // Chosen by the window, a row is selected in the view as a click selects it.
+    model.setSelectedRow(0);
+    QCOMPARE(changed.size(), 3);
+    QCOMPARE(selection.currentIndex().row(), 0);
+    QCOMPARE(selection.selectedRows().size(), 1);
+    list.clear();
+    QCOMPARE(changed.size(), 4);
+    QVERIFY(!selection.hasSelection());
   }
 
   void listDestroyedBeforeTheModel()

@@ -278,6 +278,39 @@ private Q_SLOTS:
     QCOMPARE(rig.fromPort[0], rig.session->localPort(Channel::K9));
   }
 
+  // A set awaiting its answer names the socket the answer comes through (the wizard keeps it
+  // open when it leaves its list page), only while it waits; a family that never answers
+  // names none.
+  void answerSocketIsNamedWhileTheSetWaits_data()
+  {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("answerChannel"); // -1: none
+    QTest::newRow("K9: its status reply") << int(FamilyType::K9) << int(Channel::K9);
+    QTest::newRow("W4: the account answer") << int(FamilyType::W4) << int(Channel::W4Receiver);
+    QTest::newRow("K8: no answer") << int(FamilyType::K8) << -1;
+    QTest::newRow("K5: no answer") << int(FamilyType::K5) << -1;
+  }
+
+  void answerSocketIsNamedWhileTheSetWaits()
+  {
+    QFETCH(int, type);
+    QFETCH(int, answerChannel);
+    constexpr Channel kAll[] = {Channel::K5Listener, Channel::K5Sender, Channel::K8,        Channel::K9,
+                                Channel::W,          Channel::W4Sender, Channel::W4Receiver};
+    Rig rig;
+    SetOperation op(*rig.session, kAnswerMs);
+    QSignalSpy finished(&op, &SetOperation::finished);
+    const TDevInfo old = camera(type);
+    TDevInfo n = old;
+    n.szIP = "127.0.0.9";
+    op.start(old, n, u"admin"_s, u"pw"_s, SetCaller::Wizard);
+    for (Channel c : kAll)
+      QCOMPARE(op.listensOn(c), int(c) == answerChannel);
+    QVERIFY(finished.wait(5000)); // the stand-in camera stays silent
+    for (Channel c : kAll)
+      QVERIFY(!op.listensOn(c));
+  }
+
   void cancelledRunReportsNothing()
   {
     Rig rig;

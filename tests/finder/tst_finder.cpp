@@ -1,4 +1,8 @@
 #include "app/DemoNetwork.h"
+#include "core/AnsiCodec.h"
+#include "core/Families.h"
+#include "discovery/DeviceList.h"
+#include "discovery/SearchSession.h"
 #include "finder/Authority.h"
 #include "finder/DevFinder.h"
 #include "gui/ModalSeam.h"
@@ -18,9 +22,11 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QHostAddress>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -56,6 +62,32 @@ class TestFinder : public QObject
     return m_demo->simulator().find(family, id);
   }
 
+  // The list row showing the name, -1 when none does.
+  int rowNamed(const QString &name) const
+  {
+    const QModelIndexList hits =
+        list()->model()->match(list()->model()->index(0, 1), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+    return hits.isEmpty() ? -1 : hits[0].row();
+  }
+  // What the highlighted row's name column shows; empty when nothing is highlighted.
+  QString highlighted() const
+  {
+    const QModelIndexList rows = list()->selectionModel()->selectedRows(1);
+    return rows.size() == 1 ? rows[0].data().toString() : QString();
+  }
+
+  // The account prompt of Apply and of the cloud ID, answered OK with the password typed
+  // (null: the preset stays).
+  static ModalAnswer okPrompt(const QString &password = {})
+  {
+    return [password](QDialog &d) {
+      if (!password.isNull())
+        d.findChild<QLineEdit *>(u"edPwd"_s)->setText(password);
+      QTest::mouseClick(d.findChild<QPushButton *>(u"btnOK"_s), Qt::LeftButton);
+      return int(QDialog::Accepted);
+    };
+  }
+
 private Q_SLOTS:
   void init()
   {
@@ -80,6 +112,9 @@ private Q_SLOTS:
     m_window.reset();
     m_demo.reset();
     m_prompts.reset();
+    // A failed test may have left a wait behind: it must not spill into the next.
+    while (QApplication::overrideCursor())
+      QApplication::restoreOverrideCursor();
   }
 
   void listsEveryFamilyAsPlainText()
@@ -176,6 +211,31 @@ private Q_SLOTS:
     QCOMPARE(m_prompts->boxes[0].text, u"设置成功!"_s);
     QTRY_VERIFY(select(u"Gate"_s));
     QVERIFY(!camera(SimFamily::K9, u"02:53:49:4D:00:01"_s)->dataOf(SimEvent::Kind::Applied).isEmpty());
+  }
+
+  // A K5 set whose values are all the camera's own sends nothing and says so.
+  void applyWithNothingChangedSaysSo()
+  {
+    QVERIFY(select(u"Lobby"_s));
+    SetNextModalAnswer(okPrompt(u"admin"_s));
+    child<QPushButton>("btnapply")->click();
+    QTRY_COMPARE(m_prompts->boxes.size(), 1);
+    QCOMPARE(m_prompts->boxes[0].text, u"没有需要修改的参数: 所有的值都和摄像机当前的一样。"_s);
+    QTRY_VERIFY(!QApplication::overrideCursor());
+    QVERIFY(camera(SimFamily::K5, u"SIMK5000000001"_s)->dataOf(SimEvent::Kind::Applied).isEmpty());
+  }
+
+  // The wireless button never looks usable where its click would do nothing: a camera that
+  // reports an address that is no IPv4 address gets no web request.
+  void wirelessButtonIsOffForAnAddressThatIsNoAddress()
+  {
+    const int row = rowNamed(u"Lobby"_s);
+    QVERIFY(row >= 0);
+    m_window->session().list().record(row)->szIP = "camera.example";
+    QVERIFY(select(u"Porch"_s));
+    QVERIFY(child<QPushButton>("btnsetwifi")->isEnabled());
+    QVERIFY(select(u"Lobby"_s));
+    QVERIFY(!child<QPushButton>("btnsetwifi")->isEnabled());
   }
 
   void applyWithoutHttpPortWarnsAndSendsNothing()
@@ -466,6 +526,267 @@ private Q_SLOTS:
     QCOMPARE(child<QLineEdit>("edtip")->text(), u"0.0.0.0"_s);
     QVERIFY(!child<QPushButton>("btnapply")->isEnabled());
     QVERIFY(child<QLabel>("lblDevNum")->text().endsWith(u'0'));
+  }
+
+  // A selected camera that stops answering takes its highlight with it: Qt must not move the
+  // highlight to a neighbour that the pane does not show and Apply would not act on.
+  void selectedRowLeavingLeavesNothingHighlighted_data()
+  {
+    QTest::addColumn<int>("position");
+    QTest::newRow("first row") << 0;
+    QTest::newRow("a middle row") << 2;
+    QTest::newRow("last row") << 5;
+  }
+
+  void selectedRowLeavingLeavesNothingHighlighted()
+  {
+    QFETCH(int, position);
+    const QString name = list()->model()->index(position, 1).data().toString();
+    QVERIFY(select(name));
+    QCOMPARE(highlighted(), name);
+    m_window->session().list().removeAt(position); // what aging does to a silent camera's row
+    QCOMPARE(highlighted(), QString());
+    QVERIFY(!list()->selectionModel()->currentIndex().isValid());
+    QCOMPARE(child<QLineEdit>("edtip")->text(), u"0.0.0.0"_s);
+    QVERIFY(!child<QPushButton>("btnapply")->isEnabled());
+    // The next click on a row selects and shows it as usual.
+    const QString next = list()->model()->index(0, 1).data().toString();
+    QVERIFY(select(next));
+    QCOMPARE(highlighted(), next);
+    QVERIFY(child<QPushButton>("btnapply")->isEnabled());
+    QCOMPARE(child<QLineEdit>("edtnetin")->text().startsWith(u"http://127.0.0.1"_s), true);
+  }
+
+  // A cloud-ID answer belongs to the camera that was asked: it never writes into the pane of
+  // a row chosen meanwhile, K5's leaves the version box alone, and the button stays off until
+  // the answer is in, whatever is selected meanwhile.
+  void cloudIdAnswerGoesToTheCameraThatAsked_data()
+  {
+    QTest::addColumn<QString>("asker");
+    QTest::addColumn<QString>("chosenMeanwhile"); // empty: the asker stays selected; "-": none
+    QTest::newRow("K5, still selected") << u"Lobby"_s << QString();
+    QTest::newRow("K5, another row chosen") << u"Lobby"_s << u"<b>Yard</b>"_s;
+    QTest::newRow("W, another row chosen") << u"Warehouse"_s << u"Porch"_s;
+    QTest::newRow("W, selection cleared") << u"Warehouse"_s << u"-"_s;
+  }
+
+  void cloudIdAnswerGoesToTheCameraThatAsked()
+  {
+    QFETCH(QString, asker);
+    QFETCH(QString, chosenMeanwhile);
+    auto *button = child<QPushButton>("GetZorviIDBtn");
+    auto *id = child<QLineEdit>("EdtZorviID");
+    auto *version = child<QLineEdit>("edVersion");
+    QVERIFY(select(asker));
+    SetNextModalAnswer(okPrompt());
+    button->click();
+    QCOMPARE(PendingModalAnswers(), 0);
+    // The answer needs the event loop: everything up to the next wait happens before it.
+    if (chosenMeanwhile == u"-"_s)
+      list()->setCurrentIndex({});
+    else if (!chosenMeanwhile.isEmpty())
+      QVERIFY(select(chosenMeanwhile));
+    QVERIFY2(!button->isEnabled(), "a click now would be ignored: the button says so");
+    const QString idShown = id->text();
+    version->setText(u"marker"_s); // anything written into the pane shows here
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::overrideCursor(), 10000);
+    QVERIFY2(m_prompts->boxes.isEmpty(), qPrintable(m_prompts->boxes.value(0).text));
+    QCOMPARE(version->text(), u"marker"_s);
+    QCOMPARE(button->isEnabled(), chosenMeanwhile != u"-"_s);
+    if (chosenMeanwhile.isEmpty()) {
+      QVERIFY(!id->text().isEmpty());
+      return;
+    }
+    QCOMPARE(id->text(), idShown);
+    // The asker's row kept the answer: selected again, it shows its own ID.
+    QVERIFY(select(asker));
+    QVERIFY(!id->text().isEmpty());
+  }
+
+  // A K8 camera's late details fill the pane only while that camera is selected.
+  void k8DetailsForARowLeftBehindStayOut()
+  {
+    QVERIFY(select(u"Warehouse"_s));
+    QVERIFY(select(u"Dock"_s));
+    QVERIFY(select(u"Lobby"_s)); // before any detail came back
+    auto *version = child<QLineEdit>("edVersion");
+    const QString lobbyVersion = version->text();
+    QTest::qWait(500); // the three detail answers arrive meanwhile
+    QCOMPARE(version->text(), lobbyVersion);
+    QVERIFY(child<QLineEdit>("edtwebversion")->text().isEmpty() ||
+            child<QLineEdit>("edtwebversion")->isHidden());
+    QVERIFY(select(u"Dock"_s));
+    QTRY_COMPARE(version->text(), u"S8.1"_s);
+  }
+
+  // After a K5 or W4 set the camera is searched afresh: when it is still the one selected,
+  // it comes back selected with what it now reports; a row chosen while the set waited keeps
+  // its selection and whatever the user typed into its pane.
+  void applyResultKeepsTheSelection_data()
+  {
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<QString>("chosenMeanwhile");
+    QTest::newRow("K5, still selected") << u"Lobby"_s << u"Hall"_s << QString();
+    QTest::newRow("W4, still selected") << u"Porch"_s << u"Patio"_s << QString();
+    QTest::newRow("K5, another row chosen") << u"Lobby"_s << u"Hall"_s << u"Warehouse"_s;
+    QTest::newRow("W4, another row chosen") << u"Porch"_s << u"Patio"_s << u"<b>Yard</b>"_s;
+  }
+
+  void applyResultKeepsTheSelection()
+  {
+    QFETCH(QString, camera);
+    QFETCH(QString, newName);
+    QFETCH(QString, chosenMeanwhile);
+    QVERIFY(select(camera));
+    auto *name = child<QLineEdit>("edtname");
+    name->setText(newName);
+    SetNextModalAnswer(okPrompt(u"admin"_s));
+    child<QPushButton>("btnapply")->click();
+    QCOMPARE(PendingModalAnswers(), 0);
+    if (!chosenMeanwhile.isEmpty()) { // before the result: it needs the event loop
+      QVERIFY(select(chosenMeanwhile));
+      name->setText(u"typing..."_s);
+    }
+    // The camera is listed again under its new name once the result is in.
+    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(newName) >= 0 && !QApplication::overrideCursor(), 10000);
+    QVERIFY2(m_prompts->boxes.isEmpty(), qPrintable(m_prompts->boxes.value(0).text));
+    if (chosenMeanwhile.isEmpty()) {
+      QTRY_COMPARE(highlighted(), newName);
+      QCOMPARE(name->text(), newName);
+      QVERIFY(child<QLineEdit>("edtip")->text().startsWith(u"127.0.0."_s));
+      QVERIFY(child<QPushButton>("btnapply")->isEnabled());
+    } else {
+      QCOMPARE(highlighted(), chosenMeanwhile);
+      QCOMPARE(name->text(), u"typing..."_s);
+    }
+  }
+
+  // Closing the finder (the wizard's Prev) while something waits ends the wait with it; while
+  // it waits, the controls that would start another are off, whatever row is chosen.
+  void waitsEndWithTheWindow_data()
+  {
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QByteArrayList>("blocked");
+    QTest::newRow("Apply waiting for a K9 answer")
+        << u"前门 Front door"_s << QByteArray("btnapply") << QByteArrayList{"btnapply", "btnFill"};
+    QTest::newRow("cloud ID") << u"Lobby"_s << QByteArray("GetZorviIDBtn") << QByteArrayList{"GetZorviIDBtn"};
+    QTest::newRow("wireless reachability check")
+        << u"Lobby"_s << QByteArray("btnsetwifi") << QByteArrayList{"btnsetwifi"};
+  }
+
+  void waitsEndWithTheWindow()
+  {
+    QFETCH(QString, camera);
+    QFETCH(QByteArray, button);
+    QFETCH(QByteArrayList, blocked);
+    child<QLineEdit>("edCurIP")->setText(u"127.0.5.1"_s); // the auto-config button may be on
+    QVERIFY(select(camera));
+    SetNextModalAnswer(okPrompt(u"admin"_s));
+    child<QPushButton>(button.constData())->click();
+    QVERIFY(QApplication::overrideCursor()); // the wait shows
+    QVERIFY(select(u"Warehouse"_s));
+    QStringList clickable;
+    for (const QByteArray &b : std::as_const(blocked))
+      if (child<QPushButton>(b.constData())->isEnabled())
+        clickable << QString::fromLatin1(b);
+    m_window.reset();
+    QVERIFY(!QApplication::overrideCursor());
+    QTest::qWait(200); // nothing left behind answers into the closed window
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY2(clickable.isEmpty(), qPrintable(clickable.join(u", ")));
+  }
+
+  // Apply checks the addresses it sends as the user's choice: the boxes the user can edit and
+  // any box no longer showing the camera's own value. A box the user cannot edit goes back as
+  // the camera reported it, so it never stands in the way of a rename.
+  void applyChecksWhatItSends_data()
+  {
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<int>("dhcp");            // what the camera reports
+    QTest::addColumn<QByteArray>("field");    // a value the camera reports...
+    QTest::addColumn<QByteArray>("reported"); // ...as this
+    QTest::addColumn<int>("netType");         // the user's choice; -1: as reported
+    QTest::addColumn<int>("port");            // -1: as reported
+    QTest::addColumn<QString>("refusal");     // empty: Apply goes on to the account prompt
+    QTest::newRow("K5 on DHCP without a gateway is renamed")
+        << u"Lobby"_s << 1 << QByteArray("gateway") << QByteArray() << -1 << -1 << QString();
+    QTest::newRow("K9 set to PPPoE without a gateway is renamed")
+        << u"<b>Yard</b>"_s << 1 << QByteArray("gateway") << QByteArray() << 0 << -1 << QString();
+    QTest::newRow("K9 with automatic DNS: its DNS is not checked")
+        << u"<b>Yard</b>"_s << 1 << QByteArray("dns1") << QByteArray("none") << -1 << -1 << QString();
+    QTest::newRow("fixed address without a gateway: the box is there to fill")
+        << u"Lobby"_s << 0 << QByteArray("gateway") << QByteArray() << -1 << -1
+        << u"请输入有效的IP地址: 网关"_s;
+    QTest::newRow("switched to a fixed address: the addresses count")
+        << u"Lobby"_s << 1 << QByteArray("gateway") << QByteArray() << 2 << -1
+        << u"请输入有效的IP地址: 网关"_s;
+    QTest::newRow("port 0 refused") << u"Lobby"_s << 0 << QByteArray() << QByteArray() << -1 << 0
+                                    << u"请输入有效的端口 (1-65535): 端口"_s;
+  }
+
+  void applyChecksWhatItSends()
+  {
+    QFETCH(QString, camera);
+    QFETCH(int, dhcp);
+    QFETCH(QByteArray, field);
+    QFETCH(QByteArray, reported);
+    QFETCH(int, netType);
+    QFETCH(int, port);
+    QFETCH(QString, refusal);
+    // The camera's report as the list holds it; nothing runs the event loop from here to the
+    // click, so no search reply replaces it meanwhile.
+    const int row = rowNamed(camera);
+    QVERIFY(row >= 0);
+    TDevInfo *rec = m_window->session().list().record(row);
+    rec->IpAss = std::uint8_t(dhcp);
+    if (rec->nDevType == FamilyType::K5) // K5 keeps its DHCP choice here
+      rec->nCHCount = dhcp;
+    if (field == "gateway")
+      rec->szGateway = reported;
+    else if (field == "dns1")
+      rec->szDnsServer = reported;
+    // From a row that shows the network type, as the pane then applies the camera's.
+    QVERIFY(select(u"前门 Front door"_s) && select(camera));
+    if (netType >= 0) {
+      child<QComboBox>("cbbnettype")->setCurrentIndex(netType);
+      m_window->cbbnettypeChange();
+    }
+    if (port >= 0)
+      child<QSpinBox>("httpport")->setValue(port);
+    child<QLineEdit>("edtname")->setText(u"Renamed"_s);
+    SetNextModalAnswer([](QDialog &) { return int(QDialog::Rejected); });
+    child<QPushButton>("btnapply")->click();
+    if (refusal.isEmpty()) {
+      QVERIFY2(m_prompts->boxes.isEmpty(), qPrintable(m_prompts->boxes.value(0).text));
+      QCOMPARE(PendingModalAnswers(), 0);
+    } else {
+      QCOMPARE(m_prompts->boxes.size(), 1);
+      QCOMPARE(m_prompts->boxes[0].text, refusal);
+      QCOMPARE(PendingModalAnswers(), 1); // no prompt: nothing was sent
+    }
+  }
+
+  // A name the code page cannot hold would reach the camera as other characters: refused
+  // before anything is sent, naming the box and the code page.
+  void nameOutsideTheCodePageIsRefused()
+  {
+    QVERIFY(select(u"Lobby"_s));
+    const QString codePage = AnsiCodec::instance().codePage();
+    const auto restore = qScopeGuard([codePage] { AnsiCodec::instance().setCodePage(codePage); });
+    QVERIFY(AnsiCodec::instance().setCodePage(u"ISO-8859-1"_s));
+    child<QLineEdit>("edtname")->setText(u"大堂 Lobby"_s);
+    SetNextModalAnswer([](QDialog &) { return int(QDialog::Rejected); });
+    child<QPushButton>("btnapply")->click();
+    QCOMPARE(m_prompts->boxes.size(), 1);
+    QCOMPARE(m_prompts->boxes[0].text, u"名称 含有代码页 ISO-8859-1 无法表示的字符"_s);
+    QCOMPARE(PendingModalAnswers(), 1); // no prompt: nothing was sent
+    // A name the code page holds goes on to the account prompt.
+    child<QLineEdit>("edtname")->setText(u"Café"_s);
+    child<QPushButton>("btnapply")->click();
+    QCOMPARE(m_prompts->boxes.size(), 1);
+    QCOMPARE(PendingModalAnswers(), 0);
   }
 
   void setProblemsInTheWindowsLanguage()

@@ -32,6 +32,7 @@ namespace {
 struct Form
 {
   const char *ssid, *list, *set, *key, *confirm;
+  const char *setHandler; // the Set button's slot, which a test may call past the button
 };
 
 Form formOf(SimFamily f)
@@ -39,13 +40,13 @@ Form formOf(SimFamily f)
   switch (f) {
   case SimFamily::K8:
   case SimFamily::W:
-    return {"edtSSID", "lstWifi", "btnset", "edtSPWD", nullptr};
+    return {"edtSSID", "lstWifi", "btnset", "edtSPWD", nullptr, "btnsetClick"};
   case SimFamily::K5:
-    return {"edtssid", "lstwifi", "btn1", "edtpwd1", "edtpwd2"};
+    return {"edtssid", "lstwifi", "btn1", "edtpwd1", "edtpwd2", "btn1Click"};
   case SimFamily::W4:
-    return {"edtssid", "lstWifi", "btnset", "edtkey", nullptr};
+    return {"edtssid", "lstWifi", "btnset", "edtkey", nullptr, "btnsetClick"};
   case SimFamily::K9:
-    return {"edtssid", "lstwifi", "btnsave", "edtpwd", nullptr};
+    return {"edtssid", "lstwifi", "btnsave", "edtpwd", nullptr, "btnsaveClick"};
   }
   return {};
 }
@@ -122,7 +123,7 @@ class TestWirelessDialogs : public QObject
     return QTest::qWaitFor([&] { return !d.isWaiting(); }, 5000);
   }
 
-  // Sets controls as a user would: combos by index (with the handler a user's choice runs),
+  // Sets controls as a user would, with the signals a user's change gives: combos by index,
   // edits by text, check boxes and radio buttons by state.
   static void apply(QWidget *d, const Steps &steps)
   {
@@ -135,10 +136,30 @@ class TestWirelessDialogs : public QObject
         Q_EMIT combo->activated(value.toInt());
       } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
         edit->setText(value.toString());
+        Q_EMIT edit->textEdited(value.toString());
       } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
         button->setChecked(value.toBool());
+        Q_EMIT button->clicked(value.toBool());
       }
     }
+  }
+
+  // Everything the camera received, one request after the other.
+  QByteArray received(SimFamily f) const
+  {
+    QByteArray all;
+    for (const QByteArray &request : camera(f)->dataOf(SimEvent::Kind::Received))
+      all += request;
+    return all;
+  }
+
+  // Presses Set, and calls its handler too (as a shortcut or another path to it would), then
+  // gives the camera time to receive anything that was sent.
+  static void pressSet(TWifiDialog &d, const Form &form)
+  {
+    child<QPushButton>(&d, form.set)->click();
+    QMetaObject::invokeMethod(&d, form.setHandler);
+    QTest::qWait(300);
   }
 
 private Q_SLOTS:
@@ -161,6 +182,8 @@ private Q_SLOTS:
 
   void cleanup()
   {
+    // A code-page test changes the process-wide codec.
+    QVERIFY(AnsiCodec::instance().setCodePage(u"UTF-8"_s));
     ClearModalAnswers();
     m_demo.reset();
     m_prompts.reset();
@@ -249,6 +272,9 @@ private Q_SLOTS:
     QCOMPARE(m_prompts->boxes[0].type & 0xF0, unsigned(MsgBox::IconError));
     QVERIFY(m_prompts->boxes[0].text.contains(u"password"_s) || m_prompts->boxes[0].text.contains(u"密码"_s));
     QVERIFY(!child<QLineEdit>(d.get(), formOf(family).ssid)->text().contains(u"Office"_s));
+    // Set stays off and says why.
+    QVERIFY(!child<QPushButton>(d.get(), formOf(family).set)->isEnabled());
+    QCOMPARE(child<QLabel>(d.get(), "lblstate")->text(), m_prompts->boxes[0].text);
   }
 
   void silentCameraEndsInTheTimeOutMessage_data()
@@ -495,10 +521,235 @@ private Q_SLOTS:
     m_demo->web().setFault(camera(SimFamily::W4), SimWebFault::Silent);
     auto d = dialogFor(SimFamily::W4);
     d->show();
+    auto *status = child<QLabel>(d.get(), "lblstate");
+    const QString waiting = status->text();
     QTRY_COMPARE_WITH_TIMEOUT(m_prompts->boxes.size(), 1, 8000);
+    const QString missing = status->text();
     InstallLanguage(u"none"_s);
     QCOMPARE(m_prompts->boxes[0].text, u"摄像机没有及时响应。"_s);
     QCOMPARE(m_prompts->boxes[0].caption, u"提示"_s);
+    QCOMPARE(waiting, u"正在等待摄像机..."_s);
+    QVERIFY2(missing.startsWith(u"设置需要摄像机没有报告的值：运行模式, "_s), qPrintable(missing));
+  }
+
+  // A read that fails, or that leaves a value out, never lets Set send a value the camera did
+  // not report: Set stays off and names what is missing; nothing that changes the camera goes
+  // out, even when the camera answers again.
+  void failedOrPartialReadSendsNothing_data()
+  {
+    QTest::addColumn<SimFamily>("family");
+    QTest::addColumn<bool>("silent");                  // the read times out
+    QTest::addColumn<QList<QByteArray>>("unreported"); // or leaves these out
+    QTest::addColumn<QString>("missing");              // named on the status line
+    for (const auto &[f, label] :
+         {std::pair{SimFamily::K8, u"Use Wifi"_s}, std::pair{SimFamily::W, u"Use Wifi"_s},
+          std::pair{SimFamily::K5, u"启用无线"_s}, std::pair{SimFamily::W4, u"运行模式"_s},
+          std::pair{SimFamily::K9, u"MAC"_s}})
+      QTest::addRow("%s read times out", InfoOf(f).code) << f << true << QList<QByteArray>{} << label;
+    QTest::newRow("K8 without wifi_enable")
+        << SimFamily::K8 << false << QList<QByteArray>{"wifi_enable"} << u"Use Wifi"_s;
+    QTest::newRow("W without wifi_mode")
+        << SimFamily::W << false << QList<QByteArray>{"wifi_mode"} << u"NetType"_s;
+    QTest::newRow("K5 without its key slot: the key is not known")
+        << SimFamily::K5 << false << QList<QByteArray>{"wepid"} << u"密钥"_s;
+    QTest::newRow("W4 without the operation mode")
+        << SimFamily::W4 << false << QList<QByteArray>{"<network>"} << u"运行模式"_s;
+    QTest::newRow("W4 without the encryption of WPA2")
+        << SimFamily::W4 << false << QList<QByteArray>{"<encry>"} << u"加密类型"_s;
+    QTest::newRow("K9 without dhcpen")
+        << SimFamily::K9 << false << QList<QByteArray>{"-dhcpen"} << u"自动获取IP / 手动配置IP"_s;
+    QTest::newRow("K9 without enable")
+        << SimFamily::K9 << false << QList<QByteArray>{"-enable"} << u"启用无线网络"_s;
+  }
+
+  void failedOrPartialReadSendsNothing()
+  {
+    QFETCH(SimFamily, family);
+    QFETCH(bool, silent);
+    QFETCH(QList<QByteArray>, unreported);
+    QFETCH(QString, missing);
+    SimCamera *cam = camera(family);
+    if (silent)
+      m_demo->web().setFault(cam, SimWebFault::Silent);
+    m_demo->web().state(cam).unreported = unreported;
+    auto d = dialogFor(family);
+    d->show();
+    QTRY_VERIFY_WITH_TIMEOUT(!d->isWaiting(), 8000);
+    // The camera answers again; the user may still search (K9 saves only with a list), then
+    // presses Set.
+    m_demo->web().setFault(cam, SimWebFault::None);
+    auto *search = child<QPushButton>(d.get(), "btnsearch");
+    QVERIFY(search->isEnabled());
+    search->click();
+    QTRY_VERIFY(!d->isWaiting());
+    const Form form = formOf(family);
+    QVERIFY(child<QListWidget>(d.get(), form.list)->count() > 0);
+    cam->clearEvents();
+    pressSet(*d, form);
+    QVERIFY2(received(family).isEmpty(), received(family).constData());
+    const SimWifiState &w = m_demo->web().state(cam);
+    QVERIFY(w.enabled);
+    QCOMPARE(w.ssid, QByteArray("Office"));
+    QCOMPARE(w.reboots, 0);
+    QVERIFY(d->isVisible());
+
+    // Why is said where a user and a screen reader find it.
+    auto *set = child<QPushButton>(d.get(), form.set);
+    QVERIFY(!set->isEnabled());
+    auto *status = d->findChild<QLabel *>(u"lblstate"_s);
+    QVERIFY(status);
+    QVERIFY2(status->isVisible() && status->text().contains(missing), qPrintable(status->text()));
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(status);
+    QVERIFY(a && a->text(QAccessible::Name).contains(missing));
+    QVERIFY(set->toolTip().contains(missing));
+  }
+
+  // After a failed read the user may still search and choose: once every value Set sends is
+  // chosen, Set sends exactly those. K9 cannot: a save carries the MAC the camera reports.
+  void chosenValuesAfterAFailedRead_data()
+  {
+    QTest::addColumn<SimFamily>("family");
+    QTest::addColumn<Steps>("steps"); // after choosing the network "A&B=C" in the list
+    QTest::addColumn<QByteArray>("sent");
+    QTest::newRow("K8") << SimFamily::K8 << Steps{{u"edtSPWD"_s, u"k"_s}}
+                        << QByteArray("enable=1&ssid=A%26B%3DC&encrypt=4&");
+    QTest::newRow("W") << SimFamily::W << Steps{{u"edtSPWD"_s, u"k"_s}}
+                       << QByteArray("&channel=5&mode=0&wpa_psk=k&");
+    QTest::newRow("K5") << SimFamily::K5
+                        << Steps{{u"rbopen"_s, true}, {u"edtpwd1"_s, u"k"_s}, {u"edtpwd2"_s, u"k"_s}}
+                        << QByteArray("-wf_ssid=A%26B%3DC&-wf_enable=1&-wf_auth=3&-wf_key=k&-wf_enc=1&");
+    QTest::newRow("W4")
+        << SimFamily::W4
+        << Steps{{u"cbbmode"_s, 1}, {u"cbbWifitype"_s, 0}, {u"cbboutput"_s, 4}, {u"edtkey"_s, u"k"_s}}
+        << QByteArray("network=1&mode=0&country=2&channel=6&rate=4&ssid=A%26B%3DC&auth=5&encry=3&"
+                      "wpakey=k&");
+    QTest::newRow("K9: no MAC, no save")
+        << SimFamily::K9 << Steps{{u"chkusewifi"_s, true}, {u"edtpwd"_s, u"k"_s}, {u"rbauto"_s, true}}
+        << QByteArray();
+  }
+
+  void chosenValuesAfterAFailedRead()
+  {
+    QFETCH(SimFamily, family);
+    QFETCH(Steps, steps);
+    QFETCH(QByteArray, sent);
+    SimCamera *cam = camera(family);
+    m_demo->web().setFault(cam, SimWebFault::Silent);
+    auto d = dialogFor(family);
+    d->show();
+    QTRY_VERIFY_WITH_TIMEOUT(!d->isWaiting(), 8000);
+    m_demo->web().setFault(cam, SimWebFault::None);
+    const Form form = formOf(family);
+    child<QPushButton>(d.get(), "btnsearch")->click();
+    QTRY_VERIFY(!d->isWaiting());
+    auto *list = child<QListWidget>(d.get(), form.list);
+    const QList<QListWidgetItem *> hits = list->findItems(u"A&B=C"_s, Qt::MatchStartsWith);
+    QVERIFY(!hits.isEmpty());
+    list->setCurrentItem(hits.first());
+    auto *set = child<QPushButton>(d.get(), form.set);
+    QVERIFY2(!set->isEnabled(), "the row alone does not choose every value");
+    apply(d.get(), steps);
+    cam->clearEvents();
+    if (sent.isEmpty()) {
+      QVERIFY(!set->isEnabled());
+      QVERIFY(child<QLabel>(d.get(), "lblstate")->text().contains(u"MAC"_s));
+      pressSet(*d, form);
+      QVERIFY2(received(family).isEmpty(), received(family).constData());
+      return;
+    }
+    QVERIFY2(set->isEnabled(), qPrintable(child<QLabel>(d.get(), "lblstate")->text()));
+    set->click();
+    QTRY_VERIFY(!d->isVisible());
+    QVERIFY2(received(family).contains(sent), received(family).constData());
+  }
+
+  // The requests of K5, W4 and K9 carry the configured code page's bytes: a text it cannot
+  // hold is refused before anything goes out, naming the field and the code page. K8 and W
+  // send their values as UTF-8, so any text goes.
+  void textOutsideTheCodePage_data()
+  {
+    QTest::addColumn<SimFamily>("family");
+    QTest::addColumn<QString>("codePage");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("label"); // empty: not refused
+    QTest::newRow("K5 SSID, Latin-1")
+        << SimFamily::K5 << u"ISO-8859-1"_s << u"edtssid"_s << u"实验室"_s << u"SSID"_s;
+    QTest::newRow("K5 key, Latin-1") << SimFamily::K5 << u"ISO-8859-1"_s << u"edtpwd1"_s << u"密钥123"_s
+                                     << u"密钥"_s;
+    QTest::newRow("W4 SSID, GBK") << SimFamily::W4 << u"GBK"_s << u"edtssid"_s << u"무선 Lab"_s << u"SSID"_s;
+    QTest::newRow("W4 WPA key, Latin-1")
+        << SimFamily::W4 << u"ISO-8859-1"_s << u"edtkey"_s << u"ключ"_s << u"加密密钥"_s;
+    QTest::newRow("K9 SSID, Latin-1")
+        << SimFamily::K9 << u"ISO-8859-1"_s << u"edtssid"_s << u"实验室"_s << u"SSID"_s;
+    QTest::newRow("K9 key, GBK") << SimFamily::K9 << u"GBK"_s << u"edtpwd"_s << u"비밀번호"_s << u"密码"_s;
+    QTest::newRow("K8 SSID goes as UTF-8")
+        << SimFamily::K8 << u"ISO-8859-1"_s << u"edtSSID"_s << u"实验室"_s << QString();
+  }
+
+  void textOutsideTheCodePage()
+  {
+    QFETCH(SimFamily, family);
+    QFETCH(QString, codePage);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, label);
+    auto d = dialogFor(family);
+    QVERIFY(showAndRead(*d));
+    if (family == SimFamily::K9) { // a save needs a listed network
+      child<QPushButton>(d.get(), "btnsearch")->click();
+      QTRY_VERIFY(!d->isWaiting());
+    }
+    QVERIFY(AnsiCodec::instance().setCodePage(codePage));
+    QVERIFY(!FitsAnsi(text));
+    Steps steps{{field, text}};
+    if (family == SimFamily::K5 && field == u"edtpwd1"_s)
+      steps.append({u"edtpwd2"_s, text});
+    apply(d.get(), steps);
+    camera(family)->clearEvents();
+    const Form form = formOf(family);
+    child<QPushButton>(d.get(), form.set)->click();
+    if (label.isEmpty()) {
+      QTRY_VERIFY(!d->isVisible());
+      QCOMPARE(m_demo->web().state(camera(family)).ssid, text.toUtf8());
+      return;
+    }
+    QCOMPARE(m_prompts->boxes.size(), 1);
+    const QString message = m_prompts->boxes[0].text;
+    QVERIFY2(message.contains(u'"' + label + u'"') && message.contains(codePage), qPrintable(message));
+    QVERIFY(d->isVisible());
+    QCOMPARE(QApplication::focusWidget(), d->findChild<QWidget *>(field));
+    QTest::qWait(300);
+    QVERIFY2(received(family).isEmpty(), received(family).constData());
+  }
+
+  // While the camera is awaited, the buttons that would start another exchange are off and the
+  // status line says why; a dialog destroyed meanwhile leaves no busy cursor behind.
+  void waitingSaysWhyAndEndsWithTheDialog_data()
+  {
+    QTest::addColumn<SimFamily>("family");
+    for (SimFamily f : {SimFamily::K8, SimFamily::W, SimFamily::K5, SimFamily::W4, SimFamily::K9})
+      QTest::newRow(InfoOf(f).code) << f;
+  }
+
+  void waitingSaysWhyAndEndsWithTheDialog()
+  {
+    QFETCH(SimFamily, family);
+    m_demo->web().setFault(camera(family), SimWebFault::Silent);
+    auto d = dialogFor(family);
+    d->show();
+    QVERIFY(d->isWaiting());
+    QVERIFY(QApplication::overrideCursor());
+    auto *set = child<QPushButton>(d.get(), formOf(family).set);
+    QVERIFY(!set->isEnabled());
+    QVERIFY(!child<QPushButton>(d.get(), "btnsearch")->isEnabled());
+    auto *status = d->findChild<QLabel *>(u"lblstate"_s);
+    QVERIFY(status);
+    QVERIFY(status->isVisible());
+    QCOMPARE(status->text(), u"Waiting for the camera..."_s);
+    QCOMPARE(set->toolTip(), status->text());
+    d.reset();
+    QVERIFY2(!QApplication::overrideCursor(), "the busy cursor outlived the dialog");
   }
 
   void keysMaskedAndControlsNamed_data()

@@ -1,4 +1,5 @@
 #include "app/DemoNetwork.h"
+#include "core/AnsiCodec.h"
 #include "core/LanguageCode.h"
 #include "discovery/SearchSession.h"
 #include "gui/ModalSeam.h"
@@ -11,19 +12,23 @@
 #include "wizard/ManualSetIP.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 using namespace Qt::StringLiterals;
@@ -54,6 +59,26 @@ ModalAnswer accountAnswer(QString expectedPassword, bool *presetsRight = nullptr
     QTest::mouseClick(d.findChild<QPushButton *>(u"btnOK"_s), Qt::LeftButton);
     return int(QDialog::Accepted);
   };
+}
+
+// The title a platform shows for a window or message box: Qt appends the application display
+// name to it whenever one is set ("Caption - Name"; some Qt versions even when the caption is
+// that name already).
+QString shownTitle(const QString &title)
+{
+  // A display name never set reads as the application name, and follows it.
+  const QString name = QCoreApplication::applicationName();
+  QCoreApplication::setApplicationName(name + u"-probe"_s);
+  const bool displayNameSet =
+      QGuiApplication::applicationDisplayName() != QCoreApplication::applicationName();
+  QCoreApplication::setApplicationName(name);
+  return displayNameSet ? title + u" - "_s + QGuiApplication::applicationDisplayName() : title;
+}
+
+QString accessibleName(QObject *object)
+{
+  QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+  return iface ? iface->text(QAccessible::Name) : QString();
 }
 
 } // namespace
@@ -258,6 +283,40 @@ private Q_SLOTS:
     QCOMPARE(list()->model()->index(0, 2).data().toString(), u"127.0.0.16"_s);
   }
 
+  // A chosen camera that stops answering takes its highlight with it, on any row: Qt must not
+  // move the highlight to a neighbour that Next would not take to page 3.
+  void chosenRowLeavingLeavesNothingHighlighted_data()
+  {
+    QTest::addColumn<int>("position");
+    QTest::newRow("first row") << 0;
+    QTest::newRow("a middle row") << 3;
+    QTest::newRow("last row") << 5;
+  }
+
+  void chosenRowLeavingLeavesNothingHighlighted()
+  {
+    QFETCH(int, position);
+    open();
+    m_window->btngeniusmodeClick();
+    m_window->btnNextClick();
+    QTRY_COMPARE_WITH_TIMEOUT(list()->model()->rowCount(), 6, 10000);
+    QVERIFY(select(list()->model()->index(position, 1).data().toString()));
+    m_window->session()->list().removeAt(position); // what aging does to a silent camera's row
+    QItemSelectionModel *selection = list()->selectionModel();
+    QVERIFY(selection->selectedRows().isEmpty());
+    QVERIFY(!selection->currentIndex().isValid());
+    m_window->btnNextClick();
+    QCOMPARE(m_window->step(), 2);
+    // A row chosen afterwards is the one Next takes.
+    const QString next = list()->model()->index(0, 1).data().toString();
+    QVERIFY(select(next));
+    QCOMPARE(selection->selectedRows(1).value(0).data().toString(), next);
+    m_window->btnNextClick();
+    QCOMPARE(m_window->step(), 3);
+    QCOMPARE(FromAnsi(m_window->Data().szName), next);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->isChecking(), 20000);
+  }
+
   void settingsAtStart_data()
   {
     QTest::addColumn<QVariant>("language");
@@ -345,7 +404,8 @@ private Q_SLOTS:
     m_window->cbblanChange(index);
     QCOMPARE(child<QPushButton>("btngeniusmode")->text(), wizardButton);
     QCOMPARE(m_window->windowTitle(), title);
-    QCOMPARE(qApp->applicationDisplayName(), appTitle);
+    QCOMPARE(shownTitle(m_window->windowTitle()), title); // once, nothing appended
+    QCOMPARE(accessibleName(qApp), appTitle);             // the program as screen readers name it
     QCOMPARE(child<QLabel>("lbApple")->text(), appleCaption);
     QCOMPARE(child<QLabel>("Label2")->text(), u"Display Language"_s);
     QCOMPARE(m_window->ActiveFinder()->findChild<QPushButton *>(u"btnsearch"_s)->text(), finderTitle);
@@ -354,6 +414,53 @@ private Q_SLOTS:
     QCOMPARE(list()->model()->headerData(0, Qt::Horizontal).toString(), seriesColumn);
     TfrmManualSetIP manual(TDevInfo{}, nullptr);
     QCOMPARE(manual.findChild<QLabel *>(u"lbl2"_s)->text(), manualIpLabel);
+    QCOMPARE(shownTitle(manual.windowTitle()), manual.windowTitle());
+  }
+
+  void searchedLabelIsOneLine_data()
+  {
+    QTest::addColumn<int>("language");
+    QTest::newRow("ENU") << 0;
+    QTest::newRow("CHS") << 1;
+    QTest::newRow("CHT") << 2;
+    QTest::newRow("KOREA") << 3;
+  }
+
+  void searchedLabelIsOneLine()
+  {
+    QFETCH(int, language);
+    store(u"Language"_s, language);
+    open();
+    m_window->btngeniusmodeClick();
+    m_window->btnNextClick();
+    auto *label = child<QLabel>("lbl8");
+    QTRY_VERIFY(label->isVisible());
+    const QFontMetrics fm = label->fontMetrics();
+    QVERIFY2(label->height() < 2 * fm.lineSpacing(), qPrintable(label->text()));
+    QVERIFY2(label->width() >= fm.horizontalAdvance(label->text()), qPrintable(label->text()));
+  }
+
+  // The main window is announced as the program's window, and what it and a message box show
+  // as their titles is their own caption, once.
+  void windowsAsScreenReadersSeeThem()
+  {
+    open();
+    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(m_window.get());
+    QVERIFY(frame);
+    QCOMPARE(frame->role(), QAccessible::Window);
+    QCOMPARE(frame->text(QAccessible::Name), m_window->windowTitle());
+    QVERIFY(frame->childCount() > 0);
+
+    m_prompts.reset(); // Qt's own message box
+    QString shown;
+    QTimer::singleShot(0, m_window.get(), [&shown] {
+      if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        shown = shownTitle(box->windowTitle());
+        box->accept();
+      }
+    });
+    ShowMsgBox(m_window.get(), u"text"_s, u"Information"_s, MsgBox::Ok | MsgBox::IconInformation);
+    QCOMPARE(shown, u"Information"_s);
   }
 
   // One-key set per family: the address gets the third part of the computer's address on the
@@ -452,6 +559,108 @@ private Q_SLOTS:
     QCOMPARE(m_prompts->boxes[0].text, u"Set Failed，Username or Password is wrong!"_s);
     QCOMPARE(m_prompts->boxes[0].type, unsigned(MsgBox::Ok | MsgBox::IconError));
     QCOMPARE(camera(u"<b>Yard</b>"_s)->setup().ip, u"127.0.0.12"_s);
+  }
+
+  // A K9 or W4 set answered after the user left the list: the answer still counts, and the
+  // socket kept for it closes once the set has ended.
+  void setAnsweredAfterLeavingTheListCounts_data()
+  {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("box"); // empty: none
+    QTest::newRow("K9: the success box, not \"not done\"") << "<b>Yard</b>"
+                                                           << "Set Succeeful!";
+    QTest::newRow("W4: the settings follow the accepted account") << "Porch"
+                                                                  << "";
+  }
+
+  void setAnsweredAfterLeavingTheListCounts()
+  {
+    QFETCH(QString, name);
+    QFETCH(QString, box);
+    open();
+    QVERIFY(toPage3(name));
+    QString expected = camera(name)->setup().ip;
+    expected.replace(u"127.0.0."_s, u"127.0.5."_s);
+    SetNextModalAnswer(accountAnswer(QString()));
+    m_window->btnQsetClick();
+    QCOMPARE(m_window->step(), 2);
+    m_window->btnprevClick(); // before the camera's answer is read
+    QCOMPARE(m_window->step(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(camera(name)->setup().ip, expected, 5000);
+    if (!box.isEmpty()) {
+      QTRY_VERIFY_WITH_TIMEOUT(!m_prompts->boxes.isEmpty(), 5000);
+      QCOMPARE(m_prompts->boxes.last().text, box);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::overrideCursor(), 5000); // the set has ended
+    QCOMPARE(m_prompts->boxes.size(), box.isEmpty() ? 0 : 1);
+    QVERIFY(socketsInactive());
+  }
+
+  // A set waiting for its answer shows it: busy cursor, set buttons off (a second set would be
+  // ignored). The wait ends on every path, the window's end included.
+  void setWaitShowsAndAlwaysEnds_data()
+  {
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("no answer in time") << "time-out";
+    QTest::newRow("back to the start page") << "start page";
+    QTest::newRow("window closed") << "close";
+    QTest::newRow("window destroyed") << "destroy";
+  }
+
+  void setWaitShowsAndAlwaysEnds()
+  {
+    QFETCH(QString, ending);
+    open();
+    QVERIFY(toPage3(u"<b>Yard</b>"_s));
+    m_demo->simulator().stop(); // the camera hears nothing: the set waits its whole time-out
+    SetNextModalAnswer(accountAnswer(QString()));
+    m_window->btnQsetClick();
+    QCOMPARE(m_window->step(), 2);
+    QVERIFY(QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor);
+    auto *qset = child<QPushButton>("btnQset");
+    auto *manual = child<QPushButton>("btnManualSet");
+    QVERIFY(!qset->isEnabled());
+    QVERIFY(!manual->isEnabled());
+    if (ending == u"time-out") {
+      QTRY_VERIFY_WITH_TIMEOUT(!QApplication::overrideCursor(), 10000);
+      QCOMPARE(m_prompts->boxes.size(), 1);
+      QVERIFY2(m_prompts->boxes[0].text.startsWith(u"The setting was not made"_s),
+               qPrintable(m_prompts->boxes[0].text));
+      QVERIFY(qset->isEnabled() && manual->isEnabled());
+    } else if (ending == u"start page") {
+      m_window->btnprevClick();
+      m_window->btnprevClick();
+      QCOMPARE(m_window->step(), 0);
+      QVERIFY(!QApplication::overrideCursor());
+      QVERIFY(qset->isEnabled() && manual->isEnabled());
+    } else if (ending == u"close") {
+      m_window->close();
+      QVERIFY(!QApplication::overrideCursor());
+    } else {
+      m_window.reset();
+      QVERIFY(!QApplication::overrideCursor());
+    }
+  }
+
+  void k5ManualSetWithNothingChangedSaysSo()
+  {
+    open();
+    QVERIFY(toPage3(u"Lobby"_s));
+    SetNextModalAnswer([](QDialog &d) {
+      d.findChild<QPushButton *>(u"btnok"_s)->click(); // every value as the camera has it
+      return d.result();
+    });
+    SetNextModalAnswer(accountAnswer(u"admin"_s));
+    m_window->btnManualSetClick();
+    QCOMPARE(PendingModalAnswers(), 0);
+    QTRY_COMPARE(m_prompts->boxes.size(), 1);
+    QCOMPARE(m_prompts->boxes[0].text, u"Nothing to change: every value is already the camera's own."_s);
+    QCOMPARE(m_prompts->boxes[0].caption, u"Information"_s);
+    QCOMPARE(m_prompts->boxes[0].type, unsigned(MsgBox::Ok | MsgBox::IconInformation));
+    QCOMPARE(m_window->step(), 3);
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(child<QPushButton>("btnManualSet")->isEnabled());
+    QVERIFY(camera(u"Lobby"_s)->dataOf(SimEvent::Kind::Applied).isEmpty());
   }
 
   // The manual dialog: its boxes filled from the camera and the suggestions, "<" and "<<",
