@@ -138,14 +138,16 @@ QString stdinLine()
 
 int exitFor(WebOutcome outcome, const QString &detail)
 {
-  const QString why = detail.isEmpty() ? OutcomeText(outcome) : OutcomeText(outcome) + u": "_qs + detail;
+  // A detail may quote the camera (its status line): shown as text, like every camera text.
+  const QString why =
+      Visible(detail.isEmpty() ? OutcomeText(outcome) : OutcomeText(outcome) + u": "_qs + detail);
   switch (outcome) {
   case WebOutcome::Answered:
     return Exit::Ok;
   case WebOutcome::InvalidRequest:
   case WebOutcome::InvalidHost:
     // Refused here, before anything went out: a matter of what was asked for.
-    PrintErr(QStringLiteral("ipcam-cli: %1").arg(detail.isEmpty() ? OutcomeText(outcome) : detail));
+    PrintErr(QStringLiteral("ipcam-cli: %1").arg(Visible(detail.isEmpty() ? OutcomeText(outcome) : detail)));
     return Exit::Usage;
   case WebOutcome::LoginRefused:
     PrintErr(QStringLiteral("the camera refused the user name or password (%1)").arg(why));
