@@ -527,7 +527,10 @@ void ReadK5Wifi(WebCall &call, WebDone<K5WifiSettings> done)
             if (so != WebOutcome::Answered)
               return done(failed<K5WifiSettings>(so, quoted(status)));
             lines.skip(1);
-            const bool on = lines.readLine().contains('1');
+            // A reply without its line says nothing about on or off.
+            const QByteArray line = lines.readLine().trimmed();
+            const std::optional<bool> on =
+                line.isEmpty() ? std::nullopt : std::optional<bool>(line.contains('1'));
             sendRaw(call, R::K5Attributes(call.target()), ReadPlan::SkipThenCollect(1),
                     [&call, done, on](WebOutcome o2, const QByteArray &data2) {
                       call.closeConnection();

@@ -102,7 +102,7 @@ std::optional<QString> UnfitField(const K9WifiChoice &c)
 QString UnfitDetail(const QString &field)
 {
   return QStringLiteral("the %1 holds characters that code page %2 cannot hold; nothing was sent")
-      .arg(field, AnsiCodec::instance().codePage());
+      .arg(field, AnsiCodec::instance().codePageName());
 }
 
 // ---- K8 and W
@@ -195,8 +195,10 @@ K5WifiSettings ReadK5Attributes(const QList<QByteArray> &lines)
   const int slot = ReadNumber(QuotedText(v.value("wepid "))).value_or(0) - 1;
   if (slot >= 0 && slot <= 3)
     s.keySlot = slot;
-  s.encryption = v.value("wpatype ").contains("AES") ? 1 : 0;
-  s.security = ReadNumber(QuotedText(v.value("wifistatus "))).value_or(0);
+  const QByteArray cipher = v.value("wpatype ");
+  if (!cipher.isEmpty())
+    s.encryption = cipher.contains("AES") ? 1 : 0;
+  s.security = ReadNumber(QuotedText(v.value("wifistatus ")));
   s.keyType = v.value("wktype ").contains('1') ? 1 : 0;
   return s;
 }

@@ -52,14 +52,15 @@ struct CgiWifiChoice
 // K5: getwifi.cgi and getwifiattr.cgi.
 struct K5WifiSettings
 {
-  std::optional<bool> enabled; // absent when getwifi.cgi did not answer
+  std::optional<bool> enabled; // absent when getwifi.cgi did not answer or left its line out
   std::array<QByteArray, 4> keys;
   QByteArray ssid;
   int linkMode = 0;           // 1 "Ad-Hoc", otherwise 0
   std::optional<int> keySlot; // 0-3, absent for none
-  int encryption = 0;         // 0 TKIP, 1 AES
-  int security = 0;           // 0 none, 1 WEP64, 2 WEP128, 3 WPA-PSK, 4 WPA2-PSK
-  int keyType = 0;            // 0 hex, 1 ASCII
+  // Absent when the camera did not report them: a set must never send a guess for them.
+  std::optional<int> encryption; // 0 TKIP, 1 AES
+  std::optional<int> security;   // 0 none, 1 WEP64, 2 WEP128, 3 WPA-PSK, 4 WPA2-PSK
+  int keyType = 0;               // 0 hex, 1 ASCII
 };
 
 struct K5AccessPoint

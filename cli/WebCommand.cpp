@@ -325,9 +325,11 @@ int show(WebCall &call, int type, bool json)
     const auto r = await<K5WifiSettings>([&](auto d) { ReadK5Wifi(call, d); });
     if (take(r))
       o = {{u"ssid"_qs, text(r.value.ssid)},
-           {u"enabled"_qs, r.value.enabled.value_or(false)},
-           {u"security"_qs, r.value.security},
-           {u"cipher"_qs, r.value.encryption == 1 ? u"aes"_qs : u"tkip"_qs}};
+           {u"enabled"_qs, r.value.enabled ? QJsonValue(*r.value.enabled) : QJsonValue()},
+           {u"security"_qs, r.value.security ? QJsonValue(*r.value.security) : QJsonValue()},
+           {u"cipher"_qs, !r.value.encryption        ? QJsonValue()
+                          : *r.value.encryption == 1 ? QJsonValue(u"aes"_qs)
+                                                     : QJsonValue(u"tkip"_qs)}};
   } else if (type == FamilyType::W4) {
     const auto r = await<W4WifiSettings>([&](auto d) { ReadW4Wifi(call, d); });
     if (take(r))

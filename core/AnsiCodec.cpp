@@ -1,5 +1,9 @@
 #include "core/AnsiCodec.h"
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 AnsiCodec &AnsiCodec::instance()
 {
   static AnsiCodec codec;
@@ -42,4 +46,15 @@ bool AnsiCodec::fits(const QString &text) const
   // A round trip is the one test every converter supports: a replaced character comes back
   // as something else.
   return toUnicode(fromUnicode(text)) == text;
+}
+
+QString AnsiCodec::codePageName() const
+{
+  if (m_name != u"System")
+    return m_name;
+#ifdef Q_OS_WIN
+  return QStringLiteral("CP%1").arg(GetACP());
+#else
+  return QStringLiteral("UTF-8"); // what Qt takes the system's encoding to be on Unix
+#endif
 }

@@ -17,6 +17,8 @@ public:
   // Switches the code page. Unknown names leave the codec as it was and return false.
   bool setCodePage(const QString &name);
   QString codePage() const { return m_name; }
+  // The code page as a person knows it, for messages: "System" is named by what it stands for.
+  QString codePageName() const;
 
   QString toUnicode(const QByteArray &bytes) const;
   QByteArray fromUnicode(const QString &text) const;

@@ -1,5 +1,7 @@
 #include "finder/AuthInput.h"
 
+#include "finder/InputChecks.h"
+
 #include "ui_AuthInput.h"
 
 #include <QKeyEvent>
@@ -50,4 +52,10 @@ void TfrmAuthInput::keyPressEvent(QKeyEvent *event)
     return;
   }
   QDialog::keyPressEvent(event);
+}
+
+void TfrmAuthInput::accept()
+{
+  if (TextsFitCodePage(this, windowTitle(), {{ui->edUser, ui->Label1}, {ui->edPwd, ui->Label2}}))
+    QDialog::accept();
 }

@@ -22,6 +22,10 @@ public:
   QString user() const;
   QString password() const;
 
+public Q_SLOTS:
+  // OK: only an account that reaches the camera as typed ends the prompt.
+  void accept() override;
+
 protected:
   void showEvent(QShowEvent *event) override;
   // Escape does not cancel: only the buttons end the dialog.

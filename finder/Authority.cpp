@@ -1,5 +1,7 @@
 #include "finder/Authority.h"
 
+#include "finder/InputChecks.h"
+
 #include "ui_Authority.h"
 
 #include <QKeyEvent>
@@ -62,4 +64,10 @@ void Tfrmauthority::FormKeyPress(QKeyEvent *event)
   default:
     QDialog::keyPressEvent(event);
   }
+}
+
+void Tfrmauthority::accept()
+{
+  if (TextsFitCodePage(this, windowTitle(), {{ui->edtuser, ui->lbl1}, {ui->edtpwd, ui->lbl2}}))
+    QDialog::accept();
 }

@@ -23,6 +23,10 @@ public:
   QString user() const;
   QString password() const;
 
+public Q_SLOTS:
+  // OK: only an account that reaches the camera as typed ends the prompt.
+  void accept() override;
+
 protected:
   void keyPressEvent(QKeyEvent *event) override;
 

@@ -14,6 +14,7 @@
 #include "discovery/SetOperation.h"
 #include "finder/AuthInput.h"
 #include "finder/Authority.h"
+#include "finder/InputChecks.h"
 #include "gui/AppTitle.h"
 #include "gui/ModalSeam.h"
 #include "gui/UserPrompts.h"
@@ -75,16 +76,6 @@ void CheckReachable(QObject *context, const QByteArray &host, quint16 port, int 
   timer->setSingleShot(true);
   timer->start(ms);
   socket->connectToHost(QHostAddress(QString::fromLatin1(host)), port);
-}
-
-// A label's caption as the name of its box in a message: no accelerator, no closing colon.
-QString fieldName(const QLabel *label)
-{
-  QString name = label->text();
-  name.remove(u'&');
-  while (name.endsWith(u':') || name.endsWith(u'：') || name.endsWith(u' '))
-    name.chop(1);
-  return name;
 }
 
 } // namespace
@@ -430,7 +421,7 @@ bool TfrmDevFinder::addressesAreValid(const TDevInfo &old)
     if ((b.mayBeEmpty && text.isEmpty()) || IsValidIPv4(QStringView(text)))
       continue;
     // A typo would move the camera to an address nobody can reach.
-    refuseInput(b.edit, tr("请输入有效的IP地址: %1").arg(fieldName(b.label)));
+    refuseInput(b.edit, tr("请输入有效的IP地址: %1").arg(FieldName(b.label)));
     return false;
   }
   return true;
@@ -442,12 +433,8 @@ bool TfrmDevFinder::CollectDetails(TDevInfo &n)
   // Names travel as code-page bytes: a character the code page lacks would reach the camera
   // as another one. A name left as the camera sent it goes back byte for byte.
   const QString name = ui->edtname->text();
-  if (name != FromAnsi(old.szName) && !FitsAnsi(name)) {
-    refuseInput(
-        ui->edtname,
-        tr("%1 含有代码页 %2 无法表示的字符").arg(fieldName(ui->Label2), AnsiCodec::instance().codePage()));
+  if (name != FromAnsi(old.szName) && !TextsFitCodePage(this, MsgWarningCaption, {{ui->edtname, ui->Label2}}))
     return false;
-  }
   DetailsInput in = DetailsOf(old);
   in.name = name;
   in.httpPort = ui->httpport->text();
@@ -465,7 +452,7 @@ bool TfrmDevFinder::CollectDetails(TDevInfo &n)
   }
   // Port 0 would take the camera's web server off the network.
   if (n.Port == 0) {
-    refuseInput(ui->httpport, tr("请输入有效的端口 (1-65535): %1").arg(fieldName(ui->Label3)));
+    refuseInput(ui->httpport, tr("请输入有效的端口 (1-65535): %1").arg(FieldName(ui->Label3)));
     return false;
   }
   ui->edtseconddnsserver->setText(in.dns2);

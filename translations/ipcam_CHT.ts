@@ -304,16 +304,19 @@
         <translation>請輸入有效的端口 (1-65535): %1</translation>
     </message>
     <message>
-        <source>%1 含有代码页 %2 无法表示的字符</source>
-        <translation>%1 含有代碼頁 %2 無法表示的字符</translation>
-    </message>
-    <message>
         <source>没有需要修改的参数: 所有的值都和摄像机当前的一样。</source>
         <translation>沒有需要修改的參數: 所有的值都和攝像機當前的一樣。</translation>
     </message>
     <message>
         <source>无法打开无线设置: %1</source>
         <translation>無法打開無線設置: %1</translation>
+    </message>
+</context>
+<context>
+    <name>InputChecks</name>
+    <message>
+        <source>%1 含有代码页 %2 无法表示的字符</source>
+        <translation>%1 含有代碼頁 %2 無法表示的字符</translation>
     </message>
 </context>
 <context>

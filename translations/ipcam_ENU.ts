@@ -233,16 +233,19 @@
         <translation>Please enter a valid port (1-65535): %1</translation>
     </message>
     <message>
-        <source>%1 含有代码页 %2 无法表示的字符</source>
-        <translation>%1 holds characters that code page %2 cannot represent</translation>
-    </message>
-    <message>
         <source>没有需要修改的参数: 所有的值都和摄像机当前的一样。</source>
         <translation>Nothing to change: every value is already the camera's own.</translation>
     </message>
     <message>
         <source>无法打开无线设置: %1</source>
         <translation>Cannot open the wireless settings: %1</translation>
+    </message>
+</context>
+<context>
+    <name>InputChecks</name>
+    <message>
+        <source>%1 含有代码页 %2 无法表示的字符</source>
+        <translation>%1 holds characters that code page %2 cannot represent</translation>
     </message>
 </context>
 <context>

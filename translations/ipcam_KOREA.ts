@@ -350,16 +350,19 @@
         <translation>올바른 포트를 입력하십시오 (1-65535): %1</translation>
     </message>
     <message>
-        <source>%1 含有代码页 %2 无法表示的字符</source>
-        <translation>%1에 코드 페이지 %2(으)로 나타낼 수 없는 문자가 있습니다</translation>
-    </message>
-    <message>
         <source>没有需要修改的参数: 所有的值都和摄像机当前的一样。</source>
         <translation>변경할 내용이 없습니다: 모든 값이 카메라의 현재 값과 같습니다.</translation>
     </message>
     <message>
         <source>无法打开无线设置: %1</source>
         <translation>무선 설정을 열 수 없습니다: %1</translation>
+    </message>
+</context>
+<context>
+    <name>InputChecks</name>
+    <message>
+        <source>%1 含有代码页 %2 无法表示的字符</source>
+        <translation>%1에 코드 페이지 %2(으)로 나타낼 수 없는 문자가 있습니다</translation>
     </message>
 </context>
 <context>

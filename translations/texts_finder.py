@@ -75,8 +75,10 @@ f("有些摄像机无法搜索:\n%1", "Some cameras cannot be searched:\n%1", "�
 f("获取云号失败: %1", "Could not get the cloud ID: %1", "獲取雲號失敗: %1", "클라우드 ID를 가져오지 못했습니다: %1")
 f("请输入有效的端口 (1-65535): %1", "Please enter a valid port (1-65535): %1", "請輸入有效的端口 (1-65535): %1",
   "올바른 포트를 입력하십시오 (1-65535): %1")
-f("%1 含有代码页 %2 无法表示的字符", "%1 holds characters that code page %2 cannot represent",
-  "%1 含有代碼頁 %2 無法表示的字符", "%1에 코드 페이지 %2(으)로 나타낼 수 없는 문자가 있습니다")
+# Shared by the finder and both account prompts.
+add("InputChecks", "%1 含有代码页 %2 无法表示的字符",
+    {"ENU": "%1 holds characters that code page %2 cannot represent", "CHT": "%1 含有代碼頁 %2 無法表示的字符",
+     "KOREA": "%1에 코드 페이지 %2(으)로 나타낼 수 없는 문자가 있습니다"})
 
 # The account prompt was designed with Polish texts; Korean users get Korean ones.
 A = "TfrmAuthInput"

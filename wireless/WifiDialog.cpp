@@ -168,7 +168,7 @@ bool TWifiDialog::fitsCodePage(const QList<SentValue> &texts, const QString &cap
     ShowMsgBox(this,
                tr("\"%1\" holds characters that the code page %2 cannot carry: the camera would receive "
                   "another text. Please change it.")
-                   .arg(label, AnsiCodec::instance().codePage()),
+                   .arg(label, AnsiCodec::instance().codePageName()),
                caption, MsgBox::Ok | MsgBox::IconWarning);
     edit->setFocus();
     return false;

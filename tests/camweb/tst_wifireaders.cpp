@@ -121,9 +121,13 @@ private Q_SLOTS:
     QCOMPARE(s.ssid, QByteArray("My Net")); // the name with its blank
     QCOMPARE(s.linkMode, 1);
     QCOMPARE(s.keySlot, std::optional<int>(0));
-    QCOMPARE(s.encryption, 1);
-    QCOMPARE(s.security, 4);
-    QCOMPARE(ReadK5Attributes({}).keySlot, std::optional<int>()); // no wepid: no slot
+    QCOMPARE(s.encryption, std::optional<int>(1));
+    QCOMPARE(s.security, std::optional<int>(4));
+    // What the camera leaves out stays unknown, never a default a set would send.
+    const K5WifiSettings none = ReadK5Attributes({});
+    QCOMPARE(none.keySlot, std::optional<int>()); // no wepid: no slot
+    QCOMPARE(none.security, std::optional<int>());
+    QCOMPARE(none.encryption, std::optional<int>());
   }
 
   void k5Scan()

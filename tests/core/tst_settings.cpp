@@ -157,6 +157,10 @@ private Q_SLOTS:
     QVERIFY(codec.setCodePage(u"ISO-8859-1"_s));
     QVERIFY(codec.fits(u"caf\u00e9"_s));
     QVERIFY(!codec.fits(u"中"_s));
+    // Messages name the code page people know, never the word "System".
+    QCOMPARE(codec.codePageName(), u"ISO-8859-1"_s);
+    QVERIFY(codec.setCodePage(u"System"_s));
+    QVERIFY(!codec.codePageName().isEmpty() && codec.codePageName() != u"System"_s);
   }
 
   void languageCodes()

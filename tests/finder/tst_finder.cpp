@@ -3,6 +3,7 @@
 #include "core/Families.h"
 #include "discovery/DeviceList.h"
 #include "discovery/SearchSession.h"
+#include "finder/AuthInput.h"
 #include "finder/Authority.h"
 #include "finder/DevFinder.h"
 #include "gui/ModalSeam.h"
@@ -787,6 +788,44 @@ private Q_SLOTS:
     child<QPushButton>("btnapply")->click();
     QCOMPARE(m_prompts->boxes.size(), 1);
     QCOMPARE(PendingModalAnswers(), 0);
+  }
+
+  // Both account prompts keep an account the code page cannot carry: the box is named and OK
+  // does not end the prompt until the text fits.
+  void accountOutsideTheCodePageKeepsThePromptOpen_data()
+  {
+    QTest::addColumn<bool>("apply");
+    QTest::addColumn<QString>("passwordLabel");
+    QTest::newRow("Apply's prompt") << true << u"Hasło"_s;
+    QTest::newRow("wireless button's prompt") << false << u"password"_s;
+  }
+
+  void accountOutsideTheCodePageKeepsThePromptOpen()
+  {
+    QFETCH(bool, apply);
+    QFETCH(QString, passwordLabel);
+    const QString codePage = AnsiCodec::instance().codePage();
+    const auto restore = qScopeGuard([codePage] { AnsiCodec::instance().setCodePage(codePage); });
+    QVERIFY(AnsiCodec::instance().setCodePage(u"ISO-8859-1"_s));
+    std::unique_ptr<QDialog> prompt;
+    if (apply)
+      prompt = std::make_unique<TfrmAuthInput>(m_window.get());
+    else
+      prompt = std::make_unique<Tfrmauthority>(m_window.get());
+    QLineEdit *pwd = prompt->findChild<QLineEdit *>(apply ? u"edPwd"_s : u"edtpwd"_s);
+    QPushButton *ok = prompt->findChild<QPushButton *>(apply ? u"btnOK"_s : u"btnok"_s);
+    QVERIFY(pwd && ok);
+    prompt->show();
+    pwd->setText(u"密码"_s);
+    ok->click();
+    QVERIFY(prompt->isVisible());
+    QCOMPARE(prompt->result(), int(QDialog::Rejected));
+    QCOMPARE(m_prompts->boxes.size(), 1);
+    QCOMPARE(m_prompts->boxes[0].text, passwordLabel + u" 含有代码页 ISO-8859-1 无法表示的字符"_s);
+    pwd->setText(u"pässwörd"_s);
+    ok->click();
+    QCOMPARE(prompt->result(), int(QDialog::Accepted));
+    QCOMPARE(m_prompts->boxes.size(), 1);
   }
 
   void setProblemsInTheWindowsLanguage()

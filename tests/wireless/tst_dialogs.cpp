@@ -552,6 +552,10 @@ private Q_SLOTS:
         << SimFamily::W << false << QList<QByteArray>{"wifi_mode"} << u"NetType"_s;
     QTest::newRow("K5 without its key slot: the key is not known")
         << SimFamily::K5 << false << QList<QByteArray>{"wepid"} << u"密钥"_s;
+    QTest::newRow("K5 without its on/off line")
+        << SimFamily::K5 << false << QList<QByteArray>{"var enable="} << u"启用无线"_s;
+    QTest::newRow("K5 without its security")
+        << SimFamily::K5 << false << QList<QByteArray>{"wifistatus"} << u"安全类型"_s;
     QTest::newRow("W4 without the operation mode")
         << SimFamily::W4 << false << QList<QByteArray>{"<network>"} << u"运行模式"_s;
     QTest::newRow("W4 without the encryption of WPA2")
