@@ -230,16 +230,23 @@ void WebCall::closeConnection()
   m_socket = nullptr;
 }
 
-void WebCall::get(const QByteArray &pathAndQuery, GetDone done)
+bool WebCall::refusedUrlRequest(GetDone &done)
 {
   if (busy()) {
     post([done = std::move(done)] { done(WebOutcome::InvalidRequest, 0, {}, QStringLiteral("busy")); });
-    return;
+    return true;
   }
   if (!IsValidIPv4(m_target.host)) {
     post([done = std::move(done)] { done(WebOutcome::InvalidHost, 0, {}, {}); });
-    return;
+    return true;
   }
+  return false;
+}
+
+void WebCall::get(const QByteArray &pathAndQuery, GetDone done)
+{
+  if (refusedUrlRequest(done))
+    return;
   const QUrl url = QUrl::fromEncoded(
       "http://" + m_target.host + ':' + QByteArray::number(m_target.port) + pathAndQuery, QUrl::StrictMode);
   if (!url.isValid() || url.host() != QString::fromLatin1(m_target.host)) {
@@ -282,14 +289,8 @@ void WebCall::onGetReadyRead()
 
 void WebCall::sendOnce(const QByteArray &pathAndQuery, GetDone done)
 {
-  if (busy()) {
-    post([done = std::move(done)] { done(WebOutcome::InvalidRequest, 0, {}, QStringLiteral("busy")); });
+  if (refusedUrlRequest(done))
     return;
-  }
-  if (!IsValidIPv4(m_target.host)) {
-    post([done = std::move(done)] { done(WebOutcome::InvalidHost, 0, {}, {}); });
-    return;
-  }
   const std::optional<QByteArray> wire =
       IsRequestTarget(pathAndQuery) ? ClientRequest(m_target.host, m_target.port, pathAndQuery).wire()
                                     : std::nullopt;

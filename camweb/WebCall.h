@@ -94,6 +94,9 @@ private:
 
   // Calls a callback after the current call stack unwound, unless this object is gone.
   void post(std::function<void()> f);
+  // Ends a URL request before it starts (one already runs, or the host is no IPv4 address):
+  // true when `done` has been posted with the reason.
+  bool refusedUrlRequest(GetDone &done);
 
   WebTarget m_target;
   WebLimits m_limits;

@@ -74,6 +74,23 @@ class TestWirelessDialogs : public QObject
     return m_demo->simulator().find(f, ids.value(f));
   }
 
+  // One row per family.
+  static void familyRows()
+  {
+    QTest::addColumn<SimFamily>("family");
+    for (SimFamily f : {SimFamily::K8, SimFamily::W, SimFamily::K5, SimFamily::W4, SimFamily::K9})
+      QTest::newRow(InfoOf(f).code) << f;
+  }
+
+  // The family's dialog, shown, reading from a camera that stays silent.
+  std::unique_ptr<TWifiDialog> shownWaitingOnSilent(SimFamily f)
+  {
+    m_demo->web().setFault(camera(f), SimWebFault::Silent);
+    auto d = dialogFor(f);
+    d->show();
+    return d;
+  }
+
   // The family's dialog for its demo camera, not yet shown.
   std::unique_ptr<TWifiDialog> dialogFor(SimFamily f, const QString &user = {})
   {
@@ -256,12 +273,7 @@ private Q_SLOTS:
     QCOMPARE(child<QLineEdit>(again.get(), form.ssid)->text(), u"A&B=C"_s);
   }
 
-  void refusedAccount_data()
-  {
-    QTest::addColumn<SimFamily>("family");
-    for (SimFamily f : {SimFamily::K8, SimFamily::W, SimFamily::K5, SimFamily::W4, SimFamily::K9})
-      QTest::newRow(InfoOf(f).code) << f;
-  }
+  void refusedAccount_data() { familyRows(); }
 
   void refusedAccount()
   {
@@ -277,19 +289,12 @@ private Q_SLOTS:
     QCOMPARE(child<QLabel>(d.get(), "lblstate")->text(), m_prompts->boxes[0].text);
   }
 
-  void silentCameraEndsInTheTimeOutMessage_data()
-  {
-    QTest::addColumn<SimFamily>("family");
-    for (SimFamily f : {SimFamily::K8, SimFamily::W, SimFamily::K5, SimFamily::W4, SimFamily::K9})
-      QTest::newRow(InfoOf(f).code) << f;
-  }
+  void silentCameraEndsInTheTimeOutMessage_data() { familyRows(); }
 
   void silentCameraEndsInTheTimeOutMessage()
   {
     QFETCH(SimFamily, family);
-    m_demo->web().setFault(camera(family), SimWebFault::Silent);
-    auto d = dialogFor(family);
-    d->show();
+    auto d = shownWaitingOnSilent(family);
     QVERIFY(d->isWaiting());
     QVERIFY(QApplication::overrideCursor());
     QVERIFY(!child<QPushButton>(d.get(), "btnsearch")->isEnabled());
@@ -310,9 +315,7 @@ private Q_SLOTS:
   void cancelStopsTheWaitThenCloses()
   {
     QFETCH(SimFamily, family);
-    m_demo->web().setFault(camera(family), SimWebFault::Silent);
-    auto d = dialogFor(family);
-    d->show();
+    auto d = shownWaitingOnSilent(family);
     QVERIFY(d->isWaiting());
     auto *cancel = child<QPushButton>(d.get(), "btncancel");
     cancel->click();
@@ -729,19 +732,12 @@ private Q_SLOTS:
 
   // While the camera is awaited, the buttons that would start another exchange are off and the
   // status line says why; a dialog destroyed meanwhile leaves no busy cursor behind.
-  void waitingSaysWhyAndEndsWithTheDialog_data()
-  {
-    QTest::addColumn<SimFamily>("family");
-    for (SimFamily f : {SimFamily::K8, SimFamily::W, SimFamily::K5, SimFamily::W4, SimFamily::K9})
-      QTest::newRow(InfoOf(f).code) << f;
-  }
+  void waitingSaysWhyAndEndsWithTheDialog_data() { familyRows(); }
 
   void waitingSaysWhyAndEndsWithTheDialog()
   {
     QFETCH(SimFamily, family);
-    m_demo->web().setFault(camera(family), SimWebFault::Silent);
-    auto d = dialogFor(family);
-    d->show();
+    auto d = shownWaitingOnSilent(family);
     QVERIFY(d->isWaiting());
     QVERIFY(QApplication::overrideCursor());
     auto *set = child<QPushButton>(d.get(), formOf(family).set);
