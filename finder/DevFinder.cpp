@@ -14,6 +14,7 @@
 #include "discovery/SetOperation.h"
 #include "finder/AuthInput.h"
 #include "finder/Authority.h"
+#include "finder/AutoConfig.h"
 #include "finder/InputChecks.h"
 #include "gui/AppTitle.h"
 #include "gui/ModalSeam.h"
@@ -556,23 +557,16 @@ void TfrmDevFinder::btnFillClick()
   }
   if (ShowMsgBox(this, MsgConfirmAutoConfig, MsgReminderCaption, MsgBox::YesNo) != MsgBox::IdYes)
     return;
-  const QStringList pc = ui->edCurIP->text().split(u'.');
-  const QString cam = ui->edtip->text();
-  int third = -1;
-  for (int i = 0, dots = 0; i < cam.size(); ++i)
-    if (cam[i] == u'.' && ++dots == 3) {
-      third = i;
-      break;
-    }
-  const QString host = third >= 0 ? cam.mid(third + 1) : QString();
-  ui->edtip->setText(pc.value(0) + u'.' + pc.value(1) + u'.' + pc.value(2) + u'.' + host);
-  ui->edtnetmask->setText(ui->edCurSubmask->text());
-  ui->edtgateway->setText(ui->edCurGate->text());
-  if (ui->rbfix->isChecked()) {
-    const bool pcHasDns = !ui->edCurDNS->text().trimmed().isEmpty();
-    ui->edtmaindnsserver->setText(pcHasDns ? ui->edCurDNS->text() : ui->edCurGate->text());
-    ui->edtseconddnsserver->setText(pcHasDns ? ui->edCurDNS2->text() : ui->edCurGate->text());
-  }
+  const PcNetwork pc{ui->edCurIP->text(), ui->edCurSubmask->text(), ui->edCurGate->text(),
+                     ui->edCurDNS->text(), ui->edCurDNS2->text()};
+  const AutoConfigValues v = AutoConfigFrom(pc, ui->edtip->text(), ui->rbfix->isChecked());
+  ui->edtip->setText(v.ip);
+  ui->edtnetmask->setText(v.mask);
+  ui->edtgateway->setText(v.gateway);
+  if (v.dns1)
+    ui->edtmaindnsserver->setText(*v.dns1);
+  if (v.dns2)
+    ui->edtseconddnsserver->setText(*v.dns2);
   btnapplyClick();
 }
 
