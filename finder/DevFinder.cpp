@@ -5,6 +5,7 @@
 #include "core/AddressText.h"
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
+#include "core/FieldMeaning.h"
 #include "discovery/ApplyDetails.h"
 #include "discovery/CameraName.h"
 #include "discovery/DeviceListModel.h"
@@ -298,18 +299,18 @@ void TfrmDevFinder::ShowSelectedDevice()
   ui->btnopenout->setEnabled(!ui->edtnetout->text().isEmpty());
   ui->btnopenin->setEnabled(!ui->edtnetin->text().isEmpty());
   ui->Label6->setEnabled(ui->edtnetmask->isEnabled());
-  if (type == FamilyType::K8) {
-    if (rec->szPPPoeUser == QByteArray(1, '\1')) {
+  if (type == FamilyType::K8 && K8Dhcp(*rec)) {
+    if (*K8Dhcp(*rec)) {
       ui->rbauto->setChecked(true);
       ui->rbfix->setEnabled(false);
-    } else if (rec->szPPPoeUser == QByteArray(1, '\0')) {
+    } else {
       ui->rbfix->setEnabled(true);
       ui->rbfix->setChecked(true);
       ui->rbauto->setEnabled(false);
     }
   }
   if (type == FamilyType::K5) {
-    const bool dhcp = rec->nCHCount == 1;
+    const bool dhcp = K5Dhcp(*rec);
     ui->rbfix->setEnabled(!dhcp);
     ui->rbauto->setEnabled(dhcp);
     (dhcp ? ui->rbauto : ui->rbfix)->setChecked(true);
@@ -743,6 +744,6 @@ void TfrmDevFinder::WMDevInfoK8(const TDevInfo *dev)
     return;
   ui->edVersion->setText(FromAnsi(dev->szVersion));
   ui->edDDnsPwd->setText(FromAnsi(dev->szDDnsPwd));
-  ui->edtwebversion->setText(FromAnsi(dev->szPwd));
+  ui->edtwebversion->setText(FromAnsi(K8WebVersion(*dev)));
   showOuterAddress(*dev);
 }

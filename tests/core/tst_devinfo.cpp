@@ -1,5 +1,6 @@
 #include "core/DevInfo.h"
 #include "core/Families.h"
+#include "core/FieldMeaning.h"
 
 #include <QTest>
 
@@ -121,6 +122,28 @@ private Q_SLOTS:
     QVERIFY(finder == wizard);
     for (int type : finder)
       QVERIFY(FindFamily(type));
+  }
+
+  // The K8 DHCP flag is one byte, 1 or 0; anything else has not been reported.
+  void k8DhcpFlag_data()
+  {
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<int>("expected"); // -1 unknown
+    QTest::newRow("on") << QByteArray(1, '\1') << 1;
+    QTest::newRow("off") << QByteArray(1, '\0') << 0;
+    QTest::newRow("not reported") << QByteArray() << -1;
+    QTest::newRow("another byte") << QByteArray("1") << -1;
+    QTest::newRow("longer") << QByteArray("\1\0", 2) << -1;
+  }
+
+  void k8DhcpFlag()
+  {
+    QFETCH(QByteArray, field);
+    QFETCH(int, expected);
+    TDevInfo d;
+    d.szPPPoeUser = field;
+    const std::optional<bool> dhcp = K8Dhcp(d);
+    QCOMPARE(dhcp ? int(*dhcp) : -1, expected);
   }
 };
 
