@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 struct AppConfig;
 
@@ -57,3 +58,6 @@ template <typename T> struct WebResult
 struct Nothing
 {
 };
+
+// Where an exchange with a camera ends: called once, on the event loop.
+template <typename T> using WebDone = std::function<void(WebResult<T>)>;

@@ -1,6 +1,10 @@
 #include "cli/WebCommand.h"
 
-#include "camweb/CameraOps.h"
+#include "camweb/CgiWeb.h"
+#include "camweb/FamilyWeb.h"
+#include "camweb/K5Web.h"
+#include "camweb/K9Web.h"
+#include "camweb/W4Web.h"
 #include "camweb/WifiReaders.h"
 #include "cli/CliCommon.h"
 #include "cli/SearchRun.h"
@@ -472,8 +476,12 @@ int RunLoginCheckCommand(const QStringList &args)
   AppConfig config;
   if (const int s = prepare(u"login-check"_qs, args, o, cam, config); s != Exit::Ok)
     return s;
+  const FamilyWeb *web = FamilyWebOf(o.family->nDevType);
+  if (!web)
+    return usageError(
+        QStringLiteral("%1 cameras have no login probe").arg(QLatin1StringView(o.family->code)));
   WebCall call(cam.target, WebLimits::FromConfig(config));
-  const auto r = await<Nothing>([&](auto d) { ProbeLogin(call, o.family->nDevType, cam.fullName, d); });
+  const auto r = await<Nothing>([&](auto d) { web->probeLogin(call, cam.fullName, d); });
   if (!r.ok())
     return exitFor(r.outcome, r.detail);
   PrintOut(QStringLiteral("login accepted"));
@@ -487,10 +495,11 @@ int RunCloudIdCommand(const QStringList &args)
   AppConfig config;
   if (const int s = prepare(u"cloud-id"_qs, args, o, cam, config); s != Exit::Ok)
     return s;
-  if (o.family->nDevType != FamilyType::K5 && o.family->nDevType != FamilyType::W)
+  const FamilyWeb *web = FamilyWebOf(o.family->nDevType);
+  if (!web || !web->hasCloudId())
     return usageError(QStringLiteral("only K5 and W cameras have a cloud ID"));
   WebCall call(cam.target, WebLimits::FromConfig(config));
-  const auto r = await<QByteArray>([&](auto d) { FetchCloudId(call, o.family->nDevType, cam.uid, d); });
+  const auto r = await<QByteArray>([&](auto d) { web->fetchCloudId(call, cam.uid, d); });
   if (!r.ok())
     return exitFor(r.outcome, r.detail);
   PrintOut(Visible(text(r.value)));

@@ -1,6 +1,6 @@
 #include "finder/DevFinder.h"
 
-#include "camweb/CameraOps.h"
+#include "camweb/FamilyWeb.h"
 #include "camweb/WebCall.h"
 #include "core/AddressText.h"
 #include "core/AnsiCodec.h"
@@ -599,7 +599,8 @@ void TfrmDevFinder::GetZorviIDBtnClick()
   if (!selected || m_cloudCall)
     return;
   const TDevInfo rec = *selected; // the row may age out while the camera answers
-  if (rec.nDevType != FamilyType::K5 && rec.nDevType != FamilyType::W) {
+  const FamilyWeb *web = FamilyWebOf(rec.nDevType);
+  if (!web || !web->hasCloudId()) {
     ui->edVersion->setText(FromAnsi(rec.szVersion));
     return;
   }
@@ -611,7 +612,7 @@ void TfrmDevFinder::GetZorviIDBtnClick()
   m_cloudCall = std::make_unique<WebCall>(target, WebLimits::FromConfig(m_config));
   m_cloudWait.begin();
   updateActions();
-  FetchCloudId(*m_cloudCall, rec.nDevType, rec.Uid, [this, rec](const WebResult<QByteArray> &r) {
+  web->fetchCloudId(*m_cloudCall, rec.Uid, [this, rec](const WebResult<QByteArray> &r) {
     // Destroyed from the event loop: this runs inside the call's own handler.
     m_cloudCall.release()->deleteLater();
     m_cloudWait.end();
@@ -643,11 +644,9 @@ void TfrmDevFinder::btnsetwifiClick()
   if (!selected || m_wifiBusy)
     return;
   const TDevInfo rec = *selected; // the row may age out while the camera answers
-  const bool known = rec.nDevType == FamilyType::W || rec.nDevType == FamilyType::K8 ||
-                     rec.nDevType == FamilyType::K9 || rec.nDevType == FamilyType::K5 ||
-                     rec.nDevType == FamilyType::W4;
-  // A camera-supplied address becomes a host only when it is IPv4.
-  if (!known || !IsValidIPv4(rec.szIP))
+  // A family without web exchanges has no wireless settings; a camera-supplied address
+  // becomes a host only when it is IPv4.
+  if (!FamilyWebOf(rec.nDevType) || !IsValidIPv4(rec.szIP))
     return;
   m_wifiBusy = true;
   updateActions();
@@ -675,7 +674,8 @@ void TfrmDevFinder::wifiReachable(const TDevInfo &rec, bool reachable)
   const std::optional<QByteArray> name = FullCameraName(rec);
   m_wifiCall = std::make_unique<WebCall>(target, WebLimits::FromConfig(m_config));
   setWifiWaiting(true);
-  ProbeLogin(*m_wifiCall, rec.nDevType, name, [this, rec, target](const WebResult<Nothing> &r) {
+  // The click let only a family with web exchanges through.
+  FamilyWebOf(rec.nDevType)->probeLogin(*m_wifiCall, name, [this, rec, target](const WebResult<Nothing> &r) {
     // Destroyed from the event loop: this runs inside the call's own handler.
     m_wifiCall.release()->deleteLater();
     wifiProbed(rec, target, r.outcome);

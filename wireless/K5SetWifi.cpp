@@ -1,6 +1,6 @@
 #include "wireless/K5SetWifi.h"
 
-#include "camweb/CameraOps.h"
+#include "camweb/K5Web.h"
 #include "core/AnsiCodec.h"
 #include "gui/UserPrompts.h"
 

@@ -1,6 +1,6 @@
 #include "wireless/K9SetWifi.h"
 
-#include "camweb/CameraOps.h"
+#include "camweb/K9Web.h"
 #include "camweb/WifiReaders.h"
 #include "core/AnsiCodec.h"
 #include "gui/AppTitle.h"

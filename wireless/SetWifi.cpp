@@ -1,6 +1,6 @@
 #include "wireless/SetWifi.h"
 
-#include "camweb/CameraOps.h"
+#include "camweb/CgiWeb.h"
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
 #include "gui/UserPrompts.h"

@@ -1,6 +1,6 @@
 #include "wireless/W4SetWifi.h"
 
-#include "camweb/CameraOps.h"
+#include "camweb/W4Web.h"
 #include "camweb/WebText.h"
 #include "core/AnsiCodec.h"
 #include "gui/UserPrompts.h"

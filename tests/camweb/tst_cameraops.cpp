@@ -1,4 +1,8 @@
-#include "camweb/CameraOps.h"
+#include "camweb/CgiWeb.h"
+#include "camweb/FamilyWeb.h"
+#include "camweb/K5Web.h"
+#include "camweb/K9Web.h"
+#include "camweb/W4Web.h"
 #include "camweb/WifiReaders.h"
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
@@ -99,6 +103,47 @@ class TestCameraOps : public QObject
 private Q_SLOTS:
   void initTestCase() { QVERIFY(AnsiCodec::instance().setCodePage(u"windows-1252"_s)); }
 
+  // Callers ask the family's web exchanges instead of switching on the family: every family
+  // has them, a number that is no family has none (no wireless button, no probe).
+  void everyFamilyAndNothingElseHasWebExchanges()
+  {
+    for (const FamilyInfo &f : AllFamilies())
+      QVERIFY2(FamilyWebOf(f.nDevType), f.code);
+    for (const int other : {0, 1, 4, 5, 9, 255, -1})
+      QVERIFY2(!FamilyWebOf(other), qPrintable(QString::number(other)));
+  }
+
+  // Only K5 and W cameras carry a cloud ID; asking another family sends nothing.
+  void cloudIdOnlyWhereTheFamilyHasOne_data()
+  {
+    QTest::addColumn<int>("family");
+    QTest::addColumn<bool>("has");
+    QTest::newRow("K8") << FamilyType::K8 << false;
+    QTest::newRow("K9") << FamilyType::K9 << false;
+    QTest::newRow("W4") << FamilyType::W4 << false;
+    QTest::newRow("K5") << FamilyType::K5 << true;
+    QTest::newRow("W") << FamilyType::W << true;
+  }
+  void cloudIdOnlyWhereTheFamilyHasOne()
+  {
+    QFETCH(int, family);
+    QFETCH(bool, has);
+    const FamilyWeb *web = FamilyWebOf(family);
+    QVERIFY(web);
+    QCOMPARE(web->hasCloudId(), has);
+    if (has)
+      return; // the exchanges themselves are the cloud-ID tests below
+    FakeWebServer cam;
+    cam.replies = {{http11("var P2PUID= \"WXYZ-0123456789-ABCDEFG\";\r\n")}};
+    WebCall call(cam.target(), fastLimits());
+    Waiter<QByteArray> w;
+    web->fetchCloudId(call, "kept", w.callback());
+    QTRY_VERIFY_WITH_TIMEOUT(w.done, 5000);
+    QCOMPARE(w.result.outcome, WebOutcome::InvalidRequest);
+    QTest::qWait(50);
+    QVERIFY(cam.connections.isEmpty());
+  }
+
   void probe_data()
   {
     QTest::addColumn<int>("family");
@@ -126,7 +171,7 @@ private Q_SLOTS:
     cam.replies = {{status.startsWith("HTTP/") && !status.contains("\r\n") ? status + "\r\n\r\n" : status}};
     WebCall call(cam.target(), fastLimits());
     Waiter<Nothing> w;
-    ProbeLogin(call, family, "Gate 1", w.callback());
+    FamilyWebOf(family)->probeLogin(call, "Gate 1", w.callback());
     QTRY_VERIFY_WITH_TIMEOUT(w.done, 5000);
     QCOMPARE(w.result.outcome, outcome);
     QCOMPARE(cam.connections.size(), 1);
@@ -162,7 +207,7 @@ private Q_SLOTS:
     cam.replies = {{reply}};
     WebCall call(cam.target(), fastLimits());
     Waiter<Nothing> w;
-    ProbeLogin(call, family, std::nullopt, w.callback());
+    FamilyWebOf(family)->probeLogin(call, std::nullopt, w.callback());
     QTRY_VERIFY_WITH_TIMEOUT(w.done, 5000);
     QCOMPARE(w.result.outcome, outcome);
     QCOMPARE(cam.connections.size(), 1);
@@ -199,7 +244,7 @@ private Q_SLOTS:
     else if (which == 1)
       RebootCgi(call, false, w.callback());
     else
-      ProbeLogin(call, FamilyType::W, QByteArray("Gate"), w.callback());
+      FamilyWebOf(FamilyType::W)->probeLogin(call, QByteArray("Gate"), w.callback());
     QTRY_VERIFY_WITH_TIMEOUT(w.done, 5000);
     QCOMPARE(w.result.outcome, WebOutcome::Answered);
     QCOMPARE(cam.connections.size(), 1);
@@ -279,7 +324,7 @@ private Q_SLOTS:
     cam.replies = {{"HTTP/1.0 200 OK\r\n\r\n"}};
     WebCall call(cam.target(), fastLimits());
     Waiter<Nothing> w;
-    ProbeLogin(call, FamilyType::K5, {}, w.callback());
+    FamilyWebOf(FamilyType::K5)->probeLogin(call, {}, w.callback());
     QTRY_VERIFY_WITH_TIMEOUT(w.done, 5000);
     QCOMPARE(
         cam.connections[0],
@@ -339,7 +384,7 @@ private Q_SLOTS:
                    {http11("var p2p_uid=\"ABCD-123456-XYZ\";\r\n"), false}};
     WebCall call(cam.target(), fastLimits());
     Waiter<QByteArray> w;
-    FetchCloudId(call, FamilyType::K5, {}, w.callback());
+    FamilyWebOf(FamilyType::K5)->fetchCloudId(call, {}, w.callback());
     QTRY_VERIFY_WITH_TIMEOUT(w.done, 5000);
     QCOMPARE(w.result.outcome, WebOutcome::Answered);
     QCOMPARE(w.result.value, QByteArray("ABCD-123456-XYZ"));
@@ -353,7 +398,7 @@ private Q_SLOTS:
     cam.replies = {{http11("var p2p_uid=\"\";\r\n")}, {http11("var obj_uid=\"OBJ-1\";\r\n")}};
     WebCall call(cam.target(), fastLimits());
     Waiter<QByteArray> w;
-    FetchCloudId(call, FamilyType::K5, {}, w.callback());
+    FamilyWebOf(FamilyType::K5)->fetchCloudId(call, {}, w.callback());
     QTRY_VERIFY_WITH_TIMEOUT(w.done, 5000);
     QCOMPARE(w.result.value, QByteArray("OBJ-1"));
     QCOMPARE(cam.connections.size(), 2);
@@ -366,7 +411,7 @@ private Q_SLOTS:
     cam.replies = {{http11("var p2p_enable=\"1\";\r\nvar p2p_uid=\"AB;CD-1\";\r\nvar p2p_port=\"2\";\r\n")}};
     WebCall call(cam.target(), fastLimits());
     Waiter<QByteArray> w;
-    FetchCloudId(call, FamilyType::K5, {}, w.callback());
+    FamilyWebOf(FamilyType::K5)->fetchCloudId(call, {}, w.callback());
     QTRY_VERIFY_WITH_TIMEOUT(w.done, 5000);
     QCOMPARE(w.result.value, QByteArray("AB;CD-1"));
   }
@@ -377,7 +422,7 @@ private Q_SLOTS:
     cam.replies = {{http11("var P2PUID= \"WXYZ-0123456789-ABCDEFG\";\r\n")}};
     WebCall call({"127.0.0.1", cam.port(), "ad&min", "p w"}, fastLimits());
     Waiter<QByteArray> w;
-    FetchCloudId(call, FamilyType::W, {}, w.callback());
+    FamilyWebOf(FamilyType::W)->fetchCloudId(call, {}, w.callback());
     QTRY_VERIFY_WITH_TIMEOUT(w.done, 5000);
     QCOMPARE(w.result.value, QByteArray("WXYZ-0123456789-ABCD")); // 20 characters at most
     QVERIFY(cam.connections[0].startsWith("GET /get_p2p.cgi?user=ad%26min&pwd=p%20w HTTP/1.1\r\n"));

@@ -1,6 +1,10 @@
 // The simulated web servers against the finder's web layer on loopback: every family's probe,
 // cloud ID, wireless read, scan and set, and the faults a test can switch on.
-#include "camweb/CameraOps.h"
+#include "camweb/CgiWeb.h"
+#include "camweb/FamilyWeb.h"
+#include "camweb/K5Web.h"
+#include "camweb/K9Web.h"
+#include "camweb/W4Web.h"
 #include "camweb/WifiReaders.h"
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
@@ -201,11 +205,13 @@ private Q_SLOTS:
     QFETCH(int, aliases);
     Rig rig(family);
     WebCall good(rig.target(), limits());
-    QCOMPARE(await<Nothing>([&](auto d) { ProbeLogin(good, familyType(family), name, d); }).outcome,
-             WebOutcome::Answered);
+    QCOMPARE(
+        await<Nothing>([&](auto d) { FamilyWebOf(familyType(family))->probeLogin(good, name, d); }).outcome,
+        WebOutcome::Answered);
     WebCall bad(rig.target("wrong"), limits());
-    QCOMPARE(await<Nothing>([&](auto d) { ProbeLogin(bad, familyType(family), name, d); }).outcome,
-             WebOutcome::LoginRefused);
+    QCOMPARE(
+        await<Nothing>([&](auto d) { FamilyWebOf(familyType(family))->probeLogin(bad, name, d); }).outcome,
+        WebOutcome::LoginRefused);
     QVERIFY(!rig.camera->dataOf(SimEvent::Kind::Received).isEmpty()); // every request logged
     QCOMPARE(rig.web.state(rig.camera.get()).aliasRequests, aliases);
     QCOMPARE(rig.camera->setup().name, u"Gate"_s);
@@ -249,7 +255,8 @@ private Q_SLOTS:
     QFETCH(QByteArray, id);
     Rig rig(family);
     WebCall call(rig.target(), limits());
-    const auto r = await<QByteArray>([&](auto d) { FetchCloudId(call, familyType(family), {}, d); });
+    const auto r =
+        await<QByteArray>([&](auto d) { FamilyWebOf(familyType(family))->fetchCloudId(call, {}, d); });
     QVERIFY2(r.ok(), qPrintable(r.detail));
     QCOMPARE(r.value, id);
   }
@@ -295,7 +302,8 @@ private Q_SLOTS:
     else if (which == 1)
       r = await<Nothing>([&](auto d) { RebootCgi(call, k8, d); });
     else
-      r = await<Nothing>([&](auto d) { ProbeLogin(call, familyType(family), QByteArray("Gate"), d); });
+      r = await<Nothing>(
+          [&](auto d) { FamilyWebOf(familyType(family))->probeLogin(call, QByteArray("Gate"), d); });
     QCOMPARE(r.outcome, outcome);
     QTest::qWait(300); // a resend would arrive now
     QCOMPARE(received(*rig.camera, marker), 1);
@@ -383,7 +391,8 @@ private Q_SLOTS:
     WebCall call(rig.target(), limits());
     QElapsedTimer clock;
     clock.start();
-    QCOMPARE(await<Nothing>([&](auto d) { ProbeLogin(call, FamilyType::K5, {}, d); }).outcome, outcome);
+    QCOMPARE(await<Nothing>([&](auto d) { FamilyWebOf(FamilyType::K5)->probeLogin(call, {}, d); }).outcome,
+             outcome);
     QVERIFY(clock.elapsed() < 1900); // within the reply time-out and a margin
   }
 };

@@ -1,0 +1,45 @@
+#include "camweb/FamilyWeb.h"
+
+#include "camweb/CgiWeb.h"
+#include "camweb/K5Web.h"
+#include "camweb/K9Web.h"
+#include "camweb/W4Web.h"
+#include "core/Families.h"
+
+#include <QTimer>
+
+void FamilyWeb::fetchCloudId(WebCall &call, const QByteArray &, WebDone<QByteArray> done) const
+{
+  QTimer::singleShot(0, &call, [done = std::move(done)] {
+    WebResult<QByteArray> r;
+    r.outcome = WebOutcome::InvalidRequest;
+    done(r);
+  });
+}
+
+namespace {
+
+struct Registration
+{
+  int nDevType;
+  const FamilyWeb &(*web)();
+};
+
+// One line per family.
+constexpr Registration kRegistered[] = {
+    {FamilyType::W, WFamilyWeb},   // CgiWeb
+    {FamilyType::K9, K9FamilyWeb}, // K9Web
+    {FamilyType::K5, K5FamilyWeb}, // K5Web
+    {FamilyType::K8, K8FamilyWeb}, // CgiWeb
+    {FamilyType::W4, W4FamilyWeb}, // W4Web
+};
+
+} // namespace
+
+const FamilyWeb *FamilyWebOf(int nDevType)
+{
+  for (const Registration &r : kRegistered)
+    if (r.nDevType == nDevType)
+      return &r.web();
+  return nullptr;
+}

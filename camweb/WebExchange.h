@@ -1,0 +1,54 @@
+#pragma once
+
+#include "camweb/WebCall.h"
+#include "camweb/WebText.h"
+#include "camweb/WebTypes.h"
+
+#include <optional>
+
+// What every family's exchanges share: the credential line, the raw send with its refusals,
+// the result helpers and the reading of a status line. For the family files of camweb only.
+namespace WebExchange {
+
+// "Authorization: Basic ..." of the target's account.
+QByteArray cred(const WebTarget &t);
+
+template <typename T> WebResult<T> failed(WebOutcome outcome, QString detail = {})
+{
+  WebResult<T> r;
+  r.outcome = outcome;
+  r.detail = std::move(detail);
+  return r;
+}
+
+template <typename T> WebResult<T> answered(T value)
+{
+  WebResult<T> r;
+  r.outcome = WebOutcome::Answered;
+  r.value = std::move(value);
+  return r;
+}
+
+// Writes a raw request on the call's connection; a host that is not IPv4 or a request that
+// would gain a line ends in InvalidHost or InvalidRequest, nothing sent.
+void sendRaw(WebCall &call, const RawRequest &request, ReadPlan plan, WebCall::RawDone done);
+
+// A status line for a failure's detail.
+QString quoted(const QByteArray &line);
+
+// The status line against the dialect the request expects; a 401 in either dialect is a
+// refused login.
+WebOutcome statusOutcome(const QByteArray &status, const char *expected);
+
+// The HTTP client's own words on a failure, or the outcome's.
+QString clientDetail(WebOutcome outcome, const QString &detail);
+
+// A text the code page would change must not go out changed: refuses the whole request.
+bool refuseUnfit(WebCall &call, const std::optional<QString> &field, const WebDone<Nothing> &done);
+
+// The login probe of the families that prove an account by one read: the reply's status
+// line in the family's dialect (`expected`) is an accepted login, only the exact 401 line a
+// refused one.
+void probeByStatusLine(WebCall &call, const RawRequest &request, const char *expected, WebDone<Nothing> done);
+
+} // namespace WebExchange
