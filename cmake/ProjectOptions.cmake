@@ -45,7 +45,8 @@ endfunction()
 # Compile-only check of the Windows sources with MinGW-w64 against this machine's Qt headers,
 # with the project's language level, warnings and defines: no Linux build compiles them, so
 # include-order and API slips would otherwise first show on a Windows machine.
-set(IPCAM_WINDOWS_SOURCES ${PROJECT_SOURCE_DIR}/hostnet/AdapterInventoryWin.cpp)
+# Every source with a Windows-only branch.
+set(IPCAM_WINDOWS_SOURCES ${PROJECT_SOURCE_DIR}/hostnet/AdapterInventoryWin.cpp ${PROJECT_SOURCE_DIR}/core/AnsiCodec.cpp)
 find_program(IPCAM_MINGW_CXX NAMES x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-g++)
 if(IPCAM_MINGW_CXX)
   set(_qt_includes
