@@ -94,6 +94,10 @@ rows("Tfrmk5setwifi", [
     ("点对点", "Point to Point", None, "點對點", "지점 간"),
     ("无", "NONE", None, "無", "없음"),
     ("WEP128", "WEB128", "WEB128", None, None),
+    # The names of the standards read the same in every language.
+    ("WEP64", None, None, None, None),
+    ("WPA-PSK", None, None, None, None),
+    ("WPA2-PSK", None, None, None, None),
     ("16进制", "16 hex", None, "16進制", "16진수"),
     ("ASCII码", "ASCII code", None, "ASCII碼", "ASCII 코드"),
     ("提示", "Information", None, "提示", "알림"),

@@ -117,6 +117,9 @@ w("有些摄像机无法搜索:\n%1", "Some cameras cannot be searched for:\n%1"
 w("这台电脑没有可用的网络地址，请手动设置。", "This computer has no network address to use; please set the address by hand.",
   "這台電腦沒有可用的網絡地址，請手動設置。", "이 컴퓨터에 사용할 수 있는 네트워크 주소가 없습니다. 수동으로 설정하십시오.")
 
+# The language box's label reads the same in every language, so anyone can find it.
+add(W, "Display Language", {})
+
 M = "TfrmManualSetIP"
 def m(src, enu, chs, cht, ko):
     add(M, src, {"ENU": enu, "CHS": chs, "CHT": cht, "KOREA": ko})
