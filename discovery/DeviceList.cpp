@@ -80,14 +80,16 @@ int DeviceList::append(QByteArray caption, std::vector<QByteArray> cells, std::u
   return index;
 }
 
-void DeviceList::setCell(int index, int cell, QByteArray text)
+void DeviceList::setCells(int index, std::vector<std::pair<int, QByteArray>> cells)
 {
   DeviceRow &r = *m_rows[static_cast<std::size_t>(index)];
-  if (cell < 0)
-    return;
-  if (static_cast<std::size_t>(cell) >= r.cells.size())
-    r.cells.resize(static_cast<std::size_t>(cell) + 1);
-  r.cells[static_cast<std::size_t>(cell)] = std::move(text);
+  for (auto &[cell, text] : cells) {
+    if (cell < 0)
+      continue;
+    if (static_cast<std::size_t>(cell) >= r.cells.size())
+      r.cells.resize(static_cast<std::size_t>(cell) + 1);
+    r.cells[static_cast<std::size_t>(cell)] = std::move(text);
+  }
   if (m_observer)
     m_observer->rowChanged(index);
 }

@@ -66,8 +66,9 @@ public:
   // Adds a row at the end; the list owns the record from now on. Returns its index.
   int append(QByteArray caption, std::vector<QByteArray> cells, std::unique_ptr<TDevInfo> record);
 
-  // Rewrites one cell (and tells the observer).
-  void setCell(int index, int cell, QByteArray text);
+  // Rewrites the given cells (cell number and text) and tells the observer once: one reply is
+  // one change of its row, however many cells it rewrites.
+  void setCells(int index, std::vector<std::pair<int, QByteArray>> cells);
   // Tells the observer that a row's record changed without a cell rewrite.
   void touch(int index);
 

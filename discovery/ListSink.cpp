@@ -16,15 +16,11 @@ void rewriteCells(DeviceList &list, int index, ListLayout layout, std::uint32_t 
 {
   const TDevInfo &rec = *list.record(index);
   const std::uint32_t cells = layout == ListLayout::Wizard ? wizardCells : (1u << CellCount(layout)) - 1;
-  bool any = false;
-  for (int cell = 0; cell < CellCount(layout); ++cell) {
-    if (cells & (1u << cell)) {
-      list.setCell(index, cell, CellText(layout, rec, cell));
-      any = true;
-    }
-  }
-  if (!any)
-    list.touch(index);
+  std::vector<std::pair<int, QByteArray>> texts;
+  for (int cell = 0; cell < CellCount(layout); ++cell)
+    if (cells & (1u << cell))
+      texts.emplace_back(cell, CellText(layout, rec, cell));
+  list.setCells(index, std::move(texts));
 }
 
 } // namespace

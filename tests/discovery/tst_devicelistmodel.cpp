@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(ListLayout)
+
 namespace {
 
 TDevInfo reply(const QByteArray &mac, const QByteArray &ip, const QByteArray &name)
@@ -69,6 +71,26 @@ private Q_SLOTS:
     QCOMPARE(column(model, 2), ips);
     const bool ascending = ips.first() == u"10.0.0.2"_s;
     QCOMPARE(order, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+  }
+
+  // A reply that changes a row is one change for the view, however many cells it rewrites.
+  void oneChangePerReply_data()
+  {
+    QTest::addColumn<ListLayout>("layout");
+    QTest::newRow("finder") << ListLayout::Finder;
+    QTest::newRow("wizard") << ListLayout::Wizard;
+  }
+
+  void oneChangePerReply()
+  {
+    QFETCH(ListLayout, layout);
+    DeviceList list(layout);
+    DeviceListModel model(list);
+    SinkReply(list, layout, reply("a", "10.0.0.9", "one"));
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    SinkReply(list, layout, reply("a", "10.0.0.10", "two"));
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed[0][0].value<QModelIndex>().row(), 0);
   }
 
   void selectedCameraStaysWhileItAnswers()
