@@ -18,6 +18,7 @@
 #include "wizard/LocalAdapter.h"
 #include "wizard/ManualSetIP.h"
 #include "wizard/WizardPictures.h"
+#include "wizard/WizardSearch.h"
 
 #include "ui_DevWizard.h"
 
@@ -28,12 +29,9 @@
 #include <QHeaderView>
 #include <QUrl>
 
-namespace {
+#include <iterator>
 
-constexpr SearchSession::Channel kChannels[] = {
-    SearchSession::Channel::W4Sender,   SearchSession::Channel::W4Receiver, SearchSession::Channel::K5Sender,
-    SearchSession::Channel::K5Listener, SearchSession::Channel::K8,         SearchSession::Channel::W,
-    SearchSession::Channel::K9};
+namespace {
 
 // The window's designed size; it grows where a language or the screen's scale needs more.
 constexpr QSize kDesignedSize(653, 511);
@@ -58,6 +56,7 @@ TfrmDev::TfrmDev(const AppConfig &config, SettingsStore store, QWidget *parent)
   static const bool frameRole = (QAccessible::installFactory(&wizardFrame), true);
   Q_UNUSED(frameRole);
   ui->setupUi(this);
+  m_search = std::make_unique<WizardSearch>(m_config, ui->lvdata, this);
   FormCreate();
 }
 
@@ -94,8 +93,12 @@ void TfrmDev::FormCreate()
   for (QLabel *l : {ui->lblhint, ui->lbl22})
     l->setTextFormat(Qt::PlainText);
 
-  tmr1.setInterval(1000);
-  connect(&tmr1, &QTimer::timeout, this, &TfrmDev::tmr1Timer);
+  connect(&m_search->timer(), &QTimer::timeout, this, &TfrmDev::tmr1Timer);
+  connect(m_search.get(), &WizardSearch::selectionChanged, this, &TfrmDev::lvdataSelectItem);
+  connect(m_search.get(), &WizardSearch::searchTrouble, this, &TfrmDev::showSearchTrouble);
+  connect(m_search.get(), &WizardSearch::setSent, this, [this] { m_setSent = true; });
+  connect(m_search.get(), &WizardSearch::setFinished, this,
+          [this](const SetResult &r) { setFinished(r, m_pendingType); });
   connect(ui->btngeniusmode, &QPushButton::clicked, this, &TfrmDev::btngeniusmodeClick);
   connect(ui->btnadvance, &QPushButton::clicked, this, &TfrmDev::btnadvanceClick);
   connect(ui->btnprev, &QPushButton::clicked, this, &TfrmDev::btnprevClick);
@@ -149,7 +152,7 @@ void TfrmDev::FormClose()
     return;
   m_closing = true;
   endCheck();
-  SetSearchActive(false);
+  m_search->SetSearchActive(false);
   FreeSearchers();
   CloseFinder();
 }
@@ -174,17 +177,15 @@ void TfrmDev::ApplyLanguage()
   strnotset = tr("设置没有完成: %1");
   strnothing = tr("没有需要修改的参数: 所有的值都和摄像机当前的一样。");
   SetApplicationTitle(tr("网络摄像机*查找器"));
-  if (m_model)
-    m_model->setHeaders({tr("系列", "list column"), tr("名称", "list column"), tr("IP地址", "list column"),
-                         tr("端口", "list column"), tr("机身编码", "list column"),
-                         tr("版本号", "list column"), tr("子网掩码", "list column"),
-                         tr("网关", "list column"), tr("DNS服务器", "list column"),
-                         tr("MAC值", "list column")});
+  if (DeviceListModel *model = m_search->model())
+    model->setHeaders({tr("系列", "list column"), tr("名称", "list column"), tr("IP地址", "list column"),
+                       tr("端口", "list column"), tr("机身编码", "list column"), tr("版本号", "list column"),
+                       tr("子网掩码", "list column"), tr("网关", "list column"),
+                       tr("DNS服务器", "list column"), tr("MAC值", "list column")});
   // The QR pictures are named by their captions.
   ui->AppleImg->setAccessibleName(ui->lbApple->text().trimmed());
   ui->AndroidImg->setAccessibleName(ui->LbAndroid->text().trimmed());
-  const QString titles[] = {strselectmode, strfirst, strsec, strthird, strforth};
-  ui->Label1->setText(m_step >= 0 && m_step <= 4 ? titles[m_step] : strselectmode);
+  ui->Label1->setText(this->*StepRow(m_step).title);
   LoadConnectPictures();
 }
 
@@ -228,75 +229,31 @@ void TfrmDev::LoadAppPictures()
   ui->AndroidImg->setToolTip(m_config.androidAppUrl);
 }
 
-void TfrmDev::SetSearchActive(bool value)
+SearchSession *TfrmDev::session() const
 {
-  value ? tmr1.start() : tmr1.stop();
-  if (!m_session)
-    return;
-  QStringList trouble;
-  for (SearchSession::Channel c : kChannels) {
-    // A set still awaiting its answer keeps the socket it hears through, wherever the user has
-    // gone meanwhile: the camera's answer is not lost to a page change.
-    if (!value && m_setOp && m_setOp->listensOn(c))
-      continue;
-    QString error;
-    if (!m_session->setActive(c, value, &error) && value)
-      trouble << error;
-  }
-  // A port another program holds: told once, so the user knows why some cameras are missing.
-  if (!trouble.isEmpty() && !m_troubleShown) {
-    m_troubleShown = true;
-    ShowMsgBox(this, tr("有些摄像机无法搜索:\n%1").arg(trouble.join(u'\n')), strtshi,
-               MsgBox::Ok | MsgBox::IconWarning);
-  }
+  return m_search->session();
+}
+
+void TfrmDev::showSearchTrouble(const QStringList &reasons)
+{
+  ShowMsgBox(this, tr("有些摄像机无法搜索:\n%1").arg(reasons.join(u'\n')), strtshi,
+             MsgBox::Ok | MsgBox::IconWarning);
 }
 
 void TfrmDev::CreateSearchers()
 {
-  if (m_session)
+  if (m_search->session())
     return;
-  m_session = std::make_unique<SearchSession>(ListLayout::Wizard, m_config);
-  m_session->open();
-  m_session->renewK5ClientId();
-  m_setOp = std::make_unique<SetOperation>(*m_session, m_config.setAnswerTimeoutMs);
-  connect(m_setOp.get(), &SetOperation::sent, this, [this] { m_setSent = true; });
-  connect(m_setOp.get(), &SetOperation::finished, this,
-          [this](const SetResult &r) { setFinished(r, m_pendingType); });
-  m_model = new DeviceListModel(m_session->list(), this);
-  ui->lvdata->setModel(m_model);
-  ui->lvdata->header()->setSortIndicator(-1, Qt::AscendingOrder);
-  m_model->followSelection(ui->lvdata->selectionModel());
-  connect(m_model, &DeviceListModel::selectedRowChanged, this, &TfrmDev::lvdataSelectItem);
-  ApplyLanguage();
-  m_troubleShown = false;
+  m_search->CreateSearchers();
+  ApplyLanguage(); // the list's column captions
   // Only page 2 searches.
-  SetSearchActive(m_step == 2);
+  m_search->SetSearchActive(m_step == 2);
 }
 
 void TfrmDev::FreeSearchers()
 {
-  if (!m_session)
-    return;
-  ClearDeviceList();
-  ui->lvdata->setModel(nullptr);
-  delete m_model;
-  m_model = nullptr;
-  // A set that awaits its answer ends here, without a result.
-  m_setOp.reset();
+  m_search->FreeSearchers();
   m_setBusy.end();
-  m_session.reset();
-}
-
-void TfrmDev::ClearDeviceList()
-{
-  if (m_session)
-    m_session->list().clear();
-}
-
-void TfrmDev::FindAll()
-{
-  if (m_session)
-    m_session->searchCycle();
 }
 
 void TfrmDev::btngeniusmodeClick()
@@ -306,49 +263,90 @@ void TfrmDev::btngeniusmodeClick()
   CreateSearchers();
 }
 
+// The pages, in step order.
+const TfrmDev::Step &TfrmDev::StepRow(int step)
+{
+  using U = Ui::TfrmDev;
+  static const Step steps[] = {
+      // The start page; left only by a mode button, so reached by Prev alone: the search ends.
+      {.panel = &U::Panel5,
+       .title = &TfrmDev::strselectmode,
+       .searches = false,
+       .buttonsShown = false,
+       .next = NextButton::Enabled,
+       .onPrev = &TfrmDev::FreeSearchers},
+      // Connecting the cable; the pictures follow the language chosen on the start page.
+      {.panel = &U::pnlconnect,
+       .title = &TfrmDev::strfirst,
+       .searches = false,
+       .buttonsShown = true,
+       .next = NextButton::Enabled,
+       .onNext = &TfrmDev::LoadConnectPictures},
+      // The list keeps its rows; the first search goes out at the first tick.
+      {.panel = &U::pnlsearch,
+       .title = &TfrmDev::strsec,
+       .searches = true,
+       .buttonsShown = true,
+       .next = NextButton::Enabled},
+      // Only with a chosen camera; coming back from page 4 keeps the last check's result.
+      {.panel = &U::pnlsetip,
+       .title = &TfrmDev::strthird,
+       .searches = false,
+       .buttonsShown = true,
+       .next = NextButton::AsCheckLeftIt,
+       .admit = &TfrmDev::takeChosenCamera,
+       .onNext = &TfrmDev::checkChosenCamera},
+      // The phone app: the last page.
+      {.panel = &U::pnlcheckdns,
+       .title = &TfrmDev::strforth,
+       .searches = false,
+       .buttonsShown = true,
+       .next = NextButton::Disabled},
+  };
+  static_assert(std::size(steps) == kLastStep + 1);
+  return steps[step >= 0 && step <= kLastStep ? step : 0];
+}
+
+bool TfrmDev::enterStep(int step, Arrival how)
+{
+  const Step &row = StepRow(step);
+  if (how == Arrival::Next && row.admit && !(this->*row.admit)())
+    return false;
+  m_step = step;
+  showPage(ui.get()->*row.panel);
+  ui->Label1->setText(this->*row.title);
+  ui->btnprev->setVisible(row.buttonsShown);
+  ui->btnNext->setVisible(row.buttonsShown);
+  ui->btnNext->setEnabled(row.next == NextButton::Enabled ||
+                          (row.next == NextButton::AsCheckLeftIt && !ui->lbl21->isHidden()));
+  // Before the arrival's work: the start page frees a search that has already stopped, and
+  // page 3's check starts with the list no longer ageing.
+  m_search->SetSearchActive(row.searches);
+  if (const Action arrive = how == Arrival::Next ? row.onNext : row.onPrev)
+    (this->*arrive)();
+  return true;
+}
+
+bool TfrmDev::takeChosenCamera()
+{
+  const TDevInfo *chosen = m_search->selectedRecord();
+  if (!chosen)
+    return false;
+  // A copy: the row may age out while the page is open.
+  olddata = *chosen;
+  return true;
+}
+
+void TfrmDev::checkChosenCamera()
+{
+  ShowSetIPPage(olddata);
+}
+
 void TfrmDev::btnNextClick()
 {
-  if (m_mode || m_step >= 4)
+  if (m_mode || m_step >= kLastStep)
     return;
-  ++m_step;
-  switch (m_step) {
-  case 1:
-    showPage(ui->pnlconnect);
-    ui->Label1->setText(strfirst);
-    SetSearchActive(false);
-    ui->btnprev->show();
-    ui->btnNext->show();
-    ui->btnNext->setEnabled(true);
-    LoadConnectPictures();
-    break;
-  case 2:
-    showPage(ui->pnlsearch);
-    SetSearchActive(true);
-    ui->Label1->setText(strsec);
-    ui->btnNext->setEnabled(true);
-    break;
-  case 3: {
-    const TDevInfo *chosen = m_model ? m_model->selectedRecord() : nullptr;
-    if (!chosen) {
-      m_step = 2;
-      return;
-    }
-    // A copy: the row may age out while the page is open.
-    olddata = *chosen;
-    showPage(ui->pnlsetip);
-    SetSearchActive(false);
-    ui->btnNext->setEnabled(true);
-    ui->Label1->setText(strthird);
-    ShowSetIPPage(olddata);
-    break;
-  }
-  case 4:
-    showPage(ui->pnlcheckdns);
-    ui->btnNext->setEnabled(false);
-    ui->Label1->setText(strforth);
-    SetSearchActive(false);
-    break;
-  }
+  enterStep(m_step + 1, Arrival::Next);
 }
 
 void TfrmDev::btnprevClick()
@@ -358,9 +356,8 @@ void TfrmDev::btnprevClick()
       return;
     BusyState busy;
     busy.begin();
-    ui->btnprev->hide();
-    ui->btnNext->hide();
-    ui->btnNext->setEnabled(true);
+    // The start page as the wizard shows it; no search exists in advanced mode.
+    enterStep(0, Arrival::Prev);
     m_mode = false;
     CloseFinder();
     return;
@@ -369,36 +366,7 @@ void TfrmDev::btnprevClick()
     return;
   if (m_step == 3)
     endCheck(); // leaving the page ends its check
-  --m_step;
-  switch (m_step) {
-  case 0:
-    ui->Label1->setText(strselectmode);
-    showPage(ui->Panel5);
-    ui->btnNext->hide();
-    ui->btnprev->hide();
-    SetSearchActive(false);
-    FreeSearchers();
-    break;
-  case 1:
-    showPage(ui->pnlconnect);
-    SetSearchActive(false);
-    ui->Label1->setText(strfirst);
-    ui->btnNext->setEnabled(true);
-    break;
-  case 2:
-    showPage(ui->pnlsearch);
-    SetSearchActive(true);
-    ui->Label1->setText(strsec);
-    ui->btnNext->setEnabled(true);
-    break;
-  case 3:
-    // The page keeps the result of its last check; the check is not repeated.
-    showPage(ui->pnlsetip);
-    ui->btnNext->setEnabled(!ui->lbl21->isHidden());
-    SetSearchActive(false);
-    ui->Label1->setText(strthird);
-    break;
-  }
+  enterStep(m_step - 1, Arrival::Prev);
 }
 
 void TfrmDev::btnadvanceClick()
@@ -429,8 +397,8 @@ void TfrmDev::CloseFinder()
 
 void TfrmDev::btnsearchClick()
 {
-  ClearDeviceList();
-  FindAll();
+  m_search->ClearDeviceList();
+  m_search->FindAll();
 }
 
 void TfrmDev::btncloseClick()
@@ -456,26 +424,24 @@ void TfrmDev::chkadvanceClick()
 
 void TfrmDev::lvdataColumnClick(int column)
 {
-  if (!m_model)
+  DeviceListModel *model = m_search->model();
+  if (!model)
     return;
-  const Qt::SortOrder order = m_model->columnClicked(column);
+  const Qt::SortOrder order = model->columnClicked(column);
   ui->lvdata->header()->setSortIndicator(column, order);
 }
 
 void TfrmDev::lvdataSelectItem()
 {
-  if (!m_model)
-    return;
-  const TDevInfo *rec = m_model->selectedRecord();
+  const TDevInfo *rec = m_search->selectedRecord();
   // A K8 camera tells its version and web version only when asked.
   if (rec && rec->nDevType == FamilyType::K8)
-    m_session->k8().QueryDetails({*rec});
+    m_search->session()->k8().QueryDetails({*rec});
 }
 
 void TfrmDev::tmr1Timer()
 {
-  if (m_session)
-    m_session->tick();
+  m_search->tick();
 }
 
 bool TfrmDev::isChecking() const
@@ -531,7 +497,7 @@ QString TfrmDev::localAddressFor(const TDevInfo &camera) const
 
 void TfrmDev::btnQsetClick()
 {
-  if (m_step != 3 || !m_setOp || m_setOp->isRunning())
+  if (m_step != 3 || !m_search->setOperation() || m_search->setOperation()->isRunning())
     return;
   const QString camera = ui->edtip->text();
   const QString pc = localAddressFor(olddata);
@@ -563,7 +529,7 @@ void TfrmDev::btnQsetClick()
 
 void TfrmDev::btnManualSetClick()
 {
-  if (m_step != 3 || !m_setOp || m_setOp->isRunning())
+  if (m_step != 3 || !m_search->setOperation() || m_search->setOperation()->isRunning())
     return;
   AdapterList cards;
   m_adapters(cards);
@@ -594,7 +560,7 @@ void TfrmDev::SendSetCommand(const TDevInfo &oldInfo, const TDevInfo &newInfo, c
   // Until the result: the set buttons are off (a second set would be ignored) and the cursor
   // shows the wait, on whichever page the user goes to meanwhile.
   m_setBusy.begin({ui->btnQset, ui->btnManualSet});
-  m_setOp->start(oldInfo, newInfo, user, pwd, SetCaller::Wizard);
+  m_search->setOperation()->start(oldInfo, newInfo, user, pwd, SetCaller::Wizard);
   // Back to the list with a fresh search, where the camera shows up with its new values; only
   // now, after the operation switched off the sockets it used for the command.
   if (m_setSent) {
@@ -608,7 +574,7 @@ void TfrmDev::setFinished(const SetResult &r, int nDevType)
   m_setBusy.end();
   // A socket kept open for the answer closes once the user is no longer on the list page.
   if (m_step != 2)
-    SetSearchActive(false);
+    m_search->SetSearchActive(false);
   if (nDevType == FamilyType::K9 && r.outcome == SetOutcome::Acknowledged)
     ShowMsgBox(nullptr, strk9shint, strtshi, MsgBox::Ok);
   else if (nDevType == FamilyType::K9 && r.outcome == SetOutcome::Refused)

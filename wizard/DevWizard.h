@@ -9,7 +9,6 @@
 
 #include <QPointer>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -18,9 +17,8 @@ namespace Ui {
 class TfrmDev;
 }
 class AccessCheck;
-class DeviceListModel;
 class SearchSession;
-class SetOperation;
+class WizardSearch;
 struct SetResult;
 
 // The main window: a setup wizard that leads a newcomer from the cable to the phone app in
@@ -40,7 +38,7 @@ public:
   bool advancedMode() const { return m_mode; }
   TfrmDevFinder *ActiveFinder() const { return m_finder; }
   // The wizard's search, while it has one (from the wizard mode button to the start page).
-  SearchSession *session() const { return m_session.get(); }
+  SearchSession *session() const;
   // The chosen camera as it was when page 3 opened.
   const TDevInfo &Data() const { return olddata; }
   // What the last set operation sent.
@@ -72,17 +70,40 @@ protected:
   void closeEvent(QCloseEvent *event) override;
 
 private:
+  // How a page was reached: a page may do more when the user moves forward onto it.
+  enum class Arrival { Next, Prev };
+  enum class NextButton { Enabled, Disabled, AsCheckLeftIt };
+  // One row per page: everything showing that page sets, the same for Next, Prev and the
+  // mode buttons. Entering a page applies its row in one order: page, title, buttons, search
+  // on or off, then what the page does on arrival.
+  using Action = void (TfrmDev::*)();
+  struct Step
+  {
+    QWidget *Ui::TfrmDev::*panel;
+    QString TfrmDev::*title;
+    bool searches;     // the sockets and the timer; page 2 alone searches
+    bool buttonsShown; // Prev and Next; the start page has its mode buttons instead
+    NextButton next;
+    bool (TfrmDev::*admit)() = nullptr; // on Next: false keeps the user where they are
+    Action onNext = nullptr;            // after the page shows, when reached by Next
+    Action onPrev = nullptr;            // after the page shows, when reached by Prev
+  };
+  static constexpr int kLastStep = 4;
+  static const Step &StepRow(int step);
+  // Shows the page of `step` as its row says; false (and nothing changed) when it refuses.
+  bool enterStep(int step, Arrival how);
+  bool takeChosenCamera();
+  void checkChosenCamera();
+
   void FormCreate();
   void FormShow();
   void FormClose();
   void ApplyLanguage();
   void LoadConnectPictures();
   void LoadAppPictures();
-  void SetSearchActive(bool value);
   void CreateSearchers();
   void FreeSearchers();
-  void ClearDeviceList();
-  void FindAll();
+  void showSearchTrouble(const QStringList &reasons);
   void showPage(QWidget *page);
   void CloseFinder();
   void ShowSetIPPage(const TDevInfo &info);
@@ -100,21 +121,17 @@ private:
   SettingsStore m_store;
   bool m_mode = false; // advanced mode: the finder is shown
   int m_step = 0;
-  TDevInfo mydata;  // what a set sends
-  TDevInfo olddata; // the chosen camera's record when page 3 opened
-  std::unique_ptr<SearchSession> m_session;
-  DeviceListModel *m_model = nullptr;
-  std::unique_ptr<SetOperation> m_setOp;
-  int m_pendingType = 0; // the family of the set under way
+  TDevInfo mydata;                        // what a set sends
+  TDevInfo olddata;                       // the chosen camera's record when page 3 opened
+  std::unique_ptr<WizardSearch> m_search; // from the form's creation on
+  int m_pendingType = 0;                  // the family of the set under way
   bool m_setSent = false;
   std::unique_ptr<AccessCheck> m_check;
   QPointer<TfrmDevFinder> m_finder;
-  QTimer tmr1;
   bool m_shown = false;
   bool m_closing = false;
   BusyState m_checkBusy; // the access check of page 3
   BusyState m_setBusy;   // a set command until its result
-  bool m_troubleShown = false;
   AdapterSource m_adapters;
 
   // Language texts (ApplyLanguage).

@@ -148,6 +148,27 @@ class TestWizard : public QObject
     return QTest::qWaitFor([this] { return !m_window->isChecking(); }, 20000) && m_window->step() == 3;
   }
 
+  // Clicks as a user makes them ("wizard", "advanced", "next", "prev"; "select" chooses the
+  // camera Lobby once it is listed), each waiting for an access check it starts.
+  bool clickThrough(const QString &clicks)
+  {
+    for (const QString &click : clicks.split(u' ', Qt::SkipEmptyParts)) {
+      if (click == u"wizard")
+        m_window->btngeniusmodeClick();
+      else if (click == u"advanced")
+        m_window->btnadvanceClick();
+      else if (click == u"next")
+        m_window->btnNextClick();
+      else if (click == u"prev")
+        m_window->btnprevClick();
+      else if (click == u"select" && !QTest::qWaitFor([this] { return select(u"Lobby"_s); }, 10000))
+        return false;
+      if (!QTest::qWaitFor([this] { return !m_window->isChecking(); }, 20000))
+        return false;
+    }
+    return true;
+  }
+
   bool socketsActive() const
   {
     SearchSession *s = m_window->session();
@@ -229,19 +250,7 @@ private Q_SLOTS:
     QFETCH(bool, nextEnabled);
     QFETCH(QString, search);
     open();
-    for (const QString &click : clicks.split(u' ', Qt::SkipEmptyParts)) {
-      if (click == u"wizard")
-        m_window->btngeniusmodeClick();
-      else if (click == u"advanced")
-        m_window->btnadvanceClick();
-      else if (click == u"next")
-        m_window->btnNextClick();
-      else if (click == u"prev")
-        m_window->btnprevClick();
-      else if (click == u"select")
-        QVERIFY(QTest::qWaitFor([this] { return select(u"Lobby"_s); }, 10000));
-      QVERIFY(QTest::qWaitFor([this] { return !m_window->isChecking(); }, 20000));
-    }
+    QVERIFY(clickThrough(clicks));
     QCOMPARE(m_window->step(), step);
     QCOMPARE(currentPage(), page);
     QCOMPARE(!child<QPushButton>("btnprev")->isHidden(), prevShown);
@@ -258,6 +267,40 @@ private Q_SLOTS:
     if (finder) // the finder searches with sockets of its own
       QTRY_VERIFY_WITH_TIMEOUT(m_window->findChild<QTreeView *>(u"ListView"_s)->model()->rowCount() == 6,
                                10000);
+  }
+
+  // Every page's title and whether it searches (the one-second tick runs on page 2 only), on
+  // the way forward and back.
+  void pagesTitledAndSearchingAsTheirRowSays_data()
+  {
+    QTest::addColumn<QString>("clicks");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("ticking");
+    QTest::newRow("start page") << "" << u"Select Mode"_s << false;
+    QTest::newRow("page 1") << "wizard" << u"Step 1：Connect cable"_s << false;
+    QTest::newRow("page 2") << "wizard next" << u"Step 2：Select Device"_s << true;
+    QTest::newRow("page 2, next without a selection")
+        << "wizard next next" << u"Step 2：Select Device"_s << true;
+    QTest::newRow("page 3") << "wizard next select next" << u"Step 3：Set IP Address"_s << false;
+    QTest::newRow("page 4") << "wizard next select next next" << u"Step 4：Pivora Download"_s << false;
+    QTest::newRow("page 4 back to 3")
+        << "wizard next select next next prev" << u"Step 3：Set IP Address"_s << false;
+    QTest::newRow("page 3 back to 2") << "wizard next select next prev" << u"Step 2：Select Device"_s << true;
+    QTest::newRow("page 2 back to 1") << "wizard next prev" << u"Step 1：Connect cable"_s << false;
+    QTest::newRow("back to the start page") << "wizard next prev prev" << u"Select Mode"_s << false;
+    QTest::newRow("advanced mode keeps the title") << "advanced" << u"Select Mode"_s << false;
+    QTest::newRow("prev from the finder") << "advanced prev" << u"Select Mode"_s << false;
+  }
+
+  void pagesTitledAndSearchingAsTheirRowSays()
+  {
+    QFETCH(QString, clicks);
+    QFETCH(QString, title);
+    QFETCH(bool, ticking);
+    open();
+    QVERIFY(clickThrough(clicks));
+    QCOMPARE(child<QLabel>("Label1")->text(), title);
+    QCOMPARE(child<QTimer>("tmr1")->isActive(), ticking);
   }
 
   void page2ListsEveryFamilyInTenColumnsAndKeepsRowsOverPageOne()

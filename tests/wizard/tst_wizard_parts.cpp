@@ -1,12 +1,17 @@
 #include "wizard/AccessCheck.h"
 #include "wizard/LocalAdapter.h"
 #include "wizard/WizardPictures.h"
+#include "wizard/WizardSearch.h"
+
+#include "discovery/SearchSession.h"
 
 #include <QImage>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTreeView>
+#include <QUdpSocket>
 
 using namespace Qt::StringLiterals;
 
@@ -51,7 +56,7 @@ std::unique_ptr<AdapterRecord> card(const QString &ip, const QString &mask, cons
 } // namespace
 
 // The wizard's pieces that need no window: the access check against small web servers, the
-// choice of the computer's adapter for a camera, and the QR code.
+// choice of the computer's adapter for a camera, the QR code and the search.
 class TestWizardParts : public QObject
 {
   Q_OBJECT
@@ -181,6 +186,48 @@ private Q_SLOTS:
     };
     const AdapterRecord *c = AdapterForCamera(list, rec, addressesOf);
     QCOMPARE(c ? QString::fromLatin1(c->ip()) : QString(), chosen);
+  }
+
+  // A port another program holds: that family stays silent, the others search, and the user is
+  // told once per search (not on every visit to the list), again for a fresh search.
+  void searchTellsOfAHeldPortOncePerSearch()
+  {
+    QUdpSocket other; // the other program
+    QVERIFY(other.bind(QHostAddress::AnyIPv4, 0, QAbstractSocket::DontShareAddress));
+    AppConfig config;
+    DiscoveryEndpoints &e = config.endpoints;
+    e.broadcastAddress = e.k5Group = u"127.0.0.1"_s; // queries stay on loopback, sent to `other`
+    e.k8RemotePort = e.k5GroupPort = e.k9RemotePort = e.wRemotePort = e.w4RemotePort = other.localPort();
+    e.k8LocalPort = e.k5SendPort = e.k5ListenPort = e.wLocalPort = e.w4SendPort = e.w4ReceivePort = 0;
+    e.k9LocalPort = other.localPort();
+    QTreeView view;
+    WizardSearch search(config, &view);
+    QSignalSpy told(&search, &WizardSearch::searchTrouble);
+    using C = SearchSession::Channel;
+
+    search.CreateSearchers();
+    QVERIFY(search.session() && view.model());
+    search.SetSearchActive(true);
+    QVERIFY(search.timer().isActive());
+    QCOMPARE(told.size(), 1);
+    const QStringList reasons = told[0][0].toStringList();
+    QCOMPARE(reasons.size(), 1);
+    QVERIFY2(reasons[0].contains(QString::number(other.localPort())), qPrintable(reasons[0]));
+    QVERIFY(!search.session()->isActive(C::K9));
+    QVERIFY(search.session()->isActive(C::W) && search.session()->isActive(C::K5Listener));
+
+    search.SetSearchActive(false);
+    QVERIFY(!search.timer().isActive());
+    for (C c : {C::K5Listener, C::K5Sender, C::K8, C::K9, C::W, C::W4Sender, C::W4Receiver})
+      QVERIFY(!search.session()->isActive(c));
+    search.SetSearchActive(true);
+    QCOMPARE(told.size(), 1);
+
+    search.FreeSearchers();
+    QVERIFY(!search.session() && !view.model());
+    search.CreateSearchers();
+    search.SetSearchActive(true);
+    QCOMPARE(told.size(), 2);
   }
 
   void qrCodeIsDrawnAndDependsOnTheText()
