@@ -137,19 +137,11 @@ void ReadCgiWifi(WebCall &call, bool k8, WebDone<CgiWifiSettings> done)
              });
     return;
   }
-  sendRaw(call, R::K8ReadSettings(t), ReadPlan::SkipThenCollect(3),
-          [&call, done](WebOutcome o, const QByteArray &data) {
-            call.closeConnection();
-            if (o != WebOutcome::Answered)
-              return done(failed<CgiWifiSettings>(o));
-            ReplyLines lines(data);
-            const QByteArray status = lines.readLine();
-            const WebOutcome so = statusOutcome(status, Status::Ok11);
-            if (so != WebOutcome::Answered)
-              return done(failed<CgiWifiSettings>(so, quoted(status)));
-            lines.skip(3);
-            done(answered(ReadCgiSettings(lines.collect().join("\r\n"))));
-          });
+  statusExchange(call, R::K8ReadSettings(t), ReadPlan::SkipThenCollect(3), Status::Ok11, done,
+                 [done](ReplyLines &lines) {
+                   lines.skip(3);
+                   done(answered(ReadCgiSettings(lines.collect().join("\r\n"))));
+                 });
 }
 
 void ScanCgiWifi(WebCall &call, bool k8, WebDone<QList<CgiAccessPoint>> done)

@@ -174,38 +174,21 @@ void K5Web::fetchCloudId(WebCall &call, const QByteArray &previous, WebDone<QByt
 
 void ReadK5Wifi(WebCall &call, WebDone<K5WifiSettings> done)
 {
-  call.closeConnection();
-  sendRaw(call, R::K5WifiOn(call.target()), ReadPlan::LineCount(3),
-          [&call, done](WebOutcome o, const QByteArray &data) {
-            call.closeConnection();
-            if (o != WebOutcome::Answered)
-              return done(failed<K5WifiSettings>(o));
-            ReplyLines lines(data);
-            const QByteArray status = lines.readLine();
-            const WebOutcome so = statusOutcome(status, Status::Ok10);
-            if (so != WebOutcome::Answered)
-              return done(failed<K5WifiSettings>(so, quoted(status)));
-            lines.skip(1);
-            // A reply without its line says nothing about on or off.
-            const QByteArray line = lines.readLine().trimmed();
-            const std::optional<bool> on =
-                line.isEmpty() ? std::nullopt : std::optional<bool>(line.contains('1'));
-            sendRaw(call, R::K5Attributes(call.target()), ReadPlan::SkipThenCollect(1),
-                    [&call, done, on](WebOutcome o2, const QByteArray &data2) {
-                      call.closeConnection();
-                      if (o2 != WebOutcome::Answered)
-                        return done(failed<K5WifiSettings>(o2));
-                      ReplyLines lines2(data2);
-                      const QByteArray status2 = lines2.readLine();
-                      const WebOutcome so2 = statusOutcome(status2, Status::Ok10);
-                      if (so2 != WebOutcome::Answered)
-                        return done(failed<K5WifiSettings>(so2, quoted(status2)));
-                      lines2.skip(1);
-                      K5WifiSettings s = ReadK5Attributes(lines2.collect());
-                      s.enabled = on;
-                      done(answered(s));
-                    });
-          });
+  statusExchange(call, R::K5WifiOn(call.target()), ReadPlan::LineCount(3), Status::Ok10, done,
+                 [&call, done](ReplyLines &lines) {
+                   lines.skip(1);
+                   // A reply without its line says nothing about on or off.
+                   const QByteArray line = lines.readLine().trimmed();
+                   const std::optional<bool> on =
+                       line.isEmpty() ? std::nullopt : std::optional<bool>(line.contains('1'));
+                   statusExchange(call, R::K5Attributes(call.target()), ReadPlan::SkipThenCollect(1),
+                                  Status::Ok10, done, [done, on](ReplyLines &lines2) {
+                                    lines2.skip(1);
+                                    K5WifiSettings s = ReadK5Attributes(lines2.collect());
+                                    s.enabled = on;
+                                    done(answered(s));
+                                  });
+                 });
 }
 
 void ScanK5Wifi(WebCall &call, WebDone<QList<K5AccessPoint>> done)
@@ -237,24 +220,15 @@ void SetK5Wifi(WebCall &call, const K5WifiChoice &choice, WebDone<Nothing> done)
 {
   if (refuseUnfit(call, UnfitField(choice), done))
     return;
-  call.closeConnection();
   // The status line, the header block and the first body line.
-  sendRaw(call, R::K5Set(call.target(), choice), ReadPlan::CollectThenLine(),
-          [&call, done](WebOutcome o, const QByteArray &data) {
-            call.closeConnection();
-            if (o != WebOutcome::Answered)
-              return done(failed<Nothing>(o));
-            ReplyLines lines(data);
-            const QByteArray status = lines.readLine();
-            const WebOutcome so = statusOutcome(status, Status::Ok10);
-            if (so != WebOutcome::Answered)
-              return done(failed<Nothing>(so, quoted(status)));
-            lines.collect();
-            if (!lines.readLine().contains("Success"))
-              return done(failed<Nothing>(WebOutcome::LoginRefused,
-                                          QStringLiteral("the camera did not answer \"Success\"")));
-            done(answered(Nothing{}));
-          });
+  statusExchange(call, R::K5Set(call.target(), choice), ReadPlan::CollectThenLine(), Status::Ok10, done,
+                 [done](ReplyLines &lines) {
+                   lines.collect();
+                   if (!lines.readLine().contains("Success"))
+                     return done(failed<Nothing>(WebOutcome::LoginRefused,
+                                                 QStringLiteral("the camera did not answer \"Success\"")));
+                   done(answered(Nothing{}));
+                 });
 }
 
 void RebootK5(WebCall &call, WebDone<Nothing> done)

@@ -80,73 +80,39 @@ const FamilyWeb &W4FamilyWeb()
 
 void ReadW4Wifi(WebCall &call, WebDone<W4WifiSettings> done)
 {
-  call.closeConnection();
-  sendRaw(call, R::W4Read(call.target()), ReadPlan::SkipThenCollect(2),
-          [&call, done](WebOutcome o, const QByteArray &data) {
-            call.closeConnection();
-            if (o != WebOutcome::Answered)
-              return done(failed<W4WifiSettings>(o));
-            ReplyLines lines(data);
-            const QByteArray status = lines.readLine();
-            const WebOutcome so = statusOutcome(status, Status::Ok10);
-            if (so != WebOutcome::Answered)
-              return done(failed<W4WifiSettings>(so, quoted(status)));
-            lines.skip(2);
-            W4WifiSettings s;
-            if (!ReadW4Settings(lines.collect().join(), s))
-              return done(failed<W4WifiSettings>(WebOutcome::WrongAnswer,
-                                                 QStringLiteral("the settings are not well-formed XML")));
-            done(answered(s));
-          });
+  statusExchange(call, R::W4Read(call.target()), ReadPlan::SkipThenCollect(2), Status::Ok10, done,
+                 [done](ReplyLines &lines) {
+                   lines.skip(2);
+                   W4WifiSettings s;
+                   if (!ReadW4Settings(lines.collect().join(), s))
+                     return done(failed<W4WifiSettings>(
+                         WebOutcome::WrongAnswer, QStringLiteral("the settings are not well-formed XML")));
+                   done(answered(s));
+                 });
 }
 
 void ScanW4Wifi(WebCall &call, WebDone<QList<W4AccessPoint>> done)
 {
   using List = QList<W4AccessPoint>;
-  call.closeConnection();
-  sendRaw(call, R::W4ScanStart(call.target()), ReadPlan::StatusLine(),
-          [&call, done](WebOutcome o, const QByteArray &data) {
-            call.closeConnection();
-            if (o != WebOutcome::Answered)
-              return done(failed<List>(o));
-            const QByteArray status = ReplyLines(data).readLine();
-            const WebOutcome so = statusOutcome(status, Status::Ok10);
-            if (so != WebOutcome::Answered)
-              return done(failed<List>(so, quoted(status)));
-            sendRaw(call, R::W4ScanFetch(call.target()), ReadPlan::SkipThenCollect(2),
-                    [&call, done](WebOutcome o2, const QByteArray &data2) {
-                      call.closeConnection();
-                      if (o2 != WebOutcome::Answered)
-                        return done(failed<List>(o2));
-                      ReplyLines lines(data2);
-                      const QByteArray status2 = lines.readLine();
-                      const WebOutcome so2 = statusOutcome(status2, Status::Ok10);
-                      if (so2 != WebOutcome::Answered)
-                        return done(failed<List>(so2, quoted(status2)));
-                      lines.skip(2);
-                      QByteArray text;
-                      if (!ReadW4ApListText(lines.collect().join(), text))
-                        return done(failed<List>(WebOutcome::WrongAnswer,
-                                                 QStringLiteral("the list is not well-formed XML")));
-                      done(answered(ReadW4ApList(text)));
-                    });
-          });
+  statusExchange(call, R::W4ScanStart(call.target()), ReadPlan::StatusLine(), Status::Ok10, done,
+                 [&call, done](ReplyLines &) {
+                   statusExchange(call, R::W4ScanFetch(call.target()), ReadPlan::SkipThenCollect(2),
+                                  Status::Ok10, done, [done](ReplyLines &lines) {
+                                    lines.skip(2);
+                                    QByteArray text;
+                                    if (!ReadW4ApListText(lines.collect().join(), text))
+                                      return done(
+                                          failed<List>(WebOutcome::WrongAnswer,
+                                                       QStringLiteral("the list is not well-formed XML")));
+                                    done(answered(ReadW4ApList(text)));
+                                  });
+                 });
 }
 
 void SetW4Wifi(WebCall &call, const W4WifiChoice &choice, WebDone<Nothing> done)
 {
   if (refuseUnfit(call, UnfitField(choice), done))
     return;
-  call.closeConnection();
-  sendRaw(call, R::W4Set(call.target(), choice), ReadPlan::StatusLine(),
-          [&call, done](WebOutcome o, const QByteArray &data) {
-            call.closeConnection();
-            if (o != WebOutcome::Answered)
-              return done(failed<Nothing>(o));
-            const QByteArray status = ReplyLines(data).readLine();
-            const WebOutcome so = statusOutcome(status, Status::Ok10);
-            if (so != WebOutcome::Answered)
-              return done(failed<Nothing>(so, quoted(status)));
-            done(answered(Nothing{}));
-          });
+  statusExchange(call, R::W4Set(call.target(), choice), ReadPlan::StatusLine(), Status::Ok10, done,
+                 [done](ReplyLines &) { done(answered(Nothing{})); });
 }

@@ -4,6 +4,7 @@
 #include "camweb/WebText.h"
 #include "camweb/WebTypes.h"
 
+#include <functional>
 #include <optional>
 
 // What every family's exchanges share: the credential line, the raw send with its refusals,
@@ -39,6 +40,28 @@ QString quoted(const QByteArray &line);
 // The status line against the dialect the request expects; a 401 in either dialect is a
 // refused login.
 WebOutcome statusOutcome(const QByteArray &status, const char *expected);
+
+// One raw request on a connection of its own, closed again when the reply is in. A reply whose
+// status line passes `expected` goes to `onReply` with the lines after the status line; any
+// other ending goes to `done` as a failure (a 401 as a refused login).
+template <typename T>
+void statusExchange(WebCall &call, const RawRequest &request, ReadPlan plan, const char *expected,
+                    WebDone<T> done, std::function<void(ReplyLines &)> onReply)
+{
+  call.closeConnection();
+  sendRaw(call, request, plan,
+          [&call, expected, done, onReply = std::move(onReply)](WebOutcome o, const QByteArray &data) {
+            call.closeConnection();
+            if (o != WebOutcome::Answered)
+              return done(failed<T>(o));
+            ReplyLines lines(data);
+            const QByteArray status = lines.readLine();
+            const WebOutcome so = statusOutcome(status, expected);
+            if (so != WebOutcome::Answered)
+              return done(failed<T>(so, quoted(status)));
+            onReply(lines);
+          });
+}
 
 // The HTTP client's own words on a failure, or the outcome's.
 QString clientDetail(WebOutcome outcome, const QString &detail);
