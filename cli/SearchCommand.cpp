@@ -4,8 +4,6 @@
 #include "cli/DevInfoJson.h"
 #include "cli/SearchRun.h"
 #include "core/AnsiCodec.h"
-#include "core/Families.h"
-#include "discovery/SearchK8.h"
 #include "discovery/SearchSession.h"
 
 #include <QEventLoop>
@@ -43,23 +41,20 @@ void printJson(const DeviceList &list, bool withSecrets)
   PrintOut(QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Indented)).trimmed());
 }
 
-// K8 cameras tell their versions and DDNS values only when asked, as the finder does for the
-// selected row; all are asked at once and the answers update the rows in place.
-void fetchK8Details(SearchSession &session)
+// Some cameras tell their versions and DDNS values only when asked, as the finder does for
+// the selected row; all are asked at once and the answers update the rows in place.
+void fetchLateDetails(SearchSession &session)
 {
   DeviceList &list = session.list();
-  QList<TDevInfo> k8;
+  QList<TDevInfo> all;
   for (int i = 0; i < list.count(); ++i)
-    if (list.record(i)->nDevType == FamilyType::K8)
-      k8.append(*list.record(i));
-  if (k8.isEmpty())
-    return;
+    all.append(*list.record(i));
   QEventLoop settle;
-  QObject::connect(&session.k8(), &TMYSearchK8::detailsQueried, &settle, &QEventLoop::quit);
+  QObject::connect(&session, &SearchSession::detailsQueried, &settle, &QEventLoop::quit);
   // The sequence takes 210 ms; the guard only keeps a stalled timer from hanging the tool.
   QTimer::singleShot(2000, &settle, &QEventLoop::quit);
-  session.k8().QueryDetails(k8);
-  settle.exec();
+  if (session.queryDetails(all))
+    settle.exec();
 }
 
 } // namespace
@@ -95,7 +90,7 @@ int RunSearchCommand(const QStringList &args)
 
   return WithSearchedSession(seconds, [&](SearchSession &session, const AppConfig &) {
     if (details)
-      fetchK8Details(session);
+      fetchLateDetails(session);
     if (json)
       printJson(session.list(), secrets);
     else

@@ -5,6 +5,7 @@
 #include <QByteArray>
 
 #include <array>
+#include <cstdint>
 #include <span>
 
 // Family numbers kept in TDevInfo::nDevType; only these are produced.
@@ -15,6 +16,21 @@ constexpr int K5 = 6;
 constexpr int K8 = 7;
 constexpr int W4 = 8;
 } // namespace FamilyType
+
+// Who asks the user for a camera's account. The prompt's password box starts with the
+// configured default device password only where the family's cameras are known to ship with it.
+enum class AccountUse : std::uint8_t {
+  FinderApply,  // the finder's Apply (and the command-line set)
+  WizardOneKey, // the wizard's one-key set
+  WizardManual, // the wizard's manual set
+  Wireless,     // the wireless settings (finder button and command line)
+  CloudId,      // reading the cloud ID
+};
+
+constexpr std::uint8_t UseBit(AccountUse use)
+{
+  return static_cast<std::uint8_t>(1u << static_cast<unsigned>(use));
+}
 
 // Everything the shared code needs to know about one camera family, so that no other
 // place repeats these numbers.
@@ -35,7 +51,21 @@ struct FamilyInfo
 
   // Wizard-layout cells rewritten when a reply changes a row (bit n = cell n).
   std::uint32_t wizardUpdateCells;
+
+  bool setNeedsAccount;             // a set carries the camera's account (K8's does not)
+  std::uint8_t defaultPasswordUses; // UseBit() of each AccountUse that presets the default password
+  bool relistAfterSet;              // a set camera shows its new values only after a fresh search
+  bool setAnswerShown;              // the camera's own verdict on a set is shown to the user
+  bool netTypeChoice;               // the address type (fixed or DHCP) is chosen in the type box
+  bool emptyDnsAsBlank;             // an empty secondary DNS is sent as one blank
+  bool dhcpInChannelCount;          // the DHCP choice also travels in nCHCount (see K5Dhcp)
 };
+
+// Whether the account prompt for `use` starts with the default device password.
+inline bool PresetsDefaultPassword(const FamilyInfo &family, AccountUse use)
+{
+  return (family.defaultPasswordUses & UseBit(use)) != 0;
+}
 
 constexpr std::uint32_t kAllWizardCells = 0x1FF; // cells 0..8
 

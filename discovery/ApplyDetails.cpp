@@ -44,18 +44,18 @@ CollectResult CollectDetails(TDevInfo &n, DetailsInput &in)
 
   n.szName = in.name == FromAnsi(n.szName) ? n.szName.trimmed() : ToAnsi(in.name.trimmed());
   n.Port = static_cast<std::uint16_t>(portValue);
-  const bool typeBoxShown = n.nDevType != FamilyType::W && n.nDevType != FamilyType::W4;
-  if (typeBoxShown) {
+  const FamilyInfo *family = FindFamily(n.nDevType);
+  if (!family || family->netTypeChoice) {
     n.IpAss = in.netTypeIndex == NetType::Dynamic ? 1 : 0;
   } else if (in.netTypeIndex == 0) {
     n.IpAss = 2;
   } else if (in.netTypeIndex == NetType::Dynamic) {
     n.IpAss = 1;
   }
-  if (n.nDevType == FamilyType::K5)
+  if (family && family->dhcpInChannelCount)
     n.nCHCount = in.netTypeIndex == NetType::Dynamic ? 1 : 0;
-  if (n.nDevType == FamilyType::W4 && in.dns2.isEmpty())
-    in.dns2 = QStringLiteral(" "); // W4 cameras take an empty field as a missing one
+  if (family && family->emptyDnsAsBlank && in.dns2.isEmpty())
+    in.dns2 = QStringLiteral(" "); // these cameras take an empty field as a missing one
   n.szIP = textOf(in.ip, n.szIP);
   n.szSubMask = textOf(in.mask, n.szSubMask);
   n.szGateway = textOf(in.gateway, n.szGateway);

@@ -25,6 +25,8 @@ SearchSession::SearchSession(ListLayout layout, const AppConfig &config, QObject
   m_w4->setTag(wizard);
   m_w4->setSettingsWindow(config.setAnswerTimeoutMs);
   connect(&m_timer, &QTimer::timeout, this, &SearchSession::tick);
+  connect(m_k8.get(), &TMYSearchK8::WM_DEVINFO_K8, this, &SearchSession::detailsArrived);
+  connect(m_k8.get(), &TMYSearchK8::detailsQueried, this, &SearchSession::detailsQueried);
 }
 
 SearchSession::~SearchSession() = default;
@@ -187,6 +189,18 @@ quint64 SearchSession::datagramsReceived() const
   for (const UdpChannel *c : const_cast<SearchSession *>(this)->channels())
     n += c->datagramsReceived();
   return n;
+}
+
+bool SearchSession::queryDetails(const QList<TDevInfo> &cameras)
+{
+  QList<TDevInfo> k8;
+  for (const TDevInfo &rec : cameras)
+    if (rec.nDevType == FamilyType::K8)
+      k8.append(rec);
+  if (k8.isEmpty())
+    return false;
+  m_k8->QueryDetails(k8);
+  return true;
 }
 
 void SearchSession::tick()

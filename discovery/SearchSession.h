@@ -59,6 +59,12 @@ public:
   // Datagrams received on all sockets since the session was made (for figures and probes).
   quint64 datagramsReceived() const;
 
+  // Asks the cameras of families that tell some details only when asked (a selected row, or
+  // every row for the command-line tool); the others are skipped. The answers arrive as
+  // detailsArrived(), and detailsQueried() follows once the last query had its time. False
+  // when none of them was asked.
+  bool queryDetails(const QList<TDevInfo> &cameras);
+
   // One timer tick: a search cycle, then aging.
   void tick();
   void startTimer(int intervalMs = 1000);
@@ -71,6 +77,11 @@ public:
   TSearchK9 &k9() { return *m_k9; }
   TSearchW &w() { return *m_w; }
   TW4Search &w4() { return *m_w4; }
+
+Q_SIGNALS:
+  // A row's record received late details; `row` is the list's record, valid during the call.
+  void detailsArrived(const TDevInfo *row);
+  void detailsQueried();
 
 private:
   std::array<UdpChannel *, 7> channels();

@@ -59,8 +59,8 @@ SetOperation::~SetOperation()
 
 bool SetOperation::NeedsAccount(int nDevType)
 {
-  return nDevType == FamilyType::W || nDevType == FamilyType::K9 || nDevType == FamilyType::K5 ||
-         nDevType == FamilyType::W4;
+  const FamilyInfo *family = FindFamily(nDevType);
+  return family && family->setNeedsAccount;
 }
 
 void SetOperation::start(const TDevInfo &oldInfo, const TDevInfo &newInfo, const QString &user,

@@ -10,7 +10,6 @@
 #include "discovery/CameraName.h"
 #include "discovery/DeviceListModel.h"
 #include "discovery/ExportFile.h"
-#include "discovery/SearchK8.h"
 #include "discovery/SearchSession.h"
 #include "discovery/SetOperation.h"
 #include "finder/AuthInput.h"
@@ -137,7 +136,7 @@ void TfrmDevFinder::FormCreate()
   connect(ui->btnopenout, &QPushButton::clicked, this, &TfrmDevFinder::btnopenoutClick);
   connect(ui->GetZorviIDBtn, &QPushButton::clicked, this, &TfrmDevFinder::GetZorviIDBtnClick);
   connect(ui->btnsetwifi, &QPushButton::clicked, this, &TfrmDevFinder::btnsetwifiClick);
-  connect(&m_session->k8(), &TMYSearchK8::WM_DEVINFO_K8, this, &TfrmDevFinder::WMDevInfoK8);
+  connect(m_session.get(), &SearchSession::detailsArrived, this, &TfrmDevFinder::WMDevInfoK8);
   connect(m_setOp.get(), &SetOperation::finished, this,
           [this](const SetResult &r) { setFinished(r, m_applied); });
   connect(&m_timer, &QTimer::timeout, this, &TfrmDevFinder::Timer1Timer);
@@ -255,8 +254,7 @@ void TfrmDevFinder::ShowSelectedDevice()
   }
 
   const int type = rec->nDevType;
-  if (type == FamilyType::K8)
-    m_session->k8().QueryDetails({*rec});
+  m_session->queryDetails({*rec});
   ui->lbl1->setVisible(type == FamilyType::K8);
   ui->edtwebversion->setVisible(type == FamilyType::K8);
   ui->edtname->setEnabled(type != FamilyType::K8);

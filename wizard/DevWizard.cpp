@@ -5,7 +5,6 @@
 #include "core/Families.h"
 #include "core/LanguageCode.h"
 #include "discovery/DeviceListModel.h"
-#include "discovery/SearchK8.h"
 #include "discovery/SearchSession.h"
 #include "discovery/SetOperation.h"
 #include "finder/AuthInput.h"
@@ -434,9 +433,9 @@ void TfrmDev::lvdataColumnClick(int column)
 void TfrmDev::lvdataSelectItem()
 {
   const TDevInfo *rec = m_search->selectedRecord();
-  // A K8 camera tells its version and web version only when asked.
-  if (rec && rec->nDevType == FamilyType::K8)
-    m_search->session()->k8().QueryDetails({*rec});
+  // Some cameras tell their version and web version only when asked.
+  if (rec)
+    m_search->session()->queryDetails({*rec});
 }
 
 void TfrmDev::tmr1Timer()
