@@ -25,11 +25,10 @@ void TNewSearchK5::FindDev()
     m_sender.sendTo(K5Codec::SearchRequest(m_clientId), m_group, m_port);
 }
 
-bool TNewSearchK5::SetK5Params(const TDevInfo &newdevinfo, const TDevInfo &olddevinfo, QString *error,
-                               int *sent)
+bool TNewSearchK5::SetK5Params(const TDevInfo &newdevinfo, const TDevInfo &olddevinfo, const QByteArray &user,
+                               const QByteArray &pwd, QString *error, int *sent)
 {
-  const K5Codec::SetCommands cmds =
-      K5Codec::BuildSetCommands(newdevinfo, olddevinfo, m_clientId, m_user, m_pwd);
+  const K5Codec::SetCommands cmds = K5Codec::BuildSetCommands(newdevinfo, olddevinfo, m_clientId, user, pwd);
   QString problem = cmds.error;
   int count = 0;
   for (const QByteArray &d : cmds.datagrams) {

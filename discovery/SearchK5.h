@@ -27,19 +27,15 @@ public:
   QByteArray ClientID() const { return m_clientId; }
   void setClientID(const QByteArray &id) { m_clientId = id; }
 
-  QByteArray User() const { return m_user; }
-  void setUser(const QByteArray &user) { m_user = user; }
-  QByteArray Pwd() const { return m_pwd; }
-  void setPwd(const QByteArray &pwd) { m_pwd = pwd; }
-
   void FindDev();
 
-  // Sends, back to back, the commands for what changed between the records. No command is
+  // Sends, back to back, the commands for what changed between the records, with the camera's
+  // account (code-page bytes; given per call, never kept). No command is
   // acknowledged, so the result is always false (the row is refreshed by later answers);
   // error receives why nothing was sent, if so, and sent the number of commands that left
   // (0 with no error: nothing had changed).
-  bool SetK5Params(const TDevInfo &newdevinfo, const TDevInfo &olddevinfo, QString *error = nullptr,
-                   int *sent = nullptr);
+  bool SetK5Params(const TDevInfo &newdevinfo, const TDevInfo &olddevinfo, const QByteArray &user,
+                   const QByteArray &pwd, QString *error = nullptr, int *sent = nullptr);
 
 private:
   DeviceList &m_list;
@@ -47,5 +43,5 @@ private:
   QHostAddress m_group;
   quint16 m_port;
   bool m_tag = false;
-  QByteArray m_clientId, m_user, m_pwd;
+  QByteArray m_clientId;
 };

@@ -23,9 +23,9 @@ void TSearchK9::FindDev()
   m_udp.sendTo(K9Codec::SearchQuery(), m_target, m_port);
 }
 
-QString TSearchK9::SetIP(const TDevInfo &newinfo, const QByteArray &oldip)
+QString TSearchK9::SetIP(const TDevInfo &newinfo, const QByteArray &oldip, const QByteArray &pwd)
 {
-  const K9Codec::SetCommand cmd = K9Codec::BuildSetCommand(newinfo, oldip, m_pwd);
+  const K9Codec::SetCommand cmd = K9Codec::BuildSetCommand(newinfo, oldip, pwd);
   if (!cmd.error.isEmpty())
     return cmd.error;
   if (!m_udp.sendTo(cmd.datagram, m_target, m_port))

@@ -24,18 +24,13 @@ public:
   bool Flag() const { return m_flag; }
   void setFlag(bool wizardLayout) { m_flag = wizardLayout; }
 
-  // The account for the next set command; only the password goes on the wire.
-  QByteArray User() const { return m_user; }
-  void setUser(const QByteArray &user) { m_user = user; }
-  QByteArray Pwd() const { return m_pwd; }
-  void setPwd(const QByteArray &pwd) { m_pwd = pwd; }
-
   // Broadcasts the search query once.
   void FindDev();
 
   // Broadcasts the set command for the camera now at oldip and marks it pending; the answer
-  // arrives as WM_K9_SETIP_REPLY. Returns why nothing was sent, or an empty text.
-  QString SetIP(const TDevInfo &newinfo, const QByteArray &oldip);
+  // arrives as WM_K9_SETIP_REPLY. Only the account's password goes on the wire (code-page
+  // bytes; given per call, never kept). Returns why nothing was sent, or an empty text.
+  QString SetIP(const TDevInfo &newinfo, const QByteArray &oldip, const QByteArray &pwd);
   bool isSetPending() const { return m_pending; }
 
 Q_SIGNALS:
@@ -50,7 +45,6 @@ private:
   QHostAddress m_target;
   quint16 m_port;
   bool m_flag = false;
-  QByteArray m_user, m_pwd;
   bool m_pending = false;
   // Only the camera being set may answer it: at its old or at its new address.
   QHostAddress m_pendingOld, m_pendingNew;

@@ -1,85 +1,41 @@
 #include "discovery/SearchSession.h"
 
 #include "core/Families.h"
-#include "discovery/K5Codec.h"
-#include "discovery/SearchK5.h"
-#include "discovery/SearchK8.h"
-#include "discovery/SearchK9.h"
-#include "discovery/SearchW.h"
-#include "discovery/SearchW4.h"
+#include "discovery/FamilySearches.h"
+#include "discovery/UdpChannel.h"
 
 SearchSession::SearchSession(ListLayout layout, const AppConfig &config, QObject *parent)
-    : QObject(parent), m_endpoints(config.endpoints), m_list(layout)
+    : QObject(parent), m_endpoints(config.endpoints), m_config(config), m_list(layout)
 {
-  const bool wizard = layout == ListLayout::Wizard;
-  m_k5 = std::make_unique<TNewSearchK5>(m_list, m_k5Listener, m_k5Sender, m_endpoints);
-  m_k5->setTag(wizard);
-  m_k5->setClientID(K5Codec::NewClientId());
-  m_k8 = std::make_unique<TMYSearchK8>(m_list, m_k8Udp, m_endpoints);
-  m_k8->setTag(wizard);
-  m_k9 = std::make_unique<TSearchK9>(m_list, m_k9Udp, m_endpoints);
-  m_k9->setFlag(wizard);
-  m_w = std::make_unique<TSearchW>(m_list, m_wUdp, m_endpoints);
-  m_w->setTag(wizard);
-  m_w4 = std::make_unique<TW4Search>(m_list, m_w4Sender, m_w4Receiver, m_endpoints, config.w4ScrambleKey);
-  m_w4->setTag(wizard);
-  m_w4->setSettingsWindow(config.setAnswerTimeoutMs);
+  m_families = MakeFamilySearches({m_list, m_endpoints, m_config});
+  for (const auto &f : m_families) {
+    connect(f.get(), &FamilySearch::detailsArrived, this, &SearchSession::detailsArrived);
+    connect(f.get(), &FamilySearch::detailsQueried, this, &SearchSession::detailsQueried);
+  }
   connect(&m_timer, &QTimer::timeout, this, &SearchSession::tick);
-  connect(m_k8.get(), &TMYSearchK8::WM_DEVINFO_K8, this, &SearchSession::detailsArrived);
-  connect(m_k8.get(), &TMYSearchK8::detailsQueried, this, &SearchSession::detailsQueried);
 }
 
 SearchSession::~SearchSession() = default;
 
-UdpChannel &SearchSession::channel(Channel which)
+FamilySearch *SearchSession::family(int nDevType)
 {
-  return *channels()[static_cast<std::size_t>(which)];
-}
-
-bool SearchSession::bindChannel(Channel which)
-{
-  switch (which) {
-  case Channel::K5Listener: {
-    // A unicast "group" (simulated cameras on loopback) is heard on a plain socket.
-    const QHostAddress group(m_endpoints.k5Group);
-    return group.isMulticast() ? m_k5Listener.bindMulticast(group, m_endpoints.k5ListenPort)
-                               : m_k5Listener.bind(m_endpoints.k5ListenPort);
-  }
-  case Channel::K5Sender:
-    return m_k5Sender.bind(m_endpoints.k5SendPort);
-  case Channel::K8:
-    return m_k8Udp.bind(m_endpoints.k8LocalPort);
-  case Channel::K9:
-    return m_k9Udp.bind(m_endpoints.k9LocalPort);
-  case Channel::W:
-    return m_wUdp.bind(m_endpoints.wLocalPort);
-  case Channel::W4Sender:
-    return m_w4Sender.bind(m_endpoints.w4SendPort);
-  case Channel::W4Receiver:
-    return m_w4Receiver.bind(m_endpoints.w4ReceivePort);
-  }
-  return false;
+  for (const auto &f : m_families)
+    if (f->type() == nDevType)
+      return f.get();
+  return nullptr;
 }
 
 QList<SearchSession::Problem> SearchSession::open()
 {
-  struct Use
-  {
-    Channel channel;
-    int family;
-  };
-  static constexpr Use kUses[] = {{Channel::K5Sender, FamilyType::K5},  {Channel::K5Listener, FamilyType::K5},
-                                  {Channel::K8, FamilyType::K8},        {Channel::K9, FamilyType::K9},
-                                  {Channel::W, FamilyType::W},          {Channel::W4Sender, FamilyType::W4},
-                                  {Channel::W4Receiver, FamilyType::W4}};
   QList<Problem> problems;
-  for (const Use &use : kUses) {
-    if (bindChannel(use.channel))
-      continue;
-    const FamilyInfo *family = FindFamily(use.family);
-    problems.append({use.family, tr("%1 cameras cannot be searched: %2")
-                                     .arg(QLatin1StringView(family ? family->caption : "?"),
-                                          channel(use.channel).errorString())});
+  for (const auto &f : m_families) {
+    for (FamilySocket s : f->sockets()) {
+      if (f->bind(s))
+        continue;
+      problems.append(
+          {f->type(), tr("%1 cameras cannot be searched: %2")
+                          .arg(QLatin1StringView(f->info().caption), f->socket(s).errorString())});
+    }
   }
   // Only a real network needs an adapter (simulated cameras on loopback do not).
   const bool network = QHostAddress(m_endpoints.broadcastAddress) == QHostAddress(QHostAddress::Broadcast);
@@ -97,110 +53,108 @@ QString SearchSession::describe(const QList<Problem> &problems)
   return lines.join(u'\n');
 }
 
-bool SearchSession::isActive(Channel which)
+bool SearchSession::isActive(int nDevType, FamilySocket which)
 {
-  return channel(which).isActive();
+  FamilySearch *f = family(nDevType);
+  return f && f->socket(which).isActive();
 }
 
-quint16 SearchSession::localPort(Channel which)
+quint16 SearchSession::localPort(int nDevType, FamilySocket which)
 {
-  return channel(which).localPort();
+  FamilySearch *f = family(nDevType);
+  return f ? f->socket(which).localPort() : 0;
 }
 
-bool SearchSession::setActive(Channel which, bool on, QString *error)
+bool SearchSession::setActive(int nDevType, FamilySocket which, bool on, QString *error)
 {
-  UdpChannel &c = channel(which);
+  FamilySearch *f = family(nDevType);
+  if (!f)
+    return false;
+  UdpChannel &c = f->socket(which);
   if (!on) {
     c.close();
     return true;
   }
-  if (c.isActive() || bindChannel(which))
+  if (c.isActive() || f->bind(which))
     return true;
   if (error)
     *error = c.errorString();
   return false;
 }
 
+QStringList SearchSession::setAllActive(bool on, const std::function<bool(const UdpChannel &)> &keep)
+{
+  QStringList trouble;
+  for (FamilySearch *f : inSearchOrder())
+    for (FamilySocket s : f->sockets()) {
+      if (keep && keep(f->socket(s)))
+        continue;
+      QString error;
+      if (!setActive(f->type(), s, on, &error) && on)
+        trouble << error;
+    }
+  return trouble;
+}
+
 void SearchSession::close()
 {
   m_timer.stop();
-  for (UdpChannel *c : channels())
-    c->close();
+  for (const auto &f : m_families)
+    for (FamilySocket s : f->sockets())
+      f->socket(s).close();
 }
 
-void SearchSession::renewK5ClientId()
+void SearchSession::startAfresh()
 {
-  m_k5->setClientID(K5Codec::NewClientId());
+  for (const auto &f : m_families)
+    f->startAfresh();
 }
 
-bool SearchSession::canSearch(int type)
+std::vector<FamilySearch *> SearchSession::inSearchOrder()
 {
-  switch (type) {
-  case FamilyType::K5:
-    return m_k5Sender.isActive();
-  case FamilyType::K8:
-    return m_k8Udp.isActive();
-  case FamilyType::K9:
-    return m_k9Udp.isActive();
-  case FamilyType::W:
-    return m_wUdp.isActive();
-  case FamilyType::W4:
-    return m_w4Sender.isActive();
-  }
-  return false;
+  const auto &order = m_list.layout() == ListLayout::Wizard ? kWizardSearchOrder : kFinderSearchOrder;
+  std::vector<FamilySearch *> ordered;
+  for (int type : order)
+    if (FamilySearch *f = family(type))
+      ordered.push_back(f);
+  // A family without a place in the order searches last.
+  for (const auto &f : m_families)
+    if (std::find(ordered.begin(), ordered.end(), f.get()) == ordered.end())
+      ordered.push_back(f.get());
+  return ordered;
 }
 
 void SearchSession::searchCycle()
 {
-  const auto &order = m_list.layout() == ListLayout::Wizard ? kWizardSearchOrder : kFinderSearchOrder;
-  for (int type : order) {
+  for (FamilySearch *f : inSearchOrder()) {
     // An unbound socket would send from a port of the system's choosing, where no answer
     // is ever read.
-    if (!canSearch(type))
-      continue;
-    switch (type) {
-    case FamilyType::K5:
-      m_k5->FindDev();
-      break;
-    case FamilyType::K8:
-      m_k8->FindDev();
-      break;
-    case FamilyType::K9:
-      m_k9->FindDev();
-      break;
-    case FamilyType::W:
-      m_w->FindDev();
-      break;
-    case FamilyType::W4:
-      m_w4->FindDev();
-      break;
-    }
+    if (f->socket(FamilySocket::Query).isActive())
+      f->search();
   }
 }
 
-std::array<UdpChannel *, 7> SearchSession::channels()
-{
-  return {&m_k5Listener, &m_k5Sender, &m_k8Udp, &m_k9Udp, &m_wUdp, &m_w4Sender, &m_w4Receiver};
-}
-
-quint64 SearchSession::datagramsReceived() const
+quint64 SearchSession::datagramsReceived()
 {
   quint64 n = 0;
-  for (const UdpChannel *c : const_cast<SearchSession *>(this)->channels())
-    n += c->datagramsReceived();
+  for (const auto &f : m_families)
+    for (FamilySocket s : f->sockets())
+      n += f->socket(s).datagramsReceived();
   return n;
 }
 
 bool SearchSession::queryDetails(const QList<TDevInfo> &cameras)
 {
-  QList<TDevInfo> k8;
-  for (const TDevInfo &rec : cameras)
-    if (rec.nDevType == FamilyType::K8)
-      k8.append(rec);
-  if (k8.isEmpty())
-    return false;
-  m_k8->QueryDetails(k8);
-  return true;
+  bool asked = false;
+  for (const auto &f : m_families) {
+    QList<TDevInfo> own;
+    for (const TDevInfo &rec : cameras)
+      if (rec.nDevType == f->type())
+        own.append(rec);
+    if (!own.isEmpty() && f->queryDetails(own))
+      asked = true;
+  }
+  return asked;
 }
 
 void SearchSession::tick()

@@ -43,14 +43,15 @@ void TW4Search::FindDev()
   m_sender.sendTo(W4Codec::SearchQuery(), m_target, m_port);
 }
 
-bool TW4Search::UpdateParams(const TDevInfo &newinfo, const TDevInfo &oldinfo, QString *error)
+bool TW4Search::UpdateParams(const TDevInfo &newinfo, const TDevInfo &oldinfo, const QByteArray &user,
+                             const QByteArray &pwd, QString *error)
 {
   QString problem;
   W4Codec::Commands cmds;
   if (!m_key) {
     problem = tr("no W4 key is configured (setting \"W4ScrambleKey\", 16 hex digits)");
   } else {
-    cmds = W4Codec::BuildSetCommands(newinfo, oldinfo, m_user, m_pwd, *m_key);
+    cmds = W4Codec::BuildSetCommands(newinfo, oldinfo, user, pwd, *m_key);
     problem = cmds.error;
   }
   if (problem.isEmpty() && !m_sender.sendTo(cmds.credentials, m_target, m_port))

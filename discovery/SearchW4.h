@@ -31,16 +31,13 @@ public:
   bool tag() const { return m_tag; }
   void setTag(bool wizardLayout) { m_tag = wizardLayout; }
 
-  QByteArray User() const { return m_user; }
-  void setUser(const QByteArray &user) { m_user = user; }
-  QByteArray Pwd() const { return m_pwd; }
-  void setPwd(const QByteArray &pwd) { m_pwd = pwd; }
-
   void FindDev();
 
-  // Sends the credentials command and keeps the settings command for the camera's answer.
+  // Sends the credentials command and keeps the settings command for the camera's answer; the
+  // account (code-page bytes) is given per call and kept only inside that pending command.
   // True when the first command went out; error receives why not, otherwise.
-  bool UpdateParams(const TDevInfo &newinfo, const TDevInfo &oldinfo, QString *error = nullptr);
+  bool UpdateParams(const TDevInfo &newinfo, const TDevInfo &oldinfo, const QByteArray &user,
+                    const QByteArray &pwd, QString *error = nullptr);
   bool isSettingsPending() const { return !m_pendingSettings.isEmpty(); }
 
 Q_SIGNALS:
@@ -61,7 +58,6 @@ private:
   std::optional<W4Codec::ScrambleKey> m_key;
   quint16 m_sendPort;
   bool m_tag = false;
-  QByteArray m_user, m_pwd;
 
   // The settings command carries the password in the clear: it goes out once, only to an
   // answer from the camera being set, and the timer wipes it when no answer came.

@@ -157,7 +157,7 @@ void TfrmDevFinder::showEvent(QShowEvent *event)
 
 void TfrmDevFinder::FormShow()
 {
-  m_session->renewK5ClientId();
+  m_session->startAfresh();
   SearchAll();
   // A port another program holds: the user learns which cameras will not show up.
   if (!m_socketTrouble.isEmpty())

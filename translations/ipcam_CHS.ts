@@ -12,6 +12,13 @@
         <translation>已发送; 摄像机不回答, 下一次搜索时可以看到它是否接受了设置</translation>
     </message>
     <message>
+        <source>nothing to change: every value is the camera's own</source>
+        <translation>没有需要修改的: 所有值都和摄像机的相同</translation>
+    </message>
+</context>
+<context>
+    <name>K9Family</name>
+    <message>
         <source>the camera accepted the settings</source>
         <translation>摄像机接受了设置</translation>
     </message>
@@ -23,10 +30,9 @@
         <source>the camera did not answer</source>
         <translation>摄像机没有回答</translation>
     </message>
-    <message>
-        <source>nothing to change: every value is the camera's own</source>
-        <translation>没有需要修改的: 所有值都和摄像机的相同</translation>
-    </message>
+</context>
+<context>
+    <name>W4Family</name>
     <message>
         <source>the camera accepted the user name and password; the settings were sent</source>
         <translation>摄像机接受了用户名和密码; 设置已发送</translation>

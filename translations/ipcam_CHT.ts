@@ -12,6 +12,13 @@
         <translation>已發送; 攝像機不回答, 下一次搜索時可以看到它是否接受了設置</translation>
     </message>
     <message>
+        <source>nothing to change: every value is the camera's own</source>
+        <translation>沒有需要修改的: 所有值都和攝像機的相同</translation>
+    </message>
+</context>
+<context>
+    <name>K9Family</name>
+    <message>
         <source>the camera accepted the settings</source>
         <translation>攝像機接受了設置</translation>
     </message>
@@ -23,10 +30,9 @@
         <source>the camera did not answer</source>
         <translation>攝像機沒有回答</translation>
     </message>
-    <message>
-        <source>nothing to change: every value is the camera's own</source>
-        <translation>沒有需要修改的: 所有值都和攝像機的相同</translation>
-    </message>
+</context>
+<context>
+    <name>W4Family</name>
     <message>
         <source>the camera accepted the user name and password; the settings were sent</source>
         <translation>攝像機接受了用戶名和密碼; 設置已發送</translation>

@@ -12,6 +12,13 @@
         <translation>전송했습니다. 카메라는 응답하지 않으며, 다음 검색 결과에서 설정 적용 여부를 알 수 있습니다</translation>
     </message>
     <message>
+        <source>nothing to change: every value is the camera's own</source>
+        <translation>변경할 내용이 없습니다: 모든 값이 카메라의 값과 같습니다</translation>
+    </message>
+</context>
+<context>
+    <name>K9Family</name>
+    <message>
         <source>the camera accepted the settings</source>
         <translation>카메라가 설정을 받아들였습니다</translation>
     </message>
@@ -23,10 +30,9 @@
         <source>the camera did not answer</source>
         <translation>카메라가 응답하지 않았습니다</translation>
     </message>
-    <message>
-        <source>nothing to change: every value is the camera's own</source>
-        <translation>변경할 내용이 없습니다: 모든 값이 카메라의 값과 같습니다</translation>
-    </message>
+</context>
+<context>
+    <name>W4Family</name>
     <message>
         <source>the camera accepted the user name and password; the settings were sent</source>
         <translation>카메라가 사용자 이름과 비밀번호를 받아들였습니다. 설정을 전송했습니다</translation>

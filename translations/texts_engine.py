@@ -15,18 +15,18 @@ e(S, "sent; the camera gives no answer, its next search reply shows whether it t
   "已发送; 摄像机不回答, 下一次搜索时可以看到它是否接受了设置",
   "已發送; 攝像機不回答, 下一次搜索時可以看到它是否接受了設置",
   "전송했습니다. 카메라는 응답하지 않으며, 다음 검색 결과에서 설정 적용 여부를 알 수 있습니다")
-e(S, "the camera accepted the settings", "摄像机接受了设置", "攝像機接受了設置", "카메라가 설정을 받아들였습니다")
-e(S, "wrong user name or password: the camera refused the settings", "用户名或密码错误: 摄像机拒绝了设置",
+e("K9Family", "the camera accepted the settings", "摄像机接受了设置", "攝像機接受了設置", "카메라가 설정을 받아들였습니다")
+e("K9Family", "wrong user name or password: the camera refused the settings", "用户名或密码错误: 摄像机拒绝了设置",
   "用戶名或密碼錯誤: 攝像機拒絕了設置", "사용자 이름 또는 비밀번호가 틀렸습니다: 카메라가 설정을 거부했습니다")
-e(S, "the camera did not answer", "摄像机没有回答", "攝像機沒有回答", "카메라가 응답하지 않았습니다")
+e("K9Family", "the camera did not answer", "摄像机没有回答", "攝像機沒有回答", "카메라가 응답하지 않았습니다")
 e(S, "nothing to change: every value is the camera's own", "没有需要修改的: 所有值都和摄像机的相同",
   "沒有需要修改的: 所有值都和攝像機的相同", "변경할 내용이 없습니다: 모든 값이 카메라의 값과 같습니다")
-e(S, "the camera accepted the user name and password; the settings were sent", "摄像机接受了用户名和密码; 设置已发送",
+e("W4Family", "the camera accepted the user name and password; the settings were sent", "摄像机接受了用户名和密码; 设置已发送",
   "攝像機接受了用戶名和密碼; 設置已發送", "카메라가 사용자 이름과 비밀번호를 받아들였습니다. 설정을 전송했습니다")
-e(S, "the camera accepted the user name and password, but the settings could not be sent: %1",
+e("W4Family", "the camera accepted the user name and password, but the settings could not be sent: %1",
   "摄像机接受了用户名和密码, 但是设置无法发送: %1", "攝像機接受了用戶名和密碼, 但是設置無法發送: %1",
   "카메라가 사용자 이름과 비밀번호를 받아들였지만 설정을 전송할 수 없습니다: %1")
-e(S, "the camera did not accept the user name and password (wrong account, or no answer); the settings were not sent",
+e("W4Family", "the camera did not accept the user name and password (wrong account, or no answer); the settings were not sent",
   "摄像机没有接受用户名和密码 (账号错误或没有回答); 设置没有发送",
   "攝像機沒有接受用戶名和密碼 (帳號錯誤或沒有回答); 設置沒有發送",
   "카메라가 사용자 이름과 비밀번호를 받아들이지 않았습니다(계정 오류 또는 응답 없음). 설정을 전송하지 않았습니다")

@@ -7,16 +7,6 @@
 #include <QHeaderView>
 #include <QTreeView>
 
-namespace {
-
-// The order the sockets are switched in.
-constexpr SearchSession::Channel kChannels[] = {
-    SearchSession::Channel::W4Sender,   SearchSession::Channel::W4Receiver, SearchSession::Channel::K5Sender,
-    SearchSession::Channel::K5Listener, SearchSession::Channel::K8,         SearchSession::Channel::W,
-    SearchSession::Channel::K9};
-
-} // namespace
-
 WizardSearch::WizardSearch(const AppConfig &config, QTreeView *view, QObject *parent)
     : QObject(parent), m_config(config), m_view(view), m_timer(new QTimer(this))
 {
@@ -40,7 +30,7 @@ void WizardSearch::CreateSearchers()
     return;
   m_session = std::make_unique<SearchSession>(ListLayout::Wizard, m_config);
   m_session->open();
-  m_session->renewK5ClientId();
+  m_session->startAfresh();
   m_setOp = std::make_unique<SetOperation>(*m_session, m_config.setAnswerTimeoutMs);
   connect(m_setOp.get(), &SetOperation::sent, this, &WizardSearch::setSent);
   connect(m_setOp.get(), &SetOperation::finished, this, &WizardSearch::setFinished);
@@ -76,16 +66,11 @@ void WizardSearch::SetSearchActive(bool value)
   value ? m_timer->start() : m_timer->stop();
   if (!m_session)
     return;
-  QStringList trouble;
-  for (SearchSession::Channel c : kChannels) {
-    // A set still awaiting its answer keeps the socket it hears through, wherever the user has
-    // gone meanwhile: the camera's answer is not lost to a page change.
-    if (!value && m_setOp && m_setOp->listensOn(c))
-      continue;
-    QString error;
-    if (!m_session->setActive(c, value, &error) && value)
-      trouble << error;
-  }
+  // A set still awaiting its answer keeps the socket it hears through, wherever the user has
+  // gone meanwhile: the camera's answer is not lost to a page change.
+  const QStringList trouble = m_session->setAllActive(value, [this, value](const UdpChannel &socket) {
+    return !value && m_setOp && m_setOp->listensOn(socket);
+  });
   if (!trouble.isEmpty() && !m_troubleTold) {
     m_troubleTold = true;
     Q_EMIT searchTrouble(trouble);

@@ -403,8 +403,6 @@ private Q_SLOTS:
     endpoints.k5GroupPort = listener.localPort();
     TNewSearchK5 k5(list, listener, sender, endpoints);
     k5.setClientID(K5Codec::NewClientId());
-    k5.setUser("admin");
-    k5.setPwd("pw");
     QSignalSpy looped(&listener, &UdpChannel::datagramReceived); // after k5's own handler
 
     k5.FindDev();
@@ -414,7 +412,7 @@ private Q_SLOTS:
     changed.Port = 81;
     changed.szName = "Hall=2";
     changed.szDDnsPwd = "p=6";
-    k5.SetK5Params(changed, old);
+    k5.SetK5Params(changed, old, "admin", "pw");
     QTRY_COMPARE(looped.size(), 5);
     QCOMPARE(cseqsOf({looped[1][0].toByteArray(), looped[2][0].toByteArray(), looped[3][0].toByteArray(),
                       looped[4][0].toByteArray()}),

@@ -107,8 +107,7 @@ private Q_SLOTS:
     // Pending for the camera at 127.0.0.1: a stranger's answer does not count.
     TDevInfo n;
     n.szIP = "192.0.2.11";
-    k9.setPwd("pw");
-    QVERIFY(k9.SetIP(n, "127.0.0.1").isEmpty());
+    QVERIFY(k9.SetIP(n, "127.0.0.1", "pw").isEmpty());
     QTRY_COMPARE(rig.cameraGot.size(), 1);
     QVERIFY(rig.cameraGot[0].startsWith("CMD setip CTP/1.0\r\n"));
     QVERIFY(rig.cameraGot[0].contains("-interface 127.0.0.1\r\n-pswd pw\r\n"));
@@ -118,7 +117,7 @@ private Q_SLOTS:
     QVERIFY(k9.isSetPending());
 
     // The camera itself (its old address here) answers: passed on once, then cleared.
-    QVERIFY(k9.SetIP(n, "127.0.0.1").isEmpty());
+    QVERIFY(k9.SetIP(n, "127.0.0.1", "pw").isEmpty());
     rig.answer("CTP/1.0 401 Unauthorized\r\n\r\n");
     QTRY_COMPARE(replies.size(), 1);
     QCOMPARE(replies[0][0].toString(), u"CTP/1.0 401 Unauthorized\r\n\r\n"_s);
@@ -130,7 +129,7 @@ private Q_SLOTS:
 
     // Its new address counts too.
     n.szIP = "127.0.0.1";
-    QVERIFY(k9.SetIP(n, "192.0.2.10").isEmpty());
+    QVERIFY(k9.SetIP(n, "192.0.2.10", "pw").isEmpty());
     rig.answer("CTP/1.0 200 OK\r\n\r\n");
     QTRY_COMPARE(replies.size(), 2);
     QCOMPARE(replies[1][1].toBool(), true);
@@ -148,9 +147,7 @@ private Q_SLOTS:
     old.szIP = "127.0.0.1";
     TDevInfo n = old;
     n.szIP = "192.0.2.50";
-    w4.setUser("admin");
-    w4.setPwd("pw");
-    QVERIFY(w4.UpdateParams(n, old));
+    QVERIFY(w4.UpdateParams(n, old, "admin", "pw"));
     QTRY_COMPARE(rig.cameraGot.size(), 1);
     QCOMPARE(rig.cameraGot[0], "IMAGIAQUERY,3,00:AA,,admin," + W4Codec::Scramble("pw", key));
 
@@ -169,7 +166,7 @@ private Q_SLOTS:
     TDevInfo bad = n;
     bad.szName = "a,b";
     QString error;
-    QVERIFY(!w4.UpdateParams(bad, old, &error));
+    QVERIFY(!w4.UpdateParams(bad, old, "admin", "pw", &error));
     QVERIFY(!error.isEmpty());
   }
 
@@ -201,9 +198,7 @@ private Q_SLOTS:
 
     TDevInfo n = *rig.list.record(0);
     n.szName = "new";
-    k5.setUser("admin");
-    k5.setPwd("pw");
-    QVERIFY(!k5.SetK5Params(n, *rig.list.record(0))); // never acknowledged, so never "done"
+    QVERIFY(!k5.SetK5Params(n, *rig.list.record(0), "admin", "pw")); // never acknowledged, so never "done"
     QTRY_COMPARE(rig.cameraGot.size(), 2);
     QVERIFY(rig.cameraGot[1].contains("CSeq:4\r\n"));
   }
@@ -215,7 +210,7 @@ private Q_SLOTS:
     TSearchK9 k9(rig.list, rig.finder, rig.endpoints);
     TDevInfo n;
     n.szName = "a\nb";
-    QVERIFY(!k9.SetIP(n, "127.0.0.1").isEmpty());
+    QVERIFY(!k9.SetIP(n, "127.0.0.1", "pw").isEmpty());
     QVERIFY(!k9.isSetPending());
     QTest::qWait(100);
     QVERIFY(rig.cameraGot.isEmpty());

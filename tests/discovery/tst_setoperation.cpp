@@ -1,16 +1,16 @@
 #include "core/AppConfig.h"
 #include "core/Families.h"
 #include "discovery/SearchSession.h"
-#include "discovery/SearchW4.h"
 #include "discovery/SetOperation.h"
 #include "discovery/UdpChannel.h"
 #include "discovery/W4Codec.h"
+#include "discovery/W4Family.h"
+#include "tests/support/FamilySockets.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using Channel = SearchSession::Channel;
 
 Q_DECLARE_METATYPE(SetOutcome)
 Q_DECLARE_METATYPE(SetCaller)
@@ -60,9 +60,9 @@ class TestSetOperation : public QObject
       UdpChannel probe;
       return probe.bind(0) ? probe.localPort() : 0;
     }
-    void answer(Channel to, const QByteArray &d)
+    void answer(NamedSocket to, const QByteArray &d)
     {
-      camera.sendTo(d, QHostAddress::LocalHost, session->localPort(to));
+      camera.sendTo(d, QHostAddress::LocalHost, SocketOf(*session, to).localPort());
     }
     // Runs one set to its end; the result, and whether finished() came from inside start().
     SetResult run(const TDevInfo &old, const TDevInfo &n, const QString &user, const QString &pwd,
@@ -142,7 +142,7 @@ private Q_SLOTS:
     TDevInfo n = old;
     if (change)
       n.szName = "renamed";
-    const Channel answerTo = type == FamilyType::W4 ? Channel::W4Receiver : Channel::K9;
+    const NamedSocket answerTo = type == FamilyType::W4 ? Sock::W4Receiver : Sock::K9;
     const SetResult r = rig.run(old, n, u"admin"_s, u"pw"_s, SetCaller::Finder, [&] {
       if (!answer.isEmpty()) {
         QTRY_COMPARE(rig.got.size(), 1);
@@ -154,7 +154,8 @@ private Q_SLOTS:
     QTest::qWait(50); // nothing further arrives after the result
     QCOMPARE(rig.got.size(), datagrams);
     if (type == FamilyType::W4)
-      QVERIFY2(!rig.session->w4().isSettingsPending(), "the password-bearing command is wiped either way");
+      QVERIFY2(!static_cast<W4Family *>(rig.session->family(FamilyType::W4))->isSettingsPending(),
+               "the password-bearing command is wiped either way");
     if (outcome == SetOutcome::Acknowledged && type == FamilyType::K9)
       QVERIFY(r.replyText.startsWith(u"CTP/1.0 200 OK"_s));
   }
@@ -229,20 +230,20 @@ private Q_SLOTS:
   void wizardSwitchesTheFamilysSocketsForTheCall()
   {
     Rig rig;
-    for (Channel c : {Channel::K8, Channel::K9, Channel::W4Sender, Channel::W4Receiver, Channel::K5Sender})
-      rig.session->setActive(c, false);
+    for (NamedSocket c : {Sock::K8, Sock::K9, Sock::W4Sender, Sock::W4Receiver, Sock::K5Sender})
+      SocketOf(*rig.session, c).close();
 
     TDevInfo old = camera(FamilyType::K8);
     TDevInfo n = old;
     n.szIP = "127.0.0.9";
     QCOMPARE(rig.run(old, n, {}, {}, SetCaller::Wizard).outcome, SetOutcome::Sent);
-    QVERIFY(!rig.session->isActive(Channel::K8));
+    QVERIFY(!IsActive(*rig.session, Sock::K8));
 
     old = camera(FamilyType::K9);
     n = old;
     n.szIP = "127.0.0.9";
     QCOMPARE(rig.run(old, n, u"admin"_s, u"pw"_s, SetCaller::Wizard).outcome, SetOutcome::NoAnswer);
-    QVERIFY2(rig.session->isActive(Channel::K9), "K9 stays on for its late status reply");
+    QVERIFY2(IsActive(*rig.session, Sock::K9), "K9 stays on for its late status reply");
 
     // W4: the send socket goes off after the first command, yet the settings command still
     // leaves from the W4 send port when the camera's success answer comes.
@@ -253,9 +254,9 @@ private Q_SLOTS:
     rig.fromPort.clear();
     const SetResult r = rig.run(old, n, u"admin"_s, u"pw"_s, SetCaller::Wizard, [&] {
       QTRY_COMPARE(rig.got.size(), 1);
-      QVERIFY(!rig.session->isActive(Channel::W4Sender));
-      QVERIFY(rig.session->isActive(Channel::W4Receiver));
-      rig.answer(Channel::W4Receiver, "IMAGIAREPLY,3,success");
+      QVERIFY(!IsActive(*rig.session, Sock::W4Sender));
+      QVERIFY(IsActive(*rig.session, Sock::W4Receiver));
+      rig.answer(Sock::W4Receiver, "IMAGIAREPLY,3,success");
     });
     QCOMPARE(r.outcome, SetOutcome::Acknowledged);
     QTRY_COMPARE(rig.got.size(), 2);
@@ -266,16 +267,16 @@ private Q_SLOTS:
   void finderBindsASocketThatIsOffInsteadOfSendingFromAnyPort()
   {
     Rig rig;
-    rig.session->setActive(Channel::K9, false);
+    SocketOf(*rig.session, Sock::K9).close();
     const TDevInfo old = camera(FamilyType::K9);
     TDevInfo n = old;
     n.szIP = "127.0.0.9";
     const SetResult r = rig.run(old, n, u"admin"_s, u"pw"_s, SetCaller::Finder, [&] {
       QTRY_COMPARE(rig.got.size(), 1);
-      rig.answer(Channel::K9, "CTP/1.0 200 OK\r\n\r\n");
+      rig.answer(Sock::K9, "CTP/1.0 200 OK\r\n\r\n");
     });
     QCOMPARE(r.outcome, SetOutcome::Acknowledged);
-    QCOMPARE(rig.fromPort[0], rig.session->localPort(Channel::K9));
+    QCOMPARE(rig.fromPort[0], SocketOf(*rig.session, Sock::K9).localPort());
   }
 
   // A set awaiting its answer names the socket the answer comes through (the wizard keeps it
@@ -284,9 +285,9 @@ private Q_SLOTS:
   void answerSocketIsNamedWhileTheSetWaits_data()
   {
     QTest::addColumn<int>("type");
-    QTest::addColumn<int>("answerChannel"); // -1: none
-    QTest::newRow("K9: its status reply") << int(FamilyType::K9) << int(Channel::K9);
-    QTest::newRow("W4: the account answer") << int(FamilyType::W4) << int(Channel::W4Receiver);
+    QTest::addColumn<int>("answerChannel"); // index into Sock::kAll; -1: none
+    QTest::newRow("K9: its status reply") << int(FamilyType::K9) << 3;
+    QTest::newRow("W4: the account answer") << int(FamilyType::W4) << 6;
     QTest::newRow("K8: no answer") << int(FamilyType::K8) << -1;
     QTest::newRow("K5: no answer") << int(FamilyType::K5) << -1;
   }
@@ -295,8 +296,6 @@ private Q_SLOTS:
   {
     QFETCH(int, type);
     QFETCH(int, answerChannel);
-    constexpr Channel kAll[] = {Channel::K5Listener, Channel::K5Sender, Channel::K8,        Channel::K9,
-                                Channel::W,          Channel::W4Sender, Channel::W4Receiver};
     Rig rig;
     SetOperation op(*rig.session, kAnswerMs);
     QSignalSpy finished(&op, &SetOperation::finished);
@@ -304,11 +303,37 @@ private Q_SLOTS:
     TDevInfo n = old;
     n.szIP = "127.0.0.9";
     op.start(old, n, u"admin"_s, u"pw"_s, SetCaller::Wizard);
-    for (Channel c : kAll)
-      QCOMPARE(op.listensOn(c), int(c) == answerChannel);
+    for (int i = 0; i < int(std::size(Sock::kAll)); ++i)
+      QCOMPARE(op.listensOn(SocketOf(*rig.session, Sock::kAll[i])), i == answerChannel);
     QVERIFY(finished.wait(5000)); // the stand-in camera stays silent
-    for (Channel c : kAll)
-      QVERIFY(!op.listensOn(c));
+    for (NamedSocket c : Sock::kAll)
+      QVERIFY(!op.listensOn(SocketOf(*rig.session, c)));
+  }
+
+  // Each family of the table searches, sets and is counted exactly once in a session.
+  void everyFamilyIsRegisteredOnce()
+  {
+    Rig rig;
+    for (const FamilyInfo &f : AllFamilies()) {
+      FamilySearch *search = rig.session->family(f.nDevType);
+      QVERIFY2(search, f.code);
+      QCOMPARE(&search->info(), &f);
+    }
+    QVERIFY(!rig.session->family(0));
+  }
+
+  // Only a family with late details is asked for them; a list without one says so at once
+  // (the command-line tool would otherwise wait for an answer that never comes).
+  void lateDetailsAreAskedOnlyWhereAFamilyHasThem()
+  {
+    Rig rig;
+    QSignalSpy queried(rig.session.get(), &SearchSession::detailsQueried);
+    QVERIFY(!rig.session->queryDetails({camera(FamilyType::K9), camera(FamilyType::W4)}));
+    QTest::qWait(50);
+    QCOMPARE(rig.got.size(), 0);
+    QVERIFY(rig.session->queryDetails({camera(FamilyType::K9), camera(FamilyType::K8)}));
+    QVERIFY(queried.wait(5000));
+    QCOMPARE(rig.got.size(), 3); // the K8 camera's three detail queries
   }
 
   void cancelledRunReportsNothing()

@@ -6,6 +6,7 @@
 #include "sim/SimCamera.h"
 #include "sim/Simulator.h"
 #include "sim/web/SimWebServer.h"
+#include "tests/support/FamilySockets.h"
 #include "tests/support/ListRows.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "wizard/DevWizard.h"
@@ -172,15 +173,13 @@ class TestWizard : public QObject
   bool socketsActive() const
   {
     SearchSession *s = m_window->session();
-    return s && s->isActive(SearchSession::Channel::K9) && s->isActive(SearchSession::Channel::W4Receiver) &&
-           s->isActive(SearchSession::Channel::K5Listener);
+    return s && IsActive(*s, Sock::K9) && IsActive(*s, Sock::W4Receiver) && IsActive(*s, Sock::K5Listener);
   }
   bool socketsInactive() const
   {
     SearchSession *s = m_window->session();
-    using C = SearchSession::Channel;
-    for (C c : {C::K5Listener, C::K5Sender, C::K8, C::K9, C::W, C::W4Sender, C::W4Receiver})
-      if (s && s->isActive(c))
+    for (NamedSocket c : Sock::kAll)
+      if (s && IsActive(*s, c))
         return false;
     return true;
   }

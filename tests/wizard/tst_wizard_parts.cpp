@@ -1,3 +1,4 @@
+#include "tests/support/FamilySockets.h"
 #include "wizard/AccessCheck.h"
 #include "wizard/LocalAdapter.h"
 #include "wizard/WizardPictures.h"
@@ -203,7 +204,6 @@ private Q_SLOTS:
     QTreeView view;
     WizardSearch search(config, &view);
     QSignalSpy told(&search, &WizardSearch::searchTrouble);
-    using C = SearchSession::Channel;
 
     search.CreateSearchers();
     QVERIFY(search.session() && view.model());
@@ -213,13 +213,13 @@ private Q_SLOTS:
     const QStringList reasons = told[0][0].toStringList();
     QCOMPARE(reasons.size(), 1);
     QVERIFY2(reasons[0].contains(QString::number(other.localPort())), qPrintable(reasons[0]));
-    QVERIFY(!search.session()->isActive(C::K9));
-    QVERIFY(search.session()->isActive(C::W) && search.session()->isActive(C::K5Listener));
+    QVERIFY(!IsActive(*search.session(), Sock::K9));
+    QVERIFY(IsActive(*search.session(), Sock::W) && IsActive(*search.session(), Sock::K5Listener));
 
     search.SetSearchActive(false);
     QVERIFY(!search.timer().isActive());
-    for (C c : {C::K5Listener, C::K5Sender, C::K8, C::K9, C::W, C::W4Sender, C::W4Receiver})
-      QVERIFY(!search.session()->isActive(c));
+    for (NamedSocket c : Sock::kAll)
+      QVERIFY(!IsActive(*search.session(), c));
     search.SetSearchActive(true);
     QCOMPARE(told.size(), 1);
 

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/AppConfig.h"
+#include "core/Families.h"
+#include "discovery/DeviceList.h"
+#include "discovery/SetResult.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class UdpChannel;
+
+// A camera's account as the user typed it; each family converts and trims it its own way.
+struct CameraAccount
+{
+  QString user, password;
+};
+
+// A family's sockets by their job: the one its queries and sets leave through, and the one
+// its cameras' answers arrive on. A family with one socket gives the same one for both.
+enum class FamilySocket { Query, Reply };
+
+// What a family's search needs from its window.
+struct FamilyContext
+{
+  DeviceList &list; // replies land here, in the list's layout
+  const DiscoveryEndpoints &endpoints;
+  const AppConfig &config;
+};
+
+// How a set stood the moment it left (or did not).
+struct SetSend
+{
+  enum class State { NotSent, NothingToSend, Sent, AwaitingAnswer };
+  State state = State::NotSent;
+  QString text; // NotSent: why; AwaitingAnswer: what silence would mean
+};
+
+// One camera family as the engine knows it: its sockets, its query, its late details and its
+// set command. Each family implements it in its own file and is registered once
+// (FamilySearches.cpp); the session, the set operation and the windows only ask this.
+class FamilySearch : public QObject
+{
+  Q_OBJECT
+
+public:
+  explicit FamilySearch(const FamilyInfo &info, QObject *parent = nullptr) : QObject(parent), m_info(info) {}
+
+  const FamilyInfo &info() const { return m_info; }
+  int type() const { return m_info.nDevType; }
+
+  virtual UdpChannel &socket(FamilySocket which) = 0;
+  // Binds that socket where the family's cameras expect it; false leaves the reason on it.
+  virtual bool bind(FamilySocket which) = 0;
+  // The family's sockets, each once, in the order they are switched on.
+  QList<FamilySocket> sockets();
+
+  // Sends the family's query once.
+  virtual void search() = 0;
+  // Answers to queries sent before this no longer count.
+  virtual void startAfresh() {}
+  // Asks these cameras (all of this family) for details they tell only when asked; false
+  // when the family has none.
+  virtual bool queryDetails(const QList<TDevInfo> &cameras)
+  {
+    Q_UNUSED(cameras);
+    return false;
+  }
+
+  // Whether the camera answers a set; its answer comes through the Reply socket as
+  // setAnswered().
+  virtual bool answersSet() const { return false; }
+  // Sends the set that turns `old` (the camera's record as listed) into `changed`.
+  virtual SetSend sendSet(const TDevInfo &old, const TDevInfo &changed, const CameraAccount &account) = 0;
+
+Q_SIGNALS:
+  // A row's record received late details; `row` is the list's record, valid during the call.
+  void detailsArrived(const TDevInfo *row);
+  // The last query of queryDetails() had its time to be answered.
+  void detailsQueried();
+  // The camera's answer to the set under way.
+  void setAnswered(SetOutcome outcome, const QString &reason, const QString &replyText);
+
+private:
+  const FamilyInfo &m_info;
+};

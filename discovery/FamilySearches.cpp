@@ -1,0 +1,18 @@
+#include "discovery/FamilySearches.h"
+
+#include "discovery/K5Family.h"
+#include "discovery/K8Family.h"
+#include "discovery/K9Family.h"
+#include "discovery/W4Family.h"
+#include "discovery/WFamily.h"
+
+std::vector<std::unique_ptr<FamilySearch>> MakeFamilySearches(const FamilyContext &context)
+{
+  std::vector<std::unique_ptr<FamilySearch>> all;
+  all.push_back(std::make_unique<K5Family>(context));
+  all.push_back(std::make_unique<K8Family>(context));
+  all.push_back(std::make_unique<K9Family>(context));
+  all.push_back(std::make_unique<WFamily>(context));
+  all.push_back(std::make_unique<W4Family>(context));
+  return all;
+}

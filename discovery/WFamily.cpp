@@ -1,0 +1,22 @@
+#include "discovery/WFamily.h"
+
+#include "core/AnsiCodec.h"
+
+WFamily::WFamily(const FamilyContext &context)
+    : FamilySearch(Family(FamilyType::W)), m_localPort(context.endpoints.wLocalPort),
+      m_search(context.list, m_udp, context.endpoints)
+{
+  m_search.setTag(context.list.layout() == ListLayout::Wizard);
+}
+
+bool WFamily::bind(FamilySocket)
+{
+  return m_udp.bind(m_localPort);
+}
+
+SetSend WFamily::sendSet(const TDevInfo &old, const TDevInfo &changed, const CameraAccount &account)
+{
+  const QString problem =
+      m_search.SendSetCmd(ToAnsi(account.user.trimmed()), ToAnsi(account.password.trimmed()), changed, old);
+  return {problem.isEmpty() ? SetSend::State::Sent : SetSend::State::NotSent, problem};
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "discovery/FamilySearch.h"
+#include "discovery/SearchW.h"
+#include "discovery/UdpChannel.h"
+
+// W: one socket; a set carries the trimmed account and is never answered.
+class WFamily final : public FamilySearch
+{
+public:
+  explicit WFamily(const FamilyContext &context);
+
+  UdpChannel &socket(FamilySocket) override { return m_udp; }
+  bool bind(FamilySocket) override;
+  void search() override { m_search.FindDev(); }
+  SetSend sendSet(const TDevInfo &old, const TDevInfo &changed, const CameraAccount &account) override;
+
+private:
+  quint16 m_localPort;
+  UdpChannel m_udp;
+  TSearchW m_search;
+};
