@@ -14,13 +14,12 @@
 namespace Ui {
 class TfrmDevFinder;
 }
+class DetailsPane;
 class DeviceListModel;
 class SearchSession;
-class SetOperation;
+class SetFlow;
 class WebCall;
-struct SetResult;
-struct WebTarget;
-enum class WebOutcome;
+class WifiLauncher;
 
 // The advanced finder: the PC's adapter settings beside the live camera list, the selected
 // camera's details in two tabs, and the buttons that act on it. It searches every second
@@ -65,45 +64,29 @@ private:
   void FormCreate();
   void FormShow();
   void ApplyLanguage();
-  void SetControlsEnabled(QWidget *container, bool enabled);
   bool CollectDetails(TDevInfo &n);
-  bool addressesAreValid(const TDevInfo &old);
   void refuseInput(QWidget *box, const QString &text);
-  void showOuterAddress(const TDevInfo &rec);
   void updateCount();
   // Enables the buttons that act on the selected camera: off without a selection, and off
   // while their own wait runs (a click then would be ignored, so it cannot be made).
   void updateActions();
-  void setFinished(const SetResult &result, const TDevInfo &applied);
-  void searchAgainFor(const TDevInfo &camera);
-  void reselectIfBack(int first, int last);
   const TDevInfo *selectedRecord() const;
-  void wifiReachable(const TDevInfo &rec, bool reachable);
-  void wifiProbed(const TDevInfo &rec, const WebTarget &target, WebOutcome outcome);
-  void openWifiDialog(int nDevType, const WebTarget &target);
-  void setWifiWaiting(bool waiting);
-  void endWifi();
 
   std::unique_ptr<Ui::TfrmDevFinder> ui;
   AppConfig m_config;
   std::unique_ptr<SearchSession> m_session;
   DeviceListModel *m_model = nullptr;
-  std::unique_ptr<SetOperation> m_setOp;
+  std::unique_ptr<DetailsPane> m_pane;
+  std::unique_ptr<SetFlow> m_setFlow;   // Apply, from the account prompt to the result
+  std::unique_ptr<WifiLauncher> m_wifi; // the wireless button, from its click to its dialog's end
   std::unique_ptr<WebCall> m_cloudCall; // while a cloud ID is being fetched
-  std::unique_ptr<WebCall> m_wifiCall;  // while the wireless button's login probe runs
-  bool m_wifiBusy = false;              // from the wireless button's click to its dialog's end
-  // The waits on a camera; each ends with its answer or with the window.
-  BusyState m_applyWait, m_cloudWait, m_wifiWait;
+  BusyState m_cloudWait;                // ends with the answer or with the window
   AdapterList m_Cards;
   QString m_socketTrouble;
   bool m_shown = false;
   QTimer m_timer;
-  TDevInfo m_applied; // the camera of the set under way, as listed
-  // A camera searched afresh while selected: selected again when it is listed again.
-  int m_reselectType = 0;
-  QByteArray m_reselectKey;
 
   // Language texts, set once at creation.
   QString MsgEnterHttpPort, MsgWarningCaption, MsgConfirmAutoConfig, MsgReminderCaption, MsgNotFixedIP,
-      CountPrefix, Fconurl, Ferrorinfo;
+      CountPrefix, Fconurl, Ferrorinfo, MsgNoWifi, MsgNotSet, MsgNothingToSend;
 };

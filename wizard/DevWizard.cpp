@@ -7,7 +7,7 @@
 #include "discovery/DeviceListModel.h"
 #include "discovery/SearchSession.h"
 #include "discovery/SetOperation.h"
-#include "finder/AuthInput.h"
+#include "finder/AccountPrompt.h"
 #include "finder/DevFinder.h"
 #include "gui/AppTitle.h"
 #include "gui/ModalSeam.h"
@@ -510,20 +510,14 @@ void TfrmDev::btnQsetClick()
     ShowMsgBox(this, strqhint, strtshi, MsgBox::Ok | MsgBox::IconWarning);
     return;
   }
-  QString user, password;
-  if (SetOperation::NeedsAccount(olddata.nDevType)) {
-    TfrmAuthInput prompt(this);
-    prompt.preset(QStringLiteral("admin"),
-                  olddata.nDevType == FamilyType::K5 ? m_config.defaultDevicePassword : QString());
-    if (RunModal(prompt) != QDialog::Accepted)
-      return;
-    user = prompt.user();
-    password = prompt.password();
-  }
+  const std::optional<Account> account =
+      AskAccount(this, olddata.nDevType, AccountUse::WizardOneKey, m_config.defaultDevicePassword);
+  if (!account)
+    return;
   // Only the address moves; mask, gateway and DNS stay the camera's.
   mydata = olddata;
   mydata.szIP = ToAnsi(newIp);
-  SendSetCommand(olddata, mydata, user, password);
+  SendSetCommand(olddata, mydata, account->user, account->password);
 }
 
 void TfrmDev::btnManualSetClick()
@@ -537,17 +531,11 @@ void TfrmDev::btnManualSetClick()
   if (RunModal(dialog) != QDialog::Accepted)
     return;
   mydata = dialog.NData();
-  QString user, password;
-  if (SetOperation::NeedsAccount(olddata.nDevType)) {
-    TfrmAuthInput prompt(this);
-    const bool preset = olddata.nDevType == FamilyType::K5 || olddata.nDevType == FamilyType::K9;
-    prompt.preset(QStringLiteral("admin"), preset ? m_config.defaultDevicePassword : QString());
-    if (RunModal(prompt) != QDialog::Accepted)
-      return;
-    user = prompt.user();
-    password = prompt.password();
-  }
-  SendSetCommand(olddata, mydata, user, password);
+  const std::optional<Account> account =
+      AskAccount(this, olddata.nDevType, AccountUse::WizardManual, m_config.defaultDevicePassword);
+  if (!account)
+    return;
+  SendSetCommand(olddata, mydata, account->user, account->password);
 }
 
 void TfrmDev::SendSetCommand(const TDevInfo &oldInfo, const TDevInfo &newInfo, const QString &user,
@@ -574,9 +562,12 @@ void TfrmDev::setFinished(const SetResult &r, int nDevType)
   // A socket kept open for the answer closes once the user is no longer on the list page.
   if (m_step != 2)
     m_search->SetSearchActive(false);
-  if (nDevType == FamilyType::K9 && r.outcome == SetOutcome::Acknowledged)
+  // The camera's own verdict, where the family's is shown to the user.
+  const FamilyInfo *family = FindFamily(nDevType);
+  const bool answerShown = family && family->setAnswerShown;
+  if (answerShown && r.outcome == SetOutcome::Acknowledged)
     ShowMsgBox(nullptr, strk9shint, strtshi, MsgBox::Ok);
-  else if (nDevType == FamilyType::K9 && r.outcome == SetOutcome::Refused)
+  else if (answerShown && r.outcome == SetOutcome::Refused)
     ShowMsgBox(nullptr, strk9fhint, strtshi, MsgBox::Ok | MsgBox::IconError);
   else if (r.outcome == SetOutcome::NotSent || r.outcome == SetOutcome::NoAnswer)
     // A set that did not happen is never left looking as if it had.

@@ -11,6 +11,7 @@
 #include "wireless/K9SetWifi.h"
 #include "wireless/SetWifi.h"
 #include "wireless/W4SetWifi.h"
+#include "wireless/WifiDialogs.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -53,6 +54,15 @@ Form formOf(SimFamily f)
 
 using Steps = QList<std::pair<QString, QVariant>>;
 
+// The record's family number of a simulated camera family (the two share their codes).
+int nDevTypeOf(SimFamily f)
+{
+  for (const FamilyInfo &family : AllFamilies())
+    if (qstrcmp(family.code, InfoOf(f).code) == 0)
+      return family.nDevType;
+  return 0;
+}
+
 } // namespace
 
 // The four wireless dialogs driven as a user drives them, against the demo's simulated
@@ -94,25 +104,9 @@ class TestWirelessDialogs : public QObject
   // The family's dialog for its demo camera, not yet shown.
   std::unique_ptr<TWifiDialog> dialogFor(SimFamily f, const QString &user = {})
   {
-    std::unique_ptr<TWifiDialog> d;
-    switch (f) {
-    case SimFamily::K8:
-    case SimFamily::W: {
-      auto cgi = std::make_unique<TfrmSetWifi>();
-      cgi->setDevtype(f == SimFamily::K8 ? FamilyType::K8 : FamilyType::W);
-      d = std::move(cgi);
-      break;
-    }
-    case SimFamily::K5:
-      d = std::make_unique<Tfrmk5setwifi>();
-      break;
-    case SimFamily::W4:
-      d = std::make_unique<TfrmW4SetWIFI>();
-      break;
-    case SimFamily::K9:
-      d = std::make_unique<Tfrmk9SetWifi>();
-      break;
-    }
+    std::unique_ptr<TWifiDialog> d = MakeWifiDialog(nDevTypeOf(f), nullptr);
+    if (!d)
+      qFatal("no wireless dialog for %s", InfoOf(f).code);
     SimCamera *cam = camera(f);
     const CameraSetup &s = cam->setup();
     d->setRemoteurl(s.ip.toLatin1());
@@ -205,6 +199,35 @@ private Q_SLOTS:
     m_demo.reset();
     m_prompts.reset();
     QVERIFY2(!QApplication::overrideCursor(), "the busy cursor outlived the exchange");
+  }
+
+  // Each family's wireless dialog comes from its one registration; K8 and W share theirs and
+  // speak their own dialect in it.
+  void eachFamilyOpensItsDialog_data()
+  {
+    QTest::addColumn<int>("nDevType");
+    QTest::addColumn<QByteArray>("dialogClass"); // empty: none
+    QTest::newRow("W") << FamilyType::W << QByteArray("TfrmSetWifi");
+    QTest::newRow("K9") << FamilyType::K9 << QByteArray("Tfrmk9SetWifi");
+    QTest::newRow("K5") << FamilyType::K5 << QByteArray("Tfrmk5setwifi");
+    QTest::newRow("K8") << FamilyType::K8 << QByteArray("TfrmSetWifi");
+    QTest::newRow("W4") << FamilyType::W4 << QByteArray("TfrmW4SetWIFI");
+    for (int number : {0, 1, 4, 5, 9})
+      QTest::addRow("%d: no family", number) << number << QByteArray();
+  }
+
+  void eachFamilyOpensItsDialog()
+  {
+    QFETCH(int, nDevType);
+    QFETCH(QByteArray, dialogClass);
+    QWidget owner;
+    const std::unique_ptr<TWifiDialog> d = MakeWifiDialog(nDevType, &owner);
+    QCOMPARE(d ? QByteArray(d->metaObject()->className()) : QByteArray(), dialogClass);
+    if (!d)
+      return;
+    QCOMPARE(d->parentWidget(), &owner);
+    if (auto *cgi = qobject_cast<TfrmSetWifi *>(d.get()))
+      QCOMPARE(cgi->Devtype(), nDevType);
   }
 
   void readScanChooseAndSet_data()

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core/DevInfo.h"
+#include "discovery/ApplyDetails.h"
+#include "finder/InputChecks.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace Ui {
+class TfrmDevFinder;
+}
+class QWidget;
+struct PcNetwork;
+
+// How the details pane shows the cameras of one family (one row per family in DetailsPane.cpp).
+// The default row is a family that shows and lets the user edit everything.
+struct PaneRules
+{
+  enum class NameBox : std::uint8_t {
+    Editable,
+    ReadOnly, // shown, selectable, not editable
+    Fixed,    // the camera takes no new name: the box is off
+  };
+  // How the address type (fixed or DHCP) and the DNS choice show.
+  enum class AddressType : std::uint8_t {
+    Chosen,  // in the type box and the DNS choice, both applied to the boxes they govern
+    Implied, // neither shown, yet the camera's type still decides which address boxes are open
+    Absent,  // neither shown nor applied: every address box stays open
+  };
+
+  NameBox name = NameBox::Editable;
+  AddressType addressType = AddressType::Chosen;
+  bool webVersionShown = false;     // the box of a web interface version of its own
+  bool secondDnsEditable = true;    // the secondary DNS box is open whatever the DNS choice
+  bool autoConfigNeedsFixed = true; // Auto Config only with the fixed type chosen
+  bool cloudIdShowsVersion = true;  // a cloud-ID answer shows the record's version again
+  // The DHCP flag the camera reports beside its type, which then decides the DNS choice and
+  // keeps the other one off; unknown (or no reader) leaves the choice to the type.
+  std::optional<bool> (*dhcpLock)(const TDevInfo &rec) = nullptr;
+};
+
+// The pane rules of a family number; the default row for a number that is no family.
+const PaneRules &PaneRulesOf(int nDevType);
+
+// The finder's details pane: the selected camera's record in the boxes of the two tabs, what
+// the user typed read back for Apply, and the follow-ups of the address-type controls. The
+// boxes get the record through DetailsOf and go back through the same DetailsInput, so what
+// Apply sends for an untouched pane is what the pane shows.
+class DetailsPane
+{
+public:
+  // `form`: the window's controls; `window`: the widget they live in (a box counts as shown
+  // when it shows within it); `ddnsDomainSuffix`: the domain of a DDNS name whose server gives none.
+  DetailsPane(Ui::TfrmDevFinder &form, QWidget &window, QString ddnsDomainSuffix);
+
+  // Shows the record, or the empty pane with every box off for nullptr.
+  void show(const TDevInfo *rec);
+  // The type box was changed: the boxes it governs follow it.
+  void netTypeChanged();
+  // The DNS choice was changed: the DNS boxes follow it.
+  void dnsChoiceChanged();
+  // Details a camera tells only when asked (its version, DDNS values, web version).
+  void showLateDetails(const TDevInfo &rec);
+  // The cloud ID the camera told, and its version where the family's answer rewrites it.
+  void showCloudId(const TDevInfo &rec);
+  // The version box as the record holds it.
+  void showVersion(const TDevInfo &rec);
+
+  // The pane as typed, over DetailsOf(old) (old: the camera's record as listed).
+  DetailsInput typed(const TDevInfo &old) const;
+  // Shows what Apply made of the secondary DNS (a family may send a blank for an empty box).
+  void showSentSecondDns(const QString &text);
+  // The first address box whose text is no address while it counts: a box the user can edit,
+  // or one no longer showing what the camera reported. Nothing when all are fine.
+  std::optional<NamedBox> firstBadAddress(const TDevInfo &old) const;
+
+  // Whether Auto Config may fill the pane of a camera of this family as it stands.
+  bool autoConfigAllowed(int nDevType) const;
+  // Auto Config: the PC's network with the camera's host number, into the boxes.
+  void fillAutoConfig(const PcNetwork &pc);
+
+private:
+  void clear();
+  void showOuterAddress(const TDevInfo &rec);
+  void setPagesEnabled(bool enabled);
+
+  Ui::TfrmDevFinder &ui;
+  QWidget &m_window;
+  QString m_ddnsDomainSuffix;
+};

@@ -1,0 +1,104 @@
+#include "finder/SetFlow.h"
+
+#include "core/Families.h"
+#include "discovery/DeviceList.h"
+#include "discovery/DeviceListModel.h"
+#include "discovery/SearchSession.h"
+#include "discovery/SetOperation.h"
+#include "finder/AccountPrompt.h"
+#include "gui/UserPrompts.h"
+
+#include <QTreeView>
+
+SetFlow::SetFlow(QWidget &window, SearchSession &session, DeviceListModel &model, QTreeView &view,
+                 const AppConfig &config, Texts texts)
+    : m_window(window), m_session(session), m_model(model), m_view(view), m_config(config),
+      m_texts(std::move(texts)), m_setOp(std::make_unique<SetOperation>(session, config.setAnswerTimeoutMs))
+{
+  connect(m_setOp.get(), &SetOperation::finished, this, &SetFlow::finished);
+  connect(&m_model, &QAbstractItemModel::rowsInserted, this,
+          [this](const QModelIndex &, int first, int last) { reselectIfBack(first, last); });
+}
+
+SetFlow::~SetFlow() = default;
+
+bool SetFlow::isRunning() const
+{
+  return m_setOp->isRunning();
+}
+
+void SetFlow::start(const TDevInfo &oldInfo, const TDevInfo &newInfo)
+{
+  if (isRunning())
+    return;
+  // The set operation trims the account as the finder always has.
+  const std::optional<Account> account =
+      AskAccount(&m_window, oldInfo.nDevType, AccountUse::FinderApply, m_config.defaultDevicePassword);
+  if (!account)
+    return;
+  m_applied = oldInfo;
+  m_wait.begin();
+  Q_EMIT waitingChanged();
+  m_setOp->start(oldInfo, newInfo, account->user, account->password, SetCaller::Finder);
+}
+
+void SetFlow::finished(const SetResult &r)
+{
+  m_wait.end();
+  Q_EMIT waitingChanged();
+  const FamilyInfo *family = FindFamily(m_applied.nDevType);
+  const bool answerShown = family && family->setAnswerShown;
+  if (answerShown && r.outcome == SetOutcome::Acknowledged) {
+    ShowMsgBox(nullptr, QStringLiteral("设置成功!"), QStringLiteral("提示"), MsgBox::Ok);
+  } else if (answerShown && r.outcome == SetOutcome::Refused) {
+    ShowMsgBox(nullptr, QStringLiteral("设置失败，用户名或密码错误!"), QStringLiteral("提示"), MsgBox::Ok);
+  } else if (r.outcome == SetOutcome::NotSent || r.outcome == SetOutcome::NoAnswer) {
+    // A set that did not happen is never left looking as if it had.
+    ShowMsgBox(&m_window, m_texts.notSet.arg(r.reason), m_texts.warningCaption,
+               MsgBox::Ok | MsgBox::IconWarning);
+  } else if (r.outcome == SetOutcome::NothingToSend) {
+    // Nothing went out: said, or the click would look lost.
+    ShowMsgBox(&m_window, m_texts.nothingToSend, m_texts.reminderCaption,
+               MsgBox::Ok | MsgBox::IconInformation);
+  }
+  if (family && family->relistAfterSet &&
+      (r.outcome == SetOutcome::Acknowledged || r.outcome == SetOutcome::Sent))
+    searchAgainFor(m_applied);
+}
+
+void SetFlow::searchAgainFor(const TDevInfo &camera)
+{
+  // The camera reappears with its new values after a fresh search: its row goes and its next
+  // answer lists it anew. Another camera's row, and a row chosen meanwhile with whatever the
+  // user typed for it, stay as they are.
+  const FamilyInfo *family = FindFamily(camera.nDevType);
+  if (!family)
+    return;
+  const QByteArray key = RowKeyOf(camera, *family);
+  DeviceList &list = m_session.list();
+  const int row = list.find(camera.nDevType, key);
+  const bool selected = row >= 0 && row == m_model.selectedRow();
+  list.removeAt(row);
+  if (selected) {
+    m_reselectType = camera.nDevType;
+    m_reselectKey = key;
+  }
+  m_session.searchCycle();
+  Q_EMIT relisted();
+}
+
+void SetFlow::reselectIfBack(int first, int last)
+{
+  if (m_reselectType == 0 || m_model.selectedRecord())
+    return;
+  const FamilyInfo *family = FindFamily(m_reselectType);
+  for (int row = first; family && row <= last; ++row) {
+    const TDevInfo *rec = m_model.recordAt(row);
+    if (rec && rec->nDevType == m_reselectType && RowKeyOf(*rec, *family) == m_reselectKey) {
+      m_reselectType = 0;
+      m_model.setSelectedRow(row);
+      m_view.scrollTo(m_model.index(row, 0));
+      return;
+    }
+  }
+}

@@ -1,0 +1,201 @@
+#include "core/Families.h"
+#include "discovery/ApplyDetails.h"
+#include "finder/DetailsPane.h"
+
+#include "ui_DevFinder.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(TDevInfo)
+
+namespace {
+
+// A camera of the family on a fixed address (ipAss 0) or on DHCP (1).
+TDevInfo camera(int nDevType, std::uint8_t ipAss)
+{
+  TDevInfo d;
+  d.nDevType = nDevType;
+  d.szName = "Cam";
+  d.Port = 8080;
+  d.IpAss = ipAss;
+  d.szIP = "192.0.2.10";
+  d.szSubMask = "255.255.255.0";
+  d.szGateway = "192.0.2.1";
+  d.szDnsServer = "192.0.2.53";
+  d.szDnsServer2 = "192.0.2.54";
+  d.szVersion = "V1";
+  return d;
+}
+
+// K8 reports its DHCP flag beside its type.
+TDevInfo k8(std::uint8_t ipAss, char flag)
+{
+  TDevInfo d = camera(FamilyType::K8, ipAss);
+  d.szPPPoeUser = QByteArray(1, flag);
+  return d;
+}
+
+// K5 reports its DHCP choice in the channel count.
+TDevInfo k5(std::uint8_t ipAss, int channels)
+{
+  TDevInfo d = camera(FamilyType::K5, ipAss);
+  d.nCHCount = channels;
+  return d;
+}
+
+} // namespace
+
+// The details pane on the finder's own form, without a window around it: what each family's
+// record shows and lets the user edit, and what Apply reads back from it.
+class TestDetailsPane : public QObject
+{
+  Q_OBJECT
+
+  std::unique_ptr<QWidget> m_window;
+  std::unique_ptr<Ui::TfrmDevFinder> ui;
+  std::unique_ptr<DetailsPane> m_pane;
+
+  // What the user can see and do in the pane, as words.
+  QString state() const
+  {
+    QStringList s{!ui->edtname->isEnabled()   ? u"name:off"_s
+                  : ui->edtname->isReadOnly() ? u"name:read-only"_s
+                                              : u"name:editable"_s};
+    const std::pair<bool, QString> facts[] = {
+        {!ui->cbbnettype->isHidden(), u"type-box"_s},
+        {!ui->rbfix->isHidden() && !ui->rbauto->isHidden(), u"dns-choice"_s},
+        // isHidden: the web version sits on the tab that is not in front.
+        {!ui->edtwebversion->isHidden(), u"web-version"_s},
+        {ui->edtip->isEnabled() && ui->edtgateway->isEnabled(), u"address"_s},
+        {ui->edtmaindnsserver->isEnabled(), u"dns1"_s},
+        {ui->edtseconddnsserver->isEnabled(), u"dns2"_s},
+        {ui->rbfix->isEnabled(), u"fix-open"_s},
+        {ui->rbauto->isEnabled(), u"auto-open"_s},
+        {ui->rbfix->isChecked(), u"by-hand"_s},
+        {ui->rbauto->isChecked(), u"auto"_s},
+    };
+    for (const auto &[shown, word] : facts)
+      if (shown)
+        s << word;
+    return s.join(u' ');
+  }
+
+private Q_SLOTS:
+  void init()
+  {
+    m_window = std::make_unique<QWidget>();
+    ui = std::make_unique<Ui::TfrmDevFinder>();
+    ui->setupUi(m_window.get());
+    ui->cbbnettype->addItems({u"PPPoE"_s, u"DHCP"_s, u"Fixed"_s}); // as the window fills it
+    m_pane = std::make_unique<DetailsPane>(*ui, *m_window, u".ddns.example.net"_s);
+  }
+
+  void cleanup()
+  {
+    m_pane.reset();
+    ui.reset();
+    m_window.reset();
+  }
+
+  void showsWhatTheFamilyOffers_data()
+  {
+    QTest::addColumn<TDevInfo>("rec");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("K9, fixed address")
+        << camera(FamilyType::K9, 0)
+        << u"name:editable type-box dns-choice address dns1 dns2 fix-open by-hand"_s;
+    // The secondary DNS box stays open under automatic DNS, as it always has.
+    QTest::newRow("K9, DHCP") << camera(FamilyType::K9, 1)
+                              << u"name:editable type-box dns-choice dns2 auto-open auto"_s;
+    QTest::newRow("W: no type box, yet its type decides")
+        << camera(FamilyType::W, 0) << u"name:read-only address dns1 fix-open by-hand"_s;
+    QTest::newRow("W on DHCP") << camera(FamilyType::W, 1) << u"name:read-only auto-open auto"_s;
+    QTest::newRow("W4: no address type at all, every box open")
+        << camera(FamilyType::W4, 1) << u"name:editable address dns1 dns2 fix-open auto-open by-hand"_s;
+    QTest::newRow("K8, its flag on DHCP")
+        << k8(1, '\1') << u"name:off type-box dns-choice web-version dns2 auto-open auto"_s;
+    QTest::newRow("K8, its flag on fixed")
+        << k8(0, '\0') << u"name:off type-box dns-choice web-version address dns1 dns2 fix-open by-hand"_s;
+    QTest::newRow("K5, DHCP in its channel count")
+        << k5(1, 1) << u"name:editable type-box dns-choice dns2 auto-open auto"_s;
+    QTest::newRow("K5, fixed") << k5(0, 0)
+                               << u"name:editable type-box dns-choice address dns1 dns2 fix-open by-hand"_s;
+    // The channel count, not the type, decides the DNS choice.
+    QTest::newRow("K5, a channel count that is no DHCP")
+        << k5(1, 2) << u"name:editable type-box dns-choice dns2 fix-open by-hand"_s;
+  }
+
+  void showsWhatTheFamilyOffers()
+  {
+    QFETCH(TDevInfo, rec);
+    QFETCH(QString, shown);
+    // Another family first: what one camera hides comes back for the next.
+    const TDevInfo w4 = camera(FamilyType::W4, 0), k9 = camera(FamilyType::K9, 0);
+    m_pane->show(&w4);
+    m_pane->show(&k9);
+    m_pane->show(&rec);
+    QCOMPARE(state(), shown);
+    QCOMPARE(ui->edtname->text(), u"Cam"_s);
+    QCOMPARE(ui->httpport->value(), 8080);
+    QCOMPARE(ui->edtnetin->text(), u"http://192.0.2.10:8080"_s);
+    // Untouched, the pane reads back as the record shows: Apply sends what is shown.
+    const DetailsInput typed = m_pane->typed(rec), expected = DetailsOf(rec);
+    QCOMPARE(typed.name, expected.name);
+    QCOMPARE(typed.httpPort, expected.httpPort);
+    QCOMPARE(typed.netTypeIndex, expected.netTypeIndex);
+    for (const auto &[got, want] : {std::pair{typed.ip, expected.ip},
+                                    {typed.mask, expected.mask},
+                                    {typed.gateway, expected.gateway},
+                                    {typed.dns1, expected.dns1},
+                                    {typed.dns2, expected.dns2}})
+      QCOMPARE(got, want);
+    QVERIFY(!m_pane->firstBadAddress(rec));
+  }
+
+  void noCameraLeavesEveryBoxOff()
+  {
+    const TDevInfo k9 = camera(FamilyType::K9, 0);
+    m_pane->show(&k9);
+    m_pane->show(nullptr);
+    QVERIFY(!ui->edtname->isEnabled() && !ui->btnsetwifi->isEnabled() && !ui->edVersion->isEnabled());
+    QCOMPARE(ui->edtip->text(), u"0.0.0.0"_s);
+    QVERIFY(ui->edtnetin->text().isEmpty());
+  }
+
+  // The rules beside the boxes: which families rewrite the version with a cloud-ID answer,
+  // and which let Auto Config fill a pane whose type is not the fixed one.
+  void rulesOutsideTheBoxes_data()
+  {
+    QTest::addColumn<int>("nDevType");
+    QTest::addColumn<bool>("cloudIdShowsVersion");
+    QTest::addColumn<bool>("autoConfigOnDhcp");
+    QTest::newRow("W") << FamilyType::W << true << false;
+    QTest::newRow("K9") << FamilyType::K9 << true << false;
+    QTest::newRow("K5: its cloud-ID exchange leaves the version") << FamilyType::K5 << false << false;
+    QTest::newRow("K8") << FamilyType::K8 << true << false;
+    QTest::newRow("W4: no type to be fixed") << FamilyType::W4 << true << true;
+  }
+
+  void rulesOutsideTheBoxes()
+  {
+    QFETCH(int, nDevType);
+    QFETCH(bool, cloudIdShowsVersion);
+    QFETCH(bool, autoConfigOnDhcp);
+    TDevInfo rec = camera(nDevType, 1);
+    m_pane->show(&rec);
+    ui->edVersion->setText(u"typed"_s);
+    rec.Uid = "CLOUD1";
+    m_pane->showCloudId(rec);
+    QCOMPARE(ui->EdtZorviID->text(), u"CLOUD1"_s);
+    QCOMPARE(ui->edVersion->text(), cloudIdShowsVersion ? u"V1"_s : u"typed"_s);
+    ui->cbbnettype->setCurrentIndex(NetType::Dynamic);
+    QCOMPARE(m_pane->autoConfigAllowed(nDevType), autoConfigOnDhcp);
+    ui->cbbnettype->setCurrentIndex(NetType::Fixed);
+    QVERIFY(m_pane->autoConfigAllowed(nDevType));
+  }
+};
+
+QTEST_MAIN(TestDetailsPane)
+#include "tst_detailspane.moc"
