@@ -3,7 +3,10 @@ add_library(ipcam_options INTERFACE)
 target_compile_features(ipcam_options INTERFACE cxx_std_20)
 # Includes name their folder ("discovery/DeviceList.h"), so the root is the one include path.
 target_include_directories(ipcam_options INTERFACE ${PROJECT_SOURCE_DIR})
-target_compile_options(ipcam_options INTERFACE -Wall -Wextra)
+# Casts say which conversion they mean; a class deleted through its base has a virtual
+# destructor; an overload does not hide a virtual of its base.
+target_compile_options(ipcam_options INTERFACE -Wall -Wextra -Wold-style-cast -Wnon-virtual-dtor
+  -Woverloaded-virtual -pedantic)
 if(IPCAM_WERROR)
   target_compile_options(ipcam_options INTERFACE -Werror)
 endif()

@@ -157,14 +157,6 @@ const QByteArray &RowKeyOf(const TDevInfo &rec, const FamilyInfo &family)
 
 QByteArray ExportCode(int nDevType)
 {
-  switch (nDevType) {
-  case FamilyType::K5:
-    return QByteArrayLiteral("K5");
-  case FamilyType::K8:
-    return QByteArrayLiteral("K8");
-  case FamilyType::W4:
-    return QByteArrayLiteral("W4");
-  default:
-    return GetSeriesCode(nDevType);
-  }
+  const FamilyInfo *family = FindFamily(nDevType);
+  return family ? QByteArray(family->exportCode) : GetSeriesCode(nDevType);
 }

@@ -79,7 +79,7 @@ const FamilyInfo &Family(int nDevType); // precondition: a family number
 // The row key of a record of the given family.
 const QByteArray &RowKeyOf(const TDevInfo &rec, const FamilyInfo &family);
 
-// Export file family text: fixed for K5, K8 and W4, the series code for every other number.
+// Export file family text: the family's own, the series code for a number that is no family.
 QByteArray ExportCode(int nDevType);
 
 // Search-cycle order of each window.

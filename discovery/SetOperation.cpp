@@ -1,6 +1,5 @@
 #include "discovery/SetOperation.h"
 
-#include "core/Families.h"
 #include "discovery/UdpChannel.h"
 
 SetOperation::SetOperation(SearchSession &session, int answerTimeoutMs, QObject *parent)
@@ -13,12 +12,6 @@ SetOperation::SetOperation(SearchSession &session, int answerTimeoutMs, QObject 
 SetOperation::~SetOperation()
 {
   stopWaiting();
-}
-
-bool SetOperation::NeedsAccount(int nDevType)
-{
-  const FamilyInfo *family = FindFamily(nDevType);
-  return family && family->setNeedsAccount;
 }
 
 void SetOperation::start(const TDevInfo &oldInfo, const TDevInfo &newInfo, const QString &user,

@@ -28,9 +28,6 @@ public:
   SetOperation(SearchSession &session, int answerTimeoutMs, QObject *parent = nullptr);
   ~SetOperation() override;
 
-  // Whether the family asks for an account before a set.
-  static bool NeedsAccount(int nDevType);
-
   // Sends newInfo against oldInfo (the camera's record as listed) with the account typed.
   // finished() follows exactly once, never from within start(). Ignored while running.
   void start(const TDevInfo &oldInfo, const TDevInfo &newInfo, const QString &user, const QString &password,
