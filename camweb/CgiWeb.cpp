@@ -2,8 +2,10 @@
 
 #include "camweb/WebExchange.h"
 #include "camweb/WifiReaders.h"
+#include "core/AnsiCodec.h"
 
 using namespace WebExchange;
+using namespace Qt::StringLiterals;
 namespace H = WebHeader;
 
 namespace CameraRequest {
@@ -26,9 +28,41 @@ RawRequest K8ScanStart(const WebTarget &t)
 
 namespace R = CameraRequest;
 
-// ---- login probe and cloud ID
+// ---- the family interface
 
 namespace {
+
+WifiFacts cgiFacts(const CgiWifiSettings &s)
+{
+  return {{u"ssid"_s, FromAnsi(s.ssid)},
+          {u"enabled"_s, s.enable == "1"},
+          {u"security"_s, s.encrypt.value_or(0)},
+          {u"mode"_s, s.mode == "0" ? u"infra"_s : u"adhoc"_s}};
+}
+
+WifiFacts cgiPointFacts(const CgiAccessPoint &ap)
+{
+  return {{u"ssid"_s, FromAnsi(ap.ssid)}, {u"security"_s, ap.security}};
+}
+
+CgiWifiChoice cgiChoice(const WifiRequest &request)
+{
+  using S = WifiRequest::Security;
+  const int tkip = request.cipher == WifiRequest::Cipher::Tkip ? 1 : 0;
+  CgiWifiChoice c;
+  c.ssid = request.ssid;
+  c.enable = request.enable;
+  // none, WEP, then WPA and WPA2 each with AES or TKIP.
+  c.security = request.security == S::None  ? 0
+               : request.security == S::Wep ? 1
+               : request.security == S::Wpa ? 2 + tkip
+                                            : 4 + tkip;
+  if (request.security == S::Wep)
+    c.keys[0] = request.key;
+  else
+    c.wpaPsk = request.key;
+  return c;
+}
 
 class CgiWeb final : public FamilyWeb
 {
@@ -96,6 +130,21 @@ public:
                done(answered(*id));
              });
   }
+
+  void readWifi(WebCall &call, WebDone<WifiFacts> done) const override
+  {
+    ReadCgiWifi(call, m_k8, converted<CgiWifiSettings>(std::move(done), cgiFacts));
+  }
+  void scanWifi(WebCall &call, WebDone<QList<WifiFacts>> done) const override
+  {
+    ScanCgiWifi(call, m_k8, converted<QList<CgiAccessPoint>>(std::move(done), each(cgiPointFacts)));
+  }
+  void setWifi(WebCall &call, const WifiRequest &request, WebDone<Nothing> done) const override
+  {
+    SetCgiWifi(call, m_k8, cgiChoice(request), std::move(done));
+  }
+  bool hasReboot() const override { return true; }
+  void reboot(WebCall &call, WebDone<Nothing> done) const override { RebootCgi(call, m_k8, std::move(done)); }
 
 private:
   bool m_k8;

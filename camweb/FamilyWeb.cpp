@@ -8,13 +8,28 @@
 
 #include <QTimer>
 
-void FamilyWeb::fetchCloudId(WebCall &call, const QByteArray &, WebDone<QByteArray> done) const
+namespace {
+
+// Ends an exchange the family does not offer, after the caller's stack unwound.
+template <typename T> void notOffered(WebCall &call, WebDone<T> done)
 {
   QTimer::singleShot(0, &call, [done = std::move(done)] {
-    WebResult<QByteArray> r;
+    WebResult<T> r;
     r.outcome = WebOutcome::InvalidRequest;
     done(r);
   });
+}
+
+} // namespace
+
+void FamilyWeb::fetchCloudId(WebCall &call, const QByteArray &, WebDone<QByteArray> done) const
+{
+  notOffered(call, std::move(done));
+}
+
+void FamilyWeb::reboot(WebCall &call, WebDone<Nothing> done) const
+{
+  notOffered(call, std::move(done));
 }
 
 namespace {

@@ -4,13 +4,41 @@
 #include "camweb/WebTypes.h"
 
 #include <QByteArray>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
 
+#include <cstdint>
 #include <optional>
+
+// One thing a camera reports about its wireless, under the family's own name: a text, a yes
+// or no, a number, or null where the camera did not say.
+struct WifiFact
+{
+  QString name;
+  QJsonValue value;
+};
+using WifiFacts = QList<WifiFact>;
+
+// A wireless choice in words every family understands; each family builds its own request
+// from it.
+struct WifiRequest
+{
+  enum class Security : std::uint8_t { None, Wep, Wpa, Wpa2 };
+  enum class Cipher : std::uint8_t { Aes, Tkip };
+
+  QString ssid;
+  bool enable = true; // a family whose cameras cannot switch the wireless off ignores it
+  Security security = Security::Wpa2;
+  Cipher cipher = Cipher::Aes; // for WPA and WPA2
+  QString key;                 // the WEP key or the WPA passphrase
+};
 
 // The web exchanges every family answers in its own dialect, so that a caller asks the
 // family instead of switching on it. Each runs on the WebCall's event loop and ends with one
-// call of `done`; WebCall::cancel() ends it with Cancelled. The wireless read, scan and set
-// stay each family's own functions (each wireless dialog speaks to one family).
+// call of `done`; WebCall::cancel() ends it with Cancelled. The wireless exchanges here are in
+// family-neutral words, for callers that serve every family alike (the command line); each
+// wireless dialog speaks to its one family through the family's own functions.
 class FamilyWeb
 {
 public:
@@ -31,6 +59,20 @@ public:
   // That identifier; `previous` is what the record holds (a family may keep it when the
   // camera does not say). A family without one ends with InvalidRequest, nothing sent.
   virtual void fetchCloudId(WebCall &call, const QByteArray &previous, WebDone<QByteArray> done) const;
+
+  // The wireless settings the camera reports.
+  virtual void readWifi(WebCall &call, WebDone<WifiFacts> done) const = 0;
+  // The access points the camera sees, one list of facts each.
+  virtual void scanWifi(WebCall &call, WebDone<QList<WifiFacts>> done) const = 0;
+  // Sends the request as the family's own choice, once. Values the request does not carry
+  // and the family's set must send back (W4's channel, K9's address settings) are read from
+  // the camera first; a failed read sends nothing.
+  virtual void setWifi(WebCall &call, const WifiRequest &request, WebDone<Nothing> done) const = 0;
+
+  // Whether the family's cameras can be told to restart.
+  virtual bool hasReboot() const { return false; }
+  // That restart. A family without one ends with InvalidRequest, nothing sent.
+  virtual void reboot(WebCall &call, WebDone<Nothing> done) const;
 };
 
 // The web exchanges of a family number (TDevInfo::nDevType); nullptr for a number that is no

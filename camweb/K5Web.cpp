@@ -2,8 +2,10 @@
 
 #include "camweb/WebExchange.h"
 #include "camweb/WifiReaders.h"
+#include "core/AnsiCodec.h"
 
 using namespace WebExchange;
+using namespace Qt::StringLiterals;
 namespace H = WebHeader;
 
 namespace CameraRequest {
@@ -106,6 +108,38 @@ void k5CloudThird(WebCall &call, std::shared_ptr<K5CloudState> s, WebDone<QByteA
           });
 }
 
+// Absent values stay null: the camera did not say.
+template <typename T> QJsonValue orNull(const std::optional<T> &value)
+{
+  return value ? QJsonValue(*value) : QJsonValue();
+}
+
+WifiFacts k5Facts(const K5WifiSettings &s)
+{
+  return {
+      {u"ssid"_s, FromAnsi(s.ssid)},
+      {u"enabled"_s, orNull(s.enabled)},
+      {u"security"_s, orNull(s.security)},
+      {u"cipher"_s, !s.encryption ? QJsonValue() : QJsonValue(*s.encryption == 1 ? u"aes"_s : u"tkip"_s)}};
+}
+
+WifiFacts k5PointFacts(const K5AccessPoint &ap)
+{
+  return {{u"ssid"_s, FromAnsi(ap.ssid)}, {u"security"_s, ap.security.value_or(0)}};
+}
+
+K5WifiChoice k5Choice(const WifiRequest &request)
+{
+  using S = WifiRequest::Security;
+  // WEP goes as WEP128; the cipher counts for WPA and WPA2 only.
+  const int security = request.security == S::None  ? 0
+                       : request.security == S::Wep ? 2
+                       : request.security == S::Wpa ? 3
+                                                    : 4;
+  return {request.ssid, request.enable, security, request.cipher == WifiRequest::Cipher::Aes ? 1 : 0,
+          request.key};
+}
+
 class K5Web final : public FamilyWeb
 {
 public:
@@ -116,6 +150,21 @@ public:
 
   bool hasCloudId() const override { return true; }
   void fetchCloudId(WebCall &call, const QByteArray &previous, WebDone<QByteArray> done) const override;
+
+  void readWifi(WebCall &call, WebDone<WifiFacts> done) const override
+  {
+    ReadK5Wifi(call, converted<K5WifiSettings>(std::move(done), k5Facts));
+  }
+  void scanWifi(WebCall &call, WebDone<QList<WifiFacts>> done) const override
+  {
+    ScanK5Wifi(call, converted<QList<K5AccessPoint>>(std::move(done), each(k5PointFacts)));
+  }
+  void setWifi(WebCall &call, const WifiRequest &request, WebDone<Nothing> done) const override
+  {
+    SetK5Wifi(call, k5Choice(request), std::move(done));
+  }
+  bool hasReboot() const override { return true; }
+  void reboot(WebCall &call, WebDone<Nothing> done) const override { RebootK5(call, std::move(done)); }
 };
 
 } // namespace

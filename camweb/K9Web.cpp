@@ -2,8 +2,10 @@
 
 #include "camweb/WebExchange.h"
 #include "camweb/WifiReaders.h"
+#include "core/AnsiCodec.h"
 
 using namespace WebExchange;
+using namespace Qt::StringLiterals;
 namespace H = WebHeader;
 
 namespace CameraRequest {
@@ -47,6 +49,44 @@ namespace R = CameraRequest;
 
 namespace {
 
+WifiFacts k9Facts(const K9WifiSettings &s)
+{
+  return {{u"ssid"_s, FromAnsi(s.ssid)},
+          {u"enabled"_s, s.enable.trimmed() == "1"},
+          {u"authmode"_s, FromAnsi(s.authmode)},
+          {u"dhcp"_s, s.dhcpen.trimmed() == "1"},
+          {u"mac"_s, FromAnsi(s.mac)}};
+}
+
+WifiFacts k9PointFacts(const K9AccessPoint &ap)
+{
+  return {{u"ssid"_s, FromAnsi(ap.ssid)}, {u"encrypted"_s, FromAnsi(ap.encrypted)}};
+}
+
+// The request's choice; the camera's address settings and MAC go back as they are.
+K9WifiChoice k9Choice(const WifiRequest &request, const K9WifiSettings &now)
+{
+  using S = WifiRequest::Security;
+  K9WifiChoice c;
+  c.ssid = request.ssid;
+  c.key = request.key;
+  c.enable = request.enable;
+  c.dhcp = now.dhcpen.trimmed() == "1";
+  c.ip = FromAnsi(now.svrip);
+  c.netmask = FromAnsi(now.netmask);
+  c.gateway = FromAnsi(now.gateway);
+  c.mac = now.mac;
+  // Named as the access point list would name such a network.
+  K9AccessPoint like;
+  like.encrypted = request.security == S::None ? "0" : "1";
+  like.wpa = request.security == S::Wep ? "0" : request.security == S::Wpa ? "1" : "2";
+  like.cipher = request.cipher == WifiRequest::Cipher::Aes ? "2" : "1";
+  std::tie(c.authmode, c.encryptype) = K9SecurityOf(like);
+  if (request.security == S::Wep)
+    c.encryptype = "WEPAUTO";
+  return c;
+}
+
 class K9Web final : public FamilyWeb
 {
 public:
@@ -54,6 +94,23 @@ public:
   {
     probeByStatusLine(call, R::K9Probe(call.target()), Status::Ok11, std::move(done));
   }
+
+  void readWifi(WebCall &call, WebDone<WifiFacts> done) const override
+  {
+    ReadK9Wifi(call, converted<K9WifiSettings>(std::move(done), k9Facts));
+  }
+  void scanWifi(WebCall &call, WebDone<QList<WifiFacts>> done) const override
+  {
+    ScanK9Wifi(call, converted<QList<K9AccessPoint>>(std::move(done), each(k9PointFacts)));
+  }
+  void setWifi(WebCall &call, const WifiRequest &request, WebDone<Nothing> done) const override
+  {
+    ReadK9Wifi(call, afterAnswer<K9WifiSettings>(done, [&call, request, done](const K9WifiSettings &now) {
+                 SaveK9Wifi(call, k9Choice(request, now), done);
+               }));
+  }
+  bool hasReboot() const override { return true; }
+  void reboot(WebCall &call, WebDone<Nothing> done) const override { RestartK9(call, std::move(done)); }
 };
 
 } // namespace

@@ -2,8 +2,10 @@
 
 #include "camweb/WebExchange.h"
 #include "camweb/WifiReaders.h"
+#include "core/AnsiCodec.h"
 
 using namespace WebExchange;
+using namespace Qt::StringLiterals;
 namespace H = WebHeader;
 
 namespace CameraRequest {
@@ -59,6 +61,45 @@ namespace R = CameraRequest;
 
 namespace {
 
+WifiFacts w4Facts(const W4WifiSettings &s)
+{
+  return {{u"ssid"_s, FromAnsi(s.ssid)},
+          {u"channel"_s, FromAnsi(s.channel)},
+          {u"auth"_s, FromAnsi(s.auth)},
+          {u"encry"_s, FromAnsi(s.encry)}};
+}
+
+WifiFacts w4PointFacts(const W4AccessPoint &ap)
+{
+  return {{u"ssid"_s, FromAnsi(ap.ssid)},
+          {u"channel"_s, FromAnsi(ap.fields.value(0))},
+          {u"auth"_s, FromAnsi(ap.fields.value(1))}};
+}
+
+// The request's choice with the camera's own channel, network, mode and rate, as read. The
+// cameras have no switch for the wireless itself: `enable` is not sent.
+W4WifiChoice w4Choice(const WifiRequest &request, const W4WifiSettings &now)
+{
+  using S = WifiRequest::Security;
+  const bool aes = request.cipher == WifiRequest::Cipher::Aes;
+  W4WifiChoice c;
+  c.ssid = request.ssid;
+  c.auth = request.security == S::None  ? 0
+           : request.security == S::Wep ? 1
+           : request.security == S::Wpa ? 2
+                                        : 5;
+  c.encry = request.security == S::None ? 0 : request.security == S::Wep ? 1 : aes ? 3 : 2;
+  if (request.security == S::Wep)
+    c.webkeys[0] = request.key;
+  else
+    c.wpakey = request.key;
+  c.channel = ReadNumber(now.channel).value_or(1);
+  c.network = ReadNumber(now.network).value_or(0);
+  c.mode = ReadNumber(now.mode).value_or(0);
+  c.rate = ReadNumber(now.rate).value_or(0);
+  return c;
+}
+
 class W4Web final : public FamilyWeb
 {
 public:
@@ -66,6 +107,22 @@ public:
   {
     probeByStatusLine(call, R::W4Probe(call.target()), Status::Ok10, std::move(done));
   }
+
+  void readWifi(WebCall &call, WebDone<WifiFacts> done) const override
+  {
+    ReadW4Wifi(call, converted<W4WifiSettings>(std::move(done), w4Facts));
+  }
+  void scanWifi(WebCall &call, WebDone<QList<WifiFacts>> done) const override
+  {
+    ScanW4Wifi(call, converted<QList<W4AccessPoint>>(std::move(done), each(w4PointFacts)));
+  }
+  void setWifi(WebCall &call, const WifiRequest &request, WebDone<Nothing> done) const override
+  {
+    ReadW4Wifi(call, afterAnswer<W4WifiSettings>(done, [&call, request, done](const W4WifiSettings &now) {
+                 SetW4Wifi(call, w4Choice(request, now), done);
+               }));
+  }
+  // No restart: a request for one ends as InvalidRequest, nothing sent.
 };
 
 } // namespace

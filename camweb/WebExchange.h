@@ -4,11 +4,15 @@
 #include "camweb/WebText.h"
 #include "camweb/WebTypes.h"
 
+#include <QList>
+
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 // What every family's exchanges share: the credential line, the raw send with its refusals,
-// the result helpers and the reading of a status line. For the family files of camweb only.
+// the result helpers, the chaining of exchanges and the reading of a status line. For the
+// family files of camweb only.
 namespace WebExchange {
 
 // "Authorization: Basic ..." of the target's account.
@@ -28,6 +32,35 @@ template <typename T> WebResult<T> answered(T value)
   r.outcome = WebOutcome::Answered;
   r.value = std::move(value);
   return r;
+}
+
+// The `done` of one exchange in a chain: an answer goes on to `next` with its value, a
+// failure ends the chain at `done` as it came.
+template <typename T, typename U, typename Next> WebDone<T> afterAnswer(WebDone<U> done, Next next)
+{
+  return [done = std::move(done), next = std::move(next)](WebResult<T> r) {
+    if (!r.ok())
+      return done(failed<U>(r.outcome, std::move(r.detail)));
+    next(r.value);
+  };
+}
+
+// The `done` of an exchange whose answer the caller wants in another form.
+template <typename T, typename U, typename Convert> WebDone<T> converted(WebDone<U> done, Convert convert)
+{
+  return afterAnswer<T>(
+      done, [done, convert = std::move(convert)](const T &value) { done(answered<U>(convert(value))); });
+}
+
+// A conversion of every element of a list, for converted().
+template <typename Convert> auto each(Convert convert)
+{
+  return [convert = std::move(convert)](const auto &list) {
+    QList<std::decay_t<decltype(convert(list.first()))>> out;
+    for (const auto &element : list)
+      out.append(convert(element));
+    return out;
+  };
 }
 
 // Writes a raw request on the call's connection; a host that is not IPv4 or a request that

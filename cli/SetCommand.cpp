@@ -101,7 +101,7 @@ const FamilyInfo *familyByCaption(const QString &caption)
   return nullptr;
 }
 
-QString readPassword(const SetOptions &o, int nDevType, const AppConfig &config)
+QString readPassword(const SetOptions &o, const FamilyInfo &family, const AppConfig &config)
 {
   if (o.passwordFromStdin) {
     QTextStream in(stdin);
@@ -110,7 +110,7 @@ QString readPassword(const SetOptions &o, int nDevType, const AppConfig &config)
   if (qEnvironmentVariableIsSet("IPCAM_PASSWORD"))
     return qEnvironmentVariable("IPCAM_PASSWORD");
   // What the finder's prompt would hold before anything is typed.
-  return nDevType == FamilyType::K5 ? config.defaultDevicePassword : QString();
+  return PresetsDefaultPassword(family, AccountUse::FinderApply) ? config.defaultDevicePassword : QString();
 }
 
 int refused(const QString &why)
@@ -180,7 +180,7 @@ int RunSetCommand(const QStringList &args)
   }
 
   const AppConfig config = LoadCliConfig();
-  const QString password = readPassword(*o, family->nDevType, config);
+  const QString password = readPassword(*o, *family, config);
   SearchSession session(ListLayout::Finder, config);
   const QList<SearchSession::Problem> problems = session.open();
   for (const SearchSession::Problem &p : problems)

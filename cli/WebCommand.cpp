@@ -1,10 +1,6 @@
 #include "cli/WebCommand.h"
 
-#include "camweb/CgiWeb.h"
 #include "camweb/FamilyWeb.h"
-#include "camweb/K5Web.h"
-#include "camweb/K9Web.h"
-#include "camweb/W4Web.h"
 #include "camweb/WifiReaders.h"
 #include "cli/CliCommon.h"
 #include "cli/SearchRun.h"
@@ -36,6 +32,9 @@ const char kUsage[] =
     "The password comes from IPCAM_PASSWORD or standard input (--password-stdin), the Wi-Fi key\n"
     "from IPCAM_WIFI_KEY or standard input (--key-stdin; after the password when both are read);\n"
     "every security but none needs a key.";
+
+// In WifiRequest::Security order.
+const QStringList kSecurities{u"none"_qs, u"wep"_qs, u"wpa"_qs, u"wpa2"_qs};
 
 struct WebOptions
 {
@@ -126,8 +125,7 @@ std::optional<WebOptions> parse(const QString &command, const QStringList &args,
     status = usageError(QStringLiteral("--ip takes an IPv4 address"));
     return std::nullopt;
   }
-  const QStringList securities{u"none"_qs, u"wep"_qs, u"wpa"_qs, u"wpa2"_qs};
-  if (!securities.contains(o.security) || (o.cipher != u"aes" && o.cipher != u"tkip")) {
+  if (!kSecurities.contains(o.security) || (o.cipher != u"aes" && o.cipher != u"tkip")) {
     status = usageError(QStringLiteral("--security takes none, wep, wpa or wpa2; --cipher aes or tkip"));
     return std::nullopt;
   }
@@ -283,14 +281,15 @@ int prepare(const QString &command, const QStringList &args, WebOptions &o, Came
   if (key && !o.ssid)
     return usageError(QStringLiteral("wifi set needs --ssid"));
   config = LoadCliConfig();
-  // Read secrets before the search, so a script's standard input is consumed at once.
+  // Read secrets before the search, so a script's standard input is consumed at once. Without
+  // a password given, what the finder's wireless prompt holds, for every web command alike.
   QString password;
   if (o.passwordStdin)
     password = stdinLine();
   else if (qEnvironmentVariableIsSet("IPCAM_PASSWORD"))
     password = qEnvironmentVariable("IPCAM_PASSWORD");
-  else if (o.family->nDevType == FamilyType::K5 || o.family->nDevType == FamilyType::K9)
-    password = config.defaultDevicePassword; // what the finder's prompt holds
+  else if (PresetsDefaultPassword(*o.family, AccountUse::Wireless))
+    password = config.defaultDevicePassword;
   if (key) {
     *key = o.keyStdin ? stdinLine() : qEnvironmentVariable("IPCAM_WIFI_KEY");
     // An empty key would set up a secured network nobody can join.
@@ -308,158 +307,47 @@ int prepare(const QString &command, const QStringList &args, WebOptions &o, Came
   return Exit::Ok;
 }
 
-int show(WebCall &call, int type, bool json)
+QJsonObject jsonOf(const WifiFacts &facts)
 {
   QJsonObject o;
-  WebOutcome outcome = WebOutcome::Answered;
-  QString detail;
-  auto take = [&](const auto &r) {
-    outcome = r.outcome;
-    detail = r.detail;
-    return r.ok();
-  };
-  if (type == FamilyType::K8 || type == FamilyType::W) {
-    const auto r = await<CgiWifiSettings>([&](auto d) { ReadCgiWifi(call, type == FamilyType::K8, d); });
-    if (take(r))
-      o = {{u"ssid"_qs, text(r.value.ssid)},
-           {u"enabled"_qs, r.value.enable == "1"},
-           {u"security"_qs, r.value.encrypt.value_or(0)},
-           {u"mode"_qs, r.value.mode == "0" ? u"infra"_qs : u"adhoc"_qs}};
-  } else if (type == FamilyType::K5) {
-    const auto r = await<K5WifiSettings>([&](auto d) { ReadK5Wifi(call, d); });
-    if (take(r))
-      o = {{u"ssid"_qs, text(r.value.ssid)},
-           {u"enabled"_qs, r.value.enabled ? QJsonValue(*r.value.enabled) : QJsonValue()},
-           {u"security"_qs, r.value.security ? QJsonValue(*r.value.security) : QJsonValue()},
-           {u"cipher"_qs, !r.value.encryption        ? QJsonValue()
-                          : *r.value.encryption == 1 ? QJsonValue(u"aes"_qs)
-                                                     : QJsonValue(u"tkip"_qs)}};
-  } else if (type == FamilyType::W4) {
-    const auto r = await<W4WifiSettings>([&](auto d) { ReadW4Wifi(call, d); });
-    if (take(r))
-      o = {{u"ssid"_qs, text(r.value.ssid)},
-           {u"channel"_qs, text(r.value.channel)},
-           {u"auth"_qs, text(r.value.auth)},
-           {u"encry"_qs, text(r.value.encry)}};
-  } else {
-    const auto r = await<K9WifiSettings>([&](auto d) { ReadK9Wifi(call, d); });
-    if (take(r))
-      o = {{u"ssid"_qs, text(r.value.ssid)},
-           {u"enabled"_qs, r.value.enable.trimmed() == "1"},
-           {u"authmode"_qs, text(r.value.authmode)},
-           {u"dhcp"_qs, r.value.dhcpen.trimmed() == "1"},
-           {u"mac"_qs, text(r.value.mac)}};
-  }
-  if (outcome != WebOutcome::Answered)
-    return exitFor(outcome, detail);
-  print(o, json); // keys are never printed
+  for (const WifiFact &f : facts)
+    o.insert(f.name, f.value);
+  return o;
+}
+
+int show(WebCall &call, const FamilyWeb &web, bool json)
+{
+  const auto r = await<WifiFacts>([&](auto d) { web.readWifi(call, d); });
+  if (!r.ok())
+    return exitFor(r.outcome, r.detail);
+  print(jsonOf(r.value), json); // keys are never printed
   return Exit::Ok;
 }
 
-int scan(WebCall &call, int type, bool json)
+int scan(WebCall &call, const FamilyWeb &web, bool json)
 {
+  const auto r = await<QList<WifiFacts>>([&](auto d) { web.scanWifi(call, d); });
+  if (!r.ok())
+    return exitFor(r.outcome, r.detail);
   QList<QJsonObject> rows;
-  WebOutcome outcome = WebOutcome::Answered;
-  QString detail;
-  auto take = [&](const auto &r) {
-    outcome = r.outcome;
-    detail = r.detail;
-    return r.ok();
-  };
-  if (type == FamilyType::K8 || type == FamilyType::W) {
-    const auto r =
-        await<QList<CgiAccessPoint>>([&](auto d) { ScanCgiWifi(call, type == FamilyType::K8, d); });
-    if (take(r))
-      for (const auto &ap : r.value)
-        rows.append({{u"ssid"_qs, text(ap.ssid)}, {u"security"_qs, ap.security}});
-  } else if (type == FamilyType::K5) {
-    const auto r = await<QList<K5AccessPoint>>([&](auto d) { ScanK5Wifi(call, d); });
-    if (take(r))
-      for (const auto &ap : r.value)
-        rows.append({{u"ssid"_qs, text(ap.ssid)}, {u"security"_qs, ap.security.value_or(0)}});
-  } else if (type == FamilyType::W4) {
-    const auto r = await<QList<W4AccessPoint>>([&](auto d) { ScanW4Wifi(call, d); });
-    if (take(r))
-      for (const auto &ap : r.value)
-        rows.append({{u"ssid"_qs, text(ap.ssid)},
-                     {u"channel"_qs, text(ap.fields.value(0))},
-                     {u"auth"_qs, text(ap.fields.value(1))}});
-  } else {
-    const auto r = await<QList<K9AccessPoint>>([&](auto d) { ScanK9Wifi(call, d); });
-    if (take(r))
-      for (const auto &ap : r.value)
-        rows.append({{u"ssid"_qs, text(ap.ssid)}, {u"encrypted"_qs, text(ap.encrypted)}});
-  }
-  if (outcome != WebOutcome::Answered)
-    return exitFor(outcome, detail);
+  for (const WifiFacts &point : r.value)
+    rows.append(jsonOf(point));
   printList(rows, json);
   return Exit::Ok;
 }
 
-int set(WebCall &call, int type, const WebOptions &o, const QString &key)
+int set(WebCall &call, const FamilyWeb &web, const WebOptions &o, const QString &key)
 {
-  const int sec = QStringList{u"none"_qs, u"wep"_qs, u"wpa"_qs, u"wpa2"_qs}.indexOf(o.security);
-  const bool aes = o.cipher == u"aes";
-  WebResult<Nothing> r;
-  if (type == FamilyType::K8 || type == FamilyType::W) {
-    CgiWifiChoice c;
-    c.ssid = *o.ssid;
-    c.enable = !o.disable;
-    // none, WEP, then WPA and WPA2 each with AES or TKIP.
-    c.security = sec <= 1 ? sec : (sec == 2 ? 2 : 4) + (aes ? 0 : 1);
-    if (sec == 1)
-      c.keys[0] = key;
-    else
-      c.wpaPsk = key;
-    r = await<Nothing>([&](auto d) { SetCgiWifi(call, type == FamilyType::K8, c, d); });
-    if (r.ok() && o.reboot)
-      r = await<Nothing>([&](auto d) { RebootCgi(call, type == FamilyType::K8, d); });
-  } else if (type == FamilyType::K5) {
-    const K5WifiChoice c{*o.ssid, !o.disable, sec <= 1 ? sec * 2 : sec + 1, aes ? 1 : 0, key};
-    r = await<Nothing>([&](auto d) { SetK5Wifi(call, c, d); });
-    if (r.ok() && o.reboot)
-      r = await<Nothing>([&](auto d) { RebootK5(call, d); });
-  } else if (type == FamilyType::W4) {
-    W4WifiChoice c;
-    c.ssid = *o.ssid;
-    c.auth = sec == 3 ? 5 : sec;
-    c.encry = sec == 0 ? 0 : sec == 1 ? 1 : aes ? 3 : 2;
-    if (sec == 1)
-      c.webkeys[0] = key;
-    else
-      c.wpakey = key;
-    // The camera's own channel stays; a read tells it.
-    const auto now = await<W4WifiSettings>([&](auto d) { ReadW4Wifi(call, d); });
-    if (!now.ok())
-      return exitFor(now.outcome, now.detail);
-    c.channel = ReadNumber(now.value.channel).value_or(1);
-    c.network = ReadNumber(now.value.network).value_or(0);
-    c.mode = ReadNumber(now.value.mode).value_or(0);
-    c.rate = ReadNumber(now.value.rate).value_or(0);
-    r = await<Nothing>([&](auto d) { SetW4Wifi(call, c, d); });
-  } else {
-    // The camera's address settings and MAC go back as they are.
-    const auto now = await<K9WifiSettings>([&](auto d) { ReadK9Wifi(call, d); });
-    if (!now.ok())
-      return exitFor(now.outcome, now.detail);
-    K9WifiChoice c;
-    c.ssid = *o.ssid;
-    c.key = key;
-    c.enable = !o.disable;
-    c.dhcp = now.value.dhcpen.trimmed() == "1";
-    c.ip = text(now.value.svrip);
-    c.netmask = text(now.value.netmask);
-    c.gateway = text(now.value.gateway);
-    c.mac = now.value.mac;
-    const QByteArray wpa = sec == 1 ? "0" : sec == 2 ? "1" : "2";
-    std::tie(c.authmode, c.encryptype) =
-        K9SecurityOf({{}, sec == 0 ? "0" : "1", wpa, aes ? "2" : "1", {}, {}});
-    if (sec == 1)
-      c.encryptype = "WEPAUTO";
-    r = await<Nothing>([&](auto d) { SaveK9Wifi(call, c, d); });
-    if (r.ok() && o.reboot)
-      r = await<Nothing>([&](auto d) { RestartK9(call, d); });
-  }
+  WifiRequest request;
+  request.ssid = *o.ssid;
+  request.enable = !o.disable;
+  request.security = static_cast<WifiRequest::Security>(kSecurities.indexOf(o.security));
+  request.cipher = o.cipher == u"aes" ? WifiRequest::Cipher::Aes : WifiRequest::Cipher::Tkip;
+  request.key = key;
+  WebResult<Nothing> r = await<Nothing>([&](auto d) { web.setWifi(call, request, d); });
+  // A family without a restart only sets (and the message stays the same).
+  if (r.ok() && o.reboot && web.hasReboot())
+    r = await<Nothing>([&](auto d) { web.reboot(call, d); });
   if (!r.ok())
     return exitFor(r.outcome, r.detail);
   PrintOut(o.reboot ? QStringLiteral("wireless settings set; the camera restarts")
@@ -517,11 +405,14 @@ int RunWifiCommand(const QStringList &args)
   QString key;
   if (const int s = prepare(u"wifi"_qs, args.mid(1), o, cam, config, setting ? &key : nullptr); s != Exit::Ok)
     return s;
+  const FamilyWeb *web = FamilyWebOf(o.family->nDevType);
+  if (!web)
+    return usageError(
+        QStringLiteral("%1 cameras have no wireless settings").arg(QLatin1StringView(o.family->code)));
   WebCall call(cam.target, WebLimits::FromConfig(config));
-  const int type = o.family->nDevType;
   if (args[0] == u"show")
-    return show(call, type, o.json);
+    return show(call, *web, o.json);
   if (args[0] == u"scan")
-    return scan(call, type, o.json);
-  return set(call, type, o, key);
+    return scan(call, *web, o.json);
+  return set(call, *web, o, key);
 }
