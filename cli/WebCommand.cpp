@@ -345,13 +345,18 @@ int set(WebCall &call, const FamilyWeb &web, const WebOptions &o, const QString 
   request.cipher = o.cipher == u"aes" ? WifiRequest::Cipher::Aes : WifiRequest::Cipher::Tkip;
   request.key = key;
   WebResult<Nothing> r = await<Nothing>([&](auto d) { web.setWifi(call, request, d); });
-  // A family without a restart only sets (and the message stays the same).
-  if (r.ok() && o.reboot && web.hasReboot())
+  const bool restart = o.reboot && web.hasReboot();
+  if (r.ok() && restart)
     r = await<Nothing>([&](auto d) { web.reboot(call, d); });
   if (!r.ok())
     return exitFor(r.outcome, r.detail);
-  PrintOut(o.reboot ? QStringLiteral("wireless settings set; the camera restarts")
-                    : QStringLiteral("wireless settings set"));
+  // A family without a restart command only sets: never said to restart when it does not.
+  PrintOut(restart ? QStringLiteral("wireless settings set; the camera restarts")
+           : o.reboot
+               ? QStringLiteral("wireless settings set; %1 cameras have no restart command, the camera "
+                                "was not restarted")
+                     .arg(QLatin1StringView(o.family->code))
+               : QStringLiteral("wireless settings set"));
   return Exit::Ok;
 }
 

@@ -77,6 +77,12 @@ status=$?
 e2e_check "a camera that drops the connection: the set fails" test "$status" -ne 0
 e2e_check "and received it exactly once" test "$(received 02:00:00:00:00:05 set_wifi.cgi)" -eq 1
 
+IPCAM_WIFI_KEY=k3y12345 cli wifi set --family W4 --ip 192.0.2.12 --ssid Lab --security wpa2 --reboot \
+  >"$E2E_TMP/set-w4-reboot.out" 2>&1
+e2e_check "W4 has no restart: the set never says it restarts" \
+  grep -qx 'wireless settings set; W4 cameras have no restart command, the camera was not restarted' \
+  "$E2E_TMP/set-w4-reboot.out"
+
 (unset IPCAM_WIFI_KEY; cli wifi set --family K5 --ip 192.0.2.11 --ssid NoKey --security wpa2) \
   >/dev/null 2>"$E2E_TMP/nokey.err"
 e2e_check "wifi set wpa2 without a key exits 2" test $? -eq 2
@@ -116,6 +122,7 @@ e2e_check "a closed port exits 6" test $? -eq 6
 # A code page without the characters: refused before anything is sent, naming field and page.
 e2e_settings "WebTimeoutSeconds=2" "CodePage=windows-1252"
 sets=$(received K5A0001 setwirelessattr)
+w4sets=$(received 02:00:00:00:00:03 'wireless.cgi?network=')
 IPCAM_WIFI_KEY=k3y12345 cli wifi set --family K5 --ip 192.0.2.11 --ssid '实验室' >/dev/null 2>"$E2E_TMP/unfit.err"
 e2e_check "an SSID the code page lacks exits 2" test $? -eq 2
 e2e_check "naming the field and the code page" grep -q 'SSID.*windows-1252' "$E2E_TMP/unfit.err"
@@ -126,6 +133,6 @@ IPCAM_PASSWORD='密码' netns_pc "$E2E_CLI" login-check --family K9 --ip 192.0.2
 e2e_check "a password the code page lacks exits 2" test $? -eq 2
 e2e_check "naming the password" grep -q 'password.*windows-1252' "$E2E_TMP/unfit-pw.err"
 e2e_check "none of them reached a camera" test "$(received K5A0001 setwirelessattr)" -eq "$sets"
-e2e_check "no W4 set either" test "$(received 02:00:00:00:00:03 'wireless.cgi?network=')" -eq 1
+e2e_check "no W4 set either" test "$(received 02:00:00:00:00:03 'wireless.cgi?network=')" -eq "$w4sets"
 
 e2e_finish
