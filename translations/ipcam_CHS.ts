@@ -133,6 +133,41 @@
     </message>
 </context>
 <context>
+    <name>SoapXml</name>
+    <message>
+        <source>the message is larger than %1 bytes</source>
+        <translation>消息大于 %1 字节</translation>
+    </message>
+    <message>
+        <source>document type declarations are not accepted</source>
+        <translation>不接受文档类型声明</translation>
+    </message>
+    <message>
+        <source>entity references are not accepted</source>
+        <translation>不接受实体引用</translation>
+    </message>
+    <message>
+        <source>the elements nest deeper than %1 levels</source>
+        <translation>元素嵌套超过 %1 层</translation>
+    </message>
+    <message>
+        <source>the message holds no XML document</source>
+        <translation>消息中没有XML文档</translation>
+    </message>
+    <message>
+        <source>the message is not well-formed XML (line %1: %2)</source>
+        <translation>消息不是格式正确的XML (第 %1 行: %2)</translation>
+    </message>
+    <message>
+        <source>the message is not a SOAP 1.2 envelope</source>
+        <translation>消息不是SOAP 1.2信封</translation>
+    </message>
+    <message>
+        <source>the SOAP envelope has no body</source>
+        <translation>SOAP信封没有正文</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAuthInput</name>
     <message>
         <source>Konto:</source>

@@ -133,6 +133,41 @@
     </message>
 </context>
 <context>
+    <name>SoapXml</name>
+    <message>
+        <source>the message is larger than %1 bytes</source>
+        <translation>消息大於 %1 位元組</translation>
+    </message>
+    <message>
+        <source>document type declarations are not accepted</source>
+        <translation>不接受文件類型聲明</translation>
+    </message>
+    <message>
+        <source>entity references are not accepted</source>
+        <translation>不接受實體引用</translation>
+    </message>
+    <message>
+        <source>the elements nest deeper than %1 levels</source>
+        <translation>元素嵌套超過 %1 層</translation>
+    </message>
+    <message>
+        <source>the message holds no XML document</source>
+        <translation>消息中沒有XML文件</translation>
+    </message>
+    <message>
+        <source>the message is not well-formed XML (line %1: %2)</source>
+        <translation>消息不是格式正確的XML (第 %1 行: %2)</translation>
+    </message>
+    <message>
+        <source>the message is not a SOAP 1.2 envelope</source>
+        <translation>消息不是SOAP 1.2信封</translation>
+    </message>
+    <message>
+        <source>the SOAP envelope has no body</source>
+        <translation>SOAP信封沒有正文</translation>
+    </message>
+</context>
+<context>
     <name>TfrmDevFinder</name>
     <message>
         <source>查找器</source>

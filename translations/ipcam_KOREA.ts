@@ -133,6 +133,41 @@
     </message>
 </context>
 <context>
+    <name>SoapXml</name>
+    <message>
+        <source>the message is larger than %1 bytes</source>
+        <translation>메시지가 %1바이트보다 큽니다</translation>
+    </message>
+    <message>
+        <source>document type declarations are not accepted</source>
+        <translation>문서 형식 선언은 허용되지 않습니다</translation>
+    </message>
+    <message>
+        <source>entity references are not accepted</source>
+        <translation>엔터티 참조는 허용되지 않습니다</translation>
+    </message>
+    <message>
+        <source>the elements nest deeper than %1 levels</source>
+        <translation>요소가 %1단계보다 깊게 중첩되어 있습니다</translation>
+    </message>
+    <message>
+        <source>the message holds no XML document</source>
+        <translation>메시지에 XML 문서가 없습니다</translation>
+    </message>
+    <message>
+        <source>the message is not well-formed XML (line %1: %2)</source>
+        <translation>메시지가 올바른 XML이 아닙니다(%1행: %2)</translation>
+    </message>
+    <message>
+        <source>the message is not a SOAP 1.2 envelope</source>
+        <translation>메시지가 SOAP 1.2 봉투가 아닙니다</translation>
+    </message>
+    <message>
+        <source>the SOAP envelope has no body</source>
+        <translation>SOAP 봉투에 본문이 없습니다</translation>
+    </message>
+</context>
+<context>
     <name>TfrmDevFinder</name>
     <message>
         <source>查找器</source>

@@ -61,3 +61,17 @@ for src, chs, cht, ko in [
     ("cancelled", "已取消", "已取消", "취소됨"),
 ]:
     e(W, src, chs, cht, ko)
+
+X = "SoapXml"
+for src, chs, cht, ko in [
+    ("the message is larger than %1 bytes", "消息大于 %1 字节", "消息大於 %1 位元組", "메시지가 %1바이트보다 큽니다"),
+    ("document type declarations are not accepted", "不接受文档类型声明", "不接受文件類型聲明", "문서 형식 선언은 허용되지 않습니다"),
+    ("entity references are not accepted", "不接受实体引用", "不接受實體引用", "엔터티 참조는 허용되지 않습니다"),
+    ("the elements nest deeper than %1 levels", "元素嵌套超过 %1 层", "元素嵌套超過 %1 層", "요소가 %1단계보다 깊게 중첩되어 있습니다"),
+    ("the message holds no XML document", "消息中没有XML文档", "消息中沒有XML文件", "메시지에 XML 문서가 없습니다"),
+    ("the message is not well-formed XML (line %1: %2)", "消息不是格式正确的XML (第 %1 行: %2)",
+     "消息不是格式正確的XML (第 %1 行: %2)", "메시지가 올바른 XML이 아닙니다(%1행: %2)"),
+    ("the message is not a SOAP 1.2 envelope", "消息不是SOAP 1.2信封", "消息不是SOAP 1.2信封", "메시지가 SOAP 1.2 봉투가 아닙니다"),
+    ("the SOAP envelope has no body", "SOAP信封没有正文", "SOAP信封沒有正文", "SOAP 봉투에 본문이 없습니다"),
+]:
+    e(X, src, chs, cht, ko)
