@@ -7,11 +7,6 @@ namespace SoapXml {
 
 namespace {
 
-QString tr(const char *text)
-{
-  return QCoreApplication::translate("SoapXml", text);
-}
-
 bool isXmlSpace(QChar c)
 {
   return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
@@ -71,7 +66,7 @@ Document Read(const QByteArray &bytes, qsizetype maxBytes, int maxDepth)
 {
   Document doc;
   if (bytes.size() > maxBytes) {
-    doc.error = tr("the message is larger than %1 bytes").arg(maxBytes);
+    doc.error = QCoreApplication::translate("SoapXml", "the message is larger than %1 bytes").arg(maxBytes);
     return doc;
   }
   QXmlStreamReader r(bytes);
@@ -83,14 +78,15 @@ Document Read(const QByteArray &bytes, qsizetype maxBytes, int maxDepth)
   while (!r.atEnd()) {
     switch (r.readNext()) {
     case QXmlStreamReader::DTD:
-      doc.error = tr("document type declarations are not accepted");
+      doc.error = QCoreApplication::translate("SoapXml", "document type declarations are not accepted");
       return doc;
     case QXmlStreamReader::EntityReference:
-      doc.error = tr("entity references are not accepted");
+      doc.error = QCoreApplication::translate("SoapXml", "entity references are not accepted");
       return doc;
     case QXmlStreamReader::StartElement: {
       if (static_cast<int>(open.size()) >= maxDepth) {
-        doc.error = tr("the elements nest deeper than %1 levels").arg(maxDepth);
+        doc.error =
+            QCoreApplication::translate("SoapXml", "the elements nest deeper than %1 levels").arg(maxDepth);
         return doc;
       }
       Element *e = nullptr;
@@ -123,10 +119,11 @@ Document Read(const QByteArray &bytes, qsizetype maxBytes, int maxDepth)
   }
   if (r.hasError()) {
     if (r.error() == QXmlStreamReader::PrematureEndOfDocumentError && !done && open.empty())
-      doc.error = tr("the message holds no XML document");
+      doc.error = QCoreApplication::translate("SoapXml", "the message holds no XML document");
     else
-      doc.error =
-          tr("the message is not well-formed XML (line %1: %2)").arg(r.lineNumber()).arg(r.errorString());
+      doc.error = QCoreApplication::translate("SoapXml", "the message is not well-formed XML (line %1: %2)")
+                      .arg(r.lineNumber())
+                      .arg(r.errorString());
     return doc;
   }
   doc.root = std::move(root);
@@ -137,14 +134,14 @@ Envelope OpenEnvelope(const Document &document)
 {
   Envelope env;
   if (!document.root || !document.root->is(QLatin1StringView(kEnvelopeNs), u"Envelope")) {
-    env.error = tr("the message is not a SOAP 1.2 envelope");
+    env.error = QCoreApplication::translate("SoapXml", "the message is not a SOAP 1.2 envelope");
     return env;
   }
   const Element &root = *document.root;
   env.header = root.child(QLatin1StringView(kEnvelopeNs), u"Header");
   const Element *body = root.child(QLatin1StringView(kEnvelopeNs), u"Body");
   if (!body) {
-    env.error = tr("the SOAP envelope has no body");
+    env.error = QCoreApplication::translate("SoapXml", "the SOAP envelope has no body");
     return env;
   }
   if (!body->children.empty())

@@ -168,6 +168,72 @@
     </message>
 </context>
 <context>
+    <name>OnvifSoap</name>
+    <message>
+        <source>a value for the camera holds characters XML cannot carry; nothing was sent</source>
+        <translation>카메라에 보낼 값에 XML로 표현할 수 없는 문자가 있습니다. 아무것도 보내지 않았습니다</translation>
+    </message>
+    <message>
+        <source>not an IPv4 address: %1</source>
+        <translation>IPv4 주소가 아닙니다: %1</translation>
+    </message>
+    <message>
+        <source>port 0 cannot be set</source>
+        <translation>포트 0은 설정할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>unknown network protocol: %1</source>
+        <translation>알 수 없는 네트워크 프로토콜: %1</translation>
+    </message>
+    <message>
+        <source>the network interface has no token</source>
+        <translation>네트워크 인터페이스에 식별자가 없습니다</translation>
+    </message>
+    <message>
+        <source>the prefix length %1 is not between 1 and 32</source>
+        <translation>접두사 길이 %1이(가) 1에서 32 사이가 아닙니다</translation>
+    </message>
+    <message>
+        <source>the time for the account token is not valid</source>
+        <translation>계정 토큰의 시간이 올바르지 않습니다</translation>
+    </message>
+    <message>
+        <source>the camera answered with a fault: %1</source>
+        <translation>카메라가 오류로 응답했습니다: %1</translation>
+    </message>
+    <message>
+        <source>the camera's reply is not an answer to %1</source>
+        <translation>카메라의 응답이 %1에 대한 응답이 아닙니다</translation>
+    </message>
+    <message>
+        <source>the camera reported no UTC time</source>
+        <translation>카메라가 UTC 시간을 알려 주지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the camera's time is not a valid date and time</source>
+        <translation>카메라의 시간이 올바른 날짜와 시간이 아닙니다</translation>
+    </message>
+</context>
+<context>
+    <name>HttpDigest</name>
+    <message>
+        <source>the camera's login challenge is malformed</source>
+        <translation>카메라의 로그인 요청 형식이 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>the camera's Digest login is not MD5 with qop=auth</source>
+        <translation>카메라의 Digest 로그인이 MD5 및 qop=auth 방식이 아닙니다</translation>
+    </message>
+    <message>
+        <source>the camera asks for no Digest login</source>
+        <translation>카메라가 Digest 로그인을 요구하지 않습니다</translation>
+    </message>
+    <message>
+        <source>the user name, password or request cannot be written in a Digest header</source>
+        <translation>사용자 이름, 비밀번호 또는 요청을 Digest 헤더에 쓸 수 없습니다</translation>
+    </message>
+</context>
+<context>
     <name>TfrmDevFinder</name>
     <message>
         <source>查找器</source>

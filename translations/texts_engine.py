@@ -75,3 +75,37 @@ for src, chs, cht, ko in [
     ("the SOAP envelope has no body", "SOAP信封没有正文", "SOAP信封沒有正文", "SOAP 봉투에 본문이 없습니다"),
 ]:
     e(X, src, chs, cht, ko)
+
+O = "OnvifSoap"
+for src, chs, cht, ko in [
+    ("a value for the camera holds characters XML cannot carry; nothing was sent",
+     "发给摄像机的值包含XML无法表示的字符; 什么都没有发送", "發給攝像機的值包含XML無法表示的字符; 什麼都沒有發送",
+     "카메라에 보낼 값에 XML로 표현할 수 없는 문자가 있습니다. 아무것도 보내지 않았습니다"),
+    ("not an IPv4 address: %1", "不是IPv4地址: %1", "不是IPv4地址: %1", "IPv4 주소가 아닙니다: %1"),
+    ("port 0 cannot be set", "不能设置端口0", "不能設置端口0", "포트 0은 설정할 수 없습니다"),
+    ("unknown network protocol: %1", "未知的网络协议: %1", "未知的網絡協議: %1", "알 수 없는 네트워크 프로토콜: %1"),
+    ("the network interface has no token", "网络接口没有标识", "網絡接口沒有標識", "네트워크 인터페이스에 식별자가 없습니다"),
+    ("the prefix length %1 is not between 1 and 32", "前缀长度 %1 不在1到32之间", "前綴長度 %1 不在1到32之間",
+     "접두사 길이 %1이(가) 1에서 32 사이가 아닙니다"),
+    ("the time for the account token is not valid", "账号令牌的时间无效", "帳號令牌的時間無效", "계정 토큰의 시간이 올바르지 않습니다"),
+    ("the camera answered with a fault: %1", "摄像机回答了错误: %1", "攝像機回答了錯誤: %1", "카메라가 오류로 응답했습니다: %1"),
+    ("the camera's reply is not an answer to %1", "摄像机的回答不是对 %1 的回答", "攝像機的回答不是對 %1 的回答",
+     "카메라의 응답이 %1에 대한 응답이 아닙니다"),
+    ("the camera reported no UTC time", "摄像机没有报告UTC时间", "攝像機沒有報告UTC時間", "카메라가 UTC 시간을 알려 주지 않았습니다"),
+    ("the camera's time is not a valid date and time", "摄像机的时间不是有效的日期和时间", "攝像機的時間不是有效的日期和時間",
+     "카메라의 시간이 올바른 날짜와 시간이 아닙니다"),
+]:
+    e(O, src, chs, cht, ko)
+
+D = "HttpDigest"
+for src, chs, cht, ko in [
+    ("the camera's login challenge is malformed", "摄像机的登录质询格式错误", "攝像機的登錄質詢格式錯誤",
+     "카메라의 로그인 요청 형식이 잘못되었습니다"),
+    ("the camera's Digest login is not MD5 with qop=auth", "摄像机的Digest登录不是MD5和qop=auth",
+     "攝像機的Digest登錄不是MD5和qop=auth", "카메라의 Digest 로그인이 MD5 및 qop=auth 방식이 아닙니다"),
+    ("the camera asks for no Digest login", "摄像机没有要求Digest登录", "攝像機沒有要求Digest登錄",
+     "카메라가 Digest 로그인을 요구하지 않습니다"),
+    ("the user name, password or request cannot be written in a Digest header", "用户名、密码或请求无法写入Digest头",
+     "用戶名、密碼或請求無法寫入Digest頭", "사용자 이름, 비밀번호 또는 요청을 Digest 헤더에 쓸 수 없습니다"),
+]:
+    e(D, src, chs, cht, ko)

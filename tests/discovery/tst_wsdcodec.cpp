@@ -9,92 +9,123 @@ using WsdCodec::QName;
 
 Q_DECLARE_METATYPE(WsdCodec::Kind)
 
-// moc does not read raw string literals.
-#ifndef Q_MOC_RUN
 namespace {
 
 const QString kNvt = QString::fromLatin1(WsdCodec::kNetworkNs);
 const QString kDev = QString::fromLatin1(WsdCodec::kDeviceNs);
 
 // A ProbeMatches as many cameras write it: long prefixes of their own choosing.
-const QByteArray kCameraMatches = R"(<?xml version="1.0" encoding="UTF-8"?>
-<SOAP-ENV:Envelope xmlns:SOAP-ENV="http://www.w3.org/2003/05/soap-envelope"
- xmlns:wsa="http://schemas.xmlsoap.org/ws/2004/08/addressing"
- xmlns:wsdd="http://schemas.xmlsoap.org/ws/2005/04/discovery"
- xmlns:tdn="http://www.onvif.org/ver10/network/wsdl" xmlns:tds="http://www.onvif.org/ver10/device/wsdl">
-<SOAP-ENV:Header>
-<wsa:MessageID>urn:uuid:11111111-2222-3333-4444-555555555555</wsa:MessageID>
-<wsa:RelatesTo>urn:uuid:aaaaaaaa-bbbb-cccc-dddd-eeeeeeeeeeee</wsa:RelatesTo>
-<wsa:To SOAP-ENV:mustUnderstand="true">http://schemas.xmlsoap.org/ws/2004/08/addressing/role/anonymous</wsa:To>
-<wsa:Action SOAP-ENV:mustUnderstand="true">http://schemas.xmlsoap.org/ws/2005/04/discovery/ProbeMatches</wsa:Action>
-<wsdd:AppSequence InstanceId="1" MessageNumber="7"/>
-</SOAP-ENV:Header>
-<SOAP-ENV:Body><wsdd:ProbeMatches><wsdd:ProbeMatch>
-<wsa:EndpointReference><wsa:Address>urn:uuid:2419d68a-2dd2-21b2-a205-ec2a1b2c3d4e</wsa:Address></wsa:EndpointReference>
-<wsdd:Types>tdn:NetworkVideoTransmitter tds:Device</wsdd:Types>
-<wsdd:Scopes>onvif://www.onvif.org/type/video_encoder onvif://www.onvif.org/name/%E5%89%8D%E9%97%A8%E6%91%84%E5%83%8F%E6%9C%BA
- onvif://www.onvif.org/hardware/IPC-3MP onvif://www.onvif.org/location/country/china</wsdd:Scopes>
-<wsdd:XAddrs>http://[fe80::1]/onvif/device_service http://192.0.2.20/onvif/device_service</wsdd:XAddrs>
-<wsdd:MetadataVersion>10</wsdd:MetadataVersion>
-<tds:VendorExtension><tds:Anything>ignored</tds:Anything></tds:VendorExtension>
-</wsdd:ProbeMatch></wsdd:ProbeMatches></SOAP-ENV:Body></SOAP-ENV:Envelope>)";
+const QByteArray kCameraMatches =
+    "<?xml version='1.0' encoding='UTF-8'?>\n"
+    "<SOAP-ENV:Envelope xmlns:SOAP-ENV='http://www.w3.org/2003/05/soap-envelope'\n"
+    " xmlns:wsa='http://schemas.xmlsoap.org/ws/2004/08/addressing'\n"
+    " xmlns:wsdd='http://schemas.xmlsoap.org/ws/2005/04/discovery'\n"
+    " xmlns:tdn='http://www.onvif.org/ver10/network/wsdl'"
+    " xmlns:tds='http://www.onvif.org/ver10/device/wsdl'>\n"
+    "<SOAP-ENV:Header>\n"
+    "<wsa:MessageID>urn:uuid:11111111-2222-3333-4444-555555555555</wsa:MessageID>\n"
+    "<wsa:RelatesTo>urn:uuid:aaaaaaaa-bbbb-cccc-dddd-eeeeeeeeeeee</wsa:RelatesTo>\n"
+    "<wsa:To SOAP-ENV:mustUnderstand='true'>"
+    "http://schemas.xmlsoap.org/ws/2004/08/addressing/role/anonymous</wsa:To>\n"
+    "<wsa:Action SOAP-ENV:mustUnderstand='true'>"
+    "http://schemas.xmlsoap.org/ws/2005/04/discovery/ProbeMatches</wsa:Action>\n"
+    "<wsdd:AppSequence InstanceId='1' MessageNumber='7'/>\n"
+    "</SOAP-ENV:Header>\n"
+    "<SOAP-ENV:Body><wsdd:ProbeMatches><wsdd:ProbeMatch>\n"
+    "<wsa:EndpointReference><wsa:Address>urn:uuid:2419d68a-2dd2-21b2-a205-ec2a1b2c3d4e</wsa:Address>"
+    "</wsa:EndpointReference>\n"
+    "<wsdd:Types>tdn:NetworkVideoTransmitter tds:Device</wsdd:Types>\n"
+    "<wsdd:Scopes>onvif://www.onvif.org/type/video_encoder"
+    " onvif://www.onvif.org/name/%E5%89%8D%E9%97%A8%E6%91%84%E5%83%8F%E6%9C%BA\n"
+    " onvif://www.onvif.org/hardware/IPC-3MP"
+    " onvif://www.onvif.org/location/country/china</wsdd:Scopes>\n"
+    "<wsdd:XAddrs>http://[fe80::1]/onvif/device_service"
+    " http://192.0.2.20/onvif/device_service</wsdd:XAddrs>\n"
+    "<wsdd:MetadataVersion>10</wsdd:MetadataVersion>\n"
+    "<tds:VendorExtension><tds:Anything>ignored</tds:Anything></tds:VendorExtension>\n"
+    "</wsdd:ProbeMatch></wsdd:ProbeMatches></SOAP-ENV:Body></SOAP-ENV:Envelope>";
 
 // The same content with default namespaces, short prefixes declared late, and two matches.
-const QByteArray kDefaultNsMatches = R"(<Envelope xmlns="http://www.w3.org/2003/05/soap-envelope">
-<Header><MessageID xmlns="http://schemas.xmlsoap.org/ws/2004/08/addressing">uuid:m2</MessageID>
-<x:RelatesTo xmlns:x="http://schemas.xmlsoap.org/ws/2004/08/addressing">uuid:probe-1</x:RelatesTo></Header>
-<Body><ProbeMatches xmlns="http://schemas.xmlsoap.org/ws/2005/04/discovery">
-<ProbeMatch><EndpointReference xmlns="http://schemas.xmlsoap.org/ws/2004/08/addressing"><Address>urn:uuid:cam-a</Address></EndpointReference>
-<Types xmlns:n="http://www.onvif.org/ver10/network/wsdl">n:NetworkVideoTransmitter</Types>
-<XAddrs>http://192.0.2.21:8080/onvif/device_service</XAddrs><MetadataVersion>1</MetadataVersion></ProbeMatch>
-<ProbeMatch><a:EndpointReference xmlns:a="http://schemas.xmlsoap.org/ws/2004/08/addressing"><a:Address>urn:uuid:cam-b</a:Address></a:EndpointReference>
-<Types xmlns="http://www.onvif.org/ver10/device/wsdl">Device</Types></ProbeMatch>
-</ProbeMatches></Body></Envelope>)";
+const QByteArray kDefaultNsMatches =
+    "<Envelope xmlns='http://www.w3.org/2003/05/soap-envelope'>\n"
+    "<Header><MessageID xmlns='http://schemas.xmlsoap.org/ws/2004/08/addressing'>uuid:m2</MessageID>\n"
+    "<x:RelatesTo xmlns:x='http://schemas.xmlsoap.org/ws/2004/08/addressing'>uuid:probe-1"
+    "</x:RelatesTo></Header>\n"
+    "<Body><ProbeMatches xmlns='http://schemas.xmlsoap.org/ws/2005/04/discovery'>\n"
+    "<ProbeMatch><EndpointReference xmlns='http://schemas.xmlsoap.org/ws/2004/08/addressing'>"
+    "<Address>urn:uuid:cam-a</Address></EndpointReference>\n"
+    "<Types xmlns:n='http://www.onvif.org/ver10/network/wsdl'>n:NetworkVideoTransmitter</Types>\n"
+    "<XAddrs>http://192.0.2.21:8080/onvif/device_service</XAddrs>"
+    "<MetadataVersion>1</MetadataVersion></ProbeMatch>\n"
+    "<ProbeMatch><a:EndpointReference xmlns:a='http://schemas.xmlsoap.org/ws/2004/08/addressing'>"
+    "<a:Address>urn:uuid:cam-b</a:Address></a:EndpointReference>\n"
+    "<Types xmlns='http://www.onvif.org/ver10/device/wsdl'>Device</Types></ProbeMatch>\n"
+    "</ProbeMatches></Body></Envelope>";
 
 // The familiar prefixes bound to other namespaces: neither type is a camera's.
-const QByteArray kLookalikePrefixes = R"(<s:Envelope xmlns:s="http://www.w3.org/2003/05/soap-envelope"
- xmlns:a="http://schemas.xmlsoap.org/ws/2004/08/addressing" xmlns:d="http://schemas.xmlsoap.org/ws/2005/04/discovery"
- xmlns:dn="http://schemas.example.com/not-onvif" xmlns:tds="http://www.onvif.org/ver20/device/wsdl">
-<s:Body><d:Hello><a:EndpointReference><a:Address>urn:uuid:printer</a:Address></a:EndpointReference>
-<d:Types>dn:NetworkVideoTransmitter tds:Device undeclared:Device</d:Types><d:MetadataVersion>x</d:MetadataVersion></d:Hello></s:Body></s:Envelope>)";
+const QByteArray kLookalikePrefixes =
+    "<s:Envelope xmlns:s='http://www.w3.org/2003/05/soap-envelope'\n"
+    " xmlns:a='http://schemas.xmlsoap.org/ws/2004/08/addressing'"
+    " xmlns:d='http://schemas.xmlsoap.org/ws/2005/04/discovery'\n"
+    " xmlns:dn='http://schemas.example.com/not-onvif'"
+    " xmlns:tds='http://www.onvif.org/ver20/device/wsdl'>\n"
+    "<s:Body><d:Hello><a:EndpointReference><a:Address>urn:uuid:printer</a:Address>"
+    "</a:EndpointReference>\n"
+    "<d:Types>dn:NetworkVideoTransmitter tds:Device undeclared:Device</d:Types>"
+    "<d:MetadataVersion>x</d:MetadataVersion></d:Hello></s:Body></s:Envelope>";
 
 // A Windows-style host announcing itself: a Hello of other types.
-const QByteArray kHostHello = R"(<?xml version="1.0" encoding="utf-8"?>
-<soap:Envelope xmlns:soap="http://www.w3.org/2003/05/soap-envelope" xmlns:wsa="http://schemas.xmlsoap.org/ws/2004/08/addressing"
- xmlns:wsd="http://schemas.xmlsoap.org/ws/2005/04/discovery" xmlns:wsdp="http://schemas.xmlsoap.org/ws/2006/02/devprof"
- xmlns:pub="http://schemas.microsoft.com/windows/pub/2005/07"><soap:Header>
-<wsa:To>urn:schemas-xmlsoap-org:ws:2005:04:discovery</wsa:To>
-<wsa:Action>http://schemas.xmlsoap.org/ws/2005/04/discovery/Hello</wsa:Action>
-<wsa:MessageID>urn:uuid:host-hello</wsa:MessageID></soap:Header>
-<soap:Body><wsd:Hello><wsa:EndpointReference><wsa:Address>urn:uuid:host</wsa:Address></wsa:EndpointReference>
-<wsd:Types>wsdp:Device pub:Computer</wsd:Types><wsd:XAddrs>http://192.0.2.30:5357/host</wsd:XAddrs>
-<wsd:MetadataVersion>1</wsd:MetadataVersion></wsd:Hello></soap:Body></soap:Envelope>)";
+const QByteArray kHostHello =
+    "<?xml version='1.0' encoding='utf-8'?>\n"
+    "<soap:Envelope xmlns:soap='http://www.w3.org/2003/05/soap-envelope'"
+    " xmlns:wsa='http://schemas.xmlsoap.org/ws/2004/08/addressing'\n"
+    " xmlns:wsd='http://schemas.xmlsoap.org/ws/2005/04/discovery'"
+    " xmlns:wsdp='http://schemas.xmlsoap.org/ws/2006/02/devprof'\n"
+    " xmlns:pub='http://schemas.microsoft.com/windows/pub/2005/07'><soap:Header>\n"
+    "<wsa:To>urn:schemas-xmlsoap-org:ws:2005:04:discovery</wsa:To>\n"
+    "<wsa:Action>http://schemas.xmlsoap.org/ws/2005/04/discovery/Hello</wsa:Action>\n"
+    "<wsa:MessageID>urn:uuid:host-hello</wsa:MessageID></soap:Header>\n"
+    "<soap:Body><wsd:Hello><wsa:EndpointReference><wsa:Address>urn:uuid:host</wsa:Address>"
+    "</wsa:EndpointReference>\n"
+    "<wsd:Types>wsdp:Device pub:Computer</wsd:Types>"
+    "<wsd:XAddrs>http://192.0.2.30:5357/host</wsd:XAddrs>\n"
+    "<wsd:MetadataVersion>1</wsd:MetadataVersion></wsd:Hello></soap:Body></soap:Envelope>";
 
-const QByteArray kBye = R"(<e:Envelope xmlns:e="http://www.w3.org/2003/05/soap-envelope"
- xmlns:w="http://schemas.xmlsoap.org/ws/2004/08/addressing" xmlns:q="http://schemas.xmlsoap.org/ws/2005/04/discovery">
-<e:Header><w:MessageID>urn:uuid:bye-1</w:MessageID></e:Header>
-<e:Body><q:Bye><w:EndpointReference><w:Address>urn:uuid:2419d68a-2dd2-21b2-a205-ec2a1b2c3d4e</w:Address></w:EndpointReference></q:Bye></e:Body></e:Envelope>)";
+const QByteArray kBye =
+    "<e:Envelope xmlns:e='http://www.w3.org/2003/05/soap-envelope'\n"
+    " xmlns:w='http://schemas.xmlsoap.org/ws/2004/08/addressing'"
+    " xmlns:q='http://schemas.xmlsoap.org/ws/2005/04/discovery'>\n"
+    "<e:Header><w:MessageID>urn:uuid:bye-1</w:MessageID></e:Header>\n"
+    "<e:Body><q:Bye><w:EndpointReference>"
+    "<w:Address>urn:uuid:2419d68a-2dd2-21b2-a205-ec2a1b2c3d4e</w:Address></w:EndpointReference>"
+    "</q:Bye></e:Body></e:Envelope>";
 
-const QByteArray kResolve = R"(<s:Envelope xmlns:s="http://www.w3.org/2003/05/soap-envelope"><s:Body>
-<d:Resolve xmlns:d="http://schemas.xmlsoap.org/ws/2005/04/discovery"/></s:Body></s:Envelope>)";
-const QByteArray kLaterHello = R"(<s:Envelope xmlns:s="http://www.w3.org/2003/05/soap-envelope"><s:Body>
-<d:Hello xmlns:d="http://docs.oasis-open.org/ws-dd/ns/discovery/2009/01"/></s:Body></s:Envelope>)";
+const QByteArray kResolve =
+    "<s:Envelope xmlns:s='http://www.w3.org/2003/05/soap-envelope'><s:Body>\n"
+    "<d:Resolve xmlns:d='http://schemas.xmlsoap.org/ws/2005/04/discovery'/></s:Body></s:Envelope>";
+const QByteArray kLaterHello =
+    "<s:Envelope xmlns:s='http://www.w3.org/2003/05/soap-envelope'><s:Body>\n"
+    "<d:Hello xmlns:d='http://docs.oasis-open.org/ws-dd/ns/discovery/2009/01'/></s:Body></s:Envelope>";
 
 // Documents no datagram reader may accept: entities, document types, wrong envelopes.
 const std::pair<const char *, QByteArray> kRefused[] = {
-    {"entity expansion", R"(<?xml version="1.0"?>
-<!DOCTYPE s:Envelope [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;"><!ENTITY c "&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;">]>
-<s:Envelope xmlns:s="http://www.w3.org/2003/05/soap-envelope"><s:Body>&c;</s:Body></s:Envelope>)"},
+    {"entity expansion",
+     "<?xml version='1.0'?>\n"
+     "<!DOCTYPE s:Envelope [<!ENTITY a 'aaaaaaaaaa'><!ENTITY b '&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;'>"
+     "<!ENTITY c '&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;'>]>\n"
+     "<s:Envelope xmlns:s='http://www.w3.org/2003/05/soap-envelope'><s:Body>&c;</s:Body></s:Envelope>"},
     {"document type without entities",
-     R"(<!DOCTYPE Envelope><s:Envelope xmlns:s="http://www.w3.org/2003/05/soap-envelope"><s:Body/></s:Envelope>)"},
-    {"external entity", R"(<!DOCTYPE x [<!ENTITY e SYSTEM "file:///etc/passwd">]>
-<s:Envelope xmlns:s="http://www.w3.org/2003/05/soap-envelope"><s:Body>&e;</s:Body></s:Envelope>)"},
+     "<!DOCTYPE Envelope><s:Envelope xmlns:s='http://www.w3.org/2003/05/soap-envelope'><s:Body/>"
+     "</s:Envelope>"},
+    {"external entity",
+     "<!DOCTYPE x [<!ENTITY e SYSTEM 'file:///etc/passwd'>]>\n"
+     "<s:Envelope xmlns:s='http://www.w3.org/2003/05/soap-envelope'><s:Body>&e;</s:Body></s:Envelope>"},
     {"undeclared entity",
-     R"(<s:Envelope xmlns:s="http://www.w3.org/2003/05/soap-envelope"><s:Body>&e;</s:Body></s:Envelope>)"},
+     "<s:Envelope xmlns:s='http://www.w3.org/2003/05/soap-envelope'><s:Body>&e;</s:Body></s:Envelope>"},
     {"SOAP 1.1 envelope",
-     R"(<s:Envelope xmlns:s="http://schemas.xmlsoap.org/soap/envelope/"><s:Body/></s:Envelope>)"},
+     "<s:Envelope xmlns:s='http://schemas.xmlsoap.org/soap/envelope/'><s:Body/></s:Envelope>"},
     {"envelope without body",
-     R"(<s:Envelope xmlns:s="http://www.w3.org/2003/05/soap-envelope"><s:Header/></s:Envelope>)"},
+     "<s:Envelope xmlns:s='http://www.w3.org/2003/05/soap-envelope'><s:Header/></s:Envelope>"},
 };
 
 // A ProbeMatches exactly size bytes long (padded with a comment).
@@ -112,7 +143,6 @@ QByteArray nested(int levels)
 }
 
 } // namespace
-#endif
 
 class TestWsdCodec : public QObject
 {
@@ -215,6 +245,8 @@ private Q_SLOTS:
     QTest::newRow("one byte over the cap") << matchesOfSize(WsdCodec::kMaxDatagram + 1);
     for (const auto &[name, datagram] : kRefused)
       QTest::newRow(name) << datagram;
+    QTest::newRow("one level past the depth cap") << nested(WsdCodec::kMaxDepth - 1);
+    QTest::newRow("nested very deep") << nested(100000);
     QTest::newRow("second document element")
         << QByteArray(kBye + "<e:Envelope xmlns:e=\"http://www.w3.org/2003/05/soap-envelope\"/>");
   }
