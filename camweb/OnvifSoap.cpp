@@ -11,9 +11,9 @@ namespace OnvifSoap {
 
 namespace {
 
-constexpr QLatin1StringView kDevice(kDeviceNs);
-constexpr QLatin1StringView kSchema(kSchemaNs);
-constexpr QLatin1StringView kEnvelope(SoapXml::kEnvelopeNs);
+const QLatin1StringView kDevice(kDeviceNs);
+const QLatin1StringView kSchema(kSchemaNs);
+const QLatin1StringView kEnvelope(SoapXml::kEnvelopeNs);
 
 QString unfitText()
 {

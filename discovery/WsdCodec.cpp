@@ -10,8 +10,8 @@ namespace WsdCodec {
 
 namespace {
 
-constexpr QLatin1StringView kAddressing(kAddressingNs);
-constexpr QLatin1StringView kDiscovery(kDiscoveryNs);
+const QLatin1StringView kAddressing(kAddressingNs);
+const QLatin1StringView kDiscovery(kDiscoveryNs);
 
 // Close enough to an XML NCName for the names we write: a letter or "_" first, then letters,
 // digits, "_", "-" and ".".
