@@ -133,6 +133,107 @@
     </message>
 </context>
 <context>
+    <name>SoapXml</name>
+    <message>
+        <source>the message is larger than %1 bytes</source>
+        <translation>消息大于 %1 字节</translation>
+    </message>
+    <message>
+        <source>document type declarations are not accepted</source>
+        <translation>不接受文档类型声明</translation>
+    </message>
+    <message>
+        <source>entity references are not accepted</source>
+        <translation>不接受实体引用</translation>
+    </message>
+    <message>
+        <source>the elements nest deeper than %1 levels</source>
+        <translation>元素嵌套超过 %1 层</translation>
+    </message>
+    <message>
+        <source>the message holds no XML document</source>
+        <translation>消息中没有XML文档</translation>
+    </message>
+    <message>
+        <source>the message is not well-formed XML (line %1: %2)</source>
+        <translation>消息不是格式正确的XML (第 %1 行: %2)</translation>
+    </message>
+    <message>
+        <source>the message is not a SOAP 1.2 envelope</source>
+        <translation>消息不是SOAP 1.2信封</translation>
+    </message>
+    <message>
+        <source>the SOAP envelope has no body</source>
+        <translation>SOAP信封没有正文</translation>
+    </message>
+</context>
+<context>
+    <name>OnvifSoap</name>
+    <message>
+        <source>a value for the camera holds characters XML cannot carry; nothing was sent</source>
+        <translation>发给摄像机的值包含XML无法表示的字符; 什么都没有发送</translation>
+    </message>
+    <message>
+        <source>not an IPv4 address: %1</source>
+        <translation>不是IPv4地址: %1</translation>
+    </message>
+    <message>
+        <source>port 0 cannot be set</source>
+        <translation>不能设置端口0</translation>
+    </message>
+    <message>
+        <source>unknown network protocol: %1</source>
+        <translation>未知的网络协议: %1</translation>
+    </message>
+    <message>
+        <source>the network interface has no token</source>
+        <translation>网络接口没有标识</translation>
+    </message>
+    <message>
+        <source>the prefix length %1 is not between 1 and 32</source>
+        <translation>前缀长度 %1 不在1到32之间</translation>
+    </message>
+    <message>
+        <source>the time for the account token is not valid</source>
+        <translation>账号令牌的时间无效</translation>
+    </message>
+    <message>
+        <source>the camera answered with a fault: %1</source>
+        <translation>摄像机回答了错误: %1</translation>
+    </message>
+    <message>
+        <source>the camera's reply is not an answer to %1</source>
+        <translation>摄像机的回答不是对 %1 的回答</translation>
+    </message>
+    <message>
+        <source>the camera reported no UTC time</source>
+        <translation>摄像机没有报告UTC时间</translation>
+    </message>
+    <message>
+        <source>the camera's time is not a valid date and time</source>
+        <translation>摄像机的时间不是有效的日期和时间</translation>
+    </message>
+</context>
+<context>
+    <name>HttpDigest</name>
+    <message>
+        <source>the camera's login challenge is malformed</source>
+        <translation>摄像机的登录质询格式错误</translation>
+    </message>
+    <message>
+        <source>the camera's Digest login is not MD5 with qop=auth</source>
+        <translation>摄像机的Digest登录不是MD5和qop=auth</translation>
+    </message>
+    <message>
+        <source>the camera asks for no Digest login</source>
+        <translation>摄像机没有要求Digest登录</translation>
+    </message>
+    <message>
+        <source>the user name, password or request cannot be written in a Digest header</source>
+        <translation>用户名、密码或请求无法写入Digest头</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAuthInput</name>
     <message>
         <source>Konto:</source>

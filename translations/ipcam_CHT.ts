@@ -133,6 +133,107 @@
     </message>
 </context>
 <context>
+    <name>SoapXml</name>
+    <message>
+        <source>the message is larger than %1 bytes</source>
+        <translation>消息大於 %1 位元組</translation>
+    </message>
+    <message>
+        <source>document type declarations are not accepted</source>
+        <translation>不接受文件類型聲明</translation>
+    </message>
+    <message>
+        <source>entity references are not accepted</source>
+        <translation>不接受實體引用</translation>
+    </message>
+    <message>
+        <source>the elements nest deeper than %1 levels</source>
+        <translation>元素嵌套超過 %1 層</translation>
+    </message>
+    <message>
+        <source>the message holds no XML document</source>
+        <translation>消息中沒有XML文件</translation>
+    </message>
+    <message>
+        <source>the message is not well-formed XML (line %1: %2)</source>
+        <translation>消息不是格式正確的XML (第 %1 行: %2)</translation>
+    </message>
+    <message>
+        <source>the message is not a SOAP 1.2 envelope</source>
+        <translation>消息不是SOAP 1.2信封</translation>
+    </message>
+    <message>
+        <source>the SOAP envelope has no body</source>
+        <translation>SOAP信封沒有正文</translation>
+    </message>
+</context>
+<context>
+    <name>OnvifSoap</name>
+    <message>
+        <source>a value for the camera holds characters XML cannot carry; nothing was sent</source>
+        <translation>發給攝像機的值包含XML無法表示的字符; 什麼都沒有發送</translation>
+    </message>
+    <message>
+        <source>not an IPv4 address: %1</source>
+        <translation>不是IPv4地址: %1</translation>
+    </message>
+    <message>
+        <source>port 0 cannot be set</source>
+        <translation>不能設置端口0</translation>
+    </message>
+    <message>
+        <source>unknown network protocol: %1</source>
+        <translation>未知的網絡協議: %1</translation>
+    </message>
+    <message>
+        <source>the network interface has no token</source>
+        <translation>網絡接口沒有標識</translation>
+    </message>
+    <message>
+        <source>the prefix length %1 is not between 1 and 32</source>
+        <translation>前綴長度 %1 不在1到32之間</translation>
+    </message>
+    <message>
+        <source>the time for the account token is not valid</source>
+        <translation>帳號令牌的時間無效</translation>
+    </message>
+    <message>
+        <source>the camera answered with a fault: %1</source>
+        <translation>攝像機回答了錯誤: %1</translation>
+    </message>
+    <message>
+        <source>the camera's reply is not an answer to %1</source>
+        <translation>攝像機的回答不是對 %1 的回答</translation>
+    </message>
+    <message>
+        <source>the camera reported no UTC time</source>
+        <translation>攝像機沒有報告UTC時間</translation>
+    </message>
+    <message>
+        <source>the camera's time is not a valid date and time</source>
+        <translation>攝像機的時間不是有效的日期和時間</translation>
+    </message>
+</context>
+<context>
+    <name>HttpDigest</name>
+    <message>
+        <source>the camera's login challenge is malformed</source>
+        <translation>攝像機的登錄質詢格式錯誤</translation>
+    </message>
+    <message>
+        <source>the camera's Digest login is not MD5 with qop=auth</source>
+        <translation>攝像機的Digest登錄不是MD5和qop=auth</translation>
+    </message>
+    <message>
+        <source>the camera asks for no Digest login</source>
+        <translation>攝像機沒有要求Digest登錄</translation>
+    </message>
+    <message>
+        <source>the user name, password or request cannot be written in a Digest header</source>
+        <translation>用戶名、密碼或請求無法寫入Digest頭</translation>
+    </message>
+</context>
+<context>
     <name>TfrmDevFinder</name>
     <message>
         <source>查找器</source>

@@ -133,6 +133,107 @@
     </message>
 </context>
 <context>
+    <name>SoapXml</name>
+    <message>
+        <source>the message is larger than %1 bytes</source>
+        <translation>메시지가 %1바이트보다 큽니다</translation>
+    </message>
+    <message>
+        <source>document type declarations are not accepted</source>
+        <translation>문서 형식 선언은 허용되지 않습니다</translation>
+    </message>
+    <message>
+        <source>entity references are not accepted</source>
+        <translation>엔터티 참조는 허용되지 않습니다</translation>
+    </message>
+    <message>
+        <source>the elements nest deeper than %1 levels</source>
+        <translation>요소가 %1단계보다 깊게 중첩되어 있습니다</translation>
+    </message>
+    <message>
+        <source>the message holds no XML document</source>
+        <translation>메시지에 XML 문서가 없습니다</translation>
+    </message>
+    <message>
+        <source>the message is not well-formed XML (line %1: %2)</source>
+        <translation>메시지가 올바른 XML이 아닙니다(%1행: %2)</translation>
+    </message>
+    <message>
+        <source>the message is not a SOAP 1.2 envelope</source>
+        <translation>메시지가 SOAP 1.2 봉투가 아닙니다</translation>
+    </message>
+    <message>
+        <source>the SOAP envelope has no body</source>
+        <translation>SOAP 봉투에 본문이 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>OnvifSoap</name>
+    <message>
+        <source>a value for the camera holds characters XML cannot carry; nothing was sent</source>
+        <translation>카메라에 보낼 값에 XML로 표현할 수 없는 문자가 있습니다. 아무것도 보내지 않았습니다</translation>
+    </message>
+    <message>
+        <source>not an IPv4 address: %1</source>
+        <translation>IPv4 주소가 아닙니다: %1</translation>
+    </message>
+    <message>
+        <source>port 0 cannot be set</source>
+        <translation>포트 0은 설정할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>unknown network protocol: %1</source>
+        <translation>알 수 없는 네트워크 프로토콜: %1</translation>
+    </message>
+    <message>
+        <source>the network interface has no token</source>
+        <translation>네트워크 인터페이스에 식별자가 없습니다</translation>
+    </message>
+    <message>
+        <source>the prefix length %1 is not between 1 and 32</source>
+        <translation>접두사 길이 %1이(가) 1에서 32 사이가 아닙니다</translation>
+    </message>
+    <message>
+        <source>the time for the account token is not valid</source>
+        <translation>계정 토큰의 시간이 올바르지 않습니다</translation>
+    </message>
+    <message>
+        <source>the camera answered with a fault: %1</source>
+        <translation>카메라가 오류로 응답했습니다: %1</translation>
+    </message>
+    <message>
+        <source>the camera's reply is not an answer to %1</source>
+        <translation>카메라의 응답이 %1에 대한 응답이 아닙니다</translation>
+    </message>
+    <message>
+        <source>the camera reported no UTC time</source>
+        <translation>카메라가 UTC 시간을 알려 주지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the camera's time is not a valid date and time</source>
+        <translation>카메라의 시간이 올바른 날짜와 시간이 아닙니다</translation>
+    </message>
+</context>
+<context>
+    <name>HttpDigest</name>
+    <message>
+        <source>the camera's login challenge is malformed</source>
+        <translation>카메라의 로그인 요청 형식이 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>the camera's Digest login is not MD5 with qop=auth</source>
+        <translation>카메라의 Digest 로그인이 MD5 및 qop=auth 방식이 아닙니다</translation>
+    </message>
+    <message>
+        <source>the camera asks for no Digest login</source>
+        <translation>카메라가 Digest 로그인을 요구하지 않습니다</translation>
+    </message>
+    <message>
+        <source>the user name, password or request cannot be written in a Digest header</source>
+        <translation>사용자 이름, 비밀번호 또는 요청을 Digest 헤더에 쓸 수 없습니다</translation>
+    </message>
+</context>
+<context>
     <name>TfrmDevFinder</name>
     <message>
         <source>查找器</source>

@@ -61,3 +61,51 @@ for src, chs, cht, ko in [
     ("cancelled", "已取消", "已取消", "취소됨"),
 ]:
     e(W, src, chs, cht, ko)
+
+X = "SoapXml"
+for src, chs, cht, ko in [
+    ("the message is larger than %1 bytes", "消息大于 %1 字节", "消息大於 %1 位元組", "메시지가 %1바이트보다 큽니다"),
+    ("document type declarations are not accepted", "不接受文档类型声明", "不接受文件類型聲明", "문서 형식 선언은 허용되지 않습니다"),
+    ("entity references are not accepted", "不接受实体引用", "不接受實體引用", "엔터티 참조는 허용되지 않습니다"),
+    ("the elements nest deeper than %1 levels", "元素嵌套超过 %1 层", "元素嵌套超過 %1 層", "요소가 %1단계보다 깊게 중첩되어 있습니다"),
+    ("the message holds no XML document", "消息中没有XML文档", "消息中沒有XML文件", "메시지에 XML 문서가 없습니다"),
+    ("the message is not well-formed XML (line %1: %2)", "消息不是格式正确的XML (第 %1 行: %2)",
+     "消息不是格式正確的XML (第 %1 行: %2)", "메시지가 올바른 XML이 아닙니다(%1행: %2)"),
+    ("the message is not a SOAP 1.2 envelope", "消息不是SOAP 1.2信封", "消息不是SOAP 1.2信封", "메시지가 SOAP 1.2 봉투가 아닙니다"),
+    ("the SOAP envelope has no body", "SOAP信封没有正文", "SOAP信封沒有正文", "SOAP 봉투에 본문이 없습니다"),
+]:
+    e(X, src, chs, cht, ko)
+
+O = "OnvifSoap"
+for src, chs, cht, ko in [
+    ("a value for the camera holds characters XML cannot carry; nothing was sent",
+     "发给摄像机的值包含XML无法表示的字符; 什么都没有发送", "發給攝像機的值包含XML無法表示的字符; 什麼都沒有發送",
+     "카메라에 보낼 값에 XML로 표현할 수 없는 문자가 있습니다. 아무것도 보내지 않았습니다"),
+    ("not an IPv4 address: %1", "不是IPv4地址: %1", "不是IPv4地址: %1", "IPv4 주소가 아닙니다: %1"),
+    ("port 0 cannot be set", "不能设置端口0", "不能設置端口0", "포트 0은 설정할 수 없습니다"),
+    ("unknown network protocol: %1", "未知的网络协议: %1", "未知的網絡協議: %1", "알 수 없는 네트워크 프로토콜: %1"),
+    ("the network interface has no token", "网络接口没有标识", "網絡接口沒有標識", "네트워크 인터페이스에 식별자가 없습니다"),
+    ("the prefix length %1 is not between 1 and 32", "前缀长度 %1 不在1到32之间", "前綴長度 %1 不在1到32之間",
+     "접두사 길이 %1이(가) 1에서 32 사이가 아닙니다"),
+    ("the time for the account token is not valid", "账号令牌的时间无效", "帳號令牌的時間無效", "계정 토큰의 시간이 올바르지 않습니다"),
+    ("the camera answered with a fault: %1", "摄像机回答了错误: %1", "攝像機回答了錯誤: %1", "카메라가 오류로 응답했습니다: %1"),
+    ("the camera's reply is not an answer to %1", "摄像机的回答不是对 %1 的回答", "攝像機的回答不是對 %1 的回答",
+     "카메라의 응답이 %1에 대한 응답이 아닙니다"),
+    ("the camera reported no UTC time", "摄像机没有报告UTC时间", "攝像機沒有報告UTC時間", "카메라가 UTC 시간을 알려 주지 않았습니다"),
+    ("the camera's time is not a valid date and time", "摄像机的时间不是有效的日期和时间", "攝像機的時間不是有效的日期和時間",
+     "카메라의 시간이 올바른 날짜와 시간이 아닙니다"),
+]:
+    e(O, src, chs, cht, ko)
+
+D = "HttpDigest"
+for src, chs, cht, ko in [
+    ("the camera's login challenge is malformed", "摄像机的登录质询格式错误", "攝像機的登錄質詢格式錯誤",
+     "카메라의 로그인 요청 형식이 잘못되었습니다"),
+    ("the camera's Digest login is not MD5 with qop=auth", "摄像机的Digest登录不是MD5和qop=auth",
+     "攝像機的Digest登錄不是MD5和qop=auth", "카메라의 Digest 로그인이 MD5 및 qop=auth 방식이 아닙니다"),
+    ("the camera asks for no Digest login", "摄像机没有要求Digest登录", "攝像機沒有要求Digest登錄",
+     "카메라가 Digest 로그인을 요구하지 않습니다"),
+    ("the user name, password or request cannot be written in a Digest header", "用户名、密码或请求无法写入Digest头",
+     "用戶名、密碼或請求無法寫入Digest頭", "사용자 이름, 비밀번호 또는 요청을 Digest 헤더에 쓸 수 없습니다"),
+]:
+    e(D, src, chs, cht, ko)
