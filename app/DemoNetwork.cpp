@@ -80,6 +80,7 @@ bool DemoNetwork::start(QString *error)
   config.k5Group = QStringLiteral("127.0.0.1");
   m_k5ReplyPort = freePort();
   m_w4ReplyPort = freePort();
+  m_onvifPort = freePort(); // until the simulator plays standard cameras, probes find nobody here
   config.k5ReplyPort = m_k5ReplyPort;
   config.w4ReplyPort = m_w4ReplyPort;
   m_sim = std::make_unique<Simulator>(config);
@@ -104,6 +105,9 @@ AppConfig DemoNetwork::redirect(AppConfig config) const
   DiscoveryEndpoints &e = config.endpoints;
   e.broadcastAddress = QStringLiteral("127.0.0.1");
   e.k5Group = QStringLiteral("127.0.0.1");
+  e.onvifGroup = QStringLiteral("127.0.0.1");
+  e.onvifPort = m_onvifPort;
+  e.onvifListenPort = 0;
   e.k9RemotePort = m_sim->port(SimFamily::K9);
   e.wRemotePort = m_sim->port(SimFamily::W);
   e.k5GroupPort = m_sim->port(SimFamily::K5);

@@ -69,5 +69,9 @@ AppConfig AppConfig::Load(const SettingsStore &store)
   overlayPort(store, g + u"W4SendPort", e.w4SendPort);
   overlayPort(store, g + u"W4ReceivePort", e.w4ReceivePort);
   overlayPort(store, g + u"W4RemotePort", e.w4RemotePort);
+  overlayIPv4(store, g + u"OnvifGroup", e.onvifGroup);
+  overlayPort(store, g + u"OnvifPort", e.onvifPort);
+  overlayPort(store, g + u"OnvifListenPort", e.onvifListenPort);
+  overlayPort(store, g + u"OnvifLocalPort", e.onvifLocalPort);
   return c;
 }

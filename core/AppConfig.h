@@ -28,6 +28,12 @@ struct DiscoveryEndpoints
   std::uint16_t w4SendPort = 10112;
   std::uint16_t w4ReceivePort = 9999;
   std::uint16_t w4RemotePort = 10000;
+  // Standard cameras: probes go to the group at onvifPort and their matches come back to
+  // onvifLocalPort (0: any free port); announcements are heard in the group at onvifListenPort.
+  QString onvifGroup = QStringLiteral("239.255.255.250");
+  std::uint16_t onvifPort = 3702;
+  std::uint16_t onvifListenPort = 3702;
+  std::uint16_t onvifLocalPort = 0;
 };
 
 // The values this program supplies itself (not the two user settings "Language" and "Mode"),

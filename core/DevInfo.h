@@ -3,6 +3,9 @@
 #include <QByteArray>
 
 #include <cstdint>
+#include <memory>
+
+class FamilyData;
 
 // The device record: one per list row, copied by value. Texts are 8-bit texts in the
 // configured code page (see AnsiCodec). The field list is kept in one place so that the
@@ -57,6 +60,9 @@ struct TDevInfo
   // field, so it stays out of the field list: no wire format, export, JSON field walk or
   // compare set sees it, and a camera heard on two interfaces does not make its row change.
   int nIfIndex = 0;
+  // What the camera's family keeps beside these fields (see core/FamilyData.h); most have none.
+  // Outside the field list for the same reasons.
+  std::shared_ptr<const FamilyData> familyData;
 
   // Every text empty, every number zero.
   void Clear()

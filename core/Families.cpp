@@ -1,5 +1,7 @@
 #include "core/Families.h"
 
+#include "core/FamilyData.h"
+
 namespace {
 
 using F = DevField;
@@ -24,6 +26,9 @@ const FieldSet kK9CompareFinder{F::szName,     F::szVersion, F::Port,         F:
 
 const FieldSet kShortCompare{F::nVer, F::nDevType, F::szIP, F::Port, F::szSubMask, F::szGateway, F::szName};
 
+// What a search reply of a standard camera tells; the rest of its row is in its family data.
+const FieldSet kOnvifCompare{F::szIP, F::Port, F::szName};
+
 const FieldSet kWCompare{F::szIP,       F::szName,      F::Port,         F::nDevType, F::szSubMask,
                          F::szGateway,  F::szDnsServer, F::szDnsServer2, F::DataPort, F::IpAss,
                          F::szDDnsUser, F::szDDnsPwd,   F::szDDnsServer};
@@ -34,7 +39,7 @@ constexpr std::uint32_t kK8WizardCells =
 
 constexpr std::uint8_t kCloudOnly = UseBit(AccountUse::CloudId);
 
-const std::array<FamilyInfo, 5> kFamilies{{
+const std::array<FamilyInfo, 6> kFamilies{{
     {.nDevType = FamilyType::W,
      .code = "W",
      .caption = "W",
@@ -126,6 +131,24 @@ const std::array<FamilyInfo, 5> kFamilies{{
      .netTypeChoice = false,
      .emptyDnsAsBlank = true,
      .dhcpInChannelCount = false},
+    {.nDevType = FamilyType::ONVIF,
+     .code = "ONVIF",
+     .caption = "ONVIF",
+     .exportCode = "ONVIF",
+     .rowKey = kFamilyDataKey, // the endpoint reference
+     .compareFinder = kOnvifCompare,
+     .compareWizard = kOnvifCompare,
+     .parsedLifetime = 10,
+     .refreshLifetime = 10,
+     .newRowLifetime = 10,
+     .wizardUpdateCells = kAllWizardCells,
+     .setNeedsAccount = true,
+     .defaultPasswordUses = 0, // any maker's camera: the maker's default means nothing here
+     .relistAfterSet = false,
+     .setAnswerShown = false,
+     .netTypeChoice = true,
+     .emptyDnsAsBlank = false,
+     .dhcpInChannelCount = false},
 }};
 
 } // namespace
@@ -152,7 +175,17 @@ const FamilyInfo &Family(int nDevType)
 
 const QByteArray &RowKeyOf(const TDevInfo &rec, const FamilyInfo &family)
 {
+  static const QByteArray kNone;
+  if (family.rowKey == kFamilyDataKey)
+    return rec.familyData ? rec.familyData->key() : kNone;
   return family.rowKey == DevField::szMultiIP ? rec.szMultiIP : rec.szMac;
+}
+
+bool SameFamilyData(const TDevInfo &a, const TDevInfo &b)
+{
+  if (!a.familyData || !b.familyData)
+    return a.familyData == b.familyData;
+  return a.familyData == b.familyData || a.familyData->sameAs(*b.familyData);
 }
 
 QByteArray ExportCode(int nDevType)

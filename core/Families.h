@@ -15,7 +15,11 @@ constexpr int K9 = 3;
 constexpr int K5 = 6;
 constexpr int K8 = 7;
 constexpr int W4 = 8;
+constexpr int ONVIF = 9; // standard cameras of any maker (WS-Discovery and the ONVIF device service)
 } // namespace FamilyType
+
+// The row key of a family whose key is kept in the record's family data, not in a field.
+constexpr DevField kFamilyDataKey = DevField::Count;
 
 // Who asks the user for a camera's account. The prompt's password box starts with the
 // configured default device password only where the family's cameras are known to ship with it.
@@ -40,7 +44,7 @@ struct FamilyInfo
   const char *code;       // "K8"
   const char *caption;    // first list column, "N2" for K8
   const char *exportCode; // family text of the export file
-  DevField rowKey;        // the field that identifies a camera within its family
+  DevField rowKey;        // the field that identifies a camera within its family (or kFamilyDataKey)
 
   FieldSet compareFinder; // a reply differing in any of these rewrites the row (finder layout)
   FieldSet compareWizard; // the same for the wizard layout
@@ -69,7 +73,7 @@ inline bool PresetsDefaultPassword(const FamilyInfo &family, AccountUse use)
 
 constexpr std::uint32_t kAllWizardCells = 0x1FF; // cells 0..8
 
-// The five families in nDevType order.
+// The families in nDevType order.
 std::span<const FamilyInfo> AllFamilies();
 
 // nullptr for a number that is not a family.
@@ -78,6 +82,8 @@ const FamilyInfo &Family(int nDevType); // precondition: a family number
 
 // The row key of a record of the given family.
 const QByteArray &RowKeyOf(const TDevInfo &rec, const FamilyInfo &family);
+// Whether two records of one family carry the same family data (both none counts as same).
+bool SameFamilyData(const TDevInfo &a, const TDevInfo &b);
 
 // Export file family text: the family's own, the series code for a number that is no family.
 QByteArray ExportCode(int nDevType);

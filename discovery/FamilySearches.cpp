@@ -3,6 +3,7 @@
 #include "discovery/K5Family.h"
 #include "discovery/K8Family.h"
 #include "discovery/K9Family.h"
+#include "discovery/OnvifFamily.h"
 #include "discovery/W4Family.h"
 #include "discovery/WFamily.h"
 
@@ -14,5 +15,6 @@ std::vector<std::unique_ptr<FamilySearch>> MakeFamilySearches(const FamilyContex
   all.push_back(std::make_unique<K9Family>(context));
   all.push_back(std::make_unique<WFamily>(context));
   all.push_back(std::make_unique<W4Family>(context));
+  all.push_back(std::make_unique<OnvifFamily>(context));
   return all;
 }

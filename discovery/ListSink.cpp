@@ -46,7 +46,7 @@ void SinkReply(DeviceList &list, ListLayout layout, const TDevInfo &parsed, int 
   const int heardOn = interfaceIndex != 0 ? interfaceIndex : rec.nIfIndex;
   rec.nIfIndex = heardOn;
   const FieldSet compare = layout == ListLayout::Wizard ? family->compareWizard : family->compareFinder;
-  if (FieldsEqual(rec, parsed, compare))
+  if (FieldsEqual(rec, parsed, compare) && SameFamilyData(rec, parsed))
     return;
   rec = parsed; // the copy brings the parsed record's own lifetime
   rec.nIfIndex = heardOn;

@@ -234,6 +234,13 @@
     </message>
 </context>
 <context>
+    <name>OnvifFamily</name>
+    <message>
+        <source>standard cameras cannot be set from here yet</source>
+        <translation>暂时还不能在这里设置标准摄像机</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAuthInput</name>
     <message>
         <source>Konto:</source>

@@ -234,6 +234,13 @@
     </message>
 </context>
 <context>
+    <name>OnvifFamily</name>
+    <message>
+        <source>standard cameras cannot be set from here yet</source>
+        <translation>暫時還不能在這裡設置標準攝像機</translation>
+    </message>
+</context>
+<context>
     <name>TfrmDevFinder</name>
     <message>
         <source>查找器</source>

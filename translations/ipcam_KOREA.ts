@@ -234,6 +234,13 @@
     </message>
 </context>
 <context>
+    <name>OnvifFamily</name>
+    <message>
+        <source>standard cameras cannot be set from here yet</source>
+        <translation>표준 카메라는 아직 여기에서 설정할 수 없습니다</translation>
+    </message>
+</context>
+<context>
     <name>TfrmDevFinder</name>
     <message>
         <source>查找器</source>

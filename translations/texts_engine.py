@@ -109,3 +109,6 @@ for src, chs, cht, ko in [
      "用戶名、密碼或請求無法寫入Digest頭", "사용자 이름, 비밀번호 또는 요청을 Digest 헤더에 쓸 수 없습니다"),
 ]:
     e(D, src, chs, cht, ko)
+
+e("OnvifFamily", "standard cameras cannot be set from here yet", "暂时还不能在这里设置标准摄像机",
+  "暫時還不能在這裡設置標準攝像機", "표준 카메라는 아직 여기에서 설정할 수 없습니다")

@@ -1,6 +1,7 @@
 #include "core/DevInfo.h"
 #include "core/Families.h"
 #include "core/FieldMeaning.h"
+#include "core/OnvifData.h"
 
 #include <QTest>
 
@@ -111,11 +112,41 @@ private Q_SLOTS:
     QCOMPARE(RowKeyOf(rec, *f), keyIsMultiIP ? QByteArray("id") : QByteArray("mac"));
   }
 
+  // A standard camera is keyed by its endpoint reference, kept beside the record; a reply
+  // whose family data differs changes the row, an equal one does not.
+  void familyDataKeysTheRow()
+  {
+    const FamilyInfo &onvif = Family(FamilyType::ONVIF);
+    TDevInfo rec;
+    rec.nDevType = FamilyType::ONVIF;
+    rec.szMac = "mac";
+    QVERIFY(RowKeyOf(rec, onvif).isEmpty()); // no endpoint reference: no row
+    auto data = [](const QString &location) {
+      return std::make_shared<const OnvifData>(
+          OnvifData::Values{u"urn:uuid:1"_s, u"/onvif/device_service"_s, u"HC-1"_s, location, {}, 1});
+    };
+    rec.familyData = data(u"hall"_s);
+    QCOMPARE(RowKeyOf(rec, onvif), QByteArray("urn:uuid:1"));
+    TDevInfo same = rec;
+    same.familyData = data(u"hall"_s);
+    TDevInfo moved = rec;
+    moved.familyData = data(u"yard"_s);
+    QVERIFY(SameFamilyData(rec, same));
+    QVERIFY(!SameFamilyData(rec, moved));
+    QVERIFY(!SameFamilyData(rec, TDevInfo{}));
+    QVERIFY(SameFamilyData(TDevInfo{}, TDevInfo{}));
+  }
+
   void familiesAreDistinctAndOrdersComplete()
   {
-    QCOMPARE(AllFamilies().size(), std::size_t(5));
+    std::set<int> types;
+    for (const FamilyInfo &f : AllFamilies())
+      types.insert(f.nDevType);
+    QCOMPARE(types, (std::set<int>{FamilyType::W, FamilyType::K9, FamilyType::K5, FamilyType::K8,
+                                   FamilyType::W4, FamilyType::ONVIF}));
     QVERIFY(FindFamily(0) == nullptr);
     QVERIFY(FindFamily(4) == nullptr);
+    // The five of the windows' search order; a family without a place searches after them.
     const std::set<int> finder(kFinderSearchOrder.begin(), kFinderSearchOrder.end());
     const std::set<int> wizard(kWizardSearchOrder.begin(), kWizardSearchOrder.end());
     QCOMPARE(finder.size(), std::size_t(5));

@@ -39,9 +39,10 @@ class TestSetOperation : public QObject
         return;
       DiscoveryEndpoints &e = config.endpoints;
       e.broadcastAddress = u"127.0.0.1"_s;
-      e.k5Group = u"127.0.0.1"_s; // unicast stand-in: loopback carries no multicast
-      e.k8RemotePort = e.k9RemotePort = e.wRemotePort = e.w4RemotePort = e.k5GroupPort = camera.localPort();
-      e.k8LocalPort = e.k9LocalPort = e.wLocalPort = e.w4ReceivePort = e.k5SendPort = 0;
+      e.k5Group = e.onvifGroup = u"127.0.0.1"_s; // unicast stand-in: loopback carries no multicast
+      e.k8RemotePort = e.k9RemotePort = e.wRemotePort = e.w4RemotePort = e.k5GroupPort = e.onvifPort =
+          camera.localPort();
+      e.k8LocalPort = e.k9LocalPort = e.wLocalPort = e.w4ReceivePort = e.k5SendPort = e.onvifListenPort = 0;
       e.w4SendPort = freePort();
       config.w4ScrambleKey = kKey;
       config.setAnswerTimeoutMs = kAnswerMs;

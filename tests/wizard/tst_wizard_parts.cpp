@@ -197,9 +197,12 @@ private Q_SLOTS:
     QVERIFY(other.bind(QHostAddress::AnyIPv4, 0, QAbstractSocket::DontShareAddress));
     AppConfig config;
     DiscoveryEndpoints &e = config.endpoints;
-    e.broadcastAddress = e.k5Group = u"127.0.0.1"_s; // queries stay on loopback, sent to `other`
-    e.k8RemotePort = e.k5GroupPort = e.k9RemotePort = e.wRemotePort = e.w4RemotePort = other.localPort();
-    e.k8LocalPort = e.k5SendPort = e.k5ListenPort = e.wLocalPort = e.w4SendPort = e.w4ReceivePort = 0;
+    e.broadcastAddress = e.k5Group = e.onvifGroup =
+        u"127.0.0.1"_s; // queries stay on loopback, sent to `other`
+    e.k8RemotePort = e.k5GroupPort = e.k9RemotePort = e.wRemotePort = e.w4RemotePort = e.onvifPort =
+        other.localPort();
+    e.k8LocalPort = e.k5SendPort = e.k5ListenPort = e.wLocalPort = e.w4SendPort = e.w4ReceivePort =
+        e.onvifListenPort = 0;
     e.k9LocalPort = other.localPort();
     QTreeView view;
     WizardSearch search(config, &view);

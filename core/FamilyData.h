@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <memory>
+
+// What a family keeps about a camera beside the record's fields. The record's layout is the
+// cameras' own, so a family that needs more (a standard camera's endpoint reference and
+// service address) keeps it here. Never changed once made: copies of a record share it.
+class FamilyData
+{
+public:
+  explicit FamilyData(QByteArray key) : m_key(std::move(key)) {}
+  FamilyData(const FamilyData &) = delete;
+  FamilyData &operator=(const FamilyData &) = delete;
+  virtual ~FamilyData() = default;
+
+  // The camera's key within its family, for a family whose key no record field holds.
+  const QByteArray &key() const { return m_key; }
+  // Whether a reply carrying `other` leaves everything the row shows or acts on as it is.
+  virtual bool sameAs(const FamilyData &other) const = 0;
+
+private:
+  QByteArray m_key;
+};
