@@ -84,7 +84,7 @@ netns_pc "$E2E_CLI" search --seconds 8 --json >"$E2E_TMP/aged.json"
 e2e_check "silent W cameras left the list after their lifetime, K9 ones are still listed" \
   e2e_json "$E2E_TMP/aged.json" 'sorted(r["family"] for r in rows) == ["K9", "K9"]'
 
-# A PC with loopback only: the K5 group cannot be joined and no adapter is up. Both are said
+# A PC with loopback only: the K5 and ONVIF groups cannot be joined and no adapter is up. Both are said
 # in plain words, and the other families search all the same.
 netns_add_bare bare
 netns_exec bare "$E2E_CLI" search --seconds 1 >"$E2E_TMP/bare.out" 2>"$E2E_TMP/bare.err"
@@ -92,6 +92,8 @@ status=$?
 e2e_check "loopback only: the search still runs (exit 0)" test "$status" -eq 0
 e2e_check "loopback only: the K5 trouble is named" grep -q '^ipcam-cli: K5 cameras cannot be searched: ' "$E2E_TMP/bare.err"
 e2e_check "loopback only: the missing adapter is named" grep -q '^ipcam-cli: no network adapter' "$E2E_TMP/bare.err"
-e2e_check "loopback only: no other family complains" bash -c "[[ \$(wc -l <'$E2E_TMP/bare.err') -eq 2 ]]"
+e2e_check "loopback only: the standard cameras' group trouble is named" \
+  grep -q '^ipcam-cli: ONVIF cameras cannot be searched: ' "$E2E_TMP/bare.err"
+e2e_check "loopback only: no other family complains" bash -c "[[ \$(wc -l <'$E2E_TMP/bare.err') -eq 3 ]]"
 
 e2e_finish
