@@ -718,14 +718,17 @@ QByteArray Answer(OnvifCamera &camera, const QByteArray &head, const QByteArray 
         return log(SimEvent::Kind::Refused, httpReply(401, {}, challenge(camera, stale)), refused);
       }
       ways.append(u"HTTP Digest"_s);
+      account = u"HTTP Digest "_s + user;
     }
     if (auth != OnvifSetup::Auth::HttpDigest) {
-      if (const QString refused = checkUsernameToken(camera, header, &user); !refused.isEmpty()) {
-        account =
-            user.isEmpty() ? account : (ways + QStringList{u"WS-Security"_s}).join(u" and "_s) + u' ' + user;
+      QString tokenUser;
+      if (const QString refused = checkUsernameToken(camera, header, &tokenUser); !refused.isEmpty()) {
+        if (!tokenUser.isEmpty())
+          account = (ways + QStringList{u"WS-Security"_s}).join(u" and "_s) + u' ' + tokenUser;
         return fault(senderFault({u"ter:NotAuthorized"_s}, u"Sender not Authorized"_s, refused));
       }
       ways.append(u"WS-Security"_s);
+      user = tokenUser;
     }
     account = ways.join(u" and "_s) + u' ' + user;
   }
