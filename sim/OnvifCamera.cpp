@@ -76,6 +76,11 @@ QString OnvifCamera::serviceUrl() const
   return u"http://"_s + m_setup.ip + port + kServicePath;
 }
 
+QString OnvifCamera::mediaUrl() const
+{
+  return QString(serviceUrl()).replace(kServicePath, kMediaPath);
+}
+
 QStringList OnvifCamera::xaddrs() const
 {
   const QString port = m_setup.httpPort == 80 ? QString() : u":%1"_s.arg(m_setup.httpPort);

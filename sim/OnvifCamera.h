@@ -19,6 +19,7 @@ inline constexpr QLatin1StringView kDn{"http://www.onvif.org/ver10/network/wsdl"
 inline constexpr QLatin1StringView kTds{"http://www.onvif.org/ver10/device/wsdl"};
 inline constexpr QLatin1StringView kTt{"http://www.onvif.org/ver10/schema"};
 inline constexpr QLatin1StringView kTer{"http://www.onvif.org/ver10/error"};
+inline constexpr QLatin1StringView kTrt{"http://www.onvif.org/ver10/media/wsdl"};
 inline constexpr QLatin1StringView kWsse{
     "http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-secext-1.0.xsd"};
 inline constexpr QLatin1StringView kWsu{
@@ -41,13 +42,16 @@ class OnvifCamera : public SimCamera
 {
 public:
   static constexpr QLatin1StringView kServicePath{"/onvif/device_service"};
+  // A minimal media service (one profile), for clients that will not go on without one.
+  static constexpr QLatin1StringView kMediaPath{"/onvif/media_service"};
 
   explicit OnvifCamera(CameraSetup setup);
 
   // "urn:uuid:...": the key of its endpoint reference.
   QString endpointAddress() const;
-  // The device service URL on its IPv4 address and HTTP port.
+  // The device (media) service URL on its IPv4 address and HTTP port.
   QString serviceUrl() const;
+  QString mediaUrl() const;
   // The XAddrs it announces, as the config's choice orders them (the IPv4 URL always among them).
   QStringList xaddrs() const;
   // "dn:NetworkVideoTransmitter tds:Device" or one of the two.

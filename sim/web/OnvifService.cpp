@@ -147,8 +147,8 @@ QByteArray httpReply(int status, const QByteArray &body, const QByteArray &extra
 QByteArray envelope(const QString &body)
 {
   return (u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<env:Envelope xmlns:env=\""_s + OnvifNs::kSoap +
-          u"\" xmlns:tds=\""_s + kTds + u"\" xmlns:tt=\""_s + kTt + u"\" xmlns:ter=\""_s + OnvifNs::kTer +
-          u"\"><env:Body>"_s + body + u"</env:Body></env:Envelope>"_s)
+          u"\" xmlns:tds=\""_s + kTds + u"\" xmlns:trt=\""_s + OnvifNs::kTrt + u"\" xmlns:tt=\""_s + kTt +
+          u"\" xmlns:ter=\""_s + OnvifNs::kTer + u"\"><env:Body>"_s + body + u"</env:Body></env:Envelope>"_s)
       .toUtf8();
 }
 
@@ -396,11 +396,83 @@ QString serviceCapabilities(const OnvifCamera &camera)
              boolText(digest));
 }
 
+QString mediaCapabilities()
+{
+  return u"<trt:Capabilities SnapshotUri=\"false\" Rotation=\"false\"><trt:ProfileCapabilities "
+         u"MaximumNumberOfProfiles=\"1\"/><trt:StreamingCapabilities RTPMulticast=\"false\" RTP_TCP=\"true\" "
+         u"RTP_RTSP_TCP=\"true\"/></trt:Capabilities>"_s;
+}
+
+// The one video stream: enough of a media service for clients that read a profile first.
+QString videoEncoder(const QString &element)
+{
+  return u"<"_s + element + u" token=\"vec_1\">"_s + text(u"tt:Name"_s, u"VideoEncoder_1"_s) +
+         text(u"tt:UseCount"_s, u"1"_s) + text(u"tt:Encoding"_s, u"H264"_s) +
+         el(u"tt:Resolution"_s, text(u"tt:Width"_s, u"1920"_s) + text(u"tt:Height"_s, u"1080"_s)) +
+         text(u"tt:Quality"_s, u"5"_s) +
+         el(u"tt:RateControl"_s, text(u"tt:FrameRateLimit"_s, u"25"_s) +
+                                     text(u"tt:EncodingInterval"_s, u"1"_s) +
+                                     text(u"tt:BitrateLimit"_s, u"4096"_s)) +
+         el(u"tt:H264"_s, text(u"tt:GovLength"_s, u"50"_s) + text(u"tt:H264Profile"_s, u"Main"_s)) +
+         el(u"tt:Multicast"_s,
+            el(u"tt:Address"_s, text(u"tt:Type"_s, u"IPv4"_s) + text(u"tt:IPv4Address"_s, u"0.0.0.0"_s)) +
+                text(u"tt:Port"_s, u"0"_s) + text(u"tt:TTL"_s, u"1"_s) +
+                text(u"tt:AutoStart"_s, u"false"_s)) +
+         text(u"tt:SessionTimeout"_s, u"PT60S"_s) + u"</"_s + element + u">"_s;
+}
+
+QString profile(const QString &element)
+{
+  return u"<"_s + element + u" token=\"profile_1\" fixed=\"true\">"_s + text(u"tt:Name"_s, u"MainStream"_s) +
+         u"<tt:VideoSourceConfiguration token=\"vsc_1\">"_s + text(u"tt:Name"_s, u"VideoSource_1"_s) +
+         text(u"tt:UseCount"_s, u"1"_s) + text(u"tt:SourceToken"_s, u"vs_1"_s) +
+         u"<tt:Bounds x=\"0\" y=\"0\" width=\"1920\" height=\"1080\"/></tt:VideoSourceConfiguration>"_s +
+         videoEncoder(u"tt:VideoEncoderConfiguration"_s) + u"</"_s + element + u">"_s;
+}
+
+Outcome operateMedia(const OnvifCamera &camera, const SimXmlNode &request)
+{
+  const QString &op = request.name;
+  auto media = [&](const QString &content = {}) {
+    return Outcome{el(u"trt:"_s + op + u"Response"_s, content), {}, {}};
+  };
+  const bool ourProfile = request.childText(OnvifNs::kTrt, u"ProfileToken") == u"profile_1"_s;
+  auto noProfile = [] { return Outcome{{}, invalidArg(u"ter:NoProfile"_s, u"No such profile"_s), {}}; };
+  if (op == u"GetProfiles"_s)
+    return media(profile(u"trt:Profiles"_s));
+  if (op == u"GetProfile"_s)
+    return ourProfile ? media(profile(u"trt:Profile"_s)) : noProfile();
+  if (op == u"GetVideoSources"_s)
+    return media(u"<trt:VideoSources token=\"vs_1\">"_s + text(u"tt:Framerate"_s, u"25"_s) +
+                 el(u"tt:Resolution"_s, text(u"tt:Width"_s, u"1920"_s) + text(u"tt:Height"_s, u"1080"_s)) +
+                 u"</trt:VideoSources>"_s);
+  if (op == u"GetVideoEncoderConfigurations"_s)
+    return media(videoEncoder(u"trt:Configurations"_s));
+  if (op == u"GetVideoEncoderConfiguration"_s)
+    return request.childText(OnvifNs::kTrt, u"ConfigurationToken") == u"vec_1"_s
+               ? media(videoEncoder(u"trt:Configuration"_s))
+               : Outcome{{}, invalidArg(u"ter:NoConfig"_s, u"No such configuration"_s), {}};
+  if (op == u"GetStreamUri"_s) {
+    if (!ourProfile)
+      return noProfile();
+    return media(
+        el(u"trt:MediaUri"_s,
+           text(u"tt:Uri"_s,
+                u"rtsp://%1:%2/stream1"_s.arg(camera.setup().ip).arg(camera.setup().onvif.rtspPort)) +
+               text(u"tt:InvalidAfterConnect"_s, u"false"_s) + text(u"tt:InvalidAfterReboot"_s, u"false"_s) +
+               text(u"tt:Timeout"_s, u"PT0S"_s)));
+  }
+  if (op == u"GetServiceCapabilities"_s)
+    return media(mediaCapabilities());
+  return {
+      {}, Fault{false, {u"ter:ActionNotSupported"_s}, u"Optional action not implemented: "_s + op, {}}, {}};
+}
+
 Outcome capabilities(const OnvifCamera &camera, const SimXmlNode &request)
 {
   for (const SimXmlNode *category : request.all(kTds, u"Category")) {
     const QString c = category->text.trimmed();
-    if (c != u"All"_s && c != u"Device"_s)
+    if (c != u"All"_s && c != u"Device"_s && c != u"Media"_s)
       return {
           {},
           Fault{false, {u"ter:ActionNotSupported"_s, u"ter:NoSuchService"_s}, u"No such service: "_s + c, {}},
@@ -420,7 +492,14 @@ Outcome capabilities(const OnvifCamera &camera, const SimXmlNode &request)
                                el(u"tt:AccessPolicyConfig"_s, u"false"_s) +
                                el(u"tt:X.509Token"_s, u"false"_s) + el(u"tt:SAMLToken"_s, u"false"_s) +
                                el(u"tt:KerberosToken"_s, u"false"_s) + el(u"tt:RELToken"_s, u"false"_s));
-  return {response(u"GetCapabilities"_s, el(u"tds:Capabilities"_s, el(u"tt:Device"_s, device))), {}, {}};
+  const QString media = text(u"tt:XAddr"_s, camera.mediaUrl()) +
+                        el(u"tt:StreamingCapabilities"_s, el(u"tt:RTPMulticast"_s, u"false"_s) +
+                                                              el(u"tt:RTP_TCP"_s, u"true"_s) +
+                                                              el(u"tt:RTP_RTSP_TCP"_s, u"true"_s));
+  return {response(u"GetCapabilities"_s,
+                   el(u"tds:Capabilities"_s, el(u"tt:Device"_s, device) + el(u"tt:Media"_s, media))),
+          {},
+          {}};
 }
 
 QString services(const OnvifCamera &camera, const SimXmlNode &request)
@@ -468,7 +547,9 @@ Outcome setScopes(OnvifCamera &camera, const SimXmlNode &request)
 
 Outcome setDns(OnvifCamera &camera, const SimXmlNode &request)
 {
-  const std::optional<bool> fromDhcp = xsdBool(request.childText(kTds, u"FromDHCP"));
+  // FromDHCP is required, but clients leave it out when they set servers, and cameras take that.
+  const QString fromDhcpText = request.childText(kTds, u"FromDHCP");
+  const std::optional<bool> fromDhcp = fromDhcpText.isEmpty() ? false : xsdBool(fromDhcpText);
   if (!fromDhcp)
     return {{}, senderFault({u"ter:InvalidArgs"_s}, u"FromDHCP must be true or false"_s), {}};
   QStringList servers;
@@ -678,7 +759,9 @@ QByteArray Answer(OnvifCamera &camera, const QByteArray &head, const QByteArray 
                    (f.detail.isEmpty() ? QString() : u"; "_s + f.detail));
   };
 
-  if (request.target.split('?').constFirst() != QByteArray(OnvifCamera::kServicePath.latin1()))
+  const QByteArray path = request.target.split('?').constFirst();
+  const bool mediaPath = path == QByteArray(OnvifCamera::kMediaPath.latin1());
+  if (path != QByteArray(OnvifCamera::kServicePath.latin1()) && !mediaPath)
     return log(SimEvent::Kind::Refused, httpReply(404, {}), u"no such path"_s);
   if (request.method != "POST")
     return log(SimEvent::Kind::Refused, httpReply(405, {}, "Allow: POST\r\n"), u"method not POST"_s);
@@ -702,8 +785,8 @@ QByteArray Answer(OnvifCamera &camera, const QByteArray &head, const QByteArray 
   }
   if (!doc->is(OnvifNs::kSoap, u"Envelope") || !call)
     return fault(senderFault({u"ter:WellFormed"_s}, u"Not a SOAP 1.2 request"_s));
-  if (call->ns != kTds)
-    return fault({false, {u"ter:ActionNotSupported"_s}, u"No such service: "_s + call->ns, {}});
+  if (call->ns != (mediaPath ? QString(OnvifNs::kTrt) : QString(kTds)))
+    return fault({false, {u"ter:ActionNotSupported"_s}, u"No such service here: "_s + call->ns, {}});
 
   // The clock can be read by anyone: a client needs it before it can make a digest.
   if (operation != u"GetSystemDateAndTime"_s) {
@@ -733,7 +816,13 @@ QByteArray Answer(OnvifCamera &camera, const QByteArray &head, const QByteArray 
     account = ways.join(u" and "_s) + u' ' + user;
   }
 
-  const Outcome outcome = operate(camera, *call);
+  // Some clients put the call's parameters in the schema's namespace instead of the service's
+  // (tt:InterfaceToken); cameras take them, so this one does too.
+  SimXmlNode normalized = *call;
+  for (SimXmlNode &parameter : normalized.children)
+    if (parameter.ns == kTt)
+      parameter.ns = call->ns;
+  const Outcome outcome = mediaPath ? operateMedia(camera, normalized) : operate(camera, normalized);
   if (outcome.fault)
     return fault(*outcome.fault);
   const QByteArray reply = httpReply(200, envelope(outcome.response));

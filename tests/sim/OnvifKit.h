@@ -21,6 +21,7 @@ inline const QHash<QString, QString> kNs{
     {QStringLiteral("tds"), QStringLiteral("http://www.onvif.org/ver10/device/wsdl")},
     {QStringLiteral("tt"), QStringLiteral("http://www.onvif.org/ver10/schema")},
     {QStringLiteral("ter"), QStringLiteral("http://www.onvif.org/ver10/error")},
+    {QStringLiteral("trt"), QStringLiteral("http://www.onvif.org/ver10/media/wsdl")},
 };
 
 struct Hit

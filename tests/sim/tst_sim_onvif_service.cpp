@@ -202,6 +202,38 @@ private Q_SLOTS:
     QCOMPARE(logged.note, name + u' ' + kAuthorized);
   }
 
+  // Enough of a media service for clients that read a profile before anything else.
+  void mediaServiceHasOneProfile()
+  {
+    Rig rig;
+    QVERIFY(rig.start());
+    const HttpReply caps =
+        rig.call("<tds:GetCapabilities><tds:Category>All</tds:Category></tds:GetCapabilities>");
+    const QString media = text(
+        caps.body, u"s:Envelope/s:Body/tds:GetCapabilitiesResponse/tds:Capabilities/tt:Media/tt:XAddr"_s);
+    QCOMPARE(media, u"http://127.0.0.2:%1/onvif/media_service"_s.arg(rig.port()));
+    const QByteArray trt = "xmlns:trt=\"http://www.onvif.org/ver10/media/wsdl\"";
+    auto mediaCall = [&](const QByteArray &operation) {
+      return post(rig.host(), rig.port(), envelope(rig.account(), operation), {}, "/onvif/media_service");
+    };
+    const HttpReply profiles = mediaCall("<trt:GetProfiles " + trt + "/>");
+    QCOMPARE(profiles.status, 200);
+    const QList<Hit> profile =
+        find(profiles.body, u"s:Envelope/s:Body/trt:GetProfilesResponse/trt:Profiles"_s);
+    QCOMPARE(profile.size(), 1);
+    const QString token = profile[0].attributes.value(u"token"_s).toString();
+    const HttpReply uri = mediaCall("<trt:GetStreamUri " + trt + "><trt:ProfileToken>" + token.toLatin1() +
+                                    "</trt:ProfileToken></trt:GetStreamUri>");
+    QCOMPARE(text(uri.body, u"s:Envelope/s:Body/trt:GetStreamUriResponse/trt:MediaUri/tt:Uri"_s),
+             u"rtsp://127.0.0.2:554/stream1"_s);
+    // Its calls belong on its own path, and need the account there too.
+    QCOMPARE(rig.call("<trt:GetProfiles " + trt + "/>").status, 500);
+    QCOMPARE(post(rig.host(), rig.port(), envelope({}, "<trt:GetProfiles " + trt + "/>"), {},
+                  "/onvif/media_service")
+                 .status,
+             400);
+  }
+
   // The clock is readable without an account and is the camera's own, however wrong.
   void clockIsTheCamerasOwn_data()
   {
@@ -296,6 +328,26 @@ private Q_SLOTS:
                "</tt:IPv4></tds:NetworkInterface></tds:SetNetworkInterfaces>")
         << QByteArray("<tds:GetNetworkInterfaces/>")
         << QStringList{nic + u"tt:DHCP=true"_s, nic + u"tt:FromDHCP/tt:Address=127.0.0.2"_s} << false;
+    // One real client writes the parameters in the schema's namespace and leaves FromDHCP out;
+    // cameras take that.
+    QTest::newRow("gateway, parameter in the schema's namespace")
+        << QByteArray("<tds:SetNetworkDefaultGateway><tt:IPv4Address>127.0.0.1</tt:IPv4Address>"
+                      "</tds:SetNetworkDefaultGateway>")
+        << QByteArray("<tds:GetNetworkDefaultGateway/>")
+        << QStringList{u"tds:GetNetworkDefaultGatewayResponse/tds:NetworkGateway/tt:IPv4Address=127.0.0.1"_s}
+        << false;
+    QTest::newRow("DNS without FromDHCP")
+        << QByteArray(
+               "<tds:SetDNS><tds:DNSManual><tt:Type>IPv4</tt:Type><tt:IPv4Address>127.0.0.8</tt:IPv4Address>"
+               "</tds:DNSManual></tds:SetDNS>")
+        << QByteArray("<tds:GetDNS/>")
+        << QStringList{dns + u"tt:FromDHCP=false"_s, dns + u"tt:DNSManual/tt:IPv4Address=127.0.0.8"_s}
+        << false;
+    QTest::newRow("interface, parameters in the schema's namespace")
+        << QByteArray(
+               "<tds:SetNetworkInterfaces><tt:InterfaceToken>eth0</tt:InterfaceToken><tt:NetworkInterface>"
+               "<tt:IPv4><tt:DHCP>true</tt:DHCP></tt:IPv4></tt:NetworkInterface></tds:SetNetworkInterfaces>")
+        << QByteArray("<tds:GetNetworkInterfaces/>") << QStringList{nic + u"tt:DHCP=true"_s} << false;
     QTest::newRow("RTSP port")
         << QByteArray("<tds:SetNetworkProtocols><tds:NetworkProtocols><tt:Name>RTSP</tt:Name><tt:Enabled>true"
                       "</tt:Enabled><tt:Port>8554</tt:Port></tds:NetworkProtocols></tds:SetNetworkProtocols>")
