@@ -35,14 +35,81 @@ QStringList ownKeys(SimFamily family)
   case SimFamily::K8:
     return {u"mac"_s,        u"sn"_s,       u"dataPort"_s,     u"multiPort"_s,  u"ddnsPort"_s,
             u"webVersion"_s, u"ddnsHost"_s, u"ddnsInterval"_s, u"resolution"_s, u"searchResult"_s};
+  case SimFamily::ONVIF:
+    return {u"uuid"_s,         u"mac"_s,          u"user"_s,
+            u"password"_s,     u"model"_s,        u"sn"_s,
+            u"manufacturer"_s, u"hardwareId"_s,   u"location"_s,
+            u"hostname"_s,     u"dnsFromDhcp"_s,  u"rtspPort"_s,
+            u"types"_s,        u"xaddrs"_s,       u"auth"_s,
+            u"fixedName"_s,    u"rebootNeeded"_s, u"hello"_s,
+            u"silent"_s,       u"soapFault"_s,    u"clockOffsetHours"_s,
+            u"lateReplyMs"_s};
   }
   return {};
 }
 
+bool isHex(const QString &text, qsizetype digits);
+
 // The config key that holds the camera's ID.
 QString idKey(SimFamily family)
 {
+  if (family == SimFamily::ONVIF)
+    return u"uuid"_s;
   return family == SimFamily::W || family == SimFamily::K5 ? u"deviceId"_s : u"mac"_s;
+}
+
+// 8-4-4-4-12 hex digits.
+bool isUuid(const QString &text)
+{
+  const QStringList parts = text.split(u'-');
+  static constexpr qsizetype kWidths[] = {8, 4, 4, 4, 12};
+  if (parts.size() != 5)
+    return false;
+  for (qsizetype i = 0; i < 5; ++i)
+    if (!isHex(parts[i], kWidths[i]))
+      return false;
+  return true;
+}
+
+// Letters, digits and hyphens in dot-separated labels of 1..63, as a host name must be.
+bool isHostname(const QString &text)
+{
+  if (text.isEmpty() || text.size() > 253)
+    return false;
+  for (const QString &label : text.split(u'.')) {
+    if (label.isEmpty() || label.size() > 63 || label.startsWith(u'-') || label.endsWith(u'-'))
+      return false;
+    for (QChar c : label)
+      if (!(c.isDigit() || c == u'-' || (c.unicode() < 0x80 && c.isLetter())))
+        return false;
+  }
+  return true;
+}
+
+// A mask whose one bits are all in front: it has a prefix length.
+bool isContiguousMask(const QString &mask)
+{
+  const quint32 m = QHostAddress(mask).toIPv4Address();
+  return (~m & (~m + 1)) == 0;
+}
+
+template <typename E> using Choice = std::pair<const char *, E>;
+
+template <typename E, std::size_t N>
+QString readChoice(const QJsonObject &o, const QString &key, const Choice<E> (&choices)[N], E &out)
+{
+  const QJsonValue v = o.value(key);
+  if (v.isUndefined())
+    return {};
+  QStringList names;
+  for (const auto &[name, value] : choices) {
+    if (v.toString() == QLatin1StringView(name)) {
+      out = value;
+      return {};
+    }
+    names.append(QLatin1StringView(name));
+  }
+  return u"'%1' must be one of %2"_s.arg(key, names.join(u", "_s));
 }
 
 bool isHex(const QString &text, qsizetype digits)
@@ -114,7 +181,7 @@ QString readCamera(const QJsonObject &o, CameraSetup &setup)
     out = v.toBool();
   };
   text(idKey(*family), setup.id);
-  if (*family == SimFamily::K5)
+  if (*family == SimFamily::K5 || *family == SimFamily::ONVIF)
     text(u"mac"_s, setup.mac);
   text(u"name"_s, setup.name);
   text(u"ip"_s, setup.ip);
@@ -152,6 +219,45 @@ QString readCamera(const QJsonObject &o, CameraSetup &setup)
   number(u"ddnsInterval"_s, setup.ddnsInterval);
   number(u"resolution"_s, setup.resolution);
   number(u"searchResult"_s, setup.searchResult);
+  if (*family == SimFamily::ONVIF) {
+    OnvifSetup &on = setup.onvif;
+    text(u"manufacturer"_s, on.manufacturer);
+    text(u"hardwareId"_s, on.hardwareId);
+    text(u"location"_s, on.location);
+    text(u"hostname"_s, on.hostname);
+    text(u"soapFault"_s, on.soapFault);
+    flag(u"dnsFromDhcp"_s, on.dnsFromDhcp);
+    flag(u"fixedName"_s, on.fixedName);
+    flag(u"rebootNeeded"_s, on.rebootNeeded);
+    flag(u"hello"_s, on.hello);
+    flag(u"silent"_s, on.silent);
+    number(u"rtspPort"_s, on.rtspPort);
+    quint16 late = 0;
+    number(u"lateReplyMs"_s, late);
+    on.lateReplyMs = late;
+    if (const QJsonValue v = o.value(u"clockOffsetHours"_s); !v.isUndefined()) {
+      // Any number of hours, fractions too (zones of half an hour), up to a century either way.
+      if (!v.isDouble() || qAbs(v.toDouble()) > 24.0 * 36525)
+        return u"'clockOffsetHours' must be a number of hours"_s;
+      on.clockOffsetSeconds = qRound64(v.toDouble() * 3600);
+    }
+    static constexpr Choice<OnvifSetup::Types> kTypes[] = {
+        {"both", OnvifSetup::Types::Both},
+        {"NetworkVideoTransmitter", OnvifSetup::Types::TransmitterOnly},
+        {"Device", OnvifSetup::Types::DeviceOnly}};
+    static constexpr Choice<OnvifSetup::XAddrs> kXAddrs[] = {
+        {"ipv4", OnvifSetup::XAddrs::IPv4},
+        {"hostname-first", OnvifSetup::XAddrs::HostnameFirst},
+        {"ipv6-first", OnvifSetup::XAddrs::IPv6First}};
+    static constexpr Choice<OnvifSetup::Auth> kAuth[] = {{"ws-security", OnvifSetup::Auth::WsSecurity},
+                                                         {"http-digest", OnvifSetup::Auth::HttpDigest},
+                                                         {"both", OnvifSetup::Auth::Both}};
+    for (const QString &why :
+         {readChoice(o, u"types"_s, kTypes, on.types), readChoice(o, u"xaddrs"_s, kXAddrs, on.xaddrs),
+          readChoice(o, u"auth"_s, kAuth, on.auth)})
+      if (error.isEmpty() && !why.isEmpty())
+        error = why;
+  }
   if (!error.isEmpty())
     return error;
   return CheckSetup(setup);
@@ -190,6 +296,14 @@ CameraSetup DefaultSetup(SimFamily family)
     setup.dataPort = 5000;
     setup.multiPort = 5001;
     setup.ddnsInterval = 60;
+    break;
+  case SimFamily::ONVIF:
+    setup.version = u"1.0.0"_s;
+    setup.model = u"SIM-IPC"_s;
+    setup.serial = u"SIM0000000000"_s;
+    setup.mac = u"02:53:49:4F:00:00"_s;
+    setup.user = u"admin"_s;
+    setup.password = u"admin"_s;
     break;
   }
   return setup;
@@ -318,6 +432,35 @@ QString CheckSetup(const CameraSetup &setup)
         return e;
     break;
   }
+  case SimFamily::ONVIF: {
+    const OnvifSetup &on = setup.onvif;
+    if (!isUuid(setup.id))
+      return u"'uuid' must be 8-4-4-4-12 hex digits: '%1'"_s.arg(setup.id);
+    if (!isMacText(setup.mac))
+      return u"'mac' must be 12 hex digits, with or without separators: '%1'"_s.arg(setup.mac);
+    if (!isContiguousMask(setup.mask))
+      return u"'mask' must have a prefix length: '%1'"_s.arg(setup.mask);
+    if (!isHostname(on.hostname))
+      return u"'hostname' must be letters, digits, hyphens and dots: '%1'"_s.arg(on.hostname);
+    for (const auto &[key, value] : std::initializer_list<TextField>{{"name", &setup.name},
+                                                                     {"model", &setup.model},
+                                                                     {"sn", &setup.serial},
+                                                                     {"version", &setup.version},
+                                                                     {"manufacturer", &on.manufacturer},
+                                                                     {"hardwareId", &on.hardwareId},
+                                                                     {"location", &on.location},
+                                                                     {"password", &setup.password},
+                                                                     {"soapFault", &on.soapFault}})
+      if (hasControl(*value))
+        return u"'%1' holds a control character"_s.arg(QLatin1StringView(key));
+    // The user travels in a quoted HTTP header value and before a colon.
+    if (setup.user.isEmpty() || hasControl(setup.user) || setup.user.contains(u'"') ||
+        setup.user.contains(u'\\') || setup.user.contains(u':'))
+      return u"'user' must be a non-empty text without quotes, backslashes or colons"_s;
+    if (on.rtspPort == 0)
+      return u"'rtspPort' must be 1..65535"_s;
+    break;
+  }
   }
   return {};
 }
@@ -336,8 +479,9 @@ bool ParseSimConfig(const QByteArray &json, SimConfig &config, QString *error)
   if (!doc.isObject())
     return fail(u"the config must be a JSON object"_s);
   const QJsonObject root = doc.object();
-  static const QStringList kRootKeys{u"cameras"_s,     u"ports"_s,       u"codePage"_s, u"k5Group"_s,
-                                     u"k5ReplyPort"_s, u"w4ReplyPort"_s, u"w4Key"_s};
+  static const QStringList kRootKeys{u"cameras"_s, u"ports"_s,       u"codePage"_s,
+                                     u"k5Group"_s, u"k5ReplyPort"_s, u"w4ReplyPort"_s,
+                                     u"w4Key"_s,   u"onvifGroup"_s,  u"onvifHelloPort"_s};
   for (auto it = root.begin(); it != root.end(); ++it)
     if (!kRootKeys.contains(it.key()))
       return fail(u"unknown key '%1'"_s.arg(it.key()));
@@ -353,8 +497,14 @@ bool ParseSimConfig(const QByteArray &json, SimConfig &config, QString *error)
       return fail(u"'k5Group' must be an IPv4 address"_s);
     out.k5Group = group.toString();
   }
-  for (const auto &[key, target, least] : {std::tuple{u"k5ReplyPort"_s, &out.k5ReplyPort, 0},
-                                           std::tuple{u"w4ReplyPort"_s, &out.w4ReplyPort, 1}}) {
+  if (const QJsonValue group = root.value(u"onvifGroup"_s); !group.isUndefined()) {
+    if (!SimBytes::IsIPv4(group.toString()))
+      return fail(u"'onvifGroup' must be an IPv4 address"_s);
+    out.onvifGroup = group.toString();
+  }
+  for (const auto &[key, target, least] :
+       {std::tuple{u"k5ReplyPort"_s, &out.k5ReplyPort, 0}, std::tuple{u"w4ReplyPort"_s, &out.w4ReplyPort, 1},
+        std::tuple{u"onvifHelloPort"_s, &out.onvifHelloPort, 0}}) {
     const QJsonValue v = root.value(key);
     if (v.isUndefined())
       continue;
@@ -472,6 +622,13 @@ QList<CameraSetup> GenerateCameras(const QMap<SimFamily, int> &counts, const QSt
       case SimFamily::K8:
         setup.id = macText(0x38, n);
         setup.serial = u"53494D38%1"_s.arg(n, 6, 16, QLatin1Char('0')).toUpper();
+        break;
+      case SimFamily::ONVIF:
+        // "SIMONVIF" in hex, then the number.
+        setup.id = u"53494d4f-4e56-4946-8000-%1"_s.arg(n, 12, 16, QLatin1Char('0'));
+        setup.mac = macText(0x4F, n);
+        setup.serial = u"SIMONVIF%1"_s.arg(n, 6, 10, QLatin1Char('0'));
+        setup.onvif.hostname = u"onvif-sim-%1"_s.arg(n, 3, 10, QLatin1Char('0'));
         break;
       }
       setup.ip = QHostAddress(base + static_cast<quint32>(out.size())).toString();

@@ -5,9 +5,42 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
+
+// What an ONVIF camera has beyond the common settings: its identity texts, the choices in
+// which real cameras differ, and the faults a test can switch on.
+struct OnvifSetup
+{
+  enum class Types { Both, TransmitterOnly, DeviceOnly }; // what its discovery messages list
+  enum class XAddrs { IPv4, HostnameFirst, IPv6First };   // what comes before the IPv4 URL
+  enum class Auth { WsSecurity, HttpDigest, Both };       // what a call beyond the clock needs
+
+  QString manufacturer = QStringLiteral("Simulated Cameras");
+  QString hardwareId = QStringLiteral("HW-1");
+  QString location = QStringLiteral("Office");
+  QString hostname = QStringLiteral("ipcam");
+  bool dnsFromDhcp = false;
+  quint16 rtspPort = 554;
+  Types types = Types::Both;
+  XAddrs xaddrs = XAddrs::IPv4;
+  Auth auth = Auth::WsSecurity;
+  bool fixedName = false;    // the name scope is Fixed: SetScopes cannot change it
+  bool rebootNeeded = false; // what SetNetworkInterfaces answers
+  bool hello = true;         // Hello at start (and when its address changes), Bye at stop
+
+  // Faults.
+  bool silent = false;           // its device service accepts connections and never answers
+  QString soapFault;             // not empty: every call is a fault with this reason text
+  qint64 clockOffsetSeconds = 0; // its clock runs this far ahead of the machine's
+  int lateReplyMs = 0;           // its device service answers this late
+
+  // State that only sets change.
+  QStringList extraScopes;   // Configurable scopes other than name and location
+  QStringList searchDomains; // SetDNS
+};
 
 // The one description of the simulated cameras: what the JSON config file and the quick
 // generation flags produce, and what each camera starts from. Texts are Unicode here; each
@@ -16,7 +49,8 @@ struct CameraSetup
 {
   SimFamily family = SimFamily::K9;
   // The camera's identity as the finder keys it: K9, W4 and K8 the MAC text as the camera
-  // reports it; W and K5 the device ID.
+  // reports it; W and K5 the device ID; ONVIF the UUID of its endpoint reference (without
+  // "urn:uuid:").
   QString id;
   QString name;
   QString ip;
@@ -29,14 +63,14 @@ struct CameraSetup
   QString ddnsUser;
   QString ddnsPassword;
   QString ddnsServer;
-  QString serial;          // K9 "sn"; K8 "sn": 14 hex digits (7 bytes)
-  QString version;         // K9, K5, W4, K8: free text; W: "1.2.3.4:5.6.7.8" (system and application)
-  QString user;            // W, K5, W4: the user name a set must carry
-  QString password;        // K9, K5, W4: checked on every set; W: checked only when not empty
+  QString serial;          // K9 "sn"; K8 "sn": 14 hex digits (7 bytes); ONVIF serial number
+  QString version;         // K9, K5, W4, K8, ONVIF: free text; W: "1.2.3.4:5.6.7.8" (system and application)
+  QString user;            // W, K5, W4, ONVIF: the user name a set must carry
+  QString password;        // K9, K5, W4, ONVIF: checked on every set; W: checked only when not empty
   bool shortReply = false; // W: answer searches with the 65-byte body
 
-  QString mac;              // K5: the MAC it reports and takes from -hwaddr (its ID is the device ID)
-  QString model;            // K5 "Device-Model"
+  QString mac;              // K5: the MAC it reports and takes from -hwaddr (its ID is the device ID); ONVIF
+  QString model;            // K5 "Device-Model"; ONVIF model and hardware scope
   quint16 dnsMode = 0;      // K5 "Ddns" and -dnsstat
   bool ddnsEnable = true;   // K5 "DDNS-Enable" (1/0) and -fenable
   quint16 ddnsPort = 0;     // K5 "DDNS-Port" and -fport; K8 the fourth port of the block
@@ -47,6 +81,8 @@ struct CameraSetup
   quint16 ddnsInterval = 0; // K8 DDNS login interval
   quint16 resolution = 0;   // K8
   quint16 searchResult = 0; // K8: the result word of its search replies (not 0: the finder drops them)
+
+  OnvifSetup onvif;
 };
 
 // The key W4 cameras unscramble the credentials command's password with: byte i of the
@@ -67,6 +103,12 @@ struct SimConfig
   quint16 k5ReplyPort = 0;    // where K5 answers go; 0: the K5 listening port
   quint16 w4ReplyPort = 9999; // W4 answers go to the sender's address at this port
   std::array<quint8, 8> w4Key = kDefaultW4Key;
+
+  // ONVIF cameras join this group on the ONVIF port; Hello and Bye go to it at onvifHelloPort
+  // (0: the ONVIF port). A unicast address (tests on loopback) means no join, and a probe to
+  // it counts as one to the group.
+  QString onvifGroup = QStringLiteral("239.255.255.250");
+  quint16 onvifHelloPort = 0;
 
   quint16 portOf(SimFamily family) const { return ports.value(family, InfoOf(family).defaultPort); }
 };

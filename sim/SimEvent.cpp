@@ -17,6 +17,8 @@ QString KindName(SimEvent::Kind kind)
     return u"refused"_s;
   case SimEvent::Kind::Ignored:
     return u"ignored"_s;
+  case SimEvent::Kind::Announced:
+    return u"announced"_s;
   }
   return {};
 }

@@ -15,6 +15,7 @@ struct SimEvent
     Applied,    // a set command changed the camera; note: the new values
     Refused,    // a command for this camera was not applied; note: why
     Ignored,    // a datagram that is not for this camera or not a request; note: why
+    Announced,  // data: a message it sent unasked (ONVIF Hello, Bye); peer: where to; note: the source used
   };
 
   Kind kind = Kind::Received;

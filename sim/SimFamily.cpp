@@ -6,12 +6,13 @@
 
 namespace {
 // W and W4 both listen on 10000: with the default ports they share one socket.
-constexpr std::array<SimFamilyInfo, 5> kFamilies{{
+constexpr std::array<SimFamilyInfo, 6> kFamilies{{
     {SimFamily::K9, "K9", 7999},
     {SimFamily::W, "W", 10000},
     {SimFamily::K5, "K5", 8002},
     {SimFamily::W4, "W4", 10000},
     {SimFamily::K8, "K8", 6801},
+    {SimFamily::ONVIF, "ONVIF", 3702},
 }};
 // InfoOf indexes the table by the enum value.
 constexpr bool tableFollowsEnum()

@@ -3,6 +3,7 @@
 #include "sim/K5Camera.h"
 #include "sim/K8Camera.h"
 #include "sim/K9Camera.h"
+#include "sim/OnvifCamera.h"
 #include "sim/ReplySender.h"
 #include "sim/SimBytes.h"
 #include "sim/W4Camera.h"
@@ -66,6 +67,8 @@ std::unique_ptr<SimCamera> CreateCamera(const CameraSetup &setup, const SimConfi
     return std::make_unique<W4Camera>(setup, config.codePage, config.w4Key, config.w4ReplyPort);
   case SimFamily::K8:
     return std::make_unique<K8Camera>(setup, config.codePage);
+  case SimFamily::ONVIF:
+    return std::make_unique<OnvifCamera>(setup);
   }
   return nullptr;
 }
@@ -114,18 +117,24 @@ bool Simulator::start()
   }
 
   const QHostAddress group(m_config.k5Group);
+  const QHostAddress onvifGroup(m_config.onvifGroup);
   for (const auto &l : m_listeners) {
     Listener *listener = l.get();
-    const bool multicast = l->families.contains(SimFamily::K5) && group.isMulticast();
+    QList<QHostAddress> groups;
+    if (l->families.contains(SimFamily::K5) && group.isMulticast())
+      groups.append(group);
+    if (l->families.contains(SimFamily::ONVIF) && onvifGroup.isMulticast() && !groups.contains(onvifGroup))
+      groups.append(onvifGroup);
     // The group port is shared, as multicast listeners on one host must; any other port must
     // be free, so one held by another program fails visibly.
-    const auto mode = multicast ? QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint
-                                : QAbstractSocket::DontShareAddress;
+    const auto mode = !groups.isEmpty() ? QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint
+                                        : QAbstractSocket::DontShareAddress;
     QString why;
     if (!l->socket.bind(QHostAddress::AnyIPv4, l->wanted, mode))
       why = u"cannot bind: "_s + l->socket.errorString();
-    else if (multicast)
-      joinEverywhere(l->socket, group, &why);
+    for (const QHostAddress &g : groups)
+      if (why.isEmpty())
+        joinEverywhere(l->socket, g, &why);
     if (!why.isEmpty()) {
       QStringList codes;
       for (SimFamily family : l->families)
@@ -142,12 +151,47 @@ bool Simulator::start()
       if (auto *k5 = dynamic_cast<K5Camera *>(camera.get()))
         k5->setReplyTarget(group, port(SimFamily::K5));
   m_error.clear();
+  // ONVIF cameras announce themselves to the group once they can be reached.
+  for (const auto &l : m_listeners) {
+    if (!l->families.contains(SimFamily::ONVIF))
+      continue;
+    Listener *listener = l.get();
+    const quint16 helloPort = m_config.onvifHelloPort ? m_config.onvifHelloPort : l->socket.localPort();
+    for (SimCamera *camera : l->cameras) {
+      auto *onvif = dynamic_cast<OnvifCamera *>(camera);
+      if (!onvif)
+        continue;
+      onvif->setAnnouncer([this, listener, onvif, onvifGroup, helloPort](const QByteArray &data) {
+        send(*listener, *onvif, {data, onvifGroup, helloPort, QHostAddress(onvif->setup().ip)},
+             SimEvent::Kind::Announced);
+      });
+      onvif->announceHello();
+    }
+  }
   return true;
 }
 
 void Simulator::stop()
 {
+  for (const auto &camera : m_cameras)
+    if (auto *onvif = dynamic_cast<OnvifCamera *>(camera.get()); onvif && !m_listeners.empty()) {
+      onvif->announceBye();
+      onvif->setAnnouncer({});
+    }
   m_listeners.clear();
+}
+
+void Simulator::send(Listener &listener, SimCamera &camera, const SimReply &reply, SimEvent::Kind kind)
+{
+  const SendOutcome outcome = SendReply(listener.socket, reply);
+  camera.record(
+      {outcome.sent ? kind : SimEvent::Kind::SendFailed, reply.to, reply.toPort, reply.data, outcome.note});
+  // What goes to our own port (a group's) comes back to us: remember it to drop it then.
+  if (reply.toPort == listener.socket.localPort()) {
+    if (listener.sent.size() >= kRememberedReplies)
+      listener.sent.removeFirst();
+    listener.sent.append(reply.data);
+  }
 }
 
 quint16 Simulator::port(SimFamily family) const
@@ -181,17 +225,17 @@ void Simulator::readPending(Listener &listener)
     // Answers sent to our own port (the K5 group's) come back to us; they are no request.
     if (senderPort == listener.socket.localPort() && listener.sent.contains(datagram.data()))
       continue;
+    // A datagram to one camera's own address (a directed ONVIF probe) is that camera's alone;
+    // one to the group (or the unicast stand-in for it) is everyone's.
+    QHostAddress to = datagram.destinationAddress();
+    if (const quint32 v4 = to.toIPv4Address(&isV4); isV4)
+      to = QHostAddress(v4);
+    const bool toGroup = to.isNull() || to.isMulticast() || to == QHostAddress(m_config.onvifGroup);
     for (SimCamera *camera : listener.cameras) {
-      for (const SimReply &reply : camera->receive(datagram.data(), sender, senderPort)) {
-        const SendOutcome outcome = SendReply(listener.socket, reply);
-        camera->record({outcome.sent ? SimEvent::Kind::Answered : SimEvent::Kind::SendFailed, reply.to,
-                        reply.toPort, reply.data, outcome.note});
-        if (reply.toPort == listener.socket.localPort()) {
-          if (listener.sent.size() >= kRememberedReplies)
-            listener.sent.removeFirst();
-          listener.sent.append(reply.data);
-        }
-      }
+      if (camera->family() == SimFamily::ONVIF && !toGroup && QHostAddress(camera->setup().ip) != to)
+        continue;
+      for (const SimReply &reply : camera->receive(datagram.data(), sender, senderPort))
+        send(listener, *camera, reply, SimEvent::Kind::Answered);
     }
   }
 }

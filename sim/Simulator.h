@@ -14,8 +14,9 @@ class QUdpSocket;
 // of the families on that port (families that share a port share its socket); each datagram
 // goes to each of those cameras in config order, and their replies are sent from their own
 // addresses where possible (ReplySender). Everything runs on the thread that owns it.
-// With a multicast K5 group the K5 port is bound shared and joins the group on every up
-// multicast-capable interface; a unicast group (tests) binds it like any other port.
+// With a multicast K5 (ONVIF) group the K5 (ONVIF) port is bound shared and joins the group on
+// every up multicast-capable interface; a unicast group (tests) binds it like any other port.
+// ONVIF cameras send Hello to their group when start() has bound it and Bye when stop() comes.
 //
 // In a test:  SimConfig cfg; cfg.cameras = {...}; cfg.ports = {{SimFamily::K9, 0}, {SimFamily::W, 0}};
 //             Simulator sim(cfg); QVERIFY(sim.start()); send to 127.0.0.1:sim.port(SimFamily::K9);
@@ -49,6 +50,8 @@ Q_SIGNALS:
 private:
   struct Listener;
   void readPending(Listener &listener);
+  // Sends a camera's datagram from the listener's socket and records it as `kind` (or as not sent).
+  void send(Listener &listener, SimCamera &camera, const SimReply &reply, SimEvent::Kind kind);
 
   SimConfig m_config;
   std::vector<std::unique_ptr<SimCamera>> m_cameras;

@@ -1,4 +1,4 @@
-// ipcam-sim: plays K9, W, K5, W4 and K8 cameras on the local network for tests of the finder.
+// ipcam-sim: plays K9, W, K5, W4, K8 and ONVIF cameras on the local network for tests of the finder.
 #include "sim/SimBytes.h"
 #include "sim/SimConfig.h"
 #include "sim/Simulator.h"
@@ -54,14 +54,14 @@ int main(int argc, char **argv)
 
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      u"Plays K9, W, K5, W4 and K8 network cameras on UDP for tests. Prints \"ready\" once every port is bound."_s);
+      u"Plays K9, W, K5, W4, K8 and ONVIF network cameras for tests. Prints \"ready\" once every port is bound."_s);
   parser.addHelpOption();
   const QCommandLineOption configOpt(u"config"_s, u"Cameras, ports and code page as JSON."_s, u"file"_s);
   const QCommandLineOption logOpt(
       u"log"_s, u"Write every camera event to file, one tab-separated line each."_s, u"file"_s);
   const QCommandLineOption secondsOpt(u"seconds"_s,
                                       u"Exit after n seconds (default: until SIGTERM/SIGINT)."_s, u"n"_s);
-  // One generation flag per family, named by its lower-case code: --k9, --w, --k5, --w4, --k8.
+  // One generation flag per family, named by its lower-case code: --k9, --w, --k5, --w4, --k8, --onvif.
   QList<std::pair<SimFamily, QCommandLineOption>> countOpts;
   for (const SimFamilyInfo &info : SimFamilies()) {
     const QString code = QLatin1StringView(info.code);
@@ -80,9 +80,16 @@ int main(int argc, char **argv)
       u"k5-reply-port"_s, u"Port K5 answers go to (default: the K5 listening port)."_s, u"port"_s);
   const QCommandLineOption w4ReplyPortOpt(u"w4-reply-port"_s, u"Port W4 answers go to (default 9999)."_s,
                                           u"port"_s);
+  const QCommandLineOption onvifGroupOpt(
+      u"onvif-group"_s,
+      u"Group ONVIF cameras join and announce themselves to; a unicast address means no join."_s, u"ip"_s);
+  const QCommandLineOption onvifHelloPortOpt(
+      u"onvif-hello-port"_s, u"Port ONVIF Hello and Bye go to (default: the ONVIF listening port)."_s,
+      u"port"_s);
   const QCommandLineOption webOpt(
       u"web"_s,
-      u"Also serve each camera's web pages on its own address and HTTP port (address must be local)."_s);
+      u"Also serve each camera's web pages (ONVIF: its device service) on its own address and HTTP port "
+      u"(address must be local)."_s);
   const QCommandLineOption webFaultOpt(
       u"web-fault"_s,
       u"With --web: the web server of the camera at ip misbehaves: silent, close-at-once, slow, "
@@ -95,7 +102,8 @@ int main(int argc, char **argv)
       u"no XML declaration."_s,
       u"name"_s);
   parser.addOptions({configOpt, logOpt, secondsOpt, baseIpOpt, portOpt, codePageOpt, k5GroupOpt,
-                     k5ReplyPortOpt, w4ReplyPortOpt, webOpt, webFaultOpt, webCodePageOpt});
+                     k5ReplyPortOpt, w4ReplyPortOpt, onvifGroupOpt, onvifHelloPortOpt, webOpt, webFaultOpt,
+                     webCodePageOpt});
   for (const auto &[family, option] : countOpts)
     parser.addOption(option);
   parser.process(app);
@@ -139,8 +147,14 @@ int main(int argc, char **argv)
     if (!SimBytes::IsIPv4(QStringView(config.k5Group)))
       return fail(2, u"--k5-group takes an IPv4 address"_s);
   }
+  if (parser.isSet(onvifGroupOpt)) {
+    config.onvifGroup = parser.value(onvifGroupOpt);
+    if (!SimBytes::IsIPv4(QStringView(config.onvifGroup)))
+      return fail(2, u"--onvif-group takes an IPv4 address"_s);
+  }
   for (const auto &[option, target, least] : {std::tuple{&k5ReplyPortOpt, &config.k5ReplyPort, 0u},
-                                              std::tuple{&w4ReplyPortOpt, &config.w4ReplyPort, 1u}}) {
+                                              std::tuple{&w4ReplyPortOpt, &config.w4ReplyPort, 1u},
+                                              std::tuple{&onvifHelloPortOpt, &config.onvifHelloPort, 0u}}) {
     if (!parser.isSet(*option))
       continue;
     bool ok = false;
@@ -150,7 +164,7 @@ int main(int argc, char **argv)
     *target = static_cast<quint16>(port);
   }
   if (config.cameras.isEmpty())
-    return fail(2, u"no cameras: give --config or --k9/--w/--k5/--w4/--k8"_s);
+    return fail(2, u"no cameras: give --config or --k9/--w/--k5/--w4/--k8/--onvif"_s);
 
   double seconds = 0;
   if (parser.isSet(secondsOpt)) {

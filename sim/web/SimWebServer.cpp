@@ -1,5 +1,8 @@
 #include "sim/web/SimWebServer.h"
 
+#include "sim/OnvifCamera.h"
+#include "sim/web/OnvifService.h"
+
 #include <QHash>
 #include <QPointer>
 #include <QStringConverter>
@@ -165,6 +168,7 @@ bool SimWebServer::setCodePage(const QString &name)
 struct SimWebServer::Conn
 {
   QByteArray buffer;
+  bool continued = false; // "100 Continue" sent for the request being read
 };
 
 struct SimWebServer::Site
@@ -175,6 +179,8 @@ struct SimWebServer::Site
   QTcpServer server;
   SimWebFault fault = SimWebFault::None;
   SimWifiState wifi;
+  // Listens where the camera is: a set that changes its address or HTTP port moves it.
+  bool follows = false;
 };
 
 SimWebServer::SimWebServer(QObject *parent) : QObject(parent) {}
@@ -191,6 +197,7 @@ bool SimWebServer::add(SimCamera *camera, const QHostAddress &address, int port)
   site->camera = camera;
   site->wifi.uid =
       camera->family() == SimFamily::W ? QByteArray("SIMW-000001-ABCDEFGH") : QByteArray("SIMK5-000001-XYZ");
+  site->follows = address.isNull() && port < 0;
   const QHostAddress at = address.isNull() ? QHostAddress(camera->setup().ip) : address;
   const quint16 p = port < 0 ? camera->setup().httpPort : static_cast<quint16>(port);
   if (!site->server.listen(at, p)) {
@@ -237,6 +244,33 @@ SimWifiState &SimWebServer::state(const SimCamera *camera)
   return none;
 }
 
+void SimWebServer::follow(Site &site)
+{
+  if (!site.follows)
+    return;
+  const QHostAddress at(site.camera->setup().ip);
+  const quint16 port = site.camera->setup().httpPort;
+  const QHostAddress oldAt = site.server.serverAddress();
+  const quint16 oldPort = site.server.serverPort();
+  if (at == oldAt && port == oldPort)
+    return;
+  // Connections already accepted (the one that moved it) stay; new ones go to the new place.
+  site.server.close();
+  if (site.server.listen(at, port))
+    return;
+  const QString why = site.server.errorString();
+  const bool back = site.server.listen(oldAt, oldPort);
+  site.camera->record({SimEvent::Kind::SendFailed,
+                       at,
+                       port,
+                       {},
+                       QStringLiteral("the web server cannot move to %1:%2 (%3); %4")
+                           .arg(at.toString())
+                           .arg(port)
+                           .arg(why, back ? QStringLiteral("it stays where it was")
+                                          : QStringLiteral("it cannot listen where it was either"))});
+}
+
 void SimWebServer::onConnection(Site &site)
 {
   while (QTcpSocket *socket = site.server.nextPendingConnection()) {
@@ -278,24 +312,36 @@ void SimWebServer::onData(Site &site, QTcpSocket *socket)
       socket->abort();
       return;
     }
-    if (c.buffer.size() < end + 4 + length)
+    if (c.buffer.size() < end + 4 + length) {
+      // Clients that wait for leave to send a body get it, as from any HTTP/1.1 server.
+      if (!c.continued && head.toLower().contains("\nexpect: 100-continue")) {
+        c.continued = true;
+        socket->write("HTTP/1.1 100 Continue\r\n\r\n");
+      }
       return;
+    }
+    c.continued = false;
     const QByteArray body = c.buffer.mid(end + 4, length);
     site.camera->record({SimEvent::Kind::Received, socket->peerAddress(), socket->peerPort(),
                          c.buffer.left(end + 4 + length), QStringLiteral("web")});
     c.buffer.remove(0, end + 4 + length);
-    if (site.fault == SimWebFault::Silent)
+    auto *onvif = dynamic_cast<OnvifCamera *>(site.camera);
+    if (site.fault == SimWebFault::Silent || (onvif && onvif->setup().onvif.silent))
       continue;
     bool close = true;
     // The request takes effect before any fault: a camera that drops the connection has
     // still done what it was asked.
-    QByteArray reply = answer(site, head, body, close);
+    QByteArray reply =
+        onvif ? OnvifService::Answer(*onvif, head, body, socket->peerAddress(), socket->peerPort())
+              : answer(site, head, body, close);
     if (!site.wifi.unreported.isEmpty())
       reply = withoutLines(reply, site.wifi.unreported);
-    const bool later = site.fault == SimWebFault::Slow || site.fault == SimWebFault::Trickle;
+    const bool later = site.fault == SimWebFault::Slow || site.fault == SimWebFault::Trickle ||
+                       (onvif && onvif->setup().onvif.lateReplyMs > 0);
     if (site.fault == SimWebFault::DropBeforeAnswer || site.fault == SimWebFault::DropMidAnswer)
       close = true;
     send(site, socket, std::move(reply), close);
+    follow(site);
     // The socket may be gone (and `c` with it) once it was asked to close.
     if (close || later)
       return;
@@ -335,8 +381,10 @@ void SimWebServer::send(Site &site, QTcpSocket *socket, QByteArray reply, bool c
     if (close)
       guard->disconnectFromHost();
   };
-  if (site.fault == SimWebFault::Slow) {
-    QTimer::singleShot(2000, this, finish);
+  const auto *onvif = dynamic_cast<const OnvifCamera *>(site.camera);
+  const int delayMs = site.fault == SimWebFault::Slow ? 2000 : onvif ? onvif->setup().onvif.lateReplyMs : 0;
+  if (delayMs > 0) {
+    QTimer::singleShot(delayMs, this, finish);
     return;
   }
   if (site.fault == SimWebFault::Trickle && !reply.isEmpty()) {
@@ -574,6 +622,8 @@ QByteArray SimWebServer::answer(Site &site, const QByteArray &head, const QByteA
     }
     return "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n";
   }
+  case SimFamily::ONVIF: // OnvifService answers these
+    break;
   }
   return {};
 }

@@ -66,6 +66,9 @@ public:
 
   // Serves the camera at `address` (its own IP when empty) on `port` (its HTTP port when 0
   // is not given: pass -1; 0 picks a free port). False with errorString() when it cannot bind.
+  // Given neither, the server follows the camera: when a set (ONVIF) changes its address or
+  // HTTP port, it listens there from the next connection on (where it cannot, it stays and
+  // logs send-failed).
   bool add(SimCamera *camera, const QHostAddress &address = {}, int port = -1);
   QString errorString() const { return m_error; }
   quint16 port(const SimCamera *camera) const;
@@ -91,6 +94,8 @@ private:
   QByteArray answer(Site &site, const QByteArray &head, const QByteArray &body, bool &close);
 
   void send(Site &site, QTcpSocket *socket, QByteArray reply, bool close);
+  // Moves a site that follows its camera to the camera's current address and HTTP port.
+  void follow(Site &site);
 
   std::vector<std::unique_ptr<Site>> m_sites;
   QString m_error;

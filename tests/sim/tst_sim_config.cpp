@@ -84,6 +84,65 @@ private Q_SLOTS:
     QCOMPARE(k8.searchResult, quint16(1));
   }
 
+  void parsesOnvifKeysAndGroup()
+  {
+    const QByteArray json = R"({"onvifGroup": "127.0.0.1", "onvifHelloPort": 13702, "ports": {"ONVIF": 0},
+      "cameras": [{"family": "ONVIF", "uuid": "0a0b0c0d-1111-4222-8333-444455556666", "mac": "02:53:49:4F:00:09",
+       "ip": "192.0.2.9", "name": "前门", "model": "HD 200", "sn": "SN9", "version": "2.5", "user": "op",
+       "password": "pw", "manufacturer": "Acme", "hardwareId": "HW9", "location": "Dock", "hostname": "cam-9",
+       "dnsFromDhcp": true, "rtspPort": 8554, "types": "Device", "xaddrs": "ipv6-first", "auth": "both",
+       "fixedName": true, "rebootNeeded": true, "hello": false, "silent": true, "soapFault": "Busy",
+       "clockOffsetHours": -3.5, "lateReplyMs": 2500}]})";
+    SimConfig config;
+    QString error;
+    QVERIFY2(ParseSimConfig(json, config, &error), qPrintable(error));
+    QCOMPARE(config.onvifGroup, u"127.0.0.1"_s);
+    QCOMPARE(config.onvifHelloPort, quint16(13702));
+    QCOMPARE(config.portOf(SimFamily::ONVIF), quint16(0));
+    const CameraSetup &c = config.cameras.value(0);
+    QCOMPARE(c.family, SimFamily::ONVIF);
+    QCOMPARE(c.id, u"0a0b0c0d-1111-4222-8333-444455556666"_s);
+    QCOMPARE(c.mac, u"02:53:49:4F:00:09"_s);
+    QCOMPARE(c.name, u"前门"_s);
+    QCOMPARE(c.model, u"HD 200"_s);
+    QCOMPARE(c.serial, u"SN9"_s);
+    QCOMPARE(c.user, u"op"_s);
+    QCOMPARE(c.password, u"pw"_s);
+    const OnvifSetup &o = c.onvif;
+    QCOMPARE(o.manufacturer, u"Acme"_s);
+    QCOMPARE(o.hardwareId, u"HW9"_s);
+    QCOMPARE(o.location, u"Dock"_s);
+    QCOMPARE(o.hostname, u"cam-9"_s);
+    QCOMPARE(o.dnsFromDhcp, true);
+    QCOMPARE(o.rtspPort, quint16(8554));
+    QCOMPARE(o.types, OnvifSetup::Types::DeviceOnly);
+    QCOMPARE(o.xaddrs, OnvifSetup::XAddrs::IPv6First);
+    QCOMPARE(o.auth, OnvifSetup::Auth::Both);
+    QCOMPARE(o.fixedName, true);
+    QCOMPARE(o.rebootNeeded, true);
+    QCOMPARE(o.hello, false);
+    QCOMPARE(o.silent, true);
+    QCOMPARE(o.soapFault, u"Busy"_s);
+    QCOMPARE(o.clockOffsetSeconds, qint64(-3.5 * 3600));
+    QCOMPARE(o.lateReplyMs, 2500);
+
+    // The defaults: both types, the IPv4 URL alone, WS-Security, Hello and Bye, no fault.
+    QVERIFY2(
+        ParseSimConfig(R"({"cameras": [{"family": "ONVIF", "uuid": "0a0b0c0d-1111-4222-8333-444455556666",
+                                            "ip": "192.0.2.9"}]})",
+                       config, &error),
+        qPrintable(error));
+    const OnvifSetup &d = config.cameras.value(0).onvif;
+    QCOMPARE(config.onvifGroup, u"239.255.255.250"_s);
+    QCOMPARE(config.portOf(SimFamily::ONVIF), quint16(3702));
+    QCOMPARE(d.types, OnvifSetup::Types::Both);
+    QCOMPARE(d.xaddrs, OnvifSetup::XAddrs::IPv4);
+    QCOMPARE(d.auth, OnvifSetup::Auth::WsSecurity);
+    QCOMPARE(d.hello, true);
+    QVERIFY(!d.silent && d.soapFault.isEmpty() && d.clockOffsetSeconds == 0 && d.lateReplyMs == 0);
+    QCOMPARE(config.cameras.value(0).user, u"admin"_s);
+  }
+
   void refusesWhatWouldPlayAnotherCamera_data()
   {
     QTest::addColumn<QByteArray>("camera");
@@ -125,6 +184,27 @@ private Q_SLOTS:
     QTest::newRow("K8 key on a K5 camera")
         << QByteArray(R"({"family":"K5","deviceId":"D","mac":"001122334455","ip":"1.2.3.4","dataPort":1})")
         << u"'dataPort'"_s;
+    const QByteArray onvif =
+        R"("family":"ONVIF","uuid":"0a0b0c0d-1111-4222-8333-444455556666","ip":"1.2.3.4")";
+    QTest::newRow("ONVIF UUID with a short group")
+        << QByteArray(R"({"family":"ONVIF","uuid":"0a0b0c0d-111-4222-8333-444455556666","ip":"1.2.3.4"})")
+        << u"'uuid'"_s;
+    QTest::newRow("ONVIF without a UUID")
+        << QByteArray(R"({"family":"ONVIF","ip":"1.2.3.4"})") << u"'uuid'"_s;
+    QTest::newRow("ONVIF auth unknown") << QByteArray("{" + onvif + R"(,"auth":"basic"})") << u"'auth'"_s;
+    QTest::newRow("ONVIF types unknown")
+        << QByteArray("{" + onvif + R"(,"types":"dn:NetworkVideoTransmitter"})") << u"'types'"_s;
+    QTest::newRow("ONVIF XAddrs choice unknown")
+        << QByteArray("{" + onvif + R"(,"xaddrs":"ipv6"})") << u"'xaddrs'"_s;
+    QTest::newRow("ONVIF host name with a blank")
+        << QByteArray("{" + onvif + R"(,"hostname":"cam 1"})") << u"'hostname'"_s;
+    QTest::newRow("ONVIF mask without a prefix length")
+        << QByteArray("{" + onvif + R"(,"mask":"255.0.255.0"})") << u"'mask'"_s;
+    QTest::newRow("ONVIF user with a colon") << QByteArray("{" + onvif + R"(,"user":"a:b"})") << u"'user'"_s;
+    QTest::newRow("ONVIF clock offset as text")
+        << QByteArray("{" + onvif + R"(,"clockOffsetHours":"5"})") << u"'clockOffsetHours'"_s;
+    QTest::newRow("K8 key on an ONVIF camera")
+        << QByteArray("{" + onvif + R"(,"dataPort":1})") << u"'dataPort'"_s;
     QTest::newRow("line break in a K9 name")
         << QByteArray(R"({"family":"K9","mac":"M","ip":"1.2.3.4","name":"a\r\n-ip 9.9.9.9"})")
         << u"control"_s;
@@ -185,6 +265,29 @@ private Q_SLOTS:
     QVERIFY(
         GenerateCameras({{SimFamily::K9, 1}, {SimFamily::K8, 2}}, u"255.255.255.254"_s, &error).isEmpty());
     QVERIFY2(error.contains(u"255.255.255.255"_s), qPrintable(error));
+  }
+
+  // ONVIF cameras come last and continue the addresses; their IDs, MACs and host names are unique.
+  void generatesOnvifCamerasAfterTheOthers()
+  {
+    QString error;
+    const QList<CameraSetup> cameras =
+        GenerateCameras({{SimFamily::ONVIF, 2}, {SimFamily::K8, 1}}, u"192.0.2.10"_s, &error);
+    QCOMPARE(cameras.size(), 3);
+    QCOMPARE(cameras[0].family, SimFamily::K8);
+    for (int i : {1, 2}) {
+      const CameraSetup &c = cameras[i];
+      QVERIFY2(CheckSetup(c).isEmpty(), qPrintable(CheckSetup(c)));
+      QCOMPARE(c.family, SimFamily::ONVIF);
+      QCOMPARE(c.ip, u"192.0.2.1%1"_s.arg(i));
+      QCOMPARE(c.id, u"53494d4f-4e56-4946-8000-00000000000%1"_s.arg(i));
+      QCOMPARE(c.mac, u"02:53:49:4F:00:0%1"_s.arg(i));
+      QCOMPARE(c.name, u"ONVIF-SIM-00%1"_s.arg(i));
+      QCOMPARE(c.onvif.hostname, u"onvif-sim-00%1"_s.arg(i));
+      QCOMPARE(c.user, u"admin"_s);
+      QCOMPARE(c.password, u"admin"_s);
+    }
+    QVERIFY(cameras[0].id != cameras[1].mac);
   }
 
   void logLineKeepsEveryByteOnOneLine()

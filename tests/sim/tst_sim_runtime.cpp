@@ -213,6 +213,49 @@ private Q_SLOTS:
     QCOMPARE(program.exitCode(), 0);
   }
 
+  // --onvif with a unicast group and a Hello port: Hello at start, a probe answered from the
+  // camera's address, Bye at SIGTERM, the announcements in the log.
+  void programPlaysOnvifCamerasWithHelloAndBye()
+  {
+    QTemporaryDir dir;
+    const QString logPath = dir.filePath(u"sim.log"_s);
+    const quint16 port = freePorts(1).constFirst();
+    SimProbe asker, announcements;
+    QProcess program;
+    QVERIFY(startProgram(program, {u"--onvif"_s, u"1"_s, u"--base-ip"_s, u"127.0.0.60"_s, u"--port"_s,
+                                   u"ONVIF=%1"_s.arg(port), u"--onvif-group"_s, u"127.0.0.1"_s,
+                                   u"--onvif-hello-port"_s, QString::number(announcements.socket.localPort()),
+                                   u"--log"_s, logPath, u"--seconds"_s, u"30"_s}));
+    const QList<QNetworkDatagram> hello = announcements.collect(1);
+    QCOMPARE(hello.size(), 1);
+    QVERIFY(hello[0].data().contains("/discovery/Hello</"));
+    QVERIFY(hello[0].data().contains("urn:uuid:53494d4f-4e56-4946-8000-000000000001"));
+
+    asker.send(
+        "<e:Envelope xmlns:e=\"http://www.w3.org/2003/05/soap-envelope\" "
+        "xmlns:w=\"http://schemas.xmlsoap.org/ws/2004/08/addressing\" "
+        "xmlns:d=\"http://schemas.xmlsoap.org/ws/2005/04/discovery\"><e:Header><w:MessageID>urn:uuid:p1"
+        "</w:MessageID></e:Header><e:Body><d:Probe/></e:Body></e:Envelope>",
+        port);
+    const QList<QNetworkDatagram> match = asker.collect(1);
+    QCOMPARE(match.size(), 1);
+    QCOMPARE(match[0].senderAddress(), QHostAddress(u"127.0.0.60"_s));
+    QVERIFY(match[0].data().contains("<wsd:XAddrs>http://127.0.0.60/onvif/device_service</wsd:XAddrs>"));
+
+    program.terminate();
+    QVERIFY(program.waitForFinished(5000));
+    QCOMPARE(program.exitCode(), 0);
+    const QList<QNetworkDatagram> bye = announcements.collect(1);
+    QCOMPARE(bye.size(), 1);
+    QVERIFY(bye[0].data().contains("/discovery/Bye</"));
+
+    QFile log(logPath);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray lines = log.readAll();
+    QCOMPARE(lines.count("ONVIF\t53494d4f-4e56-4946-8000-000000000001\tannounced\t127.0.0.1:"), 2);
+    QCOMPARE(lines.count("\tanswered\t127.0.0.1:"), 1);
+  }
+
   void programFailsNamingABusyPort()
   {
     QUdpSocket blocker;

@@ -50,6 +50,8 @@ int familyType(SimFamily f)
     return FamilyType::W4;
   case SimFamily::K8:
     return FamilyType::K8;
+  case SimFamily::ONVIF: // its device service has tests of its own
+    break;
   }
   return 0;
 }
