@@ -9,7 +9,11 @@ packages=(
   clang libclang-rt-14-dev clang-format
   g++-mingw-w64-x86-64-posix
   iproute2 procps python3 util-linux mount
+  wsdd
 )
+# Daemons installed only to be run inside the test namespaces: their services never start on
+# this machine's own network (a WS-Discovery daemon would announce itself on it).
+daemons=(wsdd)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -20,5 +24,15 @@ done
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 echo "Installing: ${missing[*]}"
+if command -v systemctl >/dev/null; then
+  for d in "${daemons[@]}"; do $sudo systemctl mask "$d.service" >/dev/null 2>&1 || true; done
+fi
+# Package scripts ask policy-rc.d before they start a service; while it exists, nothing starts.
+policy=/usr/sbin/policy-rc.d
+if [ ! -e "$policy" ]; then
+  printf '#!/bin/sh\nexit 101\n' | $sudo tee "$policy" >/dev/null
+  $sudo chmod +x "$policy"
+  trap '$sudo rm -f "$policy"' EXIT
+fi
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
