@@ -171,7 +171,7 @@ int RunSetCommand(const QStringList &args)
     return status;
   const FamilyInfo *family = familyByCaption(o->family);
   if (!family)
-    return usageError(QStringLiteral("unknown family \"%1\" (one of N2, K5, K9, W, W4)").arg(o->family));
+    return usageError(QStringLiteral("unknown family \"%1\" (one of %2)").arg(o->family, FamilyNames(true)));
   if (o->port) {
     bool ok = false;
     const int p = o->port->trimmed().toInt(&ok);

@@ -91,7 +91,7 @@ std::optional<WebOptions> parse(const QString &command, const QStringList &args,
     if (a == u"--family") {
       o.family = familyNamed(*v);
       if (!o.family) {
-        status = usageError(QStringLiteral("unknown family \"%1\" (one of K8, K5, K9, W, W4)").arg(*v));
+        status = usageError(QStringLiteral("unknown family \"%1\" (one of %2)").arg(*v, FamilyNames(false)));
         return std::nullopt;
       }
     } else if (a == u"--key") {

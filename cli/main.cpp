@@ -24,7 +24,10 @@ const char kUsage[] =
     "  adapters [--json]               list this PC's network adapters and their IPv4 settings\n"
     "  login-check | cloud-id | wifi show|scan|set  CAMERA ...\n"
     "                                  the camera's web server: login test, cloud ID, Wi-Fi\n"
-    "                                  (CAMERA: --family F --key KEY or --family F --ip A [--port P])\n";
+    "                                  (CAMERA: --family F --key KEY or --family F --ip A [--port P])\n"
+    "\n"
+    "families: N2 (K8), K5, K9, W, W4, and ONVIF: standard cameras of any maker, found by\n"
+    "WS-Discovery (listed and exported; setting them is not offered yet)\n";
 
 int usage()
 {

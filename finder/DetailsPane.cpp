@@ -9,6 +9,7 @@
 #include "ui_DevFinder.h"
 
 #include <QRegularExpression>
+#include <QStandardItemModel>
 
 #include <array>
 
@@ -23,7 +24,7 @@ struct Registration
   PaneRules rules;
 };
 
-const std::array<Registration, 5> kPanes{{
+const std::array<Registration, 6> kPanes{{
     {FamilyType::W, {.name = Name::ReadOnly, .addressType = Address::Implied, .secondDnsEditable = false}},
     {FamilyType::K9, {}},
     {FamilyType::K5,
@@ -31,6 +32,7 @@ const std::array<Registration, 5> kPanes{{
       .dhcpLock = [](const TDevInfo &d) -> std::optional<bool> { return K5Dhcp(d); }}},
     {FamilyType::K8, {.name = Name::Fixed, .webVersionShown = true, .dhcpLock = &K8Dhcp}},
     {FamilyType::W4, {.addressType = Address::Absent, .autoConfigNeedsFixed = false}},
+    {FamilyType::ONVIF, {.hasPppoe = false, .hasDdns = false, .hasCloudId = false, .hasWireless = false}},
 }};
 
 // A DDNS host as cameras report it: labels of letters, digits and hyphens. Anything else
@@ -133,6 +135,13 @@ void DetailsPane::show(const TDevInfo *rec)
   ui.btnopenout->setEnabled(!ui.edtnetout->text().isEmpty());
   ui.btnopenin->setEnabled(!ui.edtnetin->text().isEmpty());
   ui.Label6->setEnabled(ui.edtnetmask->isEnabled());
+  // PPPoE is the type box's first choice.
+  if (auto *choices = qobject_cast<QStandardItemModel *>(ui.cbbnettype->model()); choices && choices->item(0))
+    choices->item(0)->setEnabled(rules.hasPppoe);
+  if (!rules.hasDdns)
+    for (QWidget *w : {static_cast<QWidget *>(ui.edDDnsPwd), static_cast<QWidget *>(ui.edtnetout),
+                       static_cast<QWidget *>(ui.btnopenout)})
+      w->setEnabled(false);
   if (const std::optional<bool> dhcp = rules.dhcpLock ? rules.dhcpLock(*rec) : std::nullopt) {
     ui.rbfix->setEnabled(!*dhcp);
     ui.rbauto->setEnabled(*dhcp);

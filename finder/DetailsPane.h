@@ -40,6 +40,11 @@ struct PaneRules
   // The DHCP flag the camera reports beside its type, which then decides the DNS choice and
   // keeps the other one off; unknown (or no reader) leaves the choice to the type.
   std::optional<bool> (*dhcpLock)(const TDevInfo &rec) = nullptr;
+  // What the family's cameras do not have: the controls for it are off for them.
+  bool hasPppoe = true;    // the type box's PPPoE choice
+  bool hasDdns = true;     // the DDNS password and the outer (DDNS) address
+  bool hasCloudId = true;  // the cloud-ID button
+  bool hasWireless = true; // the wireless button
 };
 
 // The pane rules of a family number; the default row for a number that is no family.

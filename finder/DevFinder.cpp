@@ -198,10 +198,12 @@ void TfrmDevFinder::updateActions()
   const bool applying = m_setFlow && m_setFlow->waiting();
   ui->btnapply->setEnabled(has && !applying);
   ui->btnFill->setEnabled(has && !applying && !ui->edCurIP->text().isEmpty());
-  ui->GetZorviIDBtn->setEnabled(has && !m_cloudCall);
+  const PaneRules *rules = has ? &PaneRulesOf(rec->nDevType) : nullptr;
+  ui->GetZorviIDBtn->setEnabled(has && rules->hasCloudId && !m_cloudCall);
   // A camera-supplied address becomes a host only when it is IPv4: otherwise the button is off
   // rather than silently doing nothing.
-  ui->btnsetwifi->setEnabled(has && !(m_wifi && m_wifi->busy()) && IsValidIPv4(rec->szIP));
+  ui->btnsetwifi->setEnabled(has && rules->hasWireless && !(m_wifi && m_wifi->busy()) &&
+                             IsValidIPv4(rec->szIP));
 }
 
 void TfrmDevFinder::cbbnettypeChange()

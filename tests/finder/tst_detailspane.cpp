@@ -4,6 +4,7 @@
 
 #include "ui_DevFinder.h"
 
+#include <QStandardItemModel>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -125,6 +126,27 @@ private Q_SLOTS:
     // The channel count, not the type, decides the DNS choice.
     QTest::newRow("K5, a channel count that is no DHCP")
         << k5(1, 2) << u"name:editable type-box dns-choice dns2 fix-open by-hand"_s;
+    QTest::newRow("ONVIF, fixed address")
+        << camera(FamilyType::ONVIF, 0)
+        << u"name:editable type-box dns-choice address dns1 dns2 fix-open by-hand"_s;
+  }
+
+  // What a family's cameras lack is off for them, and back for the next camera that has it.
+  void whatAFamilyLacksIsOff()
+  {
+    const auto *choices = qobject_cast<const QStandardItemModel *>(ui->cbbnettype->model());
+    QVERIFY(choices);
+    auto offered = [&] {
+      return QList<bool>{choices->item(0)->isEnabled(), ui->edDDnsPwd->isEnabled(),
+                         ui->edtnetout->isEnabled()};
+    };
+    const TDevInfo onvif = camera(FamilyType::ONVIF, 0), k9 = camera(FamilyType::K9, 0);
+    m_pane->show(&onvif);
+    QCOMPARE(offered(), (QList<bool>{false, false, false})); // no PPPoE, no DDNS
+    QVERIFY(!PaneRulesOf(FamilyType::ONVIF).hasCloudId && !PaneRulesOf(FamilyType::ONVIF).hasWireless);
+    m_pane->show(&k9);
+    QCOMPARE(offered(), (QList<bool>{true, true, true}));
+    QVERIFY(PaneRulesOf(FamilyType::K9).hasCloudId && PaneRulesOf(FamilyType::K9).hasWireless);
   }
 
   void showsWhatTheFamilyOffers()
