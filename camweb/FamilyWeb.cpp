@@ -3,6 +3,7 @@
 #include "camweb/CgiWeb.h"
 #include "camweb/K5Web.h"
 #include "camweb/K9Web.h"
+#include "camweb/OnvifWeb.h"
 #include "camweb/W4Web.h"
 #include "core/Families.h"
 
@@ -47,6 +48,7 @@ constexpr Registration kRegistered[] = {
     {FamilyType::K5, K5FamilyWeb}, // K5Web
     {FamilyType::K8, K8FamilyWeb}, // CgiWeb
     {FamilyType::W4, W4FamilyWeb}, // W4Web
+    {FamilyType::ONVIF, OnvifFamilyWeb},
 };
 
 } // namespace

@@ -20,15 +20,15 @@ class TestCameraOps : public QObject
 private Q_SLOTS:
   void initTestCase() { QVERIFY(AnsiCodec::instance().setCodePage(u"windows-1252"_s)); }
 
-  // Callers ask the family's web exchanges instead of switching on the family: the five
-  // families with a camera web server have them (the standard cameras' device service is not
-  // one of these exchanges yet), a number that is no family has none (no wireless button, no
-  // probe).
+  // Callers ask the family's web exchanges instead of switching on the family: every family
+  // has them (the standard cameras through their device service), a number that is no family
+  // has none (no wireless button, no probe).
   void everyFamilyAndNothingElseHasWebExchanges()
   {
-    for (const int family : {FamilyType::W, FamilyType::K9, FamilyType::K5, FamilyType::K8, FamilyType::W4})
+    for (const int family :
+         {FamilyType::W, FamilyType::K9, FamilyType::K5, FamilyType::K8, FamilyType::W4, FamilyType::ONVIF})
       QVERIFY2(FamilyWebOf(family), qPrintable(QString::number(family)));
-    for (const int other : {0, 1, 4, 5, FamilyType::ONVIF, 255, -1})
+    for (const int other : {0, 1, 4, 5, 255, -1})
       QVERIFY2(!FamilyWebOf(other), qPrintable(QString::number(other)));
   }
 

@@ -1,0 +1,193 @@
+#include "camweb/OnvifWeb.h"
+
+#include "camweb/OnvifExchange.h"
+#include "camweb/WebExchange.h"
+
+#include <QTimer>
+
+using namespace WebExchange;
+using OnvifExchange::Request;
+using OnvifExchange::SessionPtr;
+
+std::optional<QString> OnvifDetails::mask() const
+{
+  const std::optional<OnvifSoap::Ipv4Address> a = address();
+  return a ? OnvifSoap::MaskFromPrefix(a->prefixLength) : std::nullopt;
+}
+
+std::optional<quint16> OnvifDetails::httpPort() const
+{
+  const QList<quint16> ports = OnvifSoap::HttpPorts(protocols);
+  return ports.isEmpty() ? std::nullopt : std::optional<quint16>(ports.first());
+}
+
+namespace {
+
+SessionPtr newSession(const QString &servicePath)
+{
+  auto s = std::make_shared<OnvifExchange::Session>();
+  if (!servicePath.isEmpty())
+    s->servicePath = servicePath.toUtf8();
+  return s;
+}
+
+// The read steps after the clock, one after the other: each fills its part of the details and
+// goes on, the first failure ends the read.
+struct DeviceRead
+{
+  WebCall &call;
+  SessionPtr session;
+  std::shared_ptr<OnvifDetails> details = std::make_shared<OnvifDetails>();
+  WebDone<OnvifDetails> done;
+
+  template <typename T>
+  void step(const OnvifSoap::Body &body, OnvifSoap::Reply<T> (*read)(const QByteArray &),
+            std::function<void(const T &)> take)
+  {
+    Request<T>(call, session, body, true, read, afterAnswer<T>(done, std::move(take)));
+  }
+
+  void start()
+  {
+    auto self = *this;
+    OnvifExchange::LearnClock(call, session, afterAnswer<Nothing>(done, [self](Nothing) {
+                                self.details->clockOffsetSeconds = self.session->clockOffsetSeconds;
+                                self.deviceInformation();
+                              }));
+  }
+  void deviceInformation() const
+  {
+    auto self = *this;
+    self.step<OnvifSoap::DeviceInformation>(OnvifSoap::GetDeviceInformation(),
+                                            OnvifSoap::ReadDeviceInformation,
+                                            [self](const OnvifSoap::DeviceInformation &v) {
+                                              self.details->device = v;
+                                              self.interfaces();
+                                            });
+  }
+  void interfaces() const
+  {
+    auto self = *this;
+    self.step<QList<OnvifSoap::NetworkInterface>>(
+        OnvifSoap::GetNetworkInterfaces(), OnvifSoap::ReadNetworkInterfaces,
+        [self](const QList<OnvifSoap::NetworkInterface> &v) {
+          const std::optional<OnvifSoap::NetworkInterface> nic =
+              OnvifSoap::PickInterface(v, QString::fromLatin1(self.call.target().host));
+          if (!nic)
+            return self.done(failed<OnvifDetails>(
+                WebOutcome::WrongAnswer, QStringLiteral("the camera reported no network interface")));
+          self.details->nic = *nic;
+          self.gateway();
+        });
+  }
+  void gateway() const
+  {
+    auto self = *this;
+    self.step<QStringList>(OnvifSoap::GetNetworkDefaultGateway(), OnvifSoap::ReadNetworkDefaultGateway,
+                           [self](const QStringList &v) {
+                             self.details->gateways = v;
+                             self.dns();
+                           });
+  }
+  void dns() const
+  {
+    auto self = *this;
+    self.step<OnvifSoap::DnsInformation>(OnvifSoap::GetDNS(), OnvifSoap::ReadDNS,
+                                         [self](const OnvifSoap::DnsInformation &v) {
+                                           self.details->dns = v;
+                                           self.protocols();
+                                         });
+  }
+  void protocols() const
+  {
+    auto self = *this;
+    self.step<QList<OnvifSoap::NetworkProtocol>>(OnvifSoap::GetNetworkProtocols(),
+                                                 OnvifSoap::ReadNetworkProtocols,
+                                                 [self](const QList<OnvifSoap::NetworkProtocol> &v) {
+                                                   self.details->protocols = v;
+                                                   self.hostname();
+                                                 });
+  }
+  void hostname() const
+  {
+    auto self = *this;
+    self.step<OnvifSoap::HostnameInformation>(OnvifSoap::GetHostname(), OnvifSoap::ReadHostname,
+                                              [self](const OnvifSoap::HostnameInformation &v) {
+                                                self.details->hostname = v;
+                                                self.scopes();
+                                              });
+  }
+  void scopes() const
+  {
+    auto self = *this;
+    self.step<QList<OnvifSoap::Scope>>(OnvifSoap::GetScopes(), OnvifSoap::ReadScopes,
+                                       [self](const QList<OnvifSoap::Scope> &v) {
+                                         self.details->scopes = v;
+                                         self.done(answered(*self.details));
+                                       });
+  }
+};
+
+// The clock, then one request with the account whose answer is read and dropped.
+template <typename T>
+void afterClock(WebCall &call, const QString &servicePath, const OnvifSoap::Body &body,
+                OnvifSoap::Reply<T> (*read)(const QByteArray &), WebDone<Nothing> done)
+{
+  const SessionPtr session = newSession(servicePath);
+  OnvifExchange::LearnClock(
+      call, session, afterAnswer<Nothing>(done, [&call, session, body, read, done](Nothing) {
+        Request<T>(call, session, body, true, read, converted<T>(done, [](const T &) { return Nothing{}; }));
+      }));
+}
+
+class OnvifWeb final : public FamilyWeb
+{
+public:
+  void probeLogin(WebCall &call, const std::optional<QByteArray> &, WebDone<Nothing> done) const override
+  {
+    ProbeOnvifLogin(call, {}, std::move(done));
+  }
+  // Wireless settings of standard cameras are not offered yet: nothing is sent.
+  void readWifi(WebCall &call, WebDone<WifiFacts> done) const override { refuse(call, std::move(done)); }
+  void scanWifi(WebCall &call, WebDone<QList<WifiFacts>> done) const override
+  {
+    refuse(call, std::move(done));
+  }
+  void setWifi(WebCall &call, const WifiRequest &, WebDone<Nothing> done) const override
+  {
+    refuse(call, std::move(done));
+  }
+  bool hasReboot() const override { return true; }
+  void reboot(WebCall &call, WebDone<Nothing> done) const override { RebootOnvif(call, {}, std::move(done)); }
+
+private:
+  template <typename T> static void refuse(WebCall &call, WebDone<T> done)
+  {
+    QTimer::singleShot(0, &call, [done = std::move(done)] { done(failed<T>(WebOutcome::InvalidRequest)); });
+  }
+};
+
+} // namespace
+
+const FamilyWeb &OnvifFamilyWeb()
+{
+  static const OnvifWeb web;
+  return web;
+}
+
+void ReadOnvifDevice(WebCall &call, const QString &servicePath, WebDone<OnvifDetails> done)
+{
+  DeviceRead{call, newSession(servicePath), std::make_shared<OnvifDetails>(), std::move(done)}.start();
+}
+
+void ProbeOnvifLogin(WebCall &call, const QString &servicePath, WebDone<Nothing> done)
+{
+  afterClock<OnvifSoap::DeviceInformation>(call, servicePath, OnvifSoap::GetDeviceInformation(),
+                                           OnvifSoap::ReadDeviceInformation, std::move(done));
+}
+
+void RebootOnvif(WebCall &call, const QString &servicePath, WebDone<Nothing> done)
+{
+  afterClock<QString>(call, servicePath, OnvifSoap::SystemReboot(), OnvifSoap::ReadSystemReboot,
+                      std::move(done));
+}

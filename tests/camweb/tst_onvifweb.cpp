@@ -1,0 +1,344 @@
+// Standard cameras' device service through the camweb layer: the full read against a simulated
+// camera on loopback (accounts, clocks, HTTP Digest, faults, silence), the exchange's judgement
+// of scripted replies, and the family's web interface.
+#include "FakeWebServer.h"
+#include "camweb/OnvifExchange.h"
+#include "camweb/OnvifWeb.h"
+#include "core/Families.h"
+#include "sim/OnvifCamera.h"
+#include "sim/Simulator.h"
+#include "sim/web/SimWebServer.h"
+
+#include <QTcpServer>
+#include <QTest>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray kPassword = "pass w\xc3\xb6rd"; // UTF-8, so a Latin-1 slip shows
+
+using Tweak = std::function<void(CameraSetup &)>;
+
+// One simulated standard camera with its device service on loopback.
+struct Rig
+{
+  std::unique_ptr<SimCamera> camera;
+  SimWebServer web;
+
+  explicit Rig(const Tweak &tweak)
+  {
+    CameraSetup c = DefaultSetup(SimFamily::ONVIF);
+    c.id = u"0a0b0c0d-1111-4222-8333-444455556666"_s;
+    c.ip = u"127.0.0.1"_s;
+    c.mask = u"255.255.0.0"_s;
+    c.gateway = u"127.0.0.254"_s;
+    c.dns1 = u"127.0.0.53"_s;
+    c.dns2 = u"127.0.0.54"_s;
+    c.mac = u"02:53:49:4F:00:07"_s;
+    c.name = u"Gate \u00e4"_s;
+    c.model = u"HD-200"_s;
+    c.serial = u"SN-1"_s;
+    c.version = u"2.5.1"_s;
+    c.onvif.manufacturer = u"Acme Sim"_s;
+    c.onvif.hardwareId = u"HW-77"_s;
+    c.onvif.hostname = u"cam-a"_s;
+    c.onvif.hello = false;
+    c.password = QString::fromUtf8(kPassword);
+    {
+      QTcpServer free;
+      QVERIFY(free.listen(QHostAddress::LocalHost));
+      c.httpPort = free.serverPort();
+    }
+    if (tweak)
+      tweak(c);
+    camera = CreateCamera(c, SimConfig{});
+    QVERIFY2(web.add(camera.get(), QHostAddress::LocalHost), qPrintable(web.errorString()));
+  }
+  WebTarget target(const QByteArray &password = kPassword) const
+  {
+    return {"127.0.0.1", web.port(camera.get()), "admin", password};
+  }
+  OnvifCamera &onvif() const { return *static_cast<OnvifCamera *>(camera.get()); }
+  // The operations the device service answered (and refused, with `refused`), in order.
+  QStringList operations(bool refused) const
+  {
+    QStringList ops;
+    for (const SimEvent &e : camera->events())
+      if (e.kind == SimEvent::Kind::Answered || (refused && e.kind == SimEvent::Kind::Refused))
+        ops.append(e.note.section(u' ', 0, 0));
+    return ops;
+  }
+};
+
+WebLimits roomyLimits()
+{
+  WebLimits l;
+  l.connectMs = 5000;
+  l.replyMs = 5000;
+  return l;
+}
+
+template <typename T> WebResult<T> await(const std::function<void(WebDone<T>)> &start)
+{
+  Waiter<T> w;
+  start(w.callback());
+  [&] { QTRY_VERIFY_WITH_TIMEOUT(w.done, 30000); }();
+  return w.result;
+}
+
+const QStringList kFullRead{u"GetSystemDateAndTime"_s,
+                            u"GetDeviceInformation"_s,
+                            u"GetNetworkInterfaces"_s,
+                            u"GetNetworkDefaultGateway"_s,
+                            u"GetDNS"_s,
+                            u"GetNetworkProtocols"_s,
+                            u"GetHostname"_s,
+                            u"GetScopes"_s};
+
+} // namespace
+
+class TestOnvifWeb : public QObject
+{
+  Q_OBJECT
+
+private Q_SLOTS:
+  // The whole read, on cameras that differ in what the account needs, in their clock and in
+  // their addressing.
+  void fullRead_data()
+  {
+    QTest::addColumn<bool>("dhcp");
+    QTest::addColumn<int>("clockHours");
+    QTest::addColumn<int>("auth");
+    const int ws = int(OnvifSetup::Auth::WsSecurity);
+    QTest::newRow("fixed address") << false << 0 << ws;
+    QTest::newRow("DHCP") << true << 0 << ws;
+    QTest::newRow("clock 5 h ahead") << false << 5 << ws;
+    QTest::newRow("clock 7 h behind") << false << -7 << ws;
+    QTest::newRow("HTTP Digest only") << false << 0 << int(OnvifSetup::Auth::HttpDigest);
+    QTest::newRow("HTTP Digest and WS-Security, clock ahead") << false << 3 << int(OnvifSetup::Auth::Both);
+  }
+  void fullRead()
+  {
+    QFETCH(bool, dhcp);
+    QFETCH(int, clockHours);
+    QFETCH(int, auth);
+    Rig rig([&](CameraSetup &c) {
+      c.dhcp = c.onvif.dnsFromDhcp = dhcp;
+      c.onvif.clockOffsetSeconds = qint64(clockHours) * 3600;
+      c.onvif.auth = OnvifSetup::Auth(auth);
+    });
+    WebCall call(rig.target(), roomyLimits());
+    const WebResult<OnvifDetails> r = await<OnvifDetails>(
+        [&](WebDone<OnvifDetails> d) { ReadOnvifDevice(call, u"/onvif/device_service"_s, d); });
+    QVERIFY2(r.ok(), qPrintable(OutcomeText(r.outcome) + u": "_s + r.detail));
+    const OnvifDetails &v = r.value;
+    QCOMPARE(v.device.manufacturer, u"Acme Sim"_s);
+    QCOMPARE(v.device.model, u"HD-200"_s);
+    QCOMPARE(v.device.firmware, u"2.5.1"_s);
+    QCOMPARE(v.device.serial, u"SN-1"_s);
+    QCOMPARE(v.device.hardwareId, u"HW-77"_s);
+    QCOMPARE(v.nic.token, u"eth0"_s);
+    QCOMPARE(v.nic.mac.toUpper(), u"02:53:49:4F:00:07"_s);
+    QCOMPARE(v.nic.dhcp, dhcp);
+    QCOMPARE(v.address(), (OnvifSoap::Ipv4Address{u"127.0.0.1"_s, 16}));
+    QCOMPARE(v.mask(), u"255.255.0.0"_s);
+    QCOMPARE(v.gateways, QStringList{u"127.0.0.254"_s});
+    QCOMPARE(v.dns.fromDhcp, dhcp);
+    QCOMPARE(v.dnsServers(), (QStringList{u"127.0.0.53"_s, u"127.0.0.54"_s}));
+    QCOMPARE(v.httpPort(), rig.web.port(rig.camera.get()));
+    QCOMPARE(v.hostname.name, u"cam-a"_s);
+    QCOMPARE(v.name(), u"Gate \u00e4"_s);
+    QVERIFY(!v.nameFixed());
+    QCOMPARE(v.scopes.size(), 4);
+    QVERIFY(v.scopes.contains((OnvifSoap::Scope{u"onvif://www.onvif.org/hardware/HD-200"_s, true})));
+    // The offset as measured: whole seconds, a few apart at most on a busy machine.
+    QVERIFY2(qAbs(v.clockOffsetSeconds - qint64(clockHours) * 3600) <= 60,
+             qPrintable(QString::number(v.clockOffsetSeconds)));
+    QCOMPARE(rig.operations(false), kFullRead);
+  }
+
+  // A read that cannot go on ends with the outcome the camera gave, at the step it failed.
+  void failedRead_data()
+  {
+    QTest::addColumn<Tweak>("tweak");
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<WebOutcome>("outcome");
+    QTest::addColumn<QString>("detail");
+    // Every one the camera answered or refused (not looked at when the camera is too slow).
+    QTest::addColumn<QStringList>("operations");
+
+    const QStringList toLogin{u"GetSystemDateAndTime"_s, u"GetDeviceInformation"_s};
+    QTest::newRow("wrong password, WS-Security")
+        << Tweak() << QByteArray("admin") << WebOutcome::LoginRefused << QString() << toLogin;
+    // The first 401 is the challenge, the second the refusal of the answer.
+    QTest::newRow("wrong password, HTTP Digest")
+        << Tweak([](CameraSetup &c) { c.onvif.auth = OnvifSetup::Auth::HttpDigest; }) << QByteArray("admin")
+        << WebOutcome::LoginRefused << QString()
+        << QStringList{u"GetSystemDateAndTime"_s, u"GetDeviceInformation"_s, u"GetDeviceInformation"_s};
+    QTest::newRow("SOAP fault") << Tweak([](CameraSetup &c) {
+      c.onvif.soapFault = u"Storage <full> & busy"_s;
+    }) << kPassword << WebOutcome::WrongAnswer
+                                << u"Storage <full> & busy"_s << QStringList{u"GetSystemDateAndTime"_s};
+    QTest::newRow("silent") << Tweak([](CameraSetup &c) { c.onvif.silent = true; }) << kPassword
+                            << WebOutcome::TimedOut << QString() << QStringList();
+    QTest::newRow("answer after the time-out")
+        << Tweak([](CameraSetup &c) { c.onvif.lateReplyMs = 4000; }) << kPassword << WebOutcome::TimedOut
+        << QString() << QStringList();
+  }
+  void failedRead()
+  {
+    QFETCH(Tweak, tweak);
+    QFETCH(QByteArray, password);
+    QFETCH(WebOutcome, outcome);
+    QFETCH(QString, detail);
+    QFETCH(QStringList, operations);
+    Rig rig(tweak);
+    WebCall call(rig.target(password), fastLimits());
+    const WebResult<OnvifDetails> r =
+        await<OnvifDetails>([&](WebDone<OnvifDetails> d) { ReadOnvifDevice(call, {}, d); });
+    QCOMPARE(r.outcome, outcome);
+    if (!detail.isEmpty())
+      QCOMPARE(r.detail, detail);
+    if (outcome == WebOutcome::TimedOut)
+      return;
+    QCOMPARE(rig.operations(true), operations);
+  }
+
+  // The exchange's judgement of what a camera may answer, and how often it sends.
+  void scriptedReplies_data()
+  {
+    QTest::addColumn<QList<QByteArray>>("replies");
+    QTest::addColumn<qsizetype>("cap");
+    QTest::addColumn<WebOutcome>("outcome");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<int>("requests");
+
+    const QByteArray ok =
+        http11("<?xml version=\"1.0\"?><s:Envelope "
+               "xmlns:s=\"http://www.w3.org/2003/05/soap-envelope\"><s:Body/></s:Envelope>");
+    const auto fault = [](const QByteArray &subcode, const QByteArray &status) {
+      return http11(
+          "<s:Envelope xmlns:s=\"http://www.w3.org/2003/05/soap-envelope\" "
+          "xmlns:ter=\"http://www.onvif.org/ver10/error\"><s:Body><s:Fault><s:Code><s:Value>s:Sender"
+          "</s:Value><s:Subcode><s:Value>" +
+              subcode +
+              "</s:Value></s:Subcode></s:Code><s:Reason><s:Text xml:lang=\"en\">Nope</s:Text>"
+              "</s:Reason></s:Fault></s:Body></s:Envelope>",
+          status);
+    };
+    const QByteArray challenge = "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Digest realm=\"cam\", "
+                                 "qop=\"auth\", nonce=\"abc\"\r\nContent-Length: 0\r\n\r\n";
+    const QByteArray big = http11(QByteArray(300 * 1024, ' '));
+
+    QTest::newRow("answer") << QList<QByteArray>{ok} << qsizetype(256 * 1024) << WebOutcome::Answered
+                            << QString() << 1;
+    QTest::newRow("over 256 KiB") << QList<QByteArray>{big} << qsizetype(256 * 1024) << WebOutcome::TooLarge
+                                  << QString() << 1;
+    QTest::newRow("over 256 KiB, the call allowing more")
+        << QList<QByteArray>{big} << qsizetype(1024 * 1024) << WebOutcome::TooLarge << QString() << 1;
+    QTest::newRow("NotAuthorized, HTTP 400")
+        << QList<QByteArray>{fault("ter:NotAuthorized", "400 Bad Request")} << qsizetype(256 * 1024)
+        << WebOutcome::LoginRefused << u"Nope"_s << 1;
+    QTest::newRow("NotAuthorized, HTTP 500")
+        << QList<QByteArray>{fault("ter:NotAuthorized", "500 Internal Server Error")} << qsizetype(256 * 1024)
+        << WebOutcome::LoginRefused << u"Nope"_s << 1;
+    QTest::newRow("another fault") << QList<QByteArray>{fault("ter:Action", "500 Internal Server Error")}
+                                   << qsizetype(256 * 1024) << WebOutcome::WrongAnswer << u"Nope"_s << 1;
+    QTest::newRow("Digest challenge answered") << QList<QByteArray>{challenge, ok} << qsizetype(256 * 1024)
+                                               << WebOutcome::Answered << QString() << 2;
+    QTest::newRow("Digest answer refused: no third try")
+        << QList<QByteArray>{challenge, challenge, ok} << qsizetype(256 * 1024) << WebOutcome::LoginRefused
+        << QString() << 2;
+    QTest::newRow("401 without a Digest challenge")
+        << QList<QByteArray>{"HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"x\"\r\n"
+                             "Content-Length: 0\r\n\r\n",
+                             ok}
+        << qsizetype(256 * 1024) << WebOutcome::LoginRefused << QString() << 1;
+    QTest::newRow("not found") << QList<QByteArray>{http11("", "404 Not Found")} << qsizetype(256 * 1024)
+                               << WebOutcome::WrongAnswer << u"HTTP/1.1 404 Not Found"_s << 1;
+  }
+  void scriptedReplies()
+  {
+    QFETCH(QList<QByteArray>, replies);
+    QFETCH(qsizetype, cap);
+    QFETCH(WebOutcome, outcome);
+    QFETCH(QString, detail);
+    QFETCH(int, requests);
+    FakeWebServer server;
+    for (const QByteArray &r : replies)
+      server.replies.append({r});
+    WebLimits limits = fastLimits();
+    limits.replyCap = cap;
+    WebCall call(server.target(), limits);
+    auto session = std::make_shared<OnvifExchange::Session>();
+    const WebResult<QByteArray> r = await<QByteArray>([&](WebDone<QByteArray> d) {
+      OnvifExchange::Post(call, session, OnvifSoap::SetDNS(false, {u"192.0.2.53"_s}), true, d);
+    });
+    QCOMPARE(r.outcome, outcome);
+    if (!detail.isEmpty())
+      QCOMPARE(r.detail, detail);
+    QCOMPARE(server.connections.size(), requests);
+    // Every request is one whole POST with its envelope and nothing after it.
+    for (const QByteArray &sent : server.connections) {
+      QVERIFY(sent.startsWith("POST /onvif/device_service HTTP/1.1\r\n"));
+      const qsizetype head = sent.indexOf("\r\n\r\n") + 4;
+      QVERIFY(sent.contains(
+          QByteArray("\r\nContent-Length: " + QByteArray::number(sent.size() - head) + "\r\n")));
+      QVERIFY(sent.contains("SetDNS"));
+      QVERIFY(sent.contains("<wsse:UsernameToken>"));
+    }
+    if (requests == 2)
+      QVERIFY(server.connections[1].contains("\r\nAuthorization: Digest username=\"admin\""));
+  }
+
+  // The family's web interface: what it offers, what it refuses without sending.
+  void familyWeb()
+  {
+    const FamilyWeb *web = FamilyWebOf(FamilyType::ONVIF);
+    QVERIFY(web);
+    QVERIFY(!web->hasCloudId());
+    QVERIFY(web->hasReboot());
+
+    FakeWebServer server;
+    WebCall call(server.target(), fastLimits());
+    QCOMPARE(await<WifiFacts>([&](WebDone<WifiFacts> d) { web->readWifi(call, d); }).outcome,
+             WebOutcome::InvalidRequest);
+    QCOMPARE(await<QList<WifiFacts>>([&](WebDone<QList<WifiFacts>> d) { web->scanWifi(call, d); }).outcome,
+             WebOutcome::InvalidRequest);
+    QCOMPARE(await<Nothing>([&](WebDone<Nothing> d) { web->setWifi(call, WifiRequest{}, d); }).outcome,
+             WebOutcome::InvalidRequest);
+    QCOMPARE(await<QByteArray>([&](WebDone<QByteArray> d) { web->fetchCloudId(call, "x", d); }).outcome,
+             WebOutcome::InvalidRequest);
+    QTest::qWait(50);
+    QVERIFY(server.connections.isEmpty());
+  }
+
+  // The login probe and the restart against a camera whose clock is hours off.
+  void probeAndReboot_data()
+  {
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<WebOutcome>("outcome");
+    QTest::newRow("right account") << kPassword << WebOutcome::Answered;
+    QTest::newRow("wrong account") << QByteArray("admin") << WebOutcome::LoginRefused;
+  }
+  void probeAndReboot()
+  {
+    QFETCH(QByteArray, password);
+    QFETCH(WebOutcome, outcome);
+    Rig rig([](CameraSetup &c) { c.onvif.clockOffsetSeconds = -4 * 3600; });
+    const FamilyWeb *web = FamilyWebOf(FamilyType::ONVIF);
+    QVERIFY(web);
+    WebCall call(rig.target(password), roomyLimits());
+    QCOMPARE(await<Nothing>([&](WebDone<Nothing> d) { web->probeLogin(call, std::nullopt, d); }).outcome,
+             outcome);
+    QCOMPARE(rig.onvif().reboots(), 0);
+    QCOMPARE(await<Nothing>([&](WebDone<Nothing> d) { web->reboot(call, d); }).outcome, outcome);
+    QCOMPARE(rig.onvif().reboots(), outcome == WebOutcome::Answered ? 1 : 0);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestOnvifWeb)
+#include "tst_onvifweb.moc"
