@@ -48,6 +48,8 @@ Form formOf(SimFamily f)
     return {"edtssid", "lstWifi", "btnset", "edtkey", nullptr, "btnsetClick"};
   case SimFamily::K9:
     return {"edtssid", "lstwifi", "btnsave", "edtpwd", nullptr, "btnsaveClick"};
+  case SimFamily::ONVIF: // no wireless dialog
+    break;
   }
   return {};
 }
