@@ -8,6 +8,8 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -173,9 +175,9 @@ QDateTime OnvifCamera::clock() const
 
 QByteArray OnvifCamera::newDigestNonce()
 {
-  QByteArray raw(16, '\0');
-  QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(raw.data()), 4);
-  const QByteArray nonce = raw.toBase64();
+  std::array<quint32, 4> words{};
+  QRandomGenerator::global()->fillRange(words.data(), words.size());
+  const QByteArray nonce = QByteArray(reinterpret_cast<const char *>(words.data()), sizeof words).toBase64();
   if (m_digestNonces.size() >= kRememberedNonces)
     m_digestNonces.removeFirst();
   m_digestNonces.append(nonce);

@@ -197,7 +197,8 @@ bool SimWebServer::add(SimCamera *camera, const QHostAddress &address, int port)
   site->camera = camera;
   site->wifi.uid =
       camera->family() == SimFamily::W ? QByteArray("SIMW-000001-ABCDEFGH") : QByteArray("SIMK5-000001-XYZ");
-  site->follows = address.isNull() && port < 0;
+  // Only ONVIF sets move a camera's web server; the other families' pages stay where they began.
+  site->follows = address.isNull() && port < 0 && camera->family() == SimFamily::ONVIF;
   const QHostAddress at = address.isNull() ? QHostAddress(camera->setup().ip) : address;
   const quint16 p = port < 0 ? camera->setup().httpPort : static_cast<quint16>(port);
   if (!site->server.listen(at, p)) {
