@@ -34,7 +34,7 @@ CameraSetup camera(SimFamily family, const QString &id, const QString &name, con
   return c;
 }
 
-// Two cameras of each family, with the kinds of names installers meet.
+// Cameras of every family, with the kinds of names installers meet.
 QList<CameraSetup> demoCameras()
 {
   QList<CameraSetup> cams;
@@ -50,6 +50,10 @@ QList<CameraSetup> demoCameras()
        << camera(SimFamily::K9, QStringLiteral("02:53:49:4D:00:02"), QStringLiteral("<b>Yard</b>"), QString())
        << camera(SimFamily::W, QStringLiteral("SIMW000000001"), QStringLiteral("Warehouse"), QString()) << k5
        << camera(SimFamily::W4, QStringLiteral("02:53:49:34:00:01"), QStringLiteral("Porch"), QString())
+       << camera(SimFamily::ONVIF, QStringLiteral("53494d4f-4e56-4946-8000-000000000001"),
+                 QStringLiteral("大厅 Hall"), QString())
+       << camera(SimFamily::ONVIF, QStringLiteral("53494d4f-4e56-4946-8000-000000000002"),
+                 QStringLiteral("Garage"), QString())
        << camera(SimFamily::K8, QStringLiteral("025349380001"), QStringLiteral("Dock"), QString());
   // Each camera on an address of its own (all of 127/8 is loopback), its web pages on a free
   // port there.
@@ -75,12 +79,16 @@ bool DemoNetwork::start(QString *error)
 {
   SimConfig config;
   config.cameras = demoCameras();
-  for (SimFamily f : {SimFamily::K9, SimFamily::W, SimFamily::K5, SimFamily::W4, SimFamily::K8})
+  for (SimFamily f :
+       {SimFamily::K9, SimFamily::W, SimFamily::K5, SimFamily::W4, SimFamily::K8, SimFamily::ONVIF})
     config.ports.insert(f, 0);
+  // Groups on loopback: nothing is joined, nothing leaves this machine.
   config.k5Group = QStringLiteral("127.0.0.1");
+  config.onvifGroup = QStringLiteral("127.0.0.1");
   m_k5ReplyPort = freePort();
   m_w4ReplyPort = freePort();
-  m_onvifPort = freePort(); // until the simulator plays standard cameras, probes find nobody here
+  m_onvifHelloPort = freePort();
+  config.onvifHelloPort = m_onvifHelloPort;
   config.k5ReplyPort = m_k5ReplyPort;
   config.w4ReplyPort = m_w4ReplyPort;
   m_sim = std::make_unique<Simulator>(config);
@@ -106,8 +114,8 @@ AppConfig DemoNetwork::redirect(AppConfig config) const
   e.broadcastAddress = QStringLiteral("127.0.0.1");
   e.k5Group = QStringLiteral("127.0.0.1");
   e.onvifGroup = QStringLiteral("127.0.0.1");
-  e.onvifPort = m_onvifPort;
-  e.onvifListenPort = 0;
+  e.onvifPort = m_sim->port(SimFamily::ONVIF);
+  e.onvifListenPort = m_onvifHelloPort;
   e.k9RemotePort = m_sim->port(SimFamily::K9);
   e.wRemotePort = m_sim->port(SimFamily::W);
   e.k5GroupPort = m_sim->port(SimFamily::K5);

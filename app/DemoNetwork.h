@@ -31,6 +31,6 @@ private:
   std::unique_ptr<Simulator> m_sim;
   std::unique_ptr<SimWebServer> m_web; // every camera's web pages
   quint16 m_k5ReplyPort = 0;
-  quint16 m_onvifPort = 0;
+  quint16 m_onvifHelloPort = 0; // where the simulated standard cameras announce themselves
   quint16 m_w4ReplyPort = 0;
 };

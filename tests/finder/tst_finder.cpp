@@ -37,7 +37,7 @@
 using namespace Qt::StringLiterals;
 
 // The finder window driven as a user drives it, against the simulated cameras of the demo on
-// loopback: six cameras of all five families.
+// loopback: eight cameras of all six families.
 class TestFinder : public QObject
 {
   Q_OBJECT
@@ -103,7 +103,7 @@ private Q_SLOTS:
     config.webTimeoutSeconds = 2; // a silent camera ends the test soon
     m_window = std::make_unique<TfrmDevFinder>(m_demo->redirect(config));
     m_window->show();
-    QTRY_COMPARE_WITH_TIMEOUT(list()->model()->rowCount(), 6,
+    QTRY_COMPARE_WITH_TIMEOUT(list()->model()->rowCount(), 8,
                               20000); // generous: sanitizer builds on a busy machine
   }
 
@@ -120,12 +120,13 @@ private Q_SLOTS:
 
   void listsEveryFamilyAsPlainText()
   {
-    QTRY_VERIFY(child<QLabel>("lblDevNum")->text().endsWith(u'6'));
+    QTRY_VERIFY(child<QLabel>("lblDevNum")->text().endsWith(u'8'));
     QStringList captions;
-    for (int r = 0; r < 6; ++r)
+    for (int r = 0; r < 8; ++r)
       captions << list()->model()->index(r, 0).data().toString();
     captions.sort();
-    QCOMPARE(captions, (QStringList{u"K5"_s, u"K9"_s, u"K9"_s, u"N2"_s, u"W"_s, u"W4"_s}));
+    QCOMPARE(captions,
+             (QStringList{u"K5"_s, u"K9"_s, u"K9"_s, u"N2"_s, u"ONVIF"_s, u"ONVIF"_s, u"W"_s, u"W4"_s}));
     QVERIFY2(select(u"<b>Yard</b>"_s), "a camera name is shown as it is, never as markup");
     QCOMPARE(child<QLineEdit>("edtname")->text(), u"<b>Yard</b>"_s);
   }
@@ -467,7 +468,7 @@ private Q_SLOTS:
     QCOMPARE(m_prompts->saveSuggestions, QStringList{u"ipcam.txt"_s});
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll().count("\r\n"), 6);
+    QCOMPARE(file.readAll().count("\r\n"), 8);
 
     QVERIFY(select(u"前门 Front door"_s));
     list()->doubleClicked(list()->currentIndex());
@@ -837,7 +838,7 @@ private Q_SLOTS:
     TfrmDevFinder finder(config);
     finder.show();
     auto *view = finder.findChild<QTreeView *>(u"ListView"_s);
-    QTRY_COMPARE_WITH_TIMEOUT(view->model()->rowCount(), 6, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(view->model()->rowCount(), 8, 10000);
     const QModelIndexList porch =
         view->model()->match(view->model()->index(0, 1), Qt::DisplayRole, u"Porch"_s, 1, Qt::MatchExactly);
     QCOMPARE(porch.size(), 1);
@@ -858,12 +859,12 @@ private Q_SLOTS:
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("cloudButton");
     QTest::addColumn<QString>("fixedIp");
-    QTest::newRow("ENU") << u"ENU"_s << u"Count: 6"_s << u"Get"_s << u"Fixed IP"_s;
+    QTest::newRow("ENU") << u"ENU"_s << u"Count: 8"_s << u"Get"_s << u"Fixed IP"_s;
     QTest::newRow("CHS: the designed texts")
-        << u"CHS"_s << u"共有设备: 6"_s << u"获取"_s << u"固定的IP地址（静态IP）"_s;
-    QTest::newRow("CHT") << u"CHT"_s << u"共有設備:6"_s << u"獲取"_s << u"固定的IP地址（靜態IP）"_s;
+        << u"CHS"_s << u"共有设备: 8"_s << u"获取"_s << u"固定的IP地址（静态IP）"_s;
+    QTest::newRow("CHT") << u"CHT"_s << u"共有設備:8"_s << u"獲取"_s << u"固定的IP地址（靜態IP）"_s;
     QTest::newRow("KOREA keeps the designed cloud button")
-        << u"KOREA"_s << u"공유장치:6"_s << u"获取"_s << u"고정IP주소(고정IP)"_s;
+        << u"KOREA"_s << u"공유장치:8"_s << u"获取"_s << u"고정IP주소(고정IP)"_s;
   }
 
   void texts()

@@ -141,7 +141,7 @@ class TestWizard : public QObject
   {
     m_window->btngeniusmodeClick();
     m_window->btnNextClick();
-    if (!QTest::qWaitFor([this] { return list()->model() && list()->model()->rowCount() == 6; }, 10000))
+    if (!QTest::qWaitFor([this] { return list()->model() && list()->model()->rowCount() == 8; }, 10000))
       return false;
     if (!select(name))
       return false;
@@ -264,7 +264,7 @@ private Q_SLOTS:
     QCOMPARE(m_window->advancedMode(), finder);
     QCOMPARE(!child<QWidget>("pnlmodes")->isHidden(), !finder);
     if (finder) // the finder searches with sockets of its own
-      QTRY_VERIFY_WITH_TIMEOUT(m_window->findChild<QTreeView *>(u"ListView"_s)->model()->rowCount() == 6,
+      QTRY_VERIFY_WITH_TIMEOUT(m_window->findChild<QTreeView *>(u"ListView"_s)->model()->rowCount() == 8,
                                10000);
   }
 
@@ -307,7 +307,7 @@ private Q_SLOTS:
     open();
     m_window->btngeniusmodeClick();
     m_window->btnNextClick();
-    QTRY_COMPARE_WITH_TIMEOUT(list()->model()->rowCount(), 6, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(list()->model()->rowCount(), 8, 10000);
     QCOMPARE(list()->model()->columnCount(), 10);
     QStringList captions;
     for (int r = 0; r < 6; ++r)
@@ -317,12 +317,12 @@ private Q_SLOTS:
     QVERIFY2(select(u"<b>Yard</b>"_s), "a camera name is listed as it is, never as markup");
     m_window->btnprevClick();
     m_window->btnNextClick();
-    QCOMPARE(list()->model()->rowCount(), 6);
+    QCOMPARE(list()->model()->rowCount(), 8);
     // The address column sorts by number: ascending, then descending.
     m_window->lvdataColumnClick(2);
     QCOMPARE(list()->model()->index(0, 2).data().toString(), u"127.0.0.11"_s);
     m_window->lvdataColumnClick(2);
-    QCOMPARE(list()->model()->index(0, 2).data().toString(), u"127.0.0.16"_s);
+    QCOMPARE(list()->model()->index(0, 2).data().toString(), u"127.0.0.18"_s);
   }
 
   // A chosen camera that stops answering takes its highlight with it, on any row: Qt must not
@@ -341,7 +341,7 @@ private Q_SLOTS:
     open();
     m_window->btngeniusmodeClick();
     m_window->btnNextClick();
-    QTRY_COMPARE_WITH_TIMEOUT(list()->model()->rowCount(), 6, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(list()->model()->rowCount(), 8, 10000);
     QVERIFY(select(list()->model()->index(position, 1).data().toString()));
     m_window->session()->list().removeAt(position); // what aging does to a silent camera's row
     QItemSelectionModel *selection = list()->selectionModel();
