@@ -8,6 +8,7 @@
 #include "sim/OnvifCamera.h"
 #include "sim/Simulator.h"
 #include "sim/web/SimWebServer.h"
+#include "tests/support/OnvifTestCamera.h"
 
 #include <QTcpServer>
 #include <QTest>
@@ -30,23 +31,9 @@ struct Rig
 
   explicit Rig(const Tweak &tweak)
   {
-    CameraSetup c = DefaultSetup(SimFamily::ONVIF);
-    c.id = u"0a0b0c0d-1111-4222-8333-444455556666"_s;
-    c.ip = u"127.0.0.1"_s;
-    c.mask = u"255.255.0.0"_s;
-    c.gateway = u"127.0.0.254"_s;
-    c.dns1 = u"127.0.0.53"_s;
-    c.dns2 = u"127.0.0.54"_s;
-    c.mac = u"02:53:49:4F:00:07"_s;
+    CameraSetup c = OnvifTestCamera(u"127.0.0.1"_s, kPassword);
     c.name = u"Gate \u00e4"_s;
-    c.model = u"HD-200"_s;
-    c.serial = u"SN-1"_s;
-    c.version = u"2.5.1"_s;
-    c.onvif.manufacturer = u"Acme Sim"_s;
-    c.onvif.hardwareId = u"HW-77"_s;
-    c.onvif.hostname = u"cam-a"_s;
     c.onvif.hello = false;
-    c.password = QString::fromUtf8(kPassword);
     {
       QTcpServer free;
       QVERIFY(free.listen(QHostAddress::LocalHost));
