@@ -33,6 +33,11 @@ void FamilyWeb::reboot(WebCall &call, WebDone<Nothing> done) const
   notOffered(call, std::move(done));
 }
 
+void FamilyWeb::readDetails(WebCall &call, const TDevInfo &, WebDone<TDevInfo> done) const
+{
+  notOffered(call, std::move(done));
+}
+
 namespace {
 
 struct Registration
@@ -59,4 +64,12 @@ const FamilyWeb *FamilyWebOf(int nDevType)
     if (r.nDevType == nDevType)
       return &r.web();
   return nullptr;
+}
+
+WebSetterMaker WebSetters(const WebLimits &limits)
+{
+  return [limits](int nDevType) -> std::unique_ptr<WebSetter> {
+    const FamilyWeb *web = FamilyWebOf(nDevType);
+    return web ? web->makeSetter(limits) : nullptr;
+  };
 }

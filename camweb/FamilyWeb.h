@@ -2,6 +2,8 @@
 
 #include "camweb/WebCall.h"
 #include "camweb/WebTypes.h"
+#include "core/DevInfo.h"
+#include "core/WebSetter.h"
 
 #include <QByteArray>
 #include <QJsonValue>
@@ -9,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 // One thing a camera reports about its wireless, under the family's own name: a text, a yes
@@ -69,6 +72,22 @@ public:
   // the camera first; a failed read sends nothing.
   virtual void setWifi(WebCall &call, const WifiRequest &request, WebDone<Nothing> done) const = 0;
 
+  // Whether the details pane needs readDetails (with the account) before it can show what
+  // Apply would change: the family's search reply tells only part of it.
+  virtual bool readsDetails() const { return false; }
+  // That read: `listed` (the row's record) with what the camera reports filled in, on the
+  // WebCall's target and account. Changes nothing on the camera. A family without it ends with
+  // InvalidRequest, nothing sent.
+  virtual void readDetails(WebCall &call, const TDevInfo &listed, WebDone<TDevInfo> done) const;
+
+  // The family's set over the web server, for families whose search cannot carry one
+  // (FamilySearch::setsOverWeb); nullptr for the others.
+  virtual std::unique_ptr<WebSetter> makeSetter(const WebLimits &limits) const
+  {
+    Q_UNUSED(limits);
+    return nullptr;
+  }
+
   // Whether the family's cameras can be told to restart.
   virtual bool hasReboot() const { return false; }
   // That restart. A family without one ends with InvalidRequest, nothing sent.
@@ -78,3 +97,7 @@ public:
 // The web exchanges of a family number (TDevInfo::nDevType); nullptr for a number that is no
 // family, whose cameras are not asked anything.
 const FamilyWeb *FamilyWebOf(int nDevType);
+
+// The web sets of every family, each request bounded by `limits`: what a set operation is
+// given.
+WebSetterMaker WebSetters(const WebLimits &limits);

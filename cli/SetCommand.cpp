@@ -156,6 +156,7 @@ int report(const SetResult &r)
     PrintErr(r.reason);
     return Exit::NoAnswer;
   case SetOutcome::NotSent:
+  case SetOutcome::Failed:
     break;
   }
   return refused(r.reason);

@@ -3,7 +3,7 @@
 #include "core/AppConfig.h"
 #include "core/Families.h"
 #include "discovery/DeviceList.h"
-#include "discovery/SetResult.h"
+#include "core/SetResult.h"
 
 #include <QList>
 #include <QObject>
@@ -71,6 +71,9 @@ public:
   // Whether the camera answers a set; its answer comes through the Reply socket as
   // setAnswered().
   virtual bool answersSet() const { return false; }
+  // Whether the family's set is a sequence of requests over the camera's web server (a
+  // WebSetter) instead of sendSet's datagram.
+  virtual bool setsOverWeb() const { return false; }
   // Sends the set that turns `old` (the camera's record as listed) into `changed`.
   virtual SetSend sendSet(const TDevInfo &old, const TDevInfo &changed, const CameraAccount &account) = 0;
 

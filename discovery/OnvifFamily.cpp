@@ -97,5 +97,6 @@ void OnvifFamily::sink(const WsdCodec::Match &match, const QHostAddress &sender,
 
 SetSend OnvifFamily::sendSet(const TDevInfo &, const TDevInfo &, const CameraAccount &)
 {
-  return {SetSend::State::NotSent, tr("standard cameras cannot be set from here yet")};
+  // The set goes over the device service (setsOverWeb): no datagram carries it.
+  return {SetSend::State::NotSent, tr("standard cameras are set over their web server")};
 }

@@ -23,6 +23,7 @@ public:
   }
   bool bind(FamilySocket which) override;
   void search() override;
+  bool setsOverWeb() const override { return true; }
   SetSend sendSet(const TDevInfo &old, const TDevInfo &changed, const CameraAccount &account) override;
 
 private:

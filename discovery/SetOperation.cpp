@@ -2,8 +2,9 @@
 
 #include "discovery/UdpChannel.h"
 
-SetOperation::SetOperation(SearchSession &session, int answerTimeoutMs, QObject *parent)
-    : QObject(parent), m_session(session), m_answerTimeoutMs(answerTimeoutMs)
+SetOperation::SetOperation(SearchSession &session, int answerTimeoutMs, WebSetterMaker webSetters,
+                           QObject *parent)
+    : QObject(parent), m_session(session), m_answerTimeoutMs(answerTimeoutMs), m_webSetters(std::move(webSetters))
 {
   m_answerTimer.setSingleShot(true);
   connect(&m_answerTimer, &QTimer::timeout, this, [this] { finish(SetOutcome::NoAnswer, m_silence); });
@@ -26,10 +27,15 @@ void SetOperation::start(const TDevInfo &oldInfo, const TDevInfo &newInfo, const
     finish(SetOutcome::NotSent, tr("cameras of this family cannot be set"));
     return;
   }
+  const bool wizard = caller == SetCaller::Wizard;
+  const CameraAccount account{wizard ? user.trimmed() : user, wizard ? password.trimmed() : password};
+  if (family->setsOverWeb()) {
+    startWebSet(oldInfo, newInfo, account);
+    return;
+  }
   if (!switchOn(*family))
     return;
-  const bool wizard = caller == SetCaller::Wizard;
-  send(*family, oldInfo, newInfo, {wizard ? user.trimmed() : user, wizard ? password.trimmed() : password});
+  send(*family, oldInfo, newInfo, account);
   // The wizard keeps its sockets off outside its list page; the one an answer comes through
   // stays on until the answer.
   UdpChannel &query = family->socket(FamilySocket::Query);
@@ -79,6 +85,23 @@ void SetOperation::send(FamilySearch &family, const TDevInfo &oldInfo, const TDe
   }
 }
 
+void SetOperation::startWebSet(const TDevInfo &oldInfo, const TDevInfo &newInfo, const CameraAccount &account)
+{
+  m_webSet = m_webSetters ? m_webSetters(oldInfo.nDevType) : nullptr;
+  if (!m_webSet) {
+    finish(SetOutcome::NotSent, tr("cameras of this family cannot be set"));
+    return;
+  }
+  WebSetter::Hooks hooks;
+  hooks.sent = [this] { Q_EMIT sent(); };
+  hooks.confirmRestart = [this] { return m_restartQuestion && m_restartQuestion(); };
+  hooks.done = [this, run = m_run](const SetResult &result) {
+    if (run == m_run)
+      finishWith(result);
+  };
+  m_webSet->start(oldInfo, newInfo, account.user, account.password, std::move(hooks));
+}
+
 bool SetOperation::listensOn(const UdpChannel &socket) const
 {
   return m_running && m_answerTimer.isActive() && m_answerSocket == &socket;
@@ -88,6 +111,11 @@ void SetOperation::stopWaiting()
 {
   m_answerTimer.stop();
   disconnect(m_answer);
+  if (m_webSet) {
+    m_webSet->cancel();
+    // Not from within its own callback: the setter is deleted on the event loop.
+    QTimer::singleShot(0, this, [old = std::shared_ptr<WebSetter>(std::move(m_webSet))] {});
+  }
 }
 
 void SetOperation::cancel()
@@ -98,8 +126,16 @@ void SetOperation::cancel()
 
 void SetOperation::finish(SetOutcome outcome, const QString &reason, const QString &replyText)
 {
+  SetResult result;
+  result.outcome = outcome;
+  result.reason = reason;
+  result.replyText = replyText;
+  finishWith(result);
+}
+
+void SetOperation::finishWith(const SetResult &result)
+{
   stopWaiting();
-  const SetResult result{outcome, reason, replyText};
   // Callers learn the result from the event loop, never from inside start().
   QTimer::singleShot(0, this, [this, result, run = m_run] {
     if (!m_running || run != m_run)

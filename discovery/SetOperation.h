@@ -1,14 +1,18 @@
 #pragma once
 
 #include "core/DevInfo.h"
+#include "core/WebSetter.h"
 #include "discovery/FamilySearch.h"
 #include "discovery/SearchSession.h"
-#include "discovery/SetResult.h"
+#include "core/SetResult.h"
 
 #include <QMetaObject>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+
+#include <functional>
+#include <memory>
 
 // Whose rules a set follows. The finder's Apply passes the account as typed (each family
 // trims what it trims). The wizard trims the whole account, and the sockets it switches on
@@ -24,8 +28,11 @@ class SetOperation : public QObject
   Q_OBJECT
 
 public:
-  // answerTimeoutMs: how long to wait for a camera's answer.
-  SetOperation(SearchSession &session, int answerTimeoutMs, QObject *parent = nullptr);
+  // answerTimeoutMs: how long to wait for a camera's answer. webSetters: the sets of families
+  // that set over their web server (each request bounded by the web limits); without it
+  // their cameras are not set.
+  SetOperation(SearchSession &session, int answerTimeoutMs, WebSetterMaker webSetters = {},
+               QObject *parent = nullptr);
   ~SetOperation() override;
 
   // Sends newInfo against oldInfo (the camera's record as listed) with the account typed.
@@ -36,8 +43,12 @@ public:
   // Whether the running set awaits its answer through that socket: a caller that switches
   // sockets off (the wizard leaving its list page) keeps this one until the set has ended.
   bool listensOn(const UdpChannel &socket) const;
-  // Stops waiting for an answer; finished() is not emitted.
+  // Stops waiting for an answer (a web set stops before its next request); finished() is
+  // not emitted.
   void cancel();
+  // The question a web set asks when the camera needs a restart for its new settings: true
+  // restarts it. Without one the camera is not restarted (SetResult::restartPending).
+  void setRestartQuestion(std::function<bool()> question) { m_restartQuestion = std::move(question); }
 
 Q_SIGNALS:
   // The first command left (before any answer): the moment the caller may refresh its list.
@@ -51,7 +62,9 @@ private:
   bool switchOn(FamilySearch &family);
   void send(FamilySearch &family, const TDevInfo &oldInfo, const TDevInfo &newInfo,
             const CameraAccount &account);
+  void startWebSet(const TDevInfo &oldInfo, const TDevInfo &newInfo, const CameraAccount &account);
   void finish(SetOutcome outcome, const QString &reason, const QString &replyText = {});
+  void finishWith(const SetResult &result);
   void stopWaiting();
 
   SearchSession &m_session;
@@ -62,4 +75,7 @@ private:
   const UdpChannel *m_answerSocket = nullptr; // of the running set's family, when it answers
   QString m_silence;
   QMetaObject::Connection m_answer;
+  WebSetterMaker m_webSetters;
+  std::unique_ptr<WebSetter> m_webSet; // the running web set
+  std::function<bool()> m_restartQuestion;
 };

@@ -236,8 +236,8 @@
 <context>
     <name>OnvifFamily</name>
     <message>
-        <source>standard cameras cannot be set from here yet</source>
-        <translation>暂时还不能在这里设置标准摄像机</translation>
+        <source>standard cameras are set over their web server</source>
+        <translation>标准摄像机通过其Web服务器设置</translation>
     </message>
 </context>
 <context>

@@ -236,8 +236,8 @@
 <context>
     <name>OnvifFamily</name>
     <message>
-        <source>standard cameras cannot be set from here yet</source>
-        <translation>暫時還不能在這裡設置標準攝像機</translation>
+        <source>standard cameras are set over their web server</source>
+        <translation>標準攝像機通過其Web伺服器設置</translation>
     </message>
 </context>
 <context>

@@ -236,8 +236,8 @@
 <context>
     <name>OnvifFamily</name>
     <message>
-        <source>standard cameras cannot be set from here yet</source>
-        <translation>표준 카메라는 아직 여기에서 설정할 수 없습니다</translation>
+        <source>standard cameras are set over their web server</source>
+        <translation>표준 카메라는 웹 서버를 통해 설정합니다</translation>
     </message>
 </context>
 <context>

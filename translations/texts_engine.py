@@ -110,5 +110,5 @@ for src, chs, cht, ko in [
 ]:
     e(D, src, chs, cht, ko)
 
-e("OnvifFamily", "standard cameras cannot be set from here yet", "暂时还不能在这里设置标准摄像机",
-  "暫時還不能在這裡設置標準攝像機", "표준 카메라는 아직 여기에서 설정할 수 없습니다")
+e("OnvifFamily", "standard cameras are set over their web server", "标准摄像机通过其Web服务器设置",
+  "標準攝像機通過其Web伺服器設置", "표준 카메라는 웹 서버를 통해 설정합니다")

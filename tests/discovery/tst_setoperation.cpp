@@ -65,6 +65,12 @@ class TestSetOperation : public QObject
     {
       camera.sendTo(d, QHostAddress::LocalHost, SocketOf(*session, to).localPort());
     }
+    static SetResult failure(const QString &why)
+    {
+      SetResult r;
+      r.reason = why;
+      return r;
+    }
     // Runs one set to its end; the result, and whether finished() came from inside start().
     SetResult run(const TDevInfo &old, const TDevInfo &n, const QString &user, const QString &pwd,
                   SetCaller caller = SetCaller::Finder, const std::function<void()> &camSide = {})
@@ -73,11 +79,11 @@ class TestSetOperation : public QObject
       QSignalSpy finished(&op, &SetOperation::finished);
       op.start(old, n, user, pwd, caller);
       if (!finished.isEmpty())
-        return {SetOutcome::NotSent, u"finished inside start()"_s, {}};
+        return failure(u"finished inside start()"_s);
       if (camSide)
         camSide();
       if (!finished.wait(5000))
-        return {SetOutcome::NotSent, u"no result"_s, {}};
+        return failure(u"no result"_s);
       return finished.takeFirst().at(0).value<SetResult>();
     }
   };

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/DevInfo.h"
+#include "core/SetResult.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// A set that goes over the camera's web server as a sequence of requests instead of one
+// datagram. The set operation runs it for families whose search cannot carry their set; the
+// web layer implements it, and whoever builds a set operation hands it the maker.
+class WebSetter
+{
+public:
+  struct Hooks
+  {
+    // The first request that changes the camera is about to leave.
+    std::function<void()> sent;
+    // The camera says its new settings hold only after a restart: true restarts it now. Asked
+    // at most once, on the event loop, after the camera's answer (a modal question may run).
+    std::function<bool()> confirmRestart;
+    // Once, never from within start(): the outcome, each request's own (steps) and why.
+    std::function<void(const SetResult &)> done;
+  };
+
+  WebSetter() = default;
+  WebSetter(const WebSetter &) = delete;
+  WebSetter &operator=(const WebSetter &) = delete;
+  virtual ~WebSetter() = default;
+
+  // Sends what differs between `changed` and what the camera reports now (read afresh first,
+  // so `old`, the record as listed, only says where the camera is). Reading changes nothing.
+  virtual void start(const TDevInfo &old, const TDevInfo &changed, const QString &user,
+                     const QString &password, Hooks hooks) = 0;
+  // Stops before the next request; done is not called. A request already written is not
+  // taken back.
+  virtual void cancel() = 0;
+};
+
+// The web setter of a family number; nullptr for a family whose set is one datagram.
+using WebSetterMaker = std::function<std::unique_ptr<WebSetter>(int nDevType)>;
