@@ -4,7 +4,8 @@
 
 SetOperation::SetOperation(SearchSession &session, int answerTimeoutMs, WebSetterMaker webSetters,
                            QObject *parent)
-    : QObject(parent), m_session(session), m_answerTimeoutMs(answerTimeoutMs), m_webSetters(std::move(webSetters))
+    : QObject(parent), m_session(session), m_answerTimeoutMs(answerTimeoutMs),
+      m_webSetters(std::move(webSetters))
 {
   m_answerTimer.setSingleShot(true);
   connect(&m_answerTimer, &QTimer::timeout, this, [this] { finish(SetOutcome::NoAnswer, m_silence); });

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/DevInfo.h"
+#include "core/SetResult.h"
 #include "core/WebSetter.h"
 #include "discovery/FamilySearch.h"
 #include "discovery/SearchSession.h"
-#include "core/SetResult.h"
 
 #include <QMetaObject>
 #include <QObject>
