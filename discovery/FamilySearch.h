@@ -2,8 +2,8 @@
 
 #include "core/AppConfig.h"
 #include "core/Families.h"
-#include "discovery/DeviceList.h"
 #include "core/SetResult.h"
+#include "discovery/DeviceList.h"
 
 #include <QList>
 #include <QObject>
