@@ -148,7 +148,8 @@ const std::array<FamilyInfo, 6> kFamilies{{
      .setAnswerShown = false,
      .netTypeChoice = true,
      .emptyDnsAsBlank = false,
-     .dhcpInChannelCount = false},
+     .dhcpInChannelCount = false,
+     .accountUnicode = true},
 }};
 
 } // namespace

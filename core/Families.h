@@ -63,6 +63,9 @@ struct FamilyInfo
   bool netTypeChoice;               // the address type (fixed or DHCP) is chosen in the type box
   bool emptyDnsAsBlank;             // an empty secondary DNS is sent as one blank
   bool dhcpInChannelCount;          // the DHCP choice also travels in nCHCount (see K5Dhcp)
+  // The account travels as UTF-8 and may be of any length (the standard cameras' login):
+  // the prompt takes any text instead of the code page's 13 characters.
+  bool accountUnicode = false;
 };
 
 // Whether the account prompt for `use` starts with the default device password.

@@ -21,6 +21,10 @@ public:
     QString location;    // the location scope
     QStringList scopes;  // every scope as the camera listed it
     std::optional<quint32> metadataVersion;
+    // What the device service told once read with the account (empty before).
+    bool nameFixed = false; // the name scope is Fixed: the camera takes no new name
+    QString manufacturer{}, model{}, hardwareId{};
+    QString interfaceToken{}; // the network interface that holds the camera's address
   };
 
   explicit OnvifData(Values v) : FamilyData(v.endpoint.toUtf8()), m_values(std::move(v)) {}
@@ -33,7 +37,9 @@ public:
       return false;
     const Values &a = m_values, &b = o->m_values;
     return a.endpoint == b.endpoint && a.servicePath == b.servicePath && a.hardware == b.hardware &&
-           a.location == b.location && a.scopes == b.scopes && a.metadataVersion == b.metadataVersion;
+           a.location == b.location && a.scopes == b.scopes && a.metadataVersion == b.metadataVersion &&
+           a.nameFixed == b.nameFixed && a.manufacturer == b.manufacturer && a.model == b.model &&
+           a.hardwareId == b.hardwareId && a.interfaceToken == b.interfaceToken;
   }
 
   // The family data of a record when it is a standard camera's, else nullptr.

@@ -19,6 +19,7 @@ struct Account
 // the user box and, where the family's cameras ship with it for that use, `defaultPassword`
 // in the password box. The wireless settings ask through their own prompt (Tfrmauthority),
 // every other use through TfrmAuthInput. A set of a family whose sets carry no account asks
-// nothing and gives an empty account. Nothing when the user cancelled.
+// nothing and gives an empty account. Nothing when the user cancelled. `known`: an account
+// given earlier in this session, preset instead.
 std::optional<Account> AskAccount(QWidget *parent, int nDevType, AccountUse use,
-                                  const QString &defaultPassword);
+                                  const QString &defaultPassword, const std::optional<Account> &known = {});

@@ -23,6 +23,13 @@ void TfrmAuthInput::preset(const QString &user, const QString &password)
   ui->edPwd->setText(password);
 }
 
+void TfrmAuthInput::acceptAnyText()
+{
+  m_anyText = true;
+  ui->edUser->setMaxLength(32767);
+  ui->edPwd->setMaxLength(32767);
+}
+
 QString TfrmAuthInput::user() const
 {
   return ui->edUser->text();
@@ -56,6 +63,6 @@ void TfrmAuthInput::keyPressEvent(QKeyEvent *event)
 
 void TfrmAuthInput::accept()
 {
-  if (TextsFitCodePage(this, windowTitle(), {{ui->edUser, ui->Label1}, {ui->edPwd, ui->Label2}}))
+  if (m_anyText || TextsFitCodePage(this, windowTitle(), {{ui->edUser, ui->Label1}, {ui->edPwd, ui->Label2}}))
     QDialog::accept();
 }

@@ -19,6 +19,9 @@ public:
   ~TfrmAuthInput() override;
 
   void preset(const QString &user, const QString &password);
+  // For an account that travels as UTF-8 (any text, any length): no 13-character limit and no
+  // code-page check.
+  void acceptAnyText();
   QString user() const;
   QString password() const;
 
@@ -34,5 +37,6 @@ protected:
 private:
   void FormShow();
 
+  bool m_anyText = false;
   std::unique_ptr<Ui::TfrmAuthInput> ui;
 };

@@ -4,10 +4,12 @@
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
 #include "core/FieldMeaning.h"
+#include "core/OnvifData.h"
 #include "finder/AutoConfig.h"
 
 #include "ui_DevFinder.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStandardItemModel>
 
@@ -24,15 +26,41 @@ struct Registration
   PaneRules rules;
 };
 
+QByteArray OnvifModel(const TDevInfo &d)
+{
+  const OnvifData *data = OnvifData::Of(d.familyData);
+  if (!data)
+    return {};
+  const OnvifData::Values &v = data->values();
+  // The device service's model once read; before, the hardware scope discovery gave.
+  return ToAnsi(v.model.isEmpty() ? v.hardware : v.model);
+}
+
+bool OnvifNameFixed(const TDevInfo &d)
+{
+  const OnvifData *data = OnvifData::Of(d.familyData);
+  return data && data->values().nameFixed;
+}
+
 const std::array<Registration, 6> kPanes{{
     {FamilyType::W, {.name = Name::ReadOnly, .addressType = Address::Implied, .secondDnsEditable = false}},
     {FamilyType::K9, {}},
     {FamilyType::K5,
      {.cloudIdShowsVersion = false, // its cloud-ID exchange does not read the version
       .dhcpLock = [](const TDevInfo &d) -> std::optional<bool> { return K5Dhcp(d); }}},
-    {FamilyType::K8, {.name = Name::Fixed, .webVersionShown = true, .dhcpLock = &K8Dhcp}},
+    {FamilyType::K8,
+     {.name = Name::Fixed,
+      .extraBox = {QT_TRANSLATE_NOOP("TfrmDevFinder", "WEB 版本"),
+                   [](const TDevInfo &d) { return K8WebVersion(d); }},
+      .dhcpLock = &K8Dhcp}},
     {FamilyType::W4, {.addressType = Address::Absent, .autoConfigNeedsFixed = false}},
-    {FamilyType::ONVIF, {.hasPppoe = false, .hasDdns = false, .hasCloudId = false, .hasWireless = false}},
+    {FamilyType::ONVIF,
+     {.extraBox = {QT_TRANSLATE_NOOP("TfrmDevFinder", "型号"), &OnvifModel},
+      .nameLocked = &OnvifNameFixed,
+      .hasPppoe = false,
+      .hasDdns = false,
+      .hasCloudId = false,
+      .hasWireless = false}},
 }};
 
 // A DDNS host as cameras report it: labels of letters, digits and hyphens. Anything else
@@ -96,9 +124,18 @@ void DetailsPane::show(const TDevInfo *rec)
 
   const PaneRules &rules = PaneRulesOf(rec->nDevType);
   const DetailsInput shown = DetailsOf(*rec);
-  ui.lbl1->setVisible(rules.webVersionShown);
-  ui.edtwebversion->setVisible(rules.webVersionShown);
-  ui.edtname->setEnabled(rules.name != Name::Fixed);
+  const bool extraShown = rules.extraBox.label != nullptr;
+  ui.lbl1->setVisible(extraShown);
+  ui.edtwebversion->setVisible(extraShown);
+  if (extraShown) {
+    ui.lbl1->setText(QCoreApplication::translate("TfrmDevFinder", rules.extraBox.label));
+    ui.edtwebversion->setText(FromAnsi(rules.extraBox.value(*rec)));
+  }
+  const bool nameLocked = rules.nameLocked && rules.nameLocked(*rec);
+  ui.edtname->setEnabled(rules.name != Name::Fixed && !nameLocked);
+  ui.edtname->setToolTip(
+      nameLocked ? QCoreApplication::translate("TfrmDevFinder", "这台摄像机的名称是固定的, 不能修改")
+                 : QString());
   ui.edtname->setReadOnly(rules.name == Name::ReadOnly);
   ui.edtname->setText(shown.name);
   ui.httpport->setValue(shown.httpPort.toInt());
@@ -202,7 +239,8 @@ void DetailsPane::showLateDetails(const TDevInfo &rec)
 {
   ui.edVersion->setText(FromAnsi(rec.szVersion));
   ui.edDDnsPwd->setText(FromAnsi(rec.szDDnsPwd));
-  ui.edtwebversion->setText(FromAnsi(K8WebVersion(rec)));
+  if (const PaneRules::ExtraBox &box = PaneRulesOf(rec.nDevType).extraBox; box.label)
+    ui.edtwebversion->setText(FromAnsi(box.value(rec)));
   showOuterAddress(rec);
 }
 

@@ -4,6 +4,7 @@
 #include "discovery/ApplyDetails.h"
 #include "finder/InputChecks.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -33,13 +34,23 @@ struct PaneRules
 
   NameBox name = NameBox::Editable;
   AddressType addressType = AddressType::Chosen;
-  bool webVersionShown = false;     // the box of a web interface version of its own
+  // A read-only box of the family's own on the second tab: its label (source text of the
+  // window's context) and what it shows; none when label is null.
+  struct ExtraBox
+  {
+    const char *label = nullptr;
+    QByteArray (*value)(const TDevInfo &rec) = nullptr;
+  };
+  ExtraBox extraBox{};
   bool secondDnsEditable = true;    // the secondary DNS box is open whatever the DNS choice
   bool autoConfigNeedsFixed = true; // Auto Config only with the fixed type chosen
   bool cloudIdShowsVersion = true;  // a cloud-ID answer shows the record's version again
   // The DHCP flag the camera reports beside its type, which then decides the DNS choice and
   // keeps the other one off; unknown (or no reader) leaves the choice to the type.
   std::optional<bool> (*dhcpLock)(const TDevInfo &rec) = nullptr;
+  // Whether this camera takes no new name, though its family's cameras may (known once its
+  // details were read): the name box is off, its tool tip says why.
+  bool (*nameLocked)(const TDevInfo &rec) = nullptr;
   // What the family's cameras do not have: the controls for it are off for them.
   bool hasPppoe = true;    // the type box's PPPoE choice
   bool hasDdns = true;     // the DDNS password and the outer (DDNS) address

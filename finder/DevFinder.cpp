@@ -12,6 +12,7 @@
 #include "finder/AccountPrompt.h"
 #include "finder/AutoConfig.h"
 #include "finder/DetailsPane.h"
+#include "finder/DetailsReader.h"
 #include "finder/InputChecks.h"
 #include "finder/SetFlow.h"
 #include "finder/WifiLauncher.h"
@@ -20,6 +21,7 @@
 #include "ui_DevFinder.h"
 
 #include <QHeaderView>
+#include <QTimer>
 #include <QUrl>
 
 TfrmDevFinder::TfrmDevFinder(const AppConfig &config, QWidget *parent)
@@ -77,6 +79,13 @@ void TfrmDevFinder::FormCreate()
       *this, m_config,
       WifiLauncher::Texts{Fconurl, Ferrorinfo, MsgNoWifi, MsgReminderCaption, MsgWarningCaption});
   connect(m_wifi.get(), &WifiLauncher::busyChanged, this, &TfrmDevFinder::updateActions);
+  m_reader = std::make_unique<DetailsReader>(*this, m_config);
+  connect(m_reader.get(), &DetailsReader::finished, this, &TfrmDevFinder::detailsRead);
+  connect(m_setFlow.get(), &SetFlow::webSetEnded, this, [this](const TDevInfo &camera) {
+    m_reader->forgetValues(camera);
+    m_rereadDue = true;
+    ShowSelectedDevice();
+  });
   connect(ui->ListView, &QAbstractItemView::doubleClicked, this, &TfrmDevFinder::btnopeninClick);
   connect(ui->cbbnettype, &QComboBox::activated, this, &TfrmDevFinder::cbbnettypeChange);
   connect(ui->rbfix, &QRadioButton::clicked, this, &TfrmDevFinder::rbfixClick);
@@ -155,6 +164,11 @@ void TfrmDevFinder::Timer1Timer()
 {
   m_session->tick();
   updateCount();
+  // A search cycle after a set over the web: the row shows where the camera now is.
+  if (m_rereadDue) {
+    m_rereadDue = false;
+    readSelected(true);
+  }
 }
 
 void TfrmDevFinder::updateCount()
@@ -181,14 +195,56 @@ const TDevInfo *TfrmDevFinder::selectedRecord() const
   return m_model ? m_model->selectedRecord() : nullptr;
 }
 
+const TDevInfo *TfrmDevFinder::paneRecord() const
+{
+  const TDevInfo *rec = selectedRecord();
+  if (rec && DetailsReader::needed(*rec))
+    if (const TDevInfo *read = m_reader->readOf(*rec))
+      return read;
+  return rec;
+}
+
 void TfrmDevFinder::ShowSelectedDevice()
 {
   const TDevInfo *rec = selectedRecord();
-  m_pane->show(rec);
+  m_pane->show(paneRecord());
   updateActions();
+  if (!rec)
+    return;
   // Some cameras tell their version and web version only when asked.
-  if (rec)
-    m_session->queryDetails({*rec});
+  m_session->queryDetails({*rec});
+  // Others tell their details only with the account: asked for once the selection has
+  // settled (a prompt from within the list's own signal would interrupt it).
+  if (DetailsReader::needed(*rec) && !m_reader->readOf(*rec) && !m_rereadDue)
+    QTimer::singleShot(0, this, [this] { readSelected(false); });
+}
+
+void TfrmDevFinder::readSelected(bool quiet)
+{
+  const TDevInfo *rec = selectedRecord();
+  if (!rec || !DetailsReader::needed(*rec) || m_reader->readOf(*rec) || m_reader->reading(*rec))
+    return;
+  // A quiet read never prompts: without a known account it waits for the user's next choice.
+  if (quiet && !m_reader->accountOf(*rec))
+    return;
+  m_quietRead = quiet;
+  m_reader->start(*rec);
+  updateActions();
+}
+
+void TfrmDevFinder::detailsRead(const TDevInfo &listed, bool ok, const QString &problem)
+{
+  const bool quiet = m_quietRead;
+  m_quietRead = false;
+  const TDevInfo *rec = selectedRecord();
+  const FamilyInfo *family = FindFamily(listed.nDevType);
+  const bool stillSelected = rec && family && rec->nDevType == listed.nDevType &&
+                             RowKeyOf(*rec, *family) == RowKeyOf(listed, *family);
+  if (!ok && !quiet)
+    ShowMsgBox(this, problem, MsgWarningCaption, MsgBox::Ok | MsgBox::IconWarning);
+  if (ok && stillSelected)
+    m_pane->show(paneRecord());
+  updateActions();
 }
 
 void TfrmDevFinder::updateActions()
@@ -196,8 +252,10 @@ void TfrmDevFinder::updateActions()
   const TDevInfo *rec = selectedRecord();
   const bool has = rec != nullptr;
   const bool applying = m_setFlow && m_setFlow->waiting();
-  ui->btnapply->setEnabled(has && !applying);
-  ui->btnFill->setEnabled(has && !applying && !ui->edCurIP->text().isEmpty());
+  // A camera whose details need its account is set only from what was read of it.
+  const bool readable = has && (!DetailsReader::needed(*rec) || (m_reader && m_reader->readOf(*rec)));
+  ui->btnapply->setEnabled(readable && !applying);
+  ui->btnFill->setEnabled(readable && !applying && !ui->edCurIP->text().isEmpty());
   const PaneRules *rules = has ? &PaneRulesOf(rec->nDevType) : nullptr;
   ui->GetZorviIDBtn->setEnabled(has && rules->hasCloudId && !m_cloudCall);
   // A camera-supplied address becomes a host only when it is IPv4: otherwise the button is off
@@ -271,10 +329,13 @@ void TfrmDevFinder::btnapplyClick()
   if (!selected || m_setFlow->isRunning())
     return;
   // Copies: the timer may age the row while the prompt is open.
-  const TDevInfo old = *selected;
+  const bool readFirst = DetailsReader::needed(*selected);
+  if (readFirst && !m_reader->readOf(*selected))
+    return;
+  const TDevInfo old = *paneRecord();
   TDevInfo n = old;
   if (CollectDetails(n))
-    m_setFlow->start(old, n);
+    m_setFlow->start(old, n, readFirst ? m_reader->accountOf(*selected) : std::nullopt);
 }
 
 void TfrmDevFinder::btnFillClick()

@@ -15,6 +15,7 @@ namespace Ui {
 class TfrmDevFinder;
 }
 class DetailsPane;
+class DetailsReader;
 class DeviceListModel;
 class SearchSession;
 class SetFlow;
@@ -70,6 +71,12 @@ private:
   // Enables the buttons that act on the selected camera: off without a selection, and off
   // while their own wait runs (a click then would be ignored, so it cannot be made).
   void updateActions();
+  // The selected camera's details that need its account: read after the prompt, shown once
+  // read (quiet: after a set, without a message when the camera is not there yet).
+  void readSelected(bool quiet);
+  void detailsRead(const TDevInfo &listed, bool ok, const QString &problem);
+  // The record the pane edits: the camera's read details where its family needs them.
+  const TDevInfo *paneRecord() const;
   const TDevInfo *selectedRecord() const;
 
   std::unique_ptr<Ui::TfrmDevFinder> ui;
@@ -77,10 +84,13 @@ private:
   std::unique_ptr<SearchSession> m_session;
   DeviceListModel *m_model = nullptr;
   std::unique_ptr<DetailsPane> m_pane;
-  std::unique_ptr<SetFlow> m_setFlow;   // Apply, from the account prompt to the result
-  std::unique_ptr<WifiLauncher> m_wifi; // the wireless button, from its click to its dialog's end
-  std::unique_ptr<WebCall> m_cloudCall; // while a cloud ID is being fetched
-  BusyState m_cloudWait;                // ends with the answer or with the window
+  std::unique_ptr<SetFlow> m_setFlow;      // Apply, from the account prompt to the result
+  std::unique_ptr<WifiLauncher> m_wifi;    // the wireless button, from its click to its dialog's end
+  std::unique_ptr<DetailsReader> m_reader; // details read with the camera's account
+  bool m_quietRead = false;                // the read under way is the one after a set
+  bool m_rereadDue = false;                // a web set ended: read the selected camera afresh
+  std::unique_ptr<WebCall> m_cloudCall;    // while a cloud ID is being fetched
+  BusyState m_cloudWait;                   // ends with the answer or with the window
   AdapterList m_Cards;
   QString m_socketTrouble;
   bool m_shown = false;

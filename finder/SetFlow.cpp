@@ -1,5 +1,6 @@
 #include "finder/SetFlow.h"
 
+#include "camweb/FamilyWeb.h"
 #include "core/Families.h"
 #include "discovery/DeviceList.h"
 #include "discovery/DeviceListModel.h"
@@ -13,9 +14,12 @@
 SetFlow::SetFlow(QWidget &window, SearchSession &session, DeviceListModel &model, QTreeView &view,
                  const AppConfig &config, Texts texts)
     : m_window(window), m_session(session), m_model(model), m_view(view), m_config(config),
-      m_texts(std::move(texts)), m_setOp(std::make_unique<SetOperation>(session, config.setAnswerTimeoutMs))
+      m_texts(std::move(texts)),
+      m_setOp(std::make_unique<SetOperation>(session, config.setAnswerTimeoutMs,
+                                             WebSetters(WebLimits::FromConfig(config))))
 {
   connect(m_setOp.get(), &SetOperation::finished, this, &SetFlow::finished);
+  m_setOp->setRestartQuestion([this] { return askRestart(); });
   connect(&m_model, &QAbstractItemModel::rowsInserted, this,
           [this](const QModelIndex &, int first, int last) { reselectIfBack(first, last); });
 }
@@ -27,13 +31,15 @@ bool SetFlow::isRunning() const
   return m_setOp->isRunning();
 }
 
-void SetFlow::start(const TDevInfo &oldInfo, const TDevInfo &newInfo)
+void SetFlow::start(const TDevInfo &oldInfo, const TDevInfo &newInfo, const std::optional<Account> &known)
 {
   if (isRunning())
     return;
   // The set operation trims the account as the finder always has.
   const std::optional<Account> account =
-      AskAccount(&m_window, oldInfo.nDevType, AccountUse::FinderApply, m_config.defaultDevicePassword);
+      known
+          ? known
+          : AskAccount(&m_window, oldInfo.nDevType, AccountUse::FinderApply, m_config.defaultDevicePassword);
   if (!account)
     return;
   m_applied = oldInfo;
@@ -48,7 +54,10 @@ void SetFlow::finished(const SetResult &r)
   Q_EMIT waitingChanged();
   const FamilyInfo *family = FindFamily(m_applied.nDevType);
   const bool answerShown = family && family->setAnswerShown;
-  if (answerShown && r.outcome == SetOutcome::Acknowledged) {
+  if (!r.steps.isEmpty()) {
+    showSteps(r);
+    Q_EMIT webSetEnded(m_applied);
+  } else if (answerShown && r.outcome == SetOutcome::Acknowledged) {
     ShowMsgBox(nullptr, QStringLiteral("设置成功!"), QStringLiteral("提示"), MsgBox::Ok);
   } else if (answerShown && r.outcome == SetOutcome::Refused) {
     ShowMsgBox(nullptr, QStringLiteral("设置失败，用户名或密码错误!"), QStringLiteral("提示"), MsgBox::Ok);
@@ -64,6 +73,42 @@ void SetFlow::finished(const SetResult &r)
   if (family && family->relistAfterSet &&
       (r.outcome == SetOutcome::Acknowledged || r.outcome == SetOutcome::Sent))
     searchAgainFor(m_applied);
+}
+
+bool SetFlow::askRestart()
+{
+  return ShowMsgBox(&m_window, tr("摄像机需要重启才能使用新的网络参数。现在重启摄像机吗?"),
+                    m_texts.reminderCaption, MsgBox::YesNo | MsgBox::IconQuestion) == MsgBox::IdYes;
+}
+
+void SetFlow::showSteps(const SetResult &r)
+{
+  QStringList lines;
+  for (const SetStep &step : r.steps) {
+    QString verdict;
+    switch (step.outcome) {
+    case SetOutcome::Acknowledged:
+      verdict = tr("完成");
+      break;
+    case SetOutcome::Refused:
+      verdict = tr("被拒绝: 用户名或密码错误");
+      break;
+    case SetOutcome::NoAnswer:
+      verdict = tr("摄像机没有回答");
+      break;
+    default:
+      verdict = step.text.isEmpty() ? tr("失败") : tr("失败: %1").arg(step.text);
+      break;
+    }
+    lines << QStringLiteral("%1: %2").arg(step.operation, verdict);
+  }
+  const bool ok = r.outcome == SetOutcome::Acknowledged;
+  QString text = ok ? tr("设置成功!") : m_texts.notSet.arg(r.reason);
+  text += QStringLiteral("\n\n") + lines.join(u'\n');
+  if (r.restartPending)
+    text += QStringLiteral("\n\n") + tr("新的网络参数在摄像机下次重启之后生效。");
+  ShowMsgBox(&m_window, text, ok ? m_texts.reminderCaption : m_texts.warningCaption,
+             MsgBox::Ok | (ok ? MsgBox::IconInformation : MsgBox::IconWarning));
 }
 
 void SetFlow::searchAgainFor(const TDevInfo &camera)

@@ -2,6 +2,7 @@
 
 #include "core/AppConfig.h"
 #include "core/DevInfo.h"
+#include "finder/AccountPrompt.h"
 #include "gui/BusyState.h"
 
 #include <QByteArray>
@@ -9,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class DeviceListModel;
 class QTreeView;
@@ -43,18 +45,23 @@ public:
   // The window waits for the result (the busy cursor shows).
   bool waiting() const { return m_wait.active(); }
   // Sends `newInfo` against `oldInfo` (the camera's record as listed) with the account asked
-  // for; nothing when the user cancels the prompt.
-  void start(const TDevInfo &oldInfo, const TDevInfo &newInfo);
+  // for (or `known`, given for this camera before); nothing when the user cancels the prompt.
+  void start(const TDevInfo &oldInfo, const TDevInfo &newInfo, const std::optional<Account> &known = {});
   // The user chose a row: a camera searched afresh is no longer brought back selected.
   void forgetReselect() { m_reselectType = 0; }
 
 Q_SIGNALS:
   void waitingChanged();
+  // A set over the camera's web server ended: what the window read of the camera is stale.
+  void webSetEnded(const TDevInfo &camera);
   // A camera's row left the list for a fresh search.
   void relisted();
 
 private:
   void finished(const SetResult &result);
+  // The steps of a set over the web server, one line each, and what is left to do.
+  void showSteps(const SetResult &result);
+  bool askRestart();
   void searchAgainFor(const TDevInfo &camera);
   void reselectIfBack(int first, int last);
 

@@ -425,6 +425,14 @@
         <source>无法打开无线设置: %1</source>
         <translation>無法打開無線設置: %1</translation>
     </message>
+    <message>
+        <source>型号</source>
+        <translation>型號</translation>
+    </message>
+    <message>
+        <source>这台摄像机的名称是固定的, 不能修改</source>
+        <translation>這台攝像機的名稱是固定的, 不能修改</translation>
+    </message>
 </context>
 <context>
     <name>InputChecks</name>
@@ -477,6 +485,48 @@
     <message>
         <source>&amp;cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DetailsReader</name>
+    <message>
+        <source>用户名或密码错误，请确认!</source>
+        <translation>用戶名或密碼錯誤，請確認!</translation>
+    </message>
+    <message>
+        <source>无法读取摄像机的参数: %1</source>
+        <translation>無法讀取攝像機的參數: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SetFlow</name>
+    <message>
+        <source>摄像机需要重启才能使用新的网络参数。现在重启摄像机吗?</source>
+        <translation>攝像機需要重啟才能使用新的網絡參數。現在重啟攝像機嗎?</translation>
+    </message>
+    <message>
+        <source>被拒绝: 用户名或密码错误</source>
+        <translation>被拒絕: 用戶名或密碼錯誤</translation>
+    </message>
+    <message>
+        <source>摄像机没有回答</source>
+        <translation>攝像機沒有回答</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>失败: %1</source>
+        <translation>失敗: %1</translation>
+    </message>
+    <message>
+        <source>设置成功!</source>
+        <translation>設置成功!</translation>
+    </message>
+    <message>
+        <source>新的网络参数在摄像机下次重启之后生效。</source>
+        <translation>新的網絡參數在攝像機下次重啟之後生效。</translation>
     </message>
 </context>
 <context>

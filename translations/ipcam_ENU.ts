@@ -240,6 +240,14 @@
         <source>无法打开无线设置: %1</source>
         <translation>Cannot open the wireless settings: %1</translation>
     </message>
+    <message>
+        <source>型号</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>这台摄像机的名称是固定的, 不能修改</source>
+        <translation>This camera's name is fixed and cannot be changed</translation>
+    </message>
 </context>
 <context>
     <name>InputChecks</name>
@@ -269,6 +277,52 @@
     <message>
         <source>Anuluj</source>
         <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>DetailsReader</name>
+    <message>
+        <source>用户名或密码错误，请确认!</source>
+        <translation>User name or password is wrong, please check!</translation>
+    </message>
+    <message>
+        <source>无法读取摄像机的参数: %1</source>
+        <translation>Cannot read the camera's settings: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SetFlow</name>
+    <message>
+        <source>摄像机需要重启才能使用新的网络参数。现在重启摄像机吗?</source>
+        <translation>The camera must restart to use its new network settings. Restart it now?</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>被拒绝: 用户名或密码错误</source>
+        <translation>refused: wrong user name or password</translation>
+    </message>
+    <message>
+        <source>摄像机没有回答</source>
+        <translation>the camera did not answer</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>失败: %1</source>
+        <translation>failed: %1</translation>
+    </message>
+    <message>
+        <source>设置成功!</source>
+        <translation>The settings were made.</translation>
+    </message>
+    <message>
+        <source>新的网络参数在摄像机下次重启之后生效。</source>
+        <translation>The new network settings take effect after the camera's next restart.</translation>
     </message>
 </context>
 <context>

@@ -471,6 +471,14 @@
         <source>无法打开无线设置: %1</source>
         <translation>무선 설정을 열 수 없습니다: %1</translation>
     </message>
+    <message>
+        <source>型号</source>
+        <translation>모델</translation>
+    </message>
+    <message>
+        <source>这台摄像机的名称是固定的, 不能修改</source>
+        <translation>이 카메라의 이름은 고정되어 있어 변경할 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>InputChecks</name>
@@ -500,6 +508,52 @@
     <message>
         <source>Anuluj</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>DetailsReader</name>
+    <message>
+        <source>用户名或密码错误，请确认!</source>
+        <translation>사용자 이름 또는 비밀번호가 틀렸습니다. 확인하십시오!</translation>
+    </message>
+    <message>
+        <source>无法读取摄像机的参数: %1</source>
+        <translation>카메라 설정을 읽을 수 없습니다: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SetFlow</name>
+    <message>
+        <source>摄像机需要重启才能使用新的网络参数。现在重启摄像机吗?</source>
+        <translation>카메라가 새 네트워크 설정을 사용하려면 다시 시작해야 합니다. 지금 다시 시작하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>被拒绝: 用户名或密码错误</source>
+        <translation>거부됨: 사용자 이름 또는 비밀번호가 틀렸습니다</translation>
+    </message>
+    <message>
+        <source>摄像机没有回答</source>
+        <translation>카메라가 응답하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>실패</translation>
+    </message>
+    <message>
+        <source>失败: %1</source>
+        <translation>실패: %1</translation>
+    </message>
+    <message>
+        <source>设置成功!</source>
+        <translation>설정했습니다.</translation>
+    </message>
+    <message>
+        <source>新的网络参数在摄像机下次重启之后生效。</source>
+        <translation>새 네트워크 설정은 카메라를 다음에 다시 시작한 후에 적용됩니다.</translation>
     </message>
 </context>
 <context>

@@ -97,3 +97,32 @@ R = "Tfrmauthority"
 for src, chs, cht in [("Access", "认证", "認證"), ("user name", "用户", "用戶"), ("password", "密码", "密碼"),
                       ("&ok", "确定", "確定"), ("&cancel", "取消", "取消")]:
     add(R, src, {"CHS": chs, "CHT": cht})
+
+# Standard cameras: the model box, the fixed name, the read with the account.
+f("型号", "Model", "型號", "모델")
+f("这台摄像机的名称是固定的, 不能修改", "This camera's name is fixed and cannot be changed",
+  "這台攝像機的名稱是固定的, 不能修改", "이 카메라의 이름은 고정되어 있어 변경할 수 없습니다")
+for src, enu, cht, ko in [
+    ("用户名或密码错误，请确认!", "User name or password is wrong, please check!", "用戶名或密碼錯誤，請確認!",
+     "사용자 이름 또는 비밀번호가 틀렸습니다. 확인하십시오!"),
+    ("无法读取摄像机的参数: %1", "Cannot read the camera's settings: %1", "無法讀取攝像機的參數: %1",
+     "카메라 설정을 읽을 수 없습니다: %1"),
+]:
+    add("DetailsReader", src, {"ENU": enu, "CHT": cht, "KOREA": ko})
+
+# A set over the camera's web server: each request's outcome, and the restart it may need.
+for src, enu, cht, ko in [
+    ("摄像机需要重启才能使用新的网络参数。现在重启摄像机吗?",
+     "The camera must restart to use its new network settings. Restart it now?",
+     "攝像機需要重啟才能使用新的網絡參數。現在重啟攝像機嗎?", "카메라가 새 네트워크 설정을 사용하려면 다시 시작해야 합니다. 지금 다시 시작하시겠습니까?"),
+    ("完成", "done", "完成", "완료"),
+    ("被拒绝: 用户名或密码错误", "refused: wrong user name or password", "被拒絕: 用戶名或密碼錯誤",
+     "거부됨: 사용자 이름 또는 비밀번호가 틀렸습니다"),
+    ("摄像机没有回答", "the camera did not answer", "攝像機沒有回答", "카메라가 응답하지 않았습니다"),
+    ("失败", "failed", "失敗", "실패"),
+    ("失败: %1", "failed: %1", "失敗: %1", "실패: %1"),
+    ("设置成功!", "The settings were made.", "設置成功!", "설정했습니다."),
+    ("新的网络参数在摄像机下次重启之后生效。", "The new network settings take effect after the camera's next restart.",
+     "新的網絡參數在攝像機下次重啟之後生效。", "새 네트워크 설정은 카메라를 다음에 다시 시작한 후에 적용됩니다."),
+]:
+    add("SetFlow", src, {"ENU": enu, "CHT": cht, "KOREA": ko})

@@ -94,6 +94,45 @@ private Q_SLOTS:
     QCOMPARE(account->password, u" secret "_s);
   }
 
+  // A standard camera's account is UTF-8 of any length: a long password in any script comes
+  // back whole, where the other families' prompt keeps its 13 characters of the code page.
+  void standardCameraAccountTakesAnyText_data()
+  {
+    QTest::addColumn<int>("nDevType");
+    QTest::addColumn<QString>("expected");
+    const QString typed = u"Пароль-密码-très-long-2026"_s;
+    QTest::newRow("ONVIF") << int(FamilyType::ONVIF) << typed;
+    QTest::newRow("K9") << int(FamilyType::K9) << QString(); // not accepted: the prompt stays open
+  }
+
+  void standardCameraAccountTakesAnyText()
+  {
+    QFETCH(int, nDevType);
+    QFETCH(QString, expected);
+    const QString typed = u"Пароль-密码-très-long-2026"_s;
+    QString kept;
+    SetNextModalAnswer([&](QDialog &d) {
+      for (QLineEdit *box : d.findChildren<QLineEdit *>())
+        if (box->echoMode() == QLineEdit::Password) {
+          box->setText(typed);
+          kept = box->text();
+        }
+      d.accept();
+      return d.isVisible() ? int(QDialog::Rejected) : d.result();
+    });
+    const std::optional<Account> account =
+        AskAccount(nullptr, nDevType, AccountUse::FinderApply, {}, Account{u"admin"_s, {}});
+    if (expected.isEmpty()) {
+      // The box cut it to its 13 characters, or the code page refused it.
+      QVERIFY(!account || account->password != typed);
+      QVERIFY(kept.size() <= 13);
+      return;
+    }
+    QVERIFY(account);
+    QCOMPARE(account->password, expected);
+    QCOMPARE(account->user, u"admin"_s);
+  }
+
   void cancelledPromptGivesNoAccount_data()
   {
     QTest::addColumn<AccountUse>("use");

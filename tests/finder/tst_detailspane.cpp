@@ -1,4 +1,5 @@
 #include "core/Families.h"
+#include "core/OnvifData.h"
 #include "discovery/ApplyDetails.h"
 #include "finder/DetailsPane.h"
 
@@ -128,7 +129,7 @@ private Q_SLOTS:
         << k5(1, 2) << u"name:editable type-box dns-choice dns2 fix-open by-hand"_s;
     QTest::newRow("ONVIF, fixed address")
         << camera(FamilyType::ONVIF, 0)
-        << u"name:editable type-box dns-choice address dns1 dns2 fix-open by-hand"_s;
+        << u"name:editable type-box dns-choice web-version address dns1 dns2 fix-open by-hand"_s;
   }
 
   // What a family's cameras lack is off for them, and back for the next camera that has it.
@@ -147,6 +148,32 @@ private Q_SLOTS:
     m_pane->show(&k9);
     QCOMPARE(offered(), (QList<bool>{true, true, true}));
     QVERIFY(PaneRulesOf(FamilyType::K9).hasCloudId && PaneRulesOf(FamilyType::K9).hasWireless);
+  }
+
+  // A standard camera read with its account: its model in the family's own box, and a name
+  // the camera holds fixed is off with the reason, while the next camera's is open again.
+  void aReadStandardCameraShowsModelAndFixedName()
+  {
+    auto onvif = [](bool nameFixed, const QString &model) {
+      TDevInfo rec = camera(FamilyType::ONVIF, 0);
+      OnvifData::Values v;
+      v.endpoint = u"urn:uuid:1"_s;
+      v.hardware = u"HW-1"_s;
+      v.model = model;
+      v.nameFixed = nameFixed;
+      rec.familyData = std::make_shared<const OnvifData>(v);
+      return rec;
+    };
+    const TDevInfo fixed = onvif(true, u"M-7"_s), listed = onvif(false, {});
+    m_pane->show(&fixed);
+    QVERIFY(!ui->edtname->isEnabled());
+    QVERIFY(!ui->edtname->toolTip().isEmpty());
+    QCOMPARE(ui->edtwebversion->text(), u"M-7"_s);
+    QCOMPARE(ui->lbl1->text(), u"型号"_s);
+    m_pane->show(&listed);
+    QVERIFY(ui->edtname->isEnabled());
+    QVERIFY(ui->edtname->toolTip().isEmpty());
+    QCOMPARE(ui->edtwebversion->text(), u"HW-1"_s); // before the read: discovery's hardware scope
   }
 
   void showsWhatTheFamilyOffers()

@@ -1,0 +1,105 @@
+#include "finder/DetailsReader.h"
+
+#include "camweb/FamilyWeb.h"
+#include "camweb/WebCall.h"
+#include "core/AnsiCodec.h"
+#include "core/Families.h"
+
+#include <QWidget>
+
+DetailsReader::DetailsReader(QWidget &window, const AppConfig &config) : m_window(window), m_config(config) {}
+
+DetailsReader::~DetailsReader()
+{
+  cancelRunning();
+}
+
+bool DetailsReader::needed(const TDevInfo &rec)
+{
+  const FamilyWeb *web = FamilyWebOf(rec.nDevType);
+  return web && web->readsDetails();
+}
+
+QByteArray DetailsReader::keyOf(const TDevInfo &rec)
+{
+  const FamilyInfo *family = FindFamily(rec.nDevType);
+  return family ? QByteArray::number(rec.nDevType) + ':' + RowKeyOf(rec, *family) : QByteArray();
+}
+
+const TDevInfo *DetailsReader::readOf(const TDevInfo &rec) const
+{
+  const auto it = m_known.constFind(keyOf(rec));
+  return it != m_known.cend() && it->values ? &*it->values : nullptr;
+}
+
+std::optional<Account> DetailsReader::accountOf(const TDevInfo &rec) const
+{
+  const auto it = m_known.constFind(keyOf(rec));
+  return it != m_known.cend() ? std::optional<Account>(it->account) : std::nullopt;
+}
+
+bool DetailsReader::reading(const TDevInfo &rec) const
+{
+  return m_call && m_readingKey == keyOf(rec);
+}
+
+void DetailsReader::forgetValues(const TDevInfo &rec)
+{
+  const auto it = m_known.find(keyOf(rec));
+  if (it != m_known.end())
+    it->values.reset();
+}
+
+void DetailsReader::cancelRunning()
+{
+  if (!m_call)
+    return;
+  // The call's callback runs from within cancel(): it must find the call gone.
+  std::unique_ptr<WebCall> call = std::move(m_call);
+  call->cancel();
+  call.release()->deleteLater();
+}
+
+void DetailsReader::start(const TDevInfo &rec)
+{
+  const FamilyWeb *web = FamilyWebOf(rec.nDevType);
+  const QByteArray key = keyOf(rec);
+  if (!web || !web->readsDetails() || key.isEmpty() || reading(rec))
+    return;
+  cancelRunning();
+  std::optional<Account> account = accountOf(rec);
+  if (!account) {
+    account = AskAccount(&m_window, rec.nDevType, AccountUse::FinderApply, m_config.defaultDevicePassword,
+                         m_lastAccount);
+    if (!account)
+      return;
+  }
+  const bool unicode = FindFamily(rec.nDevType) && FindFamily(rec.nDevType)->accountUnicode;
+  auto text = [unicode](const QString &s) { return unicode ? s.toUtf8() : ToAnsi(s); };
+  const WebTarget target{rec.szIP, rec.Port, text(account->user), text(account->password)};
+  m_call = std::make_unique<WebCall>(target, WebLimits::FromConfig(m_config));
+  m_readingKey = key;
+  web->readDetails(*m_call, rec, [this, rec, key, account = *account](const WebResult<TDevInfo> &r) {
+    if (!m_call || m_readingKey != key)
+      return;
+    // Destroyed from the event loop: this runs inside the call's own handler.
+    m_call.release()->deleteLater();
+    m_readingKey.clear();
+    if (r.outcome == WebOutcome::Cancelled)
+      return;
+    if (!r.ok()) {
+      // A refused account is not kept: the next read asks again.
+      if (r.outcome == WebOutcome::LoginRefused)
+        m_known.remove(key);
+      const QString why =
+          r.outcome == WebOutcome::LoginRefused
+              ? tr("用户名或密码错误，请确认!")
+              : tr("无法读取摄像机的参数: %1").arg(r.detail.isEmpty() ? OutcomeText(r.outcome) : r.detail);
+      Q_EMIT finished(rec, false, why);
+      return;
+    }
+    m_known.insert(key, Known{account, r.value});
+    m_lastAccount = account;
+    Q_EMIT finished(rec, true, {});
+  });
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/AppConfig.h"
+#include "core/DevInfo.h"
+#include "finder/AccountPrompt.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QWidget;
+class WebCall;
+
+// The details a family tells only with the camera's account (FamilyWeb::readsDetails): read
+// once the user has given the account, kept per camera for this session with the account
+// that read them. The account lives in memory only and is forgotten when it is refused.
+class DetailsReader : public QObject
+{
+  Q_OBJECT
+
+public:
+  DetailsReader(QWidget &window, const AppConfig &config);
+  ~DetailsReader() override;
+
+  // Whether the camera's details need this read before Apply.
+  static bool needed(const TDevInfo &rec);
+  // The camera's record as its last read gave it; nullptr before a read succeeded.
+  const TDevInfo *readOf(const TDevInfo &rec) const;
+  // The account that read it.
+  std::optional<Account> accountOf(const TDevInfo &rec) const;
+  // The camera's read is under way.
+  bool reading(const TDevInfo &rec) const;
+  bool busy() const { return m_call != nullptr; }
+
+  // Reads the camera: with the account that read it before, else after asking for one
+  // (nothing when the user cancels). A read under way for another camera is dropped.
+  void start(const TDevInfo &rec);
+  // The camera changed (a set): its next read asks it afresh, with the same account.
+  void forgetValues(const TDevInfo &rec);
+
+Q_SIGNALS:
+  // A read ended; `listed` is the camera as it was when the read began. On a failure
+  // `problem` says why (the window's language).
+  void finished(const TDevInfo &listed, bool ok, const QString &problem);
+
+private:
+  struct Known
+  {
+    Account account;
+    std::optional<TDevInfo> values;
+  };
+  static QByteArray keyOf(const TDevInfo &rec);
+  void cancelRunning();
+
+  QWidget &m_window;
+  const AppConfig &m_config;
+  QHash<QByteArray, Known> m_known;
+  std::optional<Account> m_lastAccount; // preset for the next camera: sites often share one
+  std::unique_ptr<WebCall> m_call;
+  QByteArray m_readingKey;
+};
