@@ -1,15 +1,18 @@
 #include "cli/SearchCommand.h"
 
+#include "cli/AccountDetails.h"
 #include "cli/CliCommon.h"
 #include "cli/DevInfoJson.h"
 #include "cli/SearchRun.h"
 #include "core/AnsiCodec.h"
+#include "core/FamilyData.h"
 #include "discovery/SearchSession.h"
 
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkInterface>
+#include <QTextStream>
 #include <QTimer>
 
 namespace {
@@ -33,6 +36,9 @@ void printJson(const DeviceList &list, bool withSecrets)
   for (int i = 0; i < list.count(); ++i) {
     QJsonObject o = DevInfoToJson(*list.record(i), withSecrets);
     o.insert(QStringLiteral("family"), FromAnsi(list.row(i).caption));
+    // What the family keeps beside the record (a standard camera's endpoint, model...).
+    if (const std::shared_ptr<const FamilyData> &data = list.record(i)->familyData)
+      o.insert(QStringLiteral("familyData"), data->facts());
     // The PC's interface the camera answered on ("" when unknown): which network it is on.
     o.insert(QStringLiteral("interface"),
              QNetworkInterface::interfaceNameFromIndex(list.record(i)->nIfIndex));
@@ -57,6 +63,41 @@ void fetchLateDetails(SearchSession &session)
     settle.exec();
 }
 
+// Cameras that tell their details only with the account are read with the one given; a
+// camera that refuses it or does not answer keeps what its search reply said, and says why.
+void readWithAccount(DeviceList &list, const AppConfig &config, const QString &user, const QString &password)
+{
+  QList<TDevInfo> cameras;
+  QList<int> rows;
+  for (int i = 0; i < list.count(); ++i) {
+    if (NeedsAccountRead(*list.record(i))) {
+      cameras.append(*list.record(i));
+      rows.append(i);
+    }
+  }
+  if (cameras.isEmpty())
+    return;
+  const QList<DetailsReadResult> read = ReadAccountDetails(cameras, config, user, password);
+  for (qsizetype k = 0; k < read.size(); ++k) {
+    if (read[k].outcome == WebOutcome::Answered) {
+      *list.record(rows[k]) = read[k].record;
+      continue;
+    }
+    const QString why = read[k].detail.isEmpty()
+                            ? OutcomeText(read[k].outcome)
+                            : OutcomeText(read[k].outcome) + QStringLiteral(": ") + read[k].detail;
+    PrintErr(QStringLiteral("%1 camera at %2: details not read (%3)")
+                 .arg(FromAnsi(list.row(rows[k]).caption), FromAnsi(cameras[k].szIP), Visible(why)));
+  }
+}
+
+QString passwordGiven(bool fromStdin)
+{
+  if (fromStdin)
+    return QTextStream(stdin).readLine();
+  return qEnvironmentVariable("IPCAM_PASSWORD");
+}
+
 } // namespace
 
 int RunSearchCommand(const QStringList &args)
@@ -65,8 +106,19 @@ int RunSearchCommand(const QStringList &args)
   bool json = false;
   bool details = false;
   bool secrets = false;
+  bool passwordStdin = false;
+  QString user = QStringLiteral("admin");
   for (int i = 0; i < args.size(); ++i) {
-    if (args[i] == u"--json") {
+    if (args[i] == u"--password-stdin") {
+      passwordStdin = true;
+    } else if (args[i] == u"--user") {
+      const auto value = TakeValue(args, i);
+      if (!value) {
+        PrintErr(QStringLiteral("ipcam-cli search: --user needs a value"));
+        return Exit::Usage;
+      }
+      user = *value;
+    } else if (args[i] == u"--json") {
       json = true;
     } else if (args[i] == u"--show-secrets") {
       secrets = true;
@@ -83,14 +135,21 @@ int RunSearchCommand(const QStringList &args)
       seconds = *n;
     } else {
       PrintErr(QStringLiteral("ipcam-cli search: unknown argument \"%1\"").arg(args[i]));
-      PrintErr(QStringLiteral("usage: ipcam-cli search [--seconds N] [--json [--show-secrets]] [--details]"));
+      PrintErr(
+          QStringLiteral("usage: ipcam-cli search [--seconds N] [--json [--show-secrets]]\n"
+                         "                        [--details [--user U] [--password-stdin]]\n"
+                         "With --details, cameras that tell their settings only with their account\n"
+                         "(ONVIF) are read with it: the password from IPCAM_PASSWORD or standard input."));
       return Exit::Usage;
     }
   }
 
-  return WithSearchedSession(seconds, [&](SearchSession &session, const AppConfig &) {
-    if (details)
+  const QString password = details ? passwordGiven(passwordStdin) : QString();
+  return WithSearchedSession(seconds, [&](SearchSession &session, const AppConfig &config) {
+    if (details) {
       fetchLateDetails(session);
+      readWithAccount(session.list(), config, user, password);
+    }
     if (json)
       printJson(session.list(), secrets);
     else

@@ -1,5 +1,7 @@
 #include "cli/SetCommand.h"
 
+#include "camweb/FamilyWeb.h"
+#include "cli/AccountDetails.h"
 #include "cli/CliCommon.h"
 #include "cli/SearchRun.h"
 #include "core/AnsiCodec.h"
@@ -17,11 +19,17 @@
 
 namespace {
 
+// A web set's own requests are each bounded by the web limits; its sequence (a read, up to
+// five sets and a restart) by this much more than a datagram set's answer time.
+constexpr int kWebSetGuardMs = 120 * 1000;
+
 const char kUsage[] =
     "usage: ipcam-cli set --family CAPTION --key KEY [--ip A] [--mask M] [--gateway G]\n"
     "                     [--dns1 D] [--dns2 D] [--port P] [--name N] [--dhcp on|off]\n"
-    "                     [--user U] [--password-stdin]\n"
-    "The password is read from IPCAM_PASSWORD, or from standard input with --password-stdin.";
+    "                     [--user U] [--password-stdin] [--reboot]\n"
+    "The password is read from IPCAM_PASSWORD, or from standard input with --password-stdin.\n"
+    "ONVIF cameras are read with the account first; only what differs is sent, one request\n"
+    "per setting. When the camera needs a restart for its new address, --reboot restarts it.";
 
 struct SetOptions
 {
@@ -29,6 +37,7 @@ struct SetOptions
   std::optional<QString> ip, mask, gateway, dns1, dns2, port, name, user;
   std::optional<bool> dhcp;
   bool passwordFromStdin = false;
+  bool reboot = false;
 };
 
 int usageError(const QString &why)
@@ -49,6 +58,10 @@ std::optional<SetOptions> parse(const QStringList &args, int &status)
     const QString &a = args[i];
     if (a == u"--password-stdin") {
       o.passwordFromStdin = true;
+      continue;
+    }
+    if (a == u"--reboot") {
+      o.reboot = true;
       continue;
     }
     if (a == u"--password") {
@@ -121,9 +134,10 @@ int refused(const QString &why)
 
 // Runs the one set operation and waits for its result on the event loop.
 SetResult runSet(SearchSession &session, const AppConfig &config, const TDevInfo &old, const TDevInfo &n,
-                 const QString &user, const QString &password)
+                 const QString &user, const QString &password, bool reboot)
 {
-  SetOperation op(session, config.setAnswerTimeoutMs);
+  SetOperation op(session, config.setAnswerTimeoutMs, WebSetters(WebLimits::FromConfig(config)));
+  op.setRestartQuestion([reboot] { return reboot; });
   SetResult result;
   QEventLoop loop;
   QObject::connect(&op, &SetOperation::finished, &loop, [&](const SetResult &r) {
@@ -131,15 +145,40 @@ SetResult runSet(SearchSession &session, const AppConfig &config, const TDevInfo
     loop.quit();
   });
   op.start(old, n, user, password, SetCaller::Finder);
-  // finished() always comes (the operation bounds its own waits); the guard is for a stalled
-  // event loop only.
-  QTimer::singleShot(config.setAnswerTimeoutMs + 5000, &loop, &QEventLoop::quit);
+  // finished() always comes (the operation bounds its own waits, a web set each of its
+  // requests); the guard is for a stalled event loop only.
+  QTimer::singleShot(config.setAnswerTimeoutMs + 5000 + kWebSetGuardMs, &loop, &QEventLoop::quit);
   loop.exec();
   return result;
 }
 
+QString stepVerdict(const SetStep &step)
+{
+  switch (step.outcome) {
+  case SetOutcome::Acknowledged:
+    return QStringLiteral("done");
+  case SetOutcome::Refused:
+    return QStringLiteral("refused: wrong user name or password");
+  case SetOutcome::NoAnswer:
+    return QStringLiteral("no answer");
+  default:
+    return step.text.isEmpty() ? QStringLiteral("failed") : QStringLiteral("failed: ") + Visible(step.text);
+  }
+}
+
+// A set over the camera's web server: each request and how it ended, then what is left.
+void printSteps(const SetResult &r)
+{
+  for (const SetStep &step : r.steps)
+    PrintOut(QStringLiteral("%1: %2").arg(step.operation, stepVerdict(step)));
+  if (r.restartPending)
+    PrintOut(QStringLiteral(
+        "the camera takes its new network settings at its next restart (--reboot restarts it)"));
+}
+
 int report(const SetResult &r)
 {
+  printSteps(r);
   switch (r.outcome) {
   case SetOutcome::Acknowledged:
     // Only a K9 status reply confirms the settings themselves; a W4 answer confirms the account.
@@ -159,7 +198,7 @@ int report(const SetResult &r)
   case SetOutcome::Failed:
     break;
   }
-  return refused(r.reason);
+  return refused(Visible(r.reason));
 }
 
 } // namespace
@@ -197,7 +236,26 @@ int RunSetCommand(const QStringList &args)
     return Exit::NotFound;
   }
 
-  const TDevInfo old = *list.record(row);
+  TDevInfo old = *list.record(row);
+  const QString user = o->user.value_or(QStringLiteral("admin"));
+  // A camera that tells its settings only with the account is read first, as the finder does
+  // before Apply: what is not given stays as the camera has it.
+  if (NeedsAccountRead(old)) {
+    const DetailsReadResult read = ReadAccountDetails({old}, config, user, password).value(0);
+    if (read.outcome == WebOutcome::LoginRefused) {
+      PrintErr(QStringLiteral("the camera refused the user name or password"));
+      return Exit::WrongAccount;
+    }
+    if (read.outcome != WebOutcome::Answered) {
+      const QString why = read.detail.isEmpty()
+                              ? OutcomeText(read.outcome)
+                              : OutcomeText(read.outcome) + QStringLiteral(": ") + read.detail;
+      PrintErr(
+          QStringLiteral("the camera's settings could not be read (%1); nothing was sent").arg(Visible(why)));
+      return read.outcome == WebOutcome::TimedOut ? Exit::NoAnswer : Exit::Failure;
+    }
+    old = read.record;
+  }
   TDevInfo n = old;
   DetailsInput in = DetailsOf(old);
   auto apply = [](std::optional<QString> value, QString &field) {
@@ -218,6 +276,5 @@ int RunSetCommand(const QStringList &args)
   if (CollectDetails(n, in) != CollectResult::Ok)
     return refused(QStringLiteral("the camera's HTTP port is not a number"));
 
-  const QString user = o->user.value_or(QStringLiteral("admin"));
-  return report(runSet(session, config, old, n, user, password));
+  return report(runSet(session, config, old, n, user, password, o->reboot));
 }

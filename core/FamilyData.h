@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 
 #include <memory>
 
@@ -19,6 +20,8 @@ public:
   const QByteArray &key() const { return m_key; }
   // Whether a reply carrying `other` leaves everything the row shows or acts on as it is.
   virtual bool sameAs(const FamilyData &other) const = 0;
+  // What it holds, by name, for listings that show everything (the command line's JSON).
+  virtual QJsonObject facts() const = 0;
 
 private:
   QByteArray m_key;

@@ -2,6 +2,7 @@
 
 #include "core/FamilyData.h"
 
+#include <QJsonArray>
 #include <QString>
 #include <QStringList>
 
@@ -40,6 +41,24 @@ public:
            a.location == b.location && a.scopes == b.scopes && a.metadataVersion == b.metadataVersion &&
            a.nameFixed == b.nameFixed && a.manufacturer == b.manufacturer && a.model == b.model &&
            a.hardwareId == b.hardwareId && a.interfaceToken == b.interfaceToken;
+  }
+
+  QJsonObject facts() const override
+  {
+    const Values &v = m_values;
+    QJsonObject o{{QStringLiteral("endpoint"), v.endpoint},
+                  {QStringLiteral("servicePath"), v.servicePath},
+                  {QStringLiteral("hardware"), v.hardware},
+                  {QStringLiteral("location"), v.location},
+                  {QStringLiteral("scopes"), QJsonArray::fromStringList(v.scopes)},
+                  {QStringLiteral("nameFixed"), v.nameFixed},
+                  {QStringLiteral("manufacturer"), v.manufacturer},
+                  {QStringLiteral("model"), v.model},
+                  {QStringLiteral("hardwareId"), v.hardwareId},
+                  {QStringLiteral("interfaceToken"), v.interfaceToken}};
+    if (v.metadataVersion)
+      o.insert(QStringLiteral("metadataVersion"), static_cast<qint64>(*v.metadataVersion));
+    return o;
   }
 
   // The family data of a record when it is a standard camera's, else nullptr.

@@ -60,7 +60,7 @@ void DetailsReader::cancelRunning()
   call.release()->deleteLater();
 }
 
-void DetailsReader::start(const TDevInfo &rec)
+void DetailsReader::start(const TDevInfo &rec, AccountUse use)
 {
   const FamilyWeb *web = FamilyWebOf(rec.nDevType);
   const QByteArray key = keyOf(rec);
@@ -69,8 +69,7 @@ void DetailsReader::start(const TDevInfo &rec)
   cancelRunning();
   std::optional<Account> account = accountOf(rec);
   if (!account) {
-    account = AskAccount(&m_window, rec.nDevType, AccountUse::FinderApply, m_config.defaultDevicePassword,
-                         m_lastAccount);
+    account = AskAccount(&m_window, rec.nDevType, use, m_config.defaultDevicePassword, m_lastAccount);
     if (!account)
       return;
   }

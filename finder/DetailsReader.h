@@ -37,8 +37,8 @@ public:
   bool busy() const { return m_call != nullptr; }
 
   // Reads the camera: with the account that read it before, else after asking for one
-  // (nothing when the user cancels). A read under way for another camera is dropped.
-  void start(const TDevInfo &rec);
+  // for `use` (nothing when the user cancels). A read under way for another camera is dropped.
+  void start(const TDevInfo &rec, AccountUse use = AccountUse::FinderApply);
   // The camera changed (a set): its next read asks it afresh, with the same account.
   void forgetValues(const TDevInfo &rec);
 

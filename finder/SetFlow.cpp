@@ -7,6 +7,7 @@
 #include "discovery/SearchSession.h"
 #include "discovery/SetOperation.h"
 #include "finder/AccountPrompt.h"
+#include "finder/SetReport.h"
 #include "gui/UserPrompts.h"
 
 #include <QTreeView>
@@ -77,36 +78,15 @@ void SetFlow::finished(const SetResult &r)
 
 bool SetFlow::askRestart()
 {
-  return ShowMsgBox(&m_window, tr("摄像机需要重启才能使用新的网络参数。现在重启摄像机吗?"),
-                    m_texts.reminderCaption, MsgBox::YesNo | MsgBox::IconQuestion) == MsgBox::IdYes;
+  return ShowMsgBox(&m_window, RestartQuestionText(), m_texts.reminderCaption,
+                    MsgBox::YesNo | MsgBox::IconQuestion) == MsgBox::IdYes;
 }
 
 void SetFlow::showSteps(const SetResult &r)
 {
-  QStringList lines;
-  for (const SetStep &step : r.steps) {
-    QString verdict;
-    switch (step.outcome) {
-    case SetOutcome::Acknowledged:
-      verdict = tr("完成");
-      break;
-    case SetOutcome::Refused:
-      verdict = tr("被拒绝: 用户名或密码错误");
-      break;
-    case SetOutcome::NoAnswer:
-      verdict = tr("摄像机没有回答");
-      break;
-    default:
-      verdict = step.text.isEmpty() ? tr("失败") : tr("失败: %1").arg(step.text);
-      break;
-    }
-    lines << QStringLiteral("%1: %2").arg(step.operation, verdict);
-  }
   const bool ok = r.outcome == SetOutcome::Acknowledged;
-  QString text = ok ? tr("设置成功!") : m_texts.notSet.arg(r.reason);
-  text += QStringLiteral("\n\n") + lines.join(u'\n');
-  if (r.restartPending)
-    text += QStringLiteral("\n\n") + tr("新的网络参数在摄像机下次重启之后生效。");
+  const QString text =
+      (ok ? tr("设置成功!") : m_texts.notSet.arg(r.reason)) + QStringLiteral("\n\n") + WebSetStepsText(r);
   ShowMsgBox(&m_window, text, ok ? m_texts.reminderCaption : m_texts.warningCaption,
              MsgBox::Ok | (ok ? MsgBox::IconInformation : MsgBox::IconWarning));
 }

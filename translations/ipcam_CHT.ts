@@ -1105,6 +1105,10 @@
         <translation>沒有需要修改的參數: 所有的值都和攝像機當前的一樣。</translation>
     </message>
     <message>
+        <source>设置成功!</source>
+        <translation>設置成功!</translation>
+    </message>
+    <message>
         <source>有些摄像机无法搜索:
 %1</source>
         <translation>有些攝像機無法搜索:

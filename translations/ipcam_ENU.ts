@@ -846,6 +846,10 @@
         <translation>Nothing to change: every value is already the camera's own.</translation>
     </message>
     <message>
+        <source>设置成功!</source>
+        <translation>The settings were made.</translation>
+    </message>
+    <message>
         <source>有些摄像机无法搜索:
 %1</source>
         <translation>Some cameras cannot be searched for:

@@ -1224,6 +1224,10 @@
         <translation>변경할 내용이 없습니다: 모든 값이 카메라의 현재 값과 같습니다.</translation>
     </message>
     <message>
+        <source>设置成功!</source>
+        <translation>설정했습니다.</translation>
+    </message>
+    <message>
         <source>有些摄像机无法搜索:
 %1</source>
         <translation>일부 카메라를 검색할 수 없습니다:

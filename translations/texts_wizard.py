@@ -112,6 +112,7 @@ w("正在检查网络摄像机能否访问...", "Checking whether the IP Camera 
 w("设置没有完成: %1", "The setting was not made: %1", "設置沒有完成: %1", "설정되지 않았습니다: %1")
 w("没有需要修改的参数: 所有的值都和摄像机当前的一样。", "Nothing to change: every value is already the camera's own.",
   "沒有需要修改的參數: 所有的值都和攝像機當前的一樣。", "변경할 내용이 없습니다: 모든 값이 카메라의 현재 값과 같습니다.")
+w("设置成功!", "The settings were made.", "設置成功!", "설정했습니다.")
 w("有些摄像机无法搜索:\n%1", "Some cameras cannot be searched for:\n%1", "有些攝像機無法搜索:\n%1",
   "일부 카메라를 검색할 수 없습니다:\n%1")
 w("这台电脑没有可用的网络地址，请手动设置。", "This computer has no network address to use; please set the address by hand.",

@@ -8,7 +8,9 @@
 #include "discovery/SearchSession.h"
 #include "discovery/SetOperation.h"
 #include "finder/AccountPrompt.h"
+#include "finder/DetailsReader.h"
 #include "finder/DevFinder.h"
+#include "finder/SetReport.h"
 #include "gui/AppTitle.h"
 #include "gui/ModalSeam.h"
 #include "gui/Translations.h"
@@ -56,6 +58,12 @@ TfrmDev::TfrmDev(const AppConfig &config, SettingsStore store, QWidget *parent)
   Q_UNUSED(frameRole);
   ui->setupUi(this);
   m_search = std::make_unique<WizardSearch>(m_config, ui->lvdata, this);
+  m_search->setRestartQuestion([this] {
+    return ShowMsgBox(this, RestartQuestionText(), strtshi, MsgBox::YesNo | MsgBox::IconQuestion) ==
+           MsgBox::IdYes;
+  });
+  m_reader = std::make_unique<DetailsReader>(*this, m_config);
+  connect(m_reader.get(), &DetailsReader::finished, this, &TfrmDev::detailsRead);
   FormCreate();
 }
 
@@ -175,6 +183,7 @@ void TfrmDev::ApplyLanguage()
   strchecking = tr("正在检查网络摄像机能否访问...");
   strnotset = tr("设置没有完成: %1");
   strnothing = tr("没有需要修改的参数: 所有的值都和摄像机当前的一样。");
+  strdone = tr("设置成功!");
   SetApplicationTitle(tr("网络摄像机*查找器"));
   if (DeviceListModel *model = m_search->model())
     model->setHeaders({tr("系列", "list column"), tr("名称", "list column"), tr("IP地址", "list column"),
@@ -510,32 +519,65 @@ void TfrmDev::btnQsetClick()
     ShowMsgBox(this, strqhint, strtshi, MsgBox::Ok | MsgBox::IconWarning);
     return;
   }
-  const std::optional<Account> account =
-      AskAccount(this, olddata.nDevType, AccountUse::WizardOneKey, m_config.defaultDevicePassword);
-  if (!account)
+  withDetails(AccountUse::WizardOneKey, [this, newIp](const TDevInfo &camera,
+                                                      const std::optional<Account> &known) {
+    const std::optional<Account> account =
+        known ? known
+              : AskAccount(this, camera.nDevType, AccountUse::WizardOneKey, m_config.defaultDevicePassword);
+    if (!account)
+      return;
+    // Only the address moves; mask, gateway and DNS stay the camera's.
+    mydata = camera;
+    mydata.szIP = ToAnsi(newIp);
+    SendSetCommand(camera, mydata, account->user, account->password);
+  });
+}
+
+void TfrmDev::withDetails(AccountUse use, DetailsThen then)
+{
+  if (!DetailsReader::needed(olddata))
+    return then(olddata, std::nullopt);
+  // Its settings come with its account: read first (the prompt asks), then the set goes from
+  // what was read, with the same account.
+  m_afterRead = std::move(then);
+  m_reader->forgetValues(olddata);
+  m_reader->start(olddata, use);
+  if (!m_reader->reading(olddata))
+    m_afterRead = nullptr; // the prompt was cancelled
+}
+
+void TfrmDev::detailsRead(const TDevInfo &listed, bool ok, const QString &problem)
+{
+  DetailsThen then = std::move(m_afterRead);
+  m_afterRead = nullptr;
+  if (!ok) {
+    ShowMsgBox(this, problem, strtshi, MsgBox::Ok | MsgBox::IconWarning);
     return;
-  // Only the address moves; mask, gateway and DNS stay the camera's.
-  mydata = olddata;
-  mydata.szIP = ToAnsi(newIp);
-  SendSetCommand(olddata, mydata, account->user, account->password);
+  }
+  const TDevInfo *read = m_reader->readOf(listed);
+  if (then && read && m_step == 3)
+    then(*read, m_reader->accountOf(listed));
 }
 
 void TfrmDev::btnManualSetClick()
 {
   if (m_step != 3 || !m_search->setOperation() || m_search->setOperation()->isRunning())
     return;
-  AdapterList cards;
-  m_adapters(cards);
-  TfrmManualSetIP dialog(olddata, AdapterForCamera(cards, olddata), this);
-  FreeAdapterList(cards);
-  if (RunModal(dialog) != QDialog::Accepted)
-    return;
-  mydata = dialog.NData();
-  const std::optional<Account> account =
-      AskAccount(this, olddata.nDevType, AccountUse::WizardManual, m_config.defaultDevicePassword);
-  if (!account)
-    return;
-  SendSetCommand(olddata, mydata, account->user, account->password);
+  withDetails(AccountUse::WizardManual, [this](const TDevInfo &camera, const std::optional<Account> &known) {
+    AdapterList cards;
+    m_adapters(cards);
+    TfrmManualSetIP dialog(camera, AdapterForCamera(cards, camera), this);
+    FreeAdapterList(cards);
+    if (RunModal(dialog) != QDialog::Accepted)
+      return;
+    mydata = dialog.NData();
+    const std::optional<Account> account =
+        known ? known
+              : AskAccount(this, camera.nDevType, AccountUse::WizardManual, m_config.defaultDevicePassword);
+    if (!account)
+      return;
+    SendSetCommand(camera, mydata, account->user, account->password);
+  });
 }
 
 void TfrmDev::SendSetCommand(const TDevInfo &oldInfo, const TDevInfo &newInfo, const QString &user,
@@ -565,7 +607,12 @@ void TfrmDev::setFinished(const SetResult &r, int nDevType)
   // The camera's own verdict, where the family's is shown to the user.
   const FamilyInfo *family = FindFamily(nDevType);
   const bool answerShown = family && family->setAnswerShown;
-  if (answerShown && r.outcome == SetOutcome::Acknowledged)
+  if (!r.steps.isEmpty()) {
+    // A set over the camera's web server: each request's outcome.
+    const bool ok = r.outcome == SetOutcome::Acknowledged;
+    ShowMsgBox(this, (ok ? strdone : strnotset.arg(r.reason)) + QStringLiteral("\n\n") + WebSetStepsText(r),
+               strtshi, MsgBox::Ok | (ok ? MsgBox::IconInformation : MsgBox::IconWarning));
+  } else if (answerShown && r.outcome == SetOutcome::Acknowledged)
     ShowMsgBox(nullptr, strk9shint, strtshi, MsgBox::Ok);
   else if (answerShown && r.outcome == SetOutcome::Refused)
     ShowMsgBox(nullptr, strk9fhint, strtshi, MsgBox::Ok | MsgBox::IconError);

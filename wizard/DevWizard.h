@@ -3,6 +3,7 @@
 #include "core/AppConfig.h"
 #include "core/DevInfo.h"
 #include "core/SettingsStore.h"
+#include "finder/AccountPrompt.h"
 #include "finder/DevFinder.h"
 #include "gui/BusyState.h"
 #include "wizard/LocalAdapter.h"
@@ -11,12 +12,15 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TfrmDev;
 }
 class AccessCheck;
+class DetailsReader;
 class SearchSession;
 class WizardSearch;
 struct SetResult;
@@ -114,6 +118,11 @@ private:
   void SendSetCommand(const TDevInfo &oldInfo, const TDevInfo &newInfo, const QString &user,
                       const QString &pwd);
   void setFinished(const SetResult &result, int nDevType);
+  // What a set starts from: the chosen camera, or for a family that tells its settings only
+  // with the account, what was read of it with the account given (then `known`).
+  using DetailsThen = std::function<void(const TDevInfo &camera, const std::optional<Account> &known)>;
+  void withDetails(AccountUse use, DetailsThen then);
+  void detailsRead(const TDevInfo &listed, bool ok, const QString &problem);
   void fitWindow();
 
   std::unique_ptr<Ui::TfrmDev> ui;
@@ -130,11 +139,13 @@ private:
   QPointer<TfrmDevFinder> m_finder;
   bool m_shown = false;
   bool m_closing = false;
-  BusyState m_checkBusy; // the access check of page 3
-  BusyState m_setBusy;   // a set command until its result
+  BusyState m_checkBusy;                   // the access check of page 3
+  BusyState m_setBusy;                     // a set command until its result
+  std::unique_ptr<DetailsReader> m_reader; // a camera's settings read with its account
+  DetailsThen m_afterRead;                 // the set waiting for that read
   AdapterSource m_adapters;
 
   // Language texts (ApplyLanguage).
   QString strselectmode, strfirst, strsec, strthird, strforth, strlblhints, strlbl22s, strlblhintf, strlbl22f,
-      strqhint, strtshi, strk9shint, strk9fhint, strchecking, strnotset, strnothing;
+      strqhint, strtshi, strk9shint, strk9fhint, strchecking, strnotset, strnothing, strdone;
 };

@@ -1,5 +1,6 @@
 #include "wizard/WizardSearch.h"
 
+#include "camweb/FamilyWeb.h"
 #include "discovery/DeviceListModel.h"
 #include "discovery/SearchSession.h"
 #include "discovery/SetOperation.h"
@@ -31,7 +32,9 @@ void WizardSearch::CreateSearchers()
   m_session = std::make_unique<SearchSession>(ListLayout::Wizard, m_config);
   m_session->open();
   m_session->startAfresh();
-  m_setOp = std::make_unique<SetOperation>(*m_session, m_config.setAnswerTimeoutMs);
+  m_setOp = std::make_unique<SetOperation>(*m_session, m_config.setAnswerTimeoutMs,
+                                           WebSetters(WebLimits::FromConfig(m_config)));
+  m_setOp->setRestartQuestion([this] { return m_restartQuestion && m_restartQuestion(); });
   connect(m_setOp.get(), &SetOperation::sent, this, &WizardSearch::setSent);
   connect(m_setOp.get(), &SetOperation::finished, this, &WizardSearch::setFinished);
   bindModel();

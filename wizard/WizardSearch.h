@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class DeviceListModel;
@@ -30,6 +31,8 @@ public:
   SearchSession *session() const { return m_session.get(); }
   DeviceListModel *model() const { return m_model; }
   SetOperation *setOperation() const { return m_setOp.get(); }
+  // Asked when a set over the camera's web server needs a restart; true restarts it.
+  void setRestartQuestion(std::function<bool()> question) { m_restartQuestion = std::move(question); }
   // The record of the row the user has selected, if any (owned by the list).
   const TDevInfo *selectedRecord() const;
   // Drives the tick; the window connects its handler to it.
@@ -62,6 +65,7 @@ private:
   QTreeView *m_view;
   std::unique_ptr<SearchSession> m_session;
   std::unique_ptr<SetOperation> m_setOp;
+  std::function<bool()> m_restartQuestion;
   DeviceListModel *m_model = nullptr;
   QTimer *m_timer; // "tmr1", runs only while the list page searches
   bool m_troubleTold = false;
