@@ -28,10 +28,10 @@ struct SetStep
 struct SetResult
 {
   SetOutcome outcome = SetOutcome::NotSent;
-  QString reason;    // what happened, in plain words (English; windows show their own texts)
-  QString replyText; // K9: the status line as the camera sent it
+  QString reason{};    // what happened, in plain words (English; windows show their own texts)
+  QString replyText{}; // K9: the status line as the camera sent it
   // A web set: each request sent, in order (a restart the user agreed to included).
-  QList<SetStep> steps;
+  QList<SetStep> steps{};
   // The camera said its new settings hold only after a restart, and it was not restarted.
   bool restartPending = false;
 };

@@ -9,11 +9,44 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(SetOutcome)
 Q_DECLARE_METATYPE(SetCaller)
+
+// A stand-in web setter: records what it was given, ends as the test says.
+struct FakeWebSetter final : WebSetter
+{
+  struct Seen
+  {
+    TDevInfo old, changed;
+    QString user, password;
+    bool cancelled = false;
+    std::optional<bool> restartAnswer;
+  };
+  std::shared_ptr<Seen> seen;
+  SetResult result;
+  Hooks hooks;
+
+  FakeWebSetter(std::shared_ptr<Seen> s, SetResult r) : seen(std::move(s)), result(std::move(r)) {}
+  void start(const TDevInfo &old, const TDevInfo &changed, const QString &user, const QString &password,
+             Hooks h) override
+  {
+    *seen = {old, changed, user, password, false, std::nullopt};
+    hooks = std::move(h);
+    // As a real one: its requests leave and end on the event loop.
+    QTimer::singleShot(10, [this] {
+      if (seen->cancelled)
+        return;
+      hooks.sent();
+      seen->restartAnswer = hooks.confirmRestart();
+      hooks.done(result);
+    });
+  }
+  void cancel() override { seen->cancelled = true; }
+};
 
 // The one set operation on loopback: a whole search session whose every query goes to one
 // stand-in camera socket, which records what arrives and answers where a family answers.
@@ -356,6 +389,68 @@ private Q_SLOTS:
     op.cancel();
     QVERIFY(!op.isRunning());
     QTest::qWait(kAnswerMs + 100);
+    QCOMPARE(finished.size(), 0);
+  }
+
+  // A family that sets over its web server goes through the setter it is given: no datagram
+  // leaves, the account arrives as the caller's rules make it, the restart question is the
+  // caller's, and the setter's steps come back whole.
+  void aWebSetRunsThroughItsSetter()
+  {
+    Rig rig;
+    auto seen = std::make_shared<FakeWebSetter::Seen>();
+    SetResult steps;
+    steps.outcome = SetOutcome::Failed;
+    steps.reason = u"the camera refused a setting"_s;
+    steps.steps = {{u"SetDNS"_s, SetOutcome::Acknowledged, {}},
+                   {u"SetNetworkDefaultGateway"_s, SetOutcome::Failed, u"bad"_s}};
+    int madeFor = 0;
+    SetOperation op(*rig.session, kAnswerMs, [&](int type) -> std::unique_ptr<WebSetter> {
+      madeFor = type;
+      return std::make_unique<FakeWebSetter>(seen, steps);
+    });
+    int asked = 0;
+    op.setRestartQuestion([&] { return ++asked > 0; });
+    QSignalSpy sent(&op, &SetOperation::sent), finished(&op, &SetOperation::finished);
+    const TDevInfo old = camera(FamilyType::ONVIF);
+    TDevInfo n = old;
+    n.szIP = "127.0.0.9";
+    op.start(old, n, u" admin "_s, u" pw "_s, SetCaller::Wizard);
+    QVERIFY(finished.isEmpty());
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(madeFor, int(FamilyType::ONVIF));
+    QCOMPARE(seen->changed.szIP, QByteArray("127.0.0.9"));
+    QCOMPARE(seen->user, u"admin"_s); // the wizard trims
+    QCOMPARE(seen->password, u"pw"_s);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(asked, 1);
+    QCOMPARE(seen->restartAnswer, std::optional<bool>(true));
+    const SetResult r = finished.takeFirst().at(0).value<SetResult>();
+    QCOMPARE(r.outcome, SetOutcome::Failed);
+    QCOMPARE(r.steps.size(), 2);
+    QCOMPARE(r.steps[1].text, u"bad"_s);
+    QCOMPARE(rig.got.size(), 0); // nothing over the family's datagram sockets
+  }
+
+  // Without a setter for the family nothing is sent, and that is said; a cancelled web set
+  // stops its setter and reports nothing.
+  void aWebSetWithoutSetterOrCancelled()
+  {
+    Rig rig;
+    const TDevInfo old = camera(FamilyType::ONVIF);
+    TDevInfo n = old;
+    n.szName = "new";
+    QCOMPARE(rig.run(old, n, u"admin"_s, u"pw"_s).outcome, SetOutcome::NotSent);
+
+    auto seen = std::make_shared<FakeWebSetter::Seen>();
+    SetOperation op(*rig.session, kAnswerMs, [&](int) {
+      return std::make_unique<FakeWebSetter>(seen, SetResult{.outcome = SetOutcome::Acknowledged});
+    });
+    QSignalSpy finished(&op, &SetOperation::finished);
+    op.start(old, n, u"admin"_s, u"pw"_s, SetCaller::Finder);
+    op.cancel();
+    QVERIFY(seen->cancelled);
+    QTest::qWait(200);
     QCOMPARE(finished.size(), 0);
   }
 };
