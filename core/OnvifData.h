@@ -22,10 +22,24 @@ public:
     QStringList scopes;  // every scope as the camera listed it
     std::optional<quint32> metadataVersion;
   };
+  // What the read with the account added (the details pane's read); empty until then.
+  struct ReadValues
+  {
+    bool nameFixed = false; // the name scope is Fixed: the camera's name cannot be changed
+    QString manufacturer;
+    QString model;
+    QString hardwareId;
+    QString interfaceToken; // the network interface that holds the camera's address
+    friend bool operator==(const ReadValues &, const ReadValues &) = default;
+  };
 
   explicit OnvifData(Values v) : FamilyData(v.endpoint.toUtf8()), m_values(std::move(v)) {}
+  OnvifData(Values v, ReadValues read)
+      : FamilyData(v.endpoint.toUtf8()), m_values(std::move(v)), m_read(std::move(read))
+  {}
 
   const Values &values() const { return m_values; }
+  const ReadValues &read() const { return m_read; }
   bool sameAs(const FamilyData &other) const override
   {
     const auto *o = dynamic_cast<const OnvifData *>(&other);
@@ -33,7 +47,8 @@ public:
       return false;
     const Values &a = m_values, &b = o->m_values;
     return a.endpoint == b.endpoint && a.servicePath == b.servicePath && a.hardware == b.hardware &&
-           a.location == b.location && a.scopes == b.scopes && a.metadataVersion == b.metadataVersion;
+           a.location == b.location && a.scopes == b.scopes && a.metadataVersion == b.metadataVersion &&
+           m_read == o->m_read;
   }
 
   // The family data of a record when it is a standard camera's, else nullptr.
@@ -44,4 +59,5 @@ public:
 
 private:
   Values m_values;
+  ReadValues m_read;
 };
