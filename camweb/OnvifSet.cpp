@@ -61,7 +61,7 @@ void OnvifSetter::start(const TDevInfo &old, const TDevInfo &changed, const QStr
   if (const OnvifData *data = OnvifData::Of(old.familyData); data && !data->values().servicePath.isEmpty())
     m_session->servicePath = data->values().servicePath.toUtf8();
   // Every result comes from the call's event loop, never from here.
-  ReadOnvifDevice(newCall(old.Port), m_session, [this](const WebResult<OnvifDetails> &r) { onRead(r); });
+  ReadOnvifDeviceIn(newCall(old.Port), m_session, [this](const WebResult<OnvifDetails> &r) { onRead(r); });
 }
 
 void OnvifSetter::cancel()

@@ -228,10 +228,10 @@ TDevInfo OnvifDetailsRecord(const TDevInfo &listed, const OnvifDetails &d)
 
 void ReadOnvifDevice(WebCall &call, const QString &servicePath, WebDone<OnvifDetails> done)
 {
-  ReadOnvifDevice(call, newSession(servicePath), std::move(done));
+  ReadOnvifDeviceIn(call, newSession(servicePath), std::move(done));
 }
 
-void ReadOnvifDevice(WebCall &call, const SessionPtr &session, WebDone<OnvifDetails> done)
+void ReadOnvifDeviceIn(WebCall &call, const SessionPtr &session, WebDone<OnvifDetails> done)
 {
   DeviceRead{call, session, std::make_shared<OnvifDetails>(), std::move(done)}.start();
 }

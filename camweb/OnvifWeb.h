@@ -54,7 +54,7 @@ TDevInfo OnvifDetailsRecord(const TDevInfo &listed, const OnvifDetails &read);
 void ReadOnvifDevice(WebCall &call, const QString &servicePath, WebDone<OnvifDetails> done);
 // The same read in a session the caller keeps: the requests after it go out with the clock
 // offset and the HTTP Digest challenge it learnt.
-void ReadOnvifDevice(WebCall &call, const OnvifExchange::SessionPtr &session, WebDone<OnvifDetails> done);
+void ReadOnvifDeviceIn(WebCall &call, const OnvifExchange::SessionPtr &session, WebDone<OnvifDetails> done);
 // The login probe: the clock, then GetDeviceInformation with the account.
 void ProbeOnvifLogin(WebCall &call, const QString &servicePath, WebDone<Nothing> done);
 // SystemReboot, sent once, after the clock.
