@@ -264,10 +264,12 @@ Body SetScopes(const QStringList &scopes)
   return w.finish();
 }
 
-Body SetDNS(bool fromDhcp, const QStringList &manual)
+Body SetDNS(bool fromDhcp, const QStringList &manual, const QStringList &searchDomains)
 {
   Writer w("SetDNS");
   w.boolean("tds:FromDHCP", fromDhcp);
+  for (const QString &d : searchDomains)
+    w.text("tds:SearchDomain", d);
   for (const QString &a : manual) {
     w.open("tds:DNSManual");
     w.text("tt:Type", u"IPv4");

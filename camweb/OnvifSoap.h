@@ -83,8 +83,9 @@ Body GetScopes();
 
 // Replaces every Configurable scope of the camera with these.
 Body SetScopes(const QStringList &scopes);
-// manual: dotted IPv4 addresses (used by the camera when fromDhcp is false).
-Body SetDNS(bool fromDhcp, const QStringList &manual);
+// manual: dotted IPv4 addresses (used by the camera when fromDhcp is false). The call replaces
+// the camera's search domains too: pass the ones it has to keep them.
+Body SetDNS(bool fromDhcp, const QStringList &manual, const QStringList &searchDomains = {});
 Body SetNetworkDefaultGateway(const QStringList &ipv4);
 
 struct NetworkProtocol

@@ -1,7 +1,11 @@
 #include "camweb/OnvifWeb.h"
 
 #include "camweb/OnvifExchange.h"
+#include "camweb/OnvifSet.h"
 #include "camweb/WebExchange.h"
+#include "core/AddressText.h"
+#include "core/AnsiCodec.h"
+#include "core/OnvifData.h"
 
 #include <QTimer>
 
@@ -157,6 +161,18 @@ public:
   {
     refuse(call, std::move(done));
   }
+  bool readsDetails() const override { return true; }
+  void readDetails(WebCall &call, const TDevInfo &listed, WebDone<TDevInfo> done) const override
+  {
+    const OnvifData *data = OnvifData::Of(listed.familyData);
+    ReadOnvifDevice(call, data ? data->values().servicePath : QString(),
+                    converted<OnvifDetails, TDevInfo>(
+                        done, [listed](const OnvifDetails &d) { return OnvifDetailsRecord(listed, d); }));
+  }
+  std::unique_ptr<WebSetter> makeSetter(const WebLimits &limits) const override
+  {
+    return std::make_unique<OnvifSetter>(limits);
+  }
   bool hasReboot() const override { return true; }
   void reboot(WebCall &call, WebDone<Nothing> done) const override { RebootOnvif(call, {}, std::move(done)); }
 
@@ -175,9 +191,49 @@ const FamilyWeb &OnvifFamilyWeb()
   return web;
 }
 
+TDevInfo OnvifDetailsRecord(const TDevInfo &listed, const OnvifDetails &d)
+{
+  TDevInfo rec = listed;
+  if (const std::optional<OnvifSoap::Ipv4Address> a = d.address()) {
+    rec.szIP = a->address.toLatin1();
+    rec.szSubMask = d.mask().value_or(QString()).toLatin1();
+  }
+  // The boxes' word for "none", as the other families report it.
+  const QString none = QStringLiteral("0.0.0.0");
+  rec.szGateway = d.gateways.value(0, none).toLatin1();
+  const QStringList dns = d.dnsServers();
+  rec.szDnsServer = dns.value(0, none).toLatin1();
+  rec.szDnsServer2 = dns.value(1, none).toLatin1();
+  rec.bDnsServerAuto = d.dns.fromDhcp;
+  rec.IpAss = d.nic.dhcp ? 1 : 0;
+  if (const std::optional<quint16> port = d.httpPort())
+    rec.Port = *port;
+  rec.szName = ToAnsi(d.name().value_or(QString()));
+  rec.szMac = d.nic.mac.toLatin1();
+  rec.szFmtMac = NormalizeMac(rec.szMac);
+  rec.szVersion = ToAnsi(d.device.firmware);
+  rec.szSN = ToAnsi(d.device.serial);
+
+  OnvifData::Values v;
+  if (const OnvifData *data = OnvifData::Of(listed.familyData))
+    v = data->values();
+  if (v.servicePath.isEmpty())
+    v.servicePath = QString::fromLatin1(OnvifExchange::kDefaultServicePath);
+  // Fixed only when the camera says so: a camera without a name scope takes one from SetScopes.
+  OnvifData::ReadValues read{d.nameFixed(), d.device.manufacturer, d.device.model, d.device.hardwareId,
+                             d.nic.token};
+  rec.familyData = std::make_shared<const OnvifData>(std::move(v), std::move(read));
+  return rec;
+}
+
 void ReadOnvifDevice(WebCall &call, const QString &servicePath, WebDone<OnvifDetails> done)
 {
-  DeviceRead{call, newSession(servicePath), std::make_shared<OnvifDetails>(), std::move(done)}.start();
+  ReadOnvifDeviceIn(call, newSession(servicePath), std::move(done));
+}
+
+void ReadOnvifDeviceIn(WebCall &call, const SessionPtr &session, WebDone<OnvifDetails> done)
+{
+  DeviceRead{call, session, std::make_shared<OnvifDetails>(), std::move(done)}.start();
 }
 
 void ProbeOnvifLogin(WebCall &call, const QString &servicePath, WebDone<Nothing> done)

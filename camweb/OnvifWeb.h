@@ -1,6 +1,7 @@
 #pragma once
 
 #include "camweb/FamilyWeb.h"
+#include "camweb/OnvifExchange.h"
 #include "camweb/OnvifSoap.h"
 #include "camweb/WebCall.h"
 
@@ -40,10 +41,20 @@ struct OnvifDetails
   bool nameFixed() const { return OnvifSoap::NameFixed(scopes); }
 };
 
+// `listed` with what the read says filled in, in the fields the details pane shows: address,
+// mask, first gateway, DNS servers and whether they come from DHCP, the address type (IpAss 1
+// DHCP, 0 fixed), HTTP port, name (8-bit), both MAC fields, firmware and serial; its family
+// data keeps what discovery had and adds the device's identity, the interface token and
+// whether the name is fixed.
+TDevInfo OnvifDetailsRecord(const TDevInfo &listed, const OnvifDetails &read);
+
 // The full read, in this order: GetSystemDateAndTime, GetDeviceInformation,
 // GetNetworkInterfaces, GetNetworkDefaultGateway, GetDNS, GetNetworkProtocols, GetHostname,
 // GetScopes. Stops at the first failure with its outcome. Changes nothing on the camera.
 void ReadOnvifDevice(WebCall &call, const QString &servicePath, WebDone<OnvifDetails> done);
+// The same read in a session the caller keeps: the requests after it go out with the clock
+// offset and the HTTP Digest challenge it learnt.
+void ReadOnvifDeviceIn(WebCall &call, const OnvifExchange::SessionPtr &session, WebDone<OnvifDetails> done);
 // The login probe: the clock, then GetDeviceInformation with the account.
 void ProbeOnvifLogin(WebCall &call, const QString &servicePath, WebDone<Nothing> done);
 // SystemReboot, sent once, after the clock.

@@ -22,15 +22,25 @@ public:
     QString location;    // the location scope
     QStringList scopes;  // every scope as the camera listed it
     std::optional<quint32> metadataVersion;
-    // What the device service told once read with the account (empty before).
-    bool nameFixed = false; // the name scope is Fixed: the camera takes no new name
-    QString manufacturer{}, model{}, hardwareId{};
-    QString interfaceToken{}; // the network interface that holds the camera's address
+  };
+  // What the read with the account added (the details pane's read); empty until then.
+  struct ReadValues
+  {
+    bool nameFixed = false; // the name scope is Fixed: the camera's name cannot be changed
+    QString manufacturer;
+    QString model;
+    QString hardwareId;
+    QString interfaceToken; // the network interface that holds the camera's address
+    friend bool operator==(const ReadValues &, const ReadValues &) = default;
   };
 
   explicit OnvifData(Values v) : FamilyData(v.endpoint.toUtf8()), m_values(std::move(v)) {}
+  OnvifData(Values v, ReadValues read)
+      : FamilyData(v.endpoint.toUtf8()), m_values(std::move(v)), m_read(std::move(read))
+  {}
 
   const Values &values() const { return m_values; }
+  const ReadValues &read() const { return m_read; }
   bool sameAs(const FamilyData &other) const override
   {
     const auto *o = dynamic_cast<const OnvifData *>(&other);
@@ -39,8 +49,7 @@ public:
     const Values &a = m_values, &b = o->m_values;
     return a.endpoint == b.endpoint && a.servicePath == b.servicePath && a.hardware == b.hardware &&
            a.location == b.location && a.scopes == b.scopes && a.metadataVersion == b.metadataVersion &&
-           a.nameFixed == b.nameFixed && a.manufacturer == b.manufacturer && a.model == b.model &&
-           a.hardwareId == b.hardwareId && a.interfaceToken == b.interfaceToken;
+           m_read == o->m_read;
   }
 
   QJsonObject facts() const override
@@ -51,11 +60,11 @@ public:
                   {QStringLiteral("hardware"), v.hardware},
                   {QStringLiteral("location"), v.location},
                   {QStringLiteral("scopes"), QJsonArray::fromStringList(v.scopes)},
-                  {QStringLiteral("nameFixed"), v.nameFixed},
-                  {QStringLiteral("manufacturer"), v.manufacturer},
-                  {QStringLiteral("model"), v.model},
-                  {QStringLiteral("hardwareId"), v.hardwareId},
-                  {QStringLiteral("interfaceToken"), v.interfaceToken}};
+                  {QStringLiteral("nameFixed"), m_read.nameFixed},
+                  {QStringLiteral("manufacturer"), m_read.manufacturer},
+                  {QStringLiteral("model"), m_read.model},
+                  {QStringLiteral("hardwareId"), m_read.hardwareId},
+                  {QStringLiteral("interfaceToken"), m_read.interfaceToken}};
     if (v.metadataVersion)
       o.insert(QStringLiteral("metadataVersion"), static_cast<qint64>(*v.metadataVersion));
     return o;
@@ -69,4 +78,5 @@ public:
 
 private:
   Values m_values;
+  ReadValues m_read;
 };

@@ -31,15 +31,14 @@ QByteArray OnvifModel(const TDevInfo &d)
   const OnvifData *data = OnvifData::Of(d.familyData);
   if (!data)
     return {};
-  const OnvifData::Values &v = data->values();
   // The device service's model once read; before, the hardware scope discovery gave.
-  return ToAnsi(v.model.isEmpty() ? v.hardware : v.model);
+  return ToAnsi(data->read().model.isEmpty() ? data->values().hardware : data->read().model);
 }
 
 bool OnvifNameFixed(const TDevInfo &d)
 {
   const OnvifData *data = OnvifData::Of(d.familyData);
-  return data && data->values().nameFixed;
+  return data && data->read().nameFixed;
 }
 
 const std::array<Registration, 6> kPanes{{

@@ -241,6 +241,65 @@
     </message>
 </context>
 <context>
+    <name>OnvifSetter</name>
+    <message>
+        <source>the camera refused the user name or password; nothing was changed</source>
+        <translation>摄像机拒绝了用户名或密码; 什么都没有修改</translation>
+    </message>
+    <message>
+        <source>the camera did not answer; nothing was changed</source>
+        <translation>摄像机没有回答; 什么都没有修改</translation>
+    </message>
+    <message>
+        <source>the camera's settings could not be read (%1); nothing was sent</source>
+        <translation>无法读取摄像机的设置 (%1); 什么都没有发送</translation>
+    </message>
+    <message>
+        <source>nothing to change: every value is the camera's own</source>
+        <translation>没有需要修改的: 所有值都和摄像机的相同</translation>
+    </message>
+    <message>
+        <source>the camera's name cannot be changed</source>
+        <translation>摄像机的名称不能修改</translation>
+    </message>
+    <message>
+        <source>the camera reports no HTTP port that could be changed; nothing was sent</source>
+        <translation>摄像机没有报告可以修改的HTTP端口; 什么都没有发送</translation>
+    </message>
+    <message>
+        <source>the subnet mask %1 is not a valid mask; nothing was sent</source>
+        <translation>子网掩码 %1 不是有效的掩码; 什么都没有发送</translation>
+    </message>
+    <message>
+        <source>%1 cannot be sent (%2); nothing was sent</source>
+        <translation>%1 无法发送 (%2); 什么都没有发送</translation>
+    </message>
+    <message>
+        <source>the camera took every setting</source>
+        <translation>摄像机接受了所有设置</translation>
+    </message>
+    <message>
+        <source>the camera took every setting; they take effect when it restarts</source>
+        <translation>摄像机接受了所有设置; 重启后生效</translation>
+    </message>
+    <message>
+        <source>the camera took every setting and is restarting</source>
+        <translation>摄像机接受了所有设置, 正在重启</translation>
+    </message>
+    <message>
+        <source>the camera refused the user name or password at %1; no later setting was sent</source>
+        <translation>摄像机在 %1 时拒绝了用户名或密码; 后面的设置没有发送</translation>
+    </message>
+    <message>
+        <source>the camera did not answer %1 (it may have taken it); no later setting was sent</source>
+        <translation>摄像机没有回答 %1 (可能已经接受); 后面的设置没有发送</translation>
+    </message>
+    <message>
+        <source>the camera refused %1: %2; no later setting was sent</source>
+        <translation>摄像机拒绝了 %1: %2; 后面的设置没有发送</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAuthInput</name>
     <message>
         <source>Konto:</source>

@@ -241,6 +241,65 @@
     </message>
 </context>
 <context>
+    <name>OnvifSetter</name>
+    <message>
+        <source>the camera refused the user name or password; nothing was changed</source>
+        <translation>攝像機拒絕了用戶名或密碼; 什麼都沒有修改</translation>
+    </message>
+    <message>
+        <source>the camera did not answer; nothing was changed</source>
+        <translation>攝像機沒有回答; 什麼都沒有修改</translation>
+    </message>
+    <message>
+        <source>the camera's settings could not be read (%1); nothing was sent</source>
+        <translation>無法讀取攝像機的設置 (%1); 什麼都沒有發送</translation>
+    </message>
+    <message>
+        <source>nothing to change: every value is the camera's own</source>
+        <translation>沒有需要修改的: 所有值都和攝像機的相同</translation>
+    </message>
+    <message>
+        <source>the camera's name cannot be changed</source>
+        <translation>攝像機的名稱不能修改</translation>
+    </message>
+    <message>
+        <source>the camera reports no HTTP port that could be changed; nothing was sent</source>
+        <translation>攝像機沒有報告可以修改的HTTP端口; 什麼都沒有發送</translation>
+    </message>
+    <message>
+        <source>the subnet mask %1 is not a valid mask; nothing was sent</source>
+        <translation>子網掩碼 %1 不是有效的掩碼; 什麼都沒有發送</translation>
+    </message>
+    <message>
+        <source>%1 cannot be sent (%2); nothing was sent</source>
+        <translation>%1 無法發送 (%2); 什麼都沒有發送</translation>
+    </message>
+    <message>
+        <source>the camera took every setting</source>
+        <translation>攝像機接受了所有設置</translation>
+    </message>
+    <message>
+        <source>the camera took every setting; they take effect when it restarts</source>
+        <translation>攝像機接受了所有設置; 重啟後生效</translation>
+    </message>
+    <message>
+        <source>the camera took every setting and is restarting</source>
+        <translation>攝像機接受了所有設置, 正在重啟</translation>
+    </message>
+    <message>
+        <source>the camera refused the user name or password at %1; no later setting was sent</source>
+        <translation>攝像機在 %1 時拒絕了用戶名或密碼; 後面的設置沒有發送</translation>
+    </message>
+    <message>
+        <source>the camera did not answer %1 (it may have taken it); no later setting was sent</source>
+        <translation>攝像機沒有回答 %1 (可能已經接受); 後面的設置沒有發送</translation>
+    </message>
+    <message>
+        <source>the camera refused %1: %2; no later setting was sent</source>
+        <translation>攝像機拒絕了 %1: %2; 後面的設置沒有發送</translation>
+    </message>
+</context>
+<context>
     <name>TfrmDevFinder</name>
     <message>
         <source>查找器</source>

@@ -241,6 +241,65 @@
     </message>
 </context>
 <context>
+    <name>OnvifSetter</name>
+    <message>
+        <source>the camera refused the user name or password; nothing was changed</source>
+        <translation>카메라가 사용자 이름 또는 비밀번호를 거부했습니다. 아무것도 변경하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the camera did not answer; nothing was changed</source>
+        <translation>카메라가 응답하지 않았습니다. 아무것도 변경하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the camera's settings could not be read (%1); nothing was sent</source>
+        <translation>카메라 설정을 읽을 수 없습니다(%1). 아무것도 보내지 않았습니다</translation>
+    </message>
+    <message>
+        <source>nothing to change: every value is the camera's own</source>
+        <translation>변경할 내용이 없습니다: 모든 값이 카메라의 값과 같습니다</translation>
+    </message>
+    <message>
+        <source>the camera's name cannot be changed</source>
+        <translation>카메라 이름은 변경할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the camera reports no HTTP port that could be changed; nothing was sent</source>
+        <translation>카메라가 변경할 수 있는 HTTP 포트를 알려 주지 않았습니다. 아무것도 보내지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the subnet mask %1 is not a valid mask; nothing was sent</source>
+        <translation>서브넷 마스크 %1은(는) 올바른 마스크가 아닙니다. 아무것도 보내지 않았습니다</translation>
+    </message>
+    <message>
+        <source>%1 cannot be sent (%2); nothing was sent</source>
+        <translation>%1을(를) 보낼 수 없습니다(%2). 아무것도 보내지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the camera took every setting</source>
+        <translation>카메라가 모든 설정을 받아들였습니다</translation>
+    </message>
+    <message>
+        <source>the camera took every setting; they take effect when it restarts</source>
+        <translation>카메라가 모든 설정을 받아들였습니다. 다시 시작하면 적용됩니다</translation>
+    </message>
+    <message>
+        <source>the camera took every setting and is restarting</source>
+        <translation>카메라가 모든 설정을 받아들였고 다시 시작하는 중입니다</translation>
+    </message>
+    <message>
+        <source>the camera refused the user name or password at %1; no later setting was sent</source>
+        <translation>카메라가 %1에서 사용자 이름 또는 비밀번호를 거부했습니다. 이후 설정은 보내지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the camera did not answer %1 (it may have taken it); no later setting was sent</source>
+        <translation>카메라가 %1에 응답하지 않았습니다(적용되었을 수 있습니다). 이후 설정은 보내지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the camera refused %1: %2; no later setting was sent</source>
+        <translation>카메라가 %1을(를) 거부했습니다: %2. 이후 설정은 보내지 않았습니다</translation>
+    </message>
+</context>
+<context>
     <name>TfrmDevFinder</name>
     <message>
         <source>查找器</source>

@@ -112,3 +112,36 @@ for src, chs, cht, ko in [
 
 e("OnvifFamily", "standard cameras are set over their web server", "标准摄像机通过其Web服务器设置",
   "標準攝像機通過其Web伺服器設置", "표준 카메라는 웹 서버를 통해 설정합니다")
+
+V = "OnvifSetter"
+for src, chs, cht, ko in [
+    ("the camera refused the user name or password; nothing was changed", "摄像机拒绝了用户名或密码; 什么都没有修改",
+     "攝像機拒絕了用戶名或密碼; 什麼都沒有修改", "카메라가 사용자 이름 또는 비밀번호를 거부했습니다. 아무것도 변경하지 않았습니다"),
+    ("the camera did not answer; nothing was changed", "摄像机没有回答; 什么都没有修改", "攝像機沒有回答; 什麼都沒有修改",
+     "카메라가 응답하지 않았습니다. 아무것도 변경하지 않았습니다"),
+    ("the camera's settings could not be read (%1); nothing was sent", "无法读取摄像机的设置 (%1); 什么都没有发送",
+     "無法讀取攝像機的設置 (%1); 什麼都沒有發送", "카메라 설정을 읽을 수 없습니다(%1). 아무것도 보내지 않았습니다"),
+    ("nothing to change: every value is the camera's own", "没有需要修改的: 所有值都和摄像机的相同",
+     "沒有需要修改的: 所有值都和攝像機的相同", "변경할 내용이 없습니다: 모든 값이 카메라의 값과 같습니다"),
+    ("the camera's name cannot be changed", "摄像机的名称不能修改", "攝像機的名稱不能修改", "카메라 이름은 변경할 수 없습니다"),
+    ("the camera reports no HTTP port that could be changed; nothing was sent", "摄像机没有报告可以修改的HTTP端口; 什么都没有发送",
+     "攝像機沒有報告可以修改的HTTP端口; 什麼都沒有發送", "카메라가 변경할 수 있는 HTTP 포트를 알려 주지 않았습니다. 아무것도 보내지 않았습니다"),
+    ("the subnet mask %1 is not a valid mask; nothing was sent", "子网掩码 %1 不是有效的掩码; 什么都没有发送",
+     "子網掩碼 %1 不是有效的掩碼; 什麼都沒有發送", "서브넷 마스크 %1은(는) 올바른 마스크가 아닙니다. 아무것도 보내지 않았습니다"),
+    ("%1 cannot be sent (%2); nothing was sent", "%1 无法发送 (%2); 什么都没有发送", "%1 無法發送 (%2); 什麼都沒有發送",
+     "%1을(를) 보낼 수 없습니다(%2). 아무것도 보내지 않았습니다"),
+    ("the camera took every setting", "摄像机接受了所有设置", "攝像機接受了所有設置", "카메라가 모든 설정을 받아들였습니다"),
+    ("the camera took every setting; they take effect when it restarts", "摄像机接受了所有设置; 重启后生效",
+     "攝像機接受了所有設置; 重啟後生效", "카메라가 모든 설정을 받아들였습니다. 다시 시작하면 적용됩니다"),
+    ("the camera took every setting and is restarting", "摄像机接受了所有设置, 正在重启", "攝像機接受了所有設置, 正在重啟",
+     "카메라가 모든 설정을 받아들였고 다시 시작하는 중입니다"),
+    ("the camera refused the user name or password at %1; no later setting was sent",
+     "摄像机在 %1 时拒绝了用户名或密码; 后面的设置没有发送", "攝像機在 %1 時拒絕了用戶名或密碼; 後面的設置沒有發送",
+     "카메라가 %1에서 사용자 이름 또는 비밀번호를 거부했습니다. 이후 설정은 보내지 않았습니다"),
+    ("the camera did not answer %1 (it may have taken it); no later setting was sent",
+     "摄像机没有回答 %1 (可能已经接受); 后面的设置没有发送", "攝像機沒有回答 %1 (可能已經接受); 後面的設置沒有發送",
+     "카메라가 %1에 응답하지 않았습니다(적용되었을 수 있습니다). 이후 설정은 보내지 않았습니다"),
+    ("the camera refused %1: %2; no later setting was sent", "摄像机拒绝了 %1: %2; 后面的设置没有发送",
+     "攝像機拒絕了 %1: %2; 後面的設置沒有發送", "카메라가 %1을(를) 거부했습니다: %2. 이후 설정은 보내지 않았습니다"),
+]:
+    e(V, src, chs, cht, ko)

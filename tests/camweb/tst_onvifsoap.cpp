@@ -340,6 +340,13 @@ private Q_SLOTS:
                       "<tds:DNSManual><tt:Type>IPv4</tt:Type><tt:IPv4Address>192.0.2.53</tt:IPv4Address>"
                       "</tds:DNSManual><tds:DNSManual><tt:Type>IPv4</tt:Type>"
                       "<tt:IPv4Address>198.51.100.53</tt:IPv4Address></tds:DNSManual></tds:SetDNS>");
+    // The schema's order: FromDHCP, SearchDomain, DNSManual.
+    QTest::newRow("DNS with search domains kept")
+        << SetDNS(false, {u"192.0.2.53"_s}, {u"site.example"_s, u"a&b"_s})
+        << QByteArray("<tds:SetDNS><tds:FromDHCP>false</tds:FromDHCP><tds:SearchDomain>site.example"
+                      "</tds:SearchDomain><tds:SearchDomain>a&amp;b</tds:SearchDomain><tds:DNSManual>"
+                      "<tt:Type>IPv4</tt:Type><tt:IPv4Address>192.0.2.53</tt:IPv4Address></tds:DNSManual>"
+                      "</tds:SetDNS>");
     QTest::newRow("DNS from DHCP") << SetDNS(true, {})
                                    << QByteArray(
                                           "<tds:SetDNS><tds:FromDHCP>true</tds:FromDHCP></tds:SetDNS>");
@@ -388,6 +395,7 @@ private Q_SLOTS:
     QTest::newRow("scope with U+FFFF") << SetScopes({u"onvif://www.onvif.org/name/"_s + QChar(0xFFFF)});
     QTest::newRow("DNS not dotted IPv4") << SetDNS(false, {u"192.0.2.1"_s, u"dns.example.net"_s});
     QTest::newRow("DNS part over 255") << SetDNS(false, {u"192.0.2.256"_s});
+    QTest::newRow("search domain with a control character") << SetDNS(true, {}, {u"a\x01b"_s});
     QTest::newRow("gateway IPv6") << SetNetworkDefaultGateway({u"fe80::1"_s});
     QTest::newRow("unknown protocol") << SetNetworkProtocols({{u"FTP"_s, true, {21}}});
     QTest::newRow("port 0") << SetNetworkProtocols({{u"HTTP"_s, true, {0}}});

@@ -159,9 +159,10 @@ private Q_SLOTS:
       OnvifData::Values v;
       v.endpoint = u"urn:uuid:1"_s;
       v.hardware = u"HW-1"_s;
-      v.model = model;
-      v.nameFixed = nameFixed;
-      rec.familyData = std::make_shared<const OnvifData>(v);
+      OnvifData::ReadValues read;
+      read.model = model;
+      read.nameFixed = nameFixed;
+      rec.familyData = std::make_shared<const OnvifData>(v, read);
       return rec;
     };
     const TDevInfo fixed = onvif(true, u"M-7"_s), listed = onvif(false, {});

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "camweb/OnvifExchange.h"
+#include "camweb/OnvifWeb.h"
+#include "camweb/WebCall.h"
+#include "camweb/WebTypes.h"
+#include "core/WebSetter.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// The set of a standard camera over its device service. It reads the camera afresh (the clock,
+// then everything the details pane shows), then sends only the parts of `changed` that differ,
+// each request once, in this order: the name (SetScopes), DNS (SetDNS), the gateway
+// (SetNetworkDefaultGateway), the HTTP port (SetNetworkProtocols) and the address last
+// (SetNetworkInterfaces). After a new HTTP port the later requests go to it. A camera that needs
+// a restart for its new address is restarted only when the user agrees. The first request that
+// fails ends the set.
+class OnvifSetter final : public WebSetter
+{
+  Q_DECLARE_TR_FUNCTIONS(OnvifSetter)
+
+public:
+  explicit OnvifSetter(const WebLimits &limits);
+  ~OnvifSetter() override;
+
+  void start(const TDevInfo &old, const TDevInfo &changed, const QString &user, const QString &password,
+             Hooks hooks) override;
+  void cancel() override;
+
+private:
+  // One request of the set, ready to go: every one is written before the first leaves, so a
+  // value no request can carry stops the set with nothing sent.
+  struct Planned
+  {
+    explicit Planned(OnvifSoap::Body b, bool setsInterfaces = false)
+        : body(std::move(b)), interfaces(setsInterfaces)
+    {}
+    OnvifSoap::Body body;
+    bool interfaces = false;          // SetNetworkInterfaces: its answer may ask for a restart
+    std::optional<quint16> movesPort; // the HTTP port the camera serves on afterwards
+  };
+
+  void onRead(const WebResult<OnvifDetails> &read);
+  // The requests that make the camera's read settings `changed`; false with why when one of
+  // them cannot be sent.
+  bool makePlan(const OnvifDetails &read, QString &whyNot);
+  void send(qsizetype index);
+  void onSent(qsizetype index, WebOutcome outcome, const QString &detail, bool rebootNeeded);
+  void restart();
+  void succeed();
+  void fail(const SetStep &step);
+  void finish(SetOutcome outcome, const QString &reason);
+  WebCall &newCall(quint16 port);
+
+  WebLimits m_limits;
+  TDevInfo m_old;
+  TDevInfo m_changed;
+  QByteArray m_user, m_password; // UTF-8
+  Hooks m_hooks;
+  OnvifExchange::SessionPtr m_session;
+  // Every call made, the current one last: a call stays until the setter goes, so none is
+  // deleted while its own callback runs.
+  std::vector<std::unique_ptr<WebCall>> m_calls;
+  QList<Planned> m_plan;
+  SetResult m_result;
+  bool m_cancelled = false;
+  bool m_finished = false;
+  // Gone with the setter: a question asked on a nested event loop checks it on return.
+  std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
