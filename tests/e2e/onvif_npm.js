@@ -13,9 +13,6 @@ const os = require('os');
 const path = require('path');
 const fs = require('fs');
 
-const [moduleDir, planFile] = process.argv.slice(2);
-const plan = JSON.parse(fs.readFileSync(planFile, 'utf8'));
-
 // Discovery goes to the real group: only inside the rig's namespace, whose interfaces are the
 // loopback and veths named "to-...".
 const foreign = Object.keys(os.networkInterfaces()).filter((n) => n !== 'lo' && !n.startsWith('to-'));
@@ -23,6 +20,9 @@ if (foreign.length) {
   console.error('refusing to run outside the test namespace (interfaces: ' + foreign.join(', ') + ')');
   process.exit(2);
 }
+
+const [moduleDir, planFile] = process.argv.slice(2);
+const plan = JSON.parse(fs.readFileSync(planFile, 'utf8'));
 
 const onvif = require(path.join(moduleDir, 'node_modules', 'onvif'));
 
