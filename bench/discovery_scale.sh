@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Discovery at scale on the network-namespace rig: 1,000 simulated cameras (200 per family) in
-# "lan", the finder's search session in "pc". Prints how long listing all of them takes, the
+# Discovery at scale on the network-namespace rig: 1,000 simulated cameras spread over the six
+# families (K9, W, K5, W4, K8 and standard cameras found by WS-Discovery) in "lan", the finder's
+# search session in "pc". Prints how long listing all of them takes, the
 # replies handled per second in that burst and under a flood (against a minimal receiver on the
 # same link), the CPU taken while they stay listed and the resident memory. Nothing is asserted.
 #
@@ -8,18 +9,29 @@
 #   bench/discovery_scale.sh [BUILD_DIR]
 # With BUILD_DIR (scripts/bench.sh passes its release build) nothing is built; without it
 # build-bench/ is configured and built in release mode first.
-# Knobs (environment): PER_FAMILY (200), IDLE_SECONDS (10), ROUNDS (3), FLOOD_SECONDS (5),
-# FLOOD_MAX (20000000 datagrams per flood), BIG_RCVBUF (4194304 bytes, minimal receiver only).
+# Knobs (environment): CAMERAS (1000, spread evenly, the first families taking the remainder),
+# FAMILIES ("K9 W K5 W4 K8 ONVIF"; "K9 W K5 W4 K8" gives the five-family run to compare with),
+# IDLE_SECONDS (10), ROUNDS (3), FLOOD_SECONDS (5), FLOOD_MAX (20000000 datagrams per flood),
+# BIG_RCVBUF (4194304 bytes, minimal receiver only).
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-per_family=${PER_FAMILY:-200}
+cameras=${CAMERAS:-1000}
+read -r -a families <<<"${FAMILIES:-K9 W K5 W4 K8 ONVIF}"
 idle_seconds=${IDLE_SECONDS:-10}
 rounds=${ROUNDS:-3}
 flood_seconds=${FLOOD_SECONDS:-5}
 flood_max=${FLOOD_MAX:-20000000}
 big_rcvbuf=${BIG_RCVBUF:-4194304}
-expect=$((per_family * 5))
+# The simulator's generation flags, one per family (--k9 167 ...), and the figure's label.
+sim_counts=()
+spread=""
+for ((i = 0; i < ${#families[@]}; i++)); do
+  n=$((cameras / ${#families[@]} + (i < cameras % ${#families[@]} ? 1 : 0)))
+  sim_counts+=("--${families[i],,}" "$n")
+  spread+="${spread:+ }${families[i]} $n"
+done
+expect=$cameras
 port=7999 # pc's K9 port: the blaster aims where camera replies arrive
 
 # shellcheck source=bench/rig.sh
@@ -38,13 +50,12 @@ udp_stat() {
     else { print $(c[k]); exit } }' /proc/net/snmp
 }
 
-echo "== discovery at scale: $expect cameras ($per_family per family), $(nproc) CPUs," \
+echo "== discovery at scale: $expect cameras (${#families[@]} families: $spread), $(nproc) CPUs," \
   "load average $(cut -d' ' -f1-3 /proc/loadavg), rmem_default $(netns_pc cat /proc/sys/net/core/rmem_default) in pc"
 
 # ---- listing: the simulated cameras answer the finder's search cycles
 sim_seconds=$((rounds * 15 + idle_seconds + 30))
-netns_spawn lan "$tmp/sim.out" "$sim" --k9 "$per_family" --w "$per_family" --k5 "$per_family" \
-  --w4 "$per_family" --k8 "$per_family" --base-ip 192.0.2.10 --seconds "$sim_seconds"
+netns_spawn lan "$tmp/sim.out" "$sim" "${sim_counts[@]}" --base-ip 192.0.2.10 --seconds "$sim_seconds"
 sim_pid=$NETNS_SPAWNED_PID
 if ! netns_wait_log "$tmp/sim.out" '^ready' 20; then
   echo "ipcam-sim did not start:" >&2

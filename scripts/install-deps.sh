@@ -9,7 +9,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   g++-mingw-w64-x86-64-posix
   iproute2 procps python3 util-linux mount
-  wsdd
+  wsdd onvif-tools
 )
 # Daemons installed only to be run inside the test namespaces: their services never start on
 # this machine's own network (a WS-Discovery daemon would announce itself on it).
@@ -19,6 +19,9 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# npm runs the interoperability suite's client. Checked by its command: a Node.js from another
+# source brings its own npm, and Debian's npm package would conflict with (and replace) it.
+command -v npm >/dev/null || missing+=(npm)
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=""

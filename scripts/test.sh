@@ -27,6 +27,10 @@ cmake --build "$build" --target check_windows_sources
 echo "== build"
 cmake --build "$build" -j "$jobs"
 
+# The npm client the interoperability suite runs against; without the registry that suite skips.
+echo "== npm client for the interoperability suite"
+scripts/install-npm-peers.sh "$build"
+
 # The end-to-end suites may run side by side: each builds namespaces named after its own
 # process, and every port it binds lives inside them.
 echo "== all suites (unit, GUI, end-to-end)"
