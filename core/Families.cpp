@@ -149,7 +149,8 @@ const std::array<FamilyInfo, 6> kFamilies{{
      .netTypeChoice = true,
      .emptyDnsAsBlank = false,
      .dhcpInChannelCount = false,
-     .accountUnicode = true},
+     .accountUnicode = true,
+     .dnsChoiceOwn = true},
 }};
 
 } // namespace

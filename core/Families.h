@@ -66,6 +66,9 @@ struct FamilyInfo
   // The account travels as UTF-8 and may be of any length (the standard cameras' login):
   // the prompt takes any text instead of the code page's 13 characters.
   bool accountUnicode = false;
+  // The camera keeps where its DNS servers come from (DHCP or by hand) apart from its address
+  // type (bDnsServerAuto), instead of following it.
+  bool dnsChoiceOwn = false;
 };
 
 // Whether the account prompt for `use` starts with the default device password.

@@ -15,7 +15,8 @@ DetailsInput DetailsOf(const TDevInfo &rec)
   in.ip = FromAnsi(rec.szIP);
   in.mask = FromAnsi(rec.szSubMask);
   in.gateway = FromAnsi(rec.szGateway);
-  in.dnsAuto = in.netTypeIndex == NetType::Dynamic;
+  const FamilyInfo *family = FindFamily(rec.nDevType);
+  in.dnsAuto = family && family->dnsChoiceOwn ? rec.bDnsServerAuto : in.netTypeIndex == NetType::Dynamic;
   in.dns1 = FromAnsi(rec.szDnsServer);
   in.dns2 = FromAnsi(rec.szDnsServer2);
   return in;

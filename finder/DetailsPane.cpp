@@ -123,6 +123,8 @@ void DetailsPane::show(const TDevInfo *rec)
 
   const PaneRules &rules = PaneRulesOf(rec->nDevType);
   const DetailsInput shown = DetailsOf(*rec);
+  const FamilyInfo *family = FindFamily(rec->nDevType);
+  m_dnsChoiceOwn = family && family->dnsChoiceOwn;
   const bool extraShown = rules.extraBox.label != nullptr;
   ui.lbl1->setVisible(extraShown);
   ui.edtwebversion->setVisible(extraShown);
@@ -153,6 +155,8 @@ void DetailsPane::show(const TDevInfo *rec)
   ui.lblMac->setText(FromAnsi(rec->szMac).replace(u' ', u'0'));
   ui.edDDnsPwd->setText(FromAnsi(rec->szDDnsPwd));
   ui.edVersion->setText(FromAnsi(rec->szVersion));
+  if (m_dnsChoiceOwn)
+    (shown.dnsAuto ? ui.rbauto : ui.rbfix)->setChecked(true);
   if (ui.rbfix->isVisibleTo(&m_window))
     dnsChoiceChanged();
   ui.edtmaindnsserver->setText(shown.dns1);
@@ -212,7 +216,11 @@ void DetailsPane::netTypeChanged()
                      static_cast<QWidget *>(ui.Label6), static_cast<QWidget *>(ui.edtnetmask),
                      static_cast<QWidget *>(ui.edtgateway)})
     w->setEnabled(fixed);
-  if (idx == NetType::Dynamic) {
+  if (m_dnsChoiceOwn) {
+    // Either DNS source goes with either address type.
+    ui.rbauto->setEnabled(true);
+    ui.rbfix->setEnabled(true);
+  } else if (idx == NetType::Dynamic) {
     ui.rbauto->setEnabled(true);
     ui.rbauto->setChecked(true);
     ui.rbfix->setEnabled(false);

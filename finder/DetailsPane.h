@@ -106,4 +106,5 @@ private:
   Ui::TfrmDevFinder &ui;
   QWidget &m_window;
   QString m_ddnsDomainSuffix;
+  bool m_dnsChoiceOwn = false; // the shown camera's DNS choice does not follow its address type
 };

@@ -29,6 +29,7 @@ struct FakeWebSetter final : WebSetter
   std::shared_ptr<Seen> seen;
   SetResult result;
   Hooks hooks;
+  QObject life; // its timers end with it
 
   FakeWebSetter(std::shared_ptr<Seen> s, SetResult r) : seen(std::move(s)), result(std::move(r)) {}
   void start(const TDevInfo &old, const TDevInfo &changed, const QString &user, const QString &password,
@@ -37,7 +38,7 @@ struct FakeWebSetter final : WebSetter
     *seen = {old, changed, user, password, false, std::nullopt};
     hooks = std::move(h);
     // As a real one: its requests leave and end on the event loop.
-    QTimer::singleShot(10, [this] {
+    QTimer::singleShot(10, &life, [this] {
       if (seen->cancelled)
         return;
       hooks.sent();

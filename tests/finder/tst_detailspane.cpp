@@ -129,7 +129,7 @@ private Q_SLOTS:
         << k5(1, 2) << u"name:editable type-box dns-choice dns2 fix-open by-hand"_s;
     QTest::newRow("ONVIF, fixed address")
         << camera(FamilyType::ONVIF, 0)
-        << u"name:editable type-box dns-choice web-version address dns1 dns2 fix-open by-hand"_s;
+        << u"name:editable type-box dns-choice web-version address dns1 dns2 fix-open auto-open by-hand"_s;
   }
 
   // What a family's cameras lack is off for them, and back for the next camera that has it.
@@ -175,6 +175,37 @@ private Q_SLOTS:
     QVERIFY(ui->edtname->isEnabled());
     QVERIFY(ui->edtname->toolTip().isEmpty());
     QCOMPARE(ui->edtwebversion->text(), u"HW-1"_s); // before the read: discovery's hardware scope
+  }
+
+  // A standard camera keeps its DNS source apart from its address type: every pairing shows
+  // as the camera has it and reads back unchanged, so an untouched Apply sends no DNS change.
+  void standardCameraDnsChoiceIsItsOwn_data()
+  {
+    QTest::addColumn<int>("ipAss");
+    QTest::addColumn<bool>("dnsAuto");
+    QTest::newRow("DHCP address, DNS by hand") << 1 << false;
+    QTest::newRow("DHCP address, DNS from DHCP") << 1 << true;
+    QTest::newRow("fixed address, DNS by hand") << 0 << false;
+    QTest::newRow("fixed address, DNS from DHCP") << 0 << true;
+  }
+
+  void standardCameraDnsChoiceIsItsOwn()
+  {
+    QFETCH(int, ipAss);
+    QFETCH(bool, dnsAuto);
+    TDevInfo rec = camera(FamilyType::ONVIF, static_cast<std::uint8_t>(ipAss));
+    rec.bDnsServerAuto = dnsAuto;
+    const TDevInfo k9 = camera(FamilyType::K9, 1);
+    m_pane->show(&k9); // a family whose DNS choice follows the type first
+    m_pane->show(&rec);
+    QCOMPARE(ui->rbauto->isChecked(), dnsAuto);
+    QVERIFY(ui->rbauto->isEnabled() && ui->rbfix->isEnabled());
+    QCOMPARE(m_pane->typed(rec).dnsAuto, dnsAuto);
+    TDevInfo n = rec;
+    DetailsInput in = m_pane->typed(rec);
+    QCOMPARE(CollectDetails(n, in), CollectResult::Ok);
+    QCOMPARE(n.bDnsServerAuto, dnsAuto);
+    QCOMPARE(n.IpAss, rec.IpAss);
   }
 
   void showsWhatTheFamilyOffers()
