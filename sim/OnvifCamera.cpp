@@ -316,3 +316,16 @@ QList<SimReply> OnvifCamera::handle(const QByteArray &data, const QHostAddress &
   m_recentProbes.append(messageId);
   return {replyTo(from, fromPort, probeMatches(messageId))};
 }
+
+bool OnvifCamera::reboot()
+{
+  ++m_reboots;
+  if (!m_pending)
+    return false;
+  const bool moved = m_pending->ip != m_setup.ip;
+  m_setup = *m_pending;
+  m_pending.reset();
+  if (moved)
+    discoveryDataChanged();
+  return true;
+}

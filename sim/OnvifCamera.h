@@ -6,6 +6,7 @@
 #include <QLatin1StringView>
 
 #include <functional>
+#include <optional>
 
 struct SimXmlNode;
 
@@ -81,7 +82,12 @@ public:
   // Takes a new set of Configurable scopes: name and location from theirs, the rest kept as they are.
   void setConfigurableScopes(const QStringList &scopes);
   int reboots() const { return m_reboots; }
-  void countReboot() { ++m_reboots; }
+  // A restart: counted, and a network change that waited for it takes effect (the camera
+  // moves). Whether one waited.
+  bool reboot();
+  // A network change the camera answered with RebootNeeded: held until the restart.
+  void holdUntilReboot(const CameraSetup &next) { m_pending = next; }
+  const std::optional<CameraSetup> &pendingSetup() const { return m_pending; }
 
   // HTTP Digest: a fresh server nonce, and whether one was issued by this camera.
   QByteArray newDigestNonce();
@@ -106,4 +112,5 @@ private:
   QList<QString> m_recentProbes; // MessageIDs answered lately, newest last
   QList<QByteArray> m_digestNonces;
   int m_reboots = 0;
+  std::optional<CameraSetup> m_pending;
 };

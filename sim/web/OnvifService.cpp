@@ -662,11 +662,16 @@ Outcome setInterfaces(OnvifCamera &camera, const SimXmlNode &request)
       next.mask = maskOf(prefix);
     }
   }
-  const bool moved = next.ip != camera.setup().ip;
-  camera.mutableSetup() = next;
-  if (moved)
-    camera.discoveryDataChanged();
   const bool reboot = next.onvif.rebootNeeded;
+  if (reboot) {
+    // As a camera that needs its restart: the new settings wait for SystemReboot.
+    camera.holdUntilReboot(next);
+  } else {
+    const bool moved = next.ip != camera.setup().ip;
+    camera.mutableSetup() = next;
+    if (moved)
+      camera.discoveryDataChanged();
+  }
   return {response(u"SetNetworkInterfaces"_s, text(u"tds:RebootNeeded"_s, boolText(reboot))),
           {},
           u"%1 %2/%3 reboot needed %4"_s.arg(next.dhcp ? u"DHCP"_s : u"fixed"_s, next.ip)
@@ -727,9 +732,11 @@ Outcome operate(OnvifCamera &camera, const SimXmlNode &request)
   if (op == u"SetHostname"_s)
     return setHostname(camera, request);
   if (op == u"SystemReboot"_s) {
-    camera.countReboot();
-    return {
-        response(op, text(u"tds:Message"_s, u"Rebooting"_s)), {}, u"reboot %1"_s.arg(camera.reboots()), true};
+    const bool applied = camera.reboot();
+    return {response(op, text(u"tds:Message"_s, u"Rebooting"_s)),
+            {},
+            u"reboot %1%2"_s.arg(camera.reboots()).arg(applied ? u", network settings taken"_s : QString()),
+            true};
   }
   return {
       {}, Fault{false, {u"ter:ActionNotSupported"_s}, u"Optional action not implemented: "_s + op, {}}, {}};

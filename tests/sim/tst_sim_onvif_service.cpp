@@ -430,6 +430,12 @@ private Q_SLOTS:
       QCOMPARE(text(reply.body, u"s:Envelope/s:Body/tds:SetNetworkInterfacesResponse/tds:RebootNeeded"_s),
                rebootNeeded ? u"true"_s : u"false"_s);
 
+    // A camera that needs its restart stays where it is until then.
+    if (rebootNeeded) {
+      QCOMPARE(rig.host(), oldHost);
+      QCOMPARE(rig.call("<tds:GetNetworkInterfaces/>").status, 200);
+      QCOMPARE(rig.call("<tds:SystemReboot/>").status, 200);
+    }
     // It is there now, and there only.
     QCOMPARE(rig.host(), QHostAddress(newIp));
     QCOMPARE(rig.port(), newPort);
@@ -466,7 +472,7 @@ private Q_SLOTS:
 
     // A reboot after it, at the new place, is counted.
     QCOMPARE(rig.call("<tds:SystemReboot/>").status, 200);
-    QCOMPARE(rig.camera->reboots(), 1);
+    QCOMPARE(rig.camera->reboots(), rebootNeeded ? 2 : 1);
     QVERIFY2(rig.camera->events().constLast().note.startsWith(u"SystemReboot (WS-Security admin)"_s),
              qPrintable(rig.camera->events().constLast().note));
   }
