@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QTimer>
 
 namespace {
@@ -16,6 +17,28 @@ void selectCamera(QWidget &window, const char *listName)
   if (auto *list = window.findChild<QAbstractItemView *>(QLatin1StringView(listName)))
     if (list->model() && list->model()->rowCount() > 2)
       list->setCurrentIndex(list->model()->index(2, 0));
+}
+
+// Selects the first camera whose family column reads `caption`, answering the account prompt
+// its selection may bring with `password`.
+void selectFamily(QWidget &window, const QString &caption, const QString &password)
+{
+  auto *list = window.findChild<QAbstractItemView *>(QStringLiteral("ListView"));
+  if (!list || !list->model())
+    return;
+  for (int row = 0; row < list->model()->rowCount(); ++row) {
+    if (list->model()->index(row, 0).data().toString() != caption)
+      continue;
+    SetNextModalAnswer([password](QDialog &dialog) {
+      for (QLineEdit *box : dialog.findChildren<QLineEdit *>())
+        if (box->echoMode() == QLineEdit::Password)
+          box->setText(password);
+      dialog.accept();
+      return dialog.result();
+    });
+    list->setCurrentIndex(list->model()->index(row, 0));
+    return;
+  }
 }
 
 void saveAndQuit(QWidget &window, const QString &path)
@@ -39,6 +62,13 @@ void afterCheck(TfrmDev &wizard, std::function<void()> then, int pollsLeft = 600
 void ScheduleScreenshot(TfrmDev &wizard, const QString &page, const QString &path)
 {
   TfrmDev *w = &wizard;
+  if (page == u"advanced-onvif") {
+    // A standard camera chosen: its details as read with the account.
+    QTimer::singleShot(0, w, [w] { w->btnadvanceClick(); });
+    QTimer::singleShot(3000, w, [w] { selectFamily(*w, QStringLiteral("ONVIF"), QStringLiteral("admin")); });
+    QTimer::singleShot(5000, w, [w, path] { saveAndQuit(*w, path); });
+    return;
+  }
   if (page == u"advanced") {
     QTimer::singleShot(0, w, [w] { w->btnadvanceClick(); });
     QTimer::singleShot(3000, w, [w] { selectCamera(*w, "ListView"); });

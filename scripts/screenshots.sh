@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of the real windows for docs/, in demo mode (simulated cameras on loopback), on
-# the offscreen platform: the finder inside the wizard once per language, every wizard page
+# the offscreen platform: the finder inside the wizard once per language (and with a standard
+# camera selected, read with its account, in English and Chinese), every wizard page
 # and the manual IP dialog, and each family's wireless dialog (reached through the finder's
 # wireless button, after a scan) in English and simplified Chinese. Runs inside a network namespace
 # of its own with nothing but loopback, removed afterwards. Needs root (ip netns) and a build.
@@ -30,6 +31,11 @@ shot() {
 index=0
 for code in ENU CHS CHT KOREA; do
   shot "$code" "$index" advanced "docs/finder-$code.png"
+  index=$((index + 1))
+done
+index=0
+for code in ENU CHS; do
+  shot "$code" "$index" advanced-onvif "docs/finder-onvif-$code.png"
   index=$((index + 1))
 done
 index=0
