@@ -13,13 +13,17 @@ const char kUsage[] =
     "usage: ipcam-cli <command> [options]\n"
     "\n"
     "commands:\n"
-    "  search [--seconds N] [--json [--show-secrets]] [--details]\n"
+    "  search [--seconds N] [--json [--show-secrets]] [--details [--user U] [--password-stdin]]\n"
     "                                  list the cameras that answer within N seconds (3);\n"
-    "                                  --details also fetches the K8 cameras' versions\n"
+    "                                  --details also fetches the K8 cameras' versions and\n"
+    "                                  reads the ONVIF cameras with the account (password\n"
+    "                                  from IPCAM_PASSWORD or standard input)\n"
     "  set --family CAPTION --key KEY [--ip A] [--mask M] [--gateway G] [--dns1 D] [--dns2 D]\n"
-    "      [--port P] [--name N] [--dhcp on|off] [--user U] [--password-stdin]\n"
+    "      [--port P] [--name N] [--dhcp on|off] [--user U] [--password-stdin] [--reboot]\n"
     "                                  change a camera's network settings (password from\n"
-    "                                  IPCAM_PASSWORD or standard input)\n"
+    "                                  IPCAM_PASSWORD or standard input); an ONVIF camera is\n"
+    "                                  read first and set one request per changed setting,\n"
+    "                                  --reboot restarts it when it needs that\n"
     "  export FILE [--seconds N]       search, then write the list as a TAB-separated file\n"
     "  adapters [--json]               list this PC's network adapters and their IPv4 settings\n"
     "  login-check | cloud-id | wifi show|scan|set  CAMERA ...\n"
@@ -27,7 +31,7 @@ const char kUsage[] =
     "                                  (CAMERA: --family F --key KEY or --family F --ip A [--port P])\n"
     "\n"
     "families: N2 (K8), K5, K9, W, W4, and ONVIF: standard cameras of any maker, found by\n"
-    "WS-Discovery (listed and exported; setting them is not offered yet)\n";
+    "WS-Discovery and set over their device service (KEY: the endpoint, urn:uuid:...)\n";
 
 int usage()
 {
