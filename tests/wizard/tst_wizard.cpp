@@ -557,6 +557,76 @@ private Q_SLOTS:
     }
   }
 
+  // The Set… operations a standard camera took, in order.
+  QStringList onvifApplied(const QString &name) const
+  {
+    QStringList ops;
+    for (const SimEvent &e : camera(name)->events())
+      if (e.kind == SimEvent::Kind::Applied)
+        ops << e.note.section(u' ', 0, 0);
+    return ops;
+  }
+
+  // A standard camera from the wizard: the account first, its settings read with it, then
+  // only the address goes (one-key) or what the manual dialog changed, without a second
+  // prompt; the result lists each request. The page stays (the camera is not relisted).
+  void standardCameraOneKeyAndManualSet()
+  {
+    open();
+    const QString hall = u"大厅 Hall"_s;
+    QVERIFY(toPage3(hall));
+    const QString before = camera(hall)->setup().ip;
+    QString expected = before;
+    expected.replace(u"127.0.0."_s, u"127.0.5."_s);
+    bool presetsRight = false;
+    SetNextModalAnswer(accountAnswer(QString(), &presetsRight)); // no maker's default here
+    m_window->btnQsetClick();
+    QCOMPARE(PendingModalAnswers(), 0);
+    QVERIFY(presetsRight);
+    QTRY_COMPARE_WITH_TIMEOUT(camera(hall)->setup().ip, expected, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_prompts->boxes.isEmpty(), 10000);
+    QVERIFY2(m_prompts->boxes.last().text.contains(u"SetNetworkInterfaces: done"_s),
+             qPrintable(m_prompts->boxes.last().text));
+    QCOMPARE(onvifApplied(hall), QStringList{u"SetNetworkInterfaces"_s});
+    QCOMPARE(m_window->step(), 3);
+
+    // Manual: chosen again where it now is, read again there, the dialog filled from that read.
+    m_window->btnprevClick();
+    auto listedAt = [&](const QString &ip) {
+      const QAbstractItemModel *m = list()->model();
+      for (int row = 0; m && row < m->rowCount(); ++row) {
+        bool named = false, there = false;
+        for (int col = 0; col < m->columnCount(); ++col) {
+          named = named || m->index(row, col).data().toString() == hall;
+          there = there || m->index(row, col).data().toString() == ip;
+        }
+        if (named && there)
+          return true;
+      }
+      return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(listedAt(expected), 10000);
+    QVERIFY(select(hall));
+    m_window->btnNextClick();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->isChecking(), 20000);
+    QCOMPARE(m_window->step(), 3);
+    camera(hall)->clearEvents();
+    m_prompts->boxes.clear();
+    // The account given before is kept for this session: no prompt, straight to the dialog.
+    QString shownMask;
+    SetNextModalAnswer([&shownMask](QDialog &d) {
+      shownMask = d.findChild<QLineEdit *>(u"edtsubmask"_s)->text();
+      d.findChild<QLineEdit *>(u"edtip"_s)->setText(u"127.0.6.16"_s);
+      d.findChild<QPushButton *>(u"btnok"_s)->click();
+      return d.result();
+    });
+    m_window->btnManualSetClick();
+    QTRY_COMPARE_WITH_TIMEOUT(PendingModalAnswers(), 0, 10000);
+    QCOMPARE(shownMask, camera(hall)->setup().mask); // what the read gave, not an empty box
+    QTRY_COMPARE_WITH_TIMEOUT(camera(hall)->setup().ip, u"127.0.6.16"_s, 10000);
+    QCOMPARE(onvifApplied(hall), QStringList{u"SetNetworkInterfaces"_s});
+  }
+
   void oneKeySetRefusals()
   {
     open();
