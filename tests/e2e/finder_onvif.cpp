@@ -1,7 +1,7 @@
 // The finder window and standard (ONVIF) cameras: run by finder_onvif.sh inside the "pc"
 // namespace, with the simulated cameras in "lan". It reads each camera with the account typed
 // into the prompt, and sets one camera's name, DNS, gateway, HTTP port and address, answering
-// the restart question, then reads the camera again at its new place.
+// the restart question, then waits for the window's own re-read at the camera's new place.
 #include "core/AppConfig.h"
 #include "core/SettingsStore.h"
 #include "discovery/ApplyDetails.h"
@@ -187,14 +187,9 @@ private Q_SLOTS:
                                        "新的网络参数在摄像机下次重启之后生效。"_s);
     QVERIFY(!secondPrompt->asked);
 
-    // The row follows the camera's announcement. Chosen again, the camera is read afresh at
-    // its new place with the account already given.
+    // The row follows the camera's announcement and stays selected; the pane shows the
+    // window's quiet re-read at the camera's new place.
     QTRY_VERIFY_WITH_TIMEOUT(rows().contains(u"ONVIF 北门 North 192.0.2.20"_s), 15000);
-    QVERIFY(SelectRowNamed(list(), u"K9a"_s));
-    QVERIFY(SelectRowNamed(list(), u"北门 North"_s));
-    // Known fault, left open: no read of the moved camera reaches it (ipcam-cli's fresh read in
-    // the script does), so the pane keeps what discovery told.
-    QEXPECT_FAIL("", "the window does not read a moved standard camera again", Abort);
     QTRY_COMPARE_WITH_TIMEOUT(box(u"edtgateway"_s)->text(), u"192.0.2.254"_s, 15000);
     QCOMPARE(box(u"edtip"_s)->text(), u"192.0.2.20"_s);
     QCOMPARE(port()->value(), 8080);
@@ -202,7 +197,7 @@ private Q_SLOTS:
     QCOMPARE(box(u"edtseconddnsserver"_s)->text(), u"192.0.2.98"_s);
     QCOMPARE(box(u"edtname"_s)->text(), u"北门 North"_s);
     QTRY_VERIFY(apply()->isEnabled());
-    QCOMPARE(m_prompts->boxes.size(), 2); // no warning from the read
+    QCOMPARE(m_prompts->boxes.size(), 2); // the re-read is quiet
     QCOMPARE(rows().size(), 5);           // the row moved, it was not doubled
   }
 
