@@ -104,8 +104,9 @@ private Q_SLOTS:
 
   void listsStandardCamerasBesideAnotherFamily()
   {
-    const QStringList expected = {u"K9 K9a 192.0.2.14"_s, u"ONVIF Digest 192.0.2.11"_s, u"ONVIF Gate 192.0.2.10"_s,
-                                  u"ONVIF Locked 192.0.2.13"_s, u"ONVIF Mute 192.0.2.12"_s};
+    const QStringList expected = {u"K9 K9a 192.0.2.14"_s, u"ONVIF Digest 192.0.2.11"_s,
+                                  u"ONVIF Gate 192.0.2.10"_s, u"ONVIF Locked 192.0.2.13"_s,
+                                  u"ONVIF Mute 192.0.2.12"_s};
     QTRY_COMPARE_WITH_TIMEOUT(rows(), expected, 8000);
     QVERIFY(!apply()->isEnabled());
   }
@@ -123,8 +124,8 @@ private Q_SLOTS:
         << u"Gate"_s << kGatePassword << u"192.0.2.1"_s << u"192.0.2.53"_s << QString();
     QTest::newRow("HTTP Digest only, the clock 3 hours ahead")
         << u"Digest"_s << u"admin"_s << u"192.0.2.2"_s << u"192.0.2.54"_s << QString();
-    QTest::newRow("wrong password: refused") << u"Locked"_s << u"admin"_s << QString() << QString()
-                                             << u"用户名或密码错误，请确认!"_s;
+    QTest::newRow("wrong password: refused")
+        << u"Locked"_s << u"admin"_s << QString() << QString() << u"用户名或密码错误，请确认!"_s;
     QTest::newRow("a device service that never answers: time-out")
         << u"Mute"_s << u"admin"_s << QString() << QString() << u"无法读取摄像机的参数: "_s;
   }
@@ -217,7 +218,8 @@ private Q_SLOTS:
     apply()->click();
     QTRY_COMPARE_WITH_TIMEOUT(m_prompts->boxes.size(), 2, 30000);
     QCOMPARE(m_prompts->boxes[0].text, RestartQuestionText());
-    QCOMPARE(m_prompts->boxes[1].text, u"设置成功!\n\nSetScopes: 完成\nSetNetworkInterfaces: 完成\nSystemReboot: 完成"_s);
+    QCOMPARE(m_prompts->boxes[1].text,
+             u"设置成功!\n\nSetScopes: 完成\nSetNetworkInterfaces: 完成\nSystemReboot: 完成"_s);
     QVERIFY(!secondPrompt->asked);
     QTRY_VERIFY_WITH_TIMEOUT(rows().contains(u"ONVIF Side 192.0.2.11"_s), 15000);
   }
