@@ -17,6 +17,8 @@ std::optional<TDevInfo> OnvifRecord(const WsdCodec::Match &match, const QHostAdd
 
   TDevInfo rec;
   rec.nDevType = FamilyType::ONVIF;
+  // A row updated from this record (a camera that moved) keeps a lifetime, as other families' do.
+  rec.nCnt = Family(FamilyType::ONVIF).parsedLifetime;
   if (const auto http = WsdCodec::FirstIPv4HttpAddress(match.xaddrs)) {
     rec.szIP = http->host.toLatin1();
     rec.Port = http->port;

@@ -180,8 +180,8 @@ private Q_SLOTS:
     QTRY_COMPARE(rig.list.count(), 0);
   }
 
-  // A camera that changes what its reply says (a new address) rewrites its row; the same reply
-  // again changes nothing.
+  // A camera that changes what its reply says (a new address) rewrites its row, which keeps a
+  // lifetime; the same reply again changes nothing.
   void aRowChangesWithItsReply()
   {
     Rig rig;
@@ -199,6 +199,9 @@ private Q_SLOTS:
     QCOMPARE(rig.list.record(0)->Port, 80);
     announce(u"http://192.0.2.8/onvif/device_service"_s, u"Hall"_s);
     QTRY_COMPARE(rig.list.record(0)->szName, "Hall");
+    QCOMPARE(rig.list.count(), 1);
+    // The rewritten row lives on like a fresh one: the next tick does not age it out.
+    QCOMPARE(rig.list.age(), 0);
     QCOMPARE(rig.list.count(), 1);
   }
 };
