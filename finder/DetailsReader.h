@@ -32,6 +32,8 @@ public:
   const TDevInfo *readOf(const TDevInfo &rec) const;
   // The account that read it.
   std::optional<Account> accountOf(const TDevInfo &rec) const;
+  // Whether the two records are the same camera (family and key).
+  static bool sameCamera(const TDevInfo &a, const TDevInfo &b) { return keyOf(a) == keyOf(b); }
   // The camera's read is under way.
   bool reading(const TDevInfo &rec) const;
   bool busy() const { return m_call != nullptr; }

@@ -84,6 +84,7 @@ void TfrmDevFinder::FormCreate()
   connect(m_setFlow.get(), &SetFlow::webSetEnded, this, [this](const TDevInfo &camera) {
     m_reader->forgetValues(camera);
     m_rereadDue = true;
+    m_rereadCamera = camera;
     ShowSelectedDevice();
   });
   connect(ui->ListView, &QAbstractItemView::doubleClicked, this, &TfrmDevFinder::btnopeninClick);
@@ -215,7 +216,9 @@ void TfrmDevFinder::ShowSelectedDevice()
   m_session->queryDetails({*rec});
   // Others tell their details only with the account: asked for once the selection has
   // settled (a prompt from within the list's own signal would interrupt it).
-  if (DetailsReader::needed(*rec) && !m_reader->readOf(*rec) && !m_rereadDue)
+  // The camera just set is read at the next tick, where the list shows it now.
+  const bool justSet = m_rereadDue && DetailsReader::sameCamera(*rec, m_rereadCamera);
+  if (DetailsReader::needed(*rec) && !m_reader->readOf(*rec) && !justSet)
     QTimer::singleShot(0, this, [this] { readSelected(false); });
 }
 

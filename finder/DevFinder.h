@@ -89,6 +89,7 @@ private:
   std::unique_ptr<DetailsReader> m_reader; // details read with the camera's account
   bool m_quietRead = false;                // the read under way is the one after a set
   bool m_rereadDue = false;                // a web set ended: read the selected camera afresh
+  TDevInfo m_rereadCamera;                 // that camera, as it was listed when set
   std::unique_ptr<WebCall> m_cloudCall;    // while a cloud ID is being fetched
   BusyState m_cloudWait;                   // ends with the answer or with the window
   AdapterList m_Cards;

@@ -159,8 +159,8 @@ private Q_SLOTS:
   }
 
   // Apply sends what changed with the account of the read (no second prompt), in order, and
-  // lists each step; the camera's restart is left for later when the user says no. The window
-  // then reads the camera afresh where it now is.
+  // lists each step; the camera needs a restart for its new address, and the user says yes.
+  // The window then reads the camera afresh where it now is.
   void applySetsNameDnsGatewayPortAndAddress()
   {
     const auto secondPrompt = answerAccount(kGatePassword, true);
@@ -174,7 +174,7 @@ private Q_SLOTS:
     box(u"edtgateway"_s)->setText(u"192.0.2.254"_s);
     port()->setValue(8080);
     box(u"edtip"_s)->setText(u"192.0.2.20"_s);
-    m_prompts->nextBoxAnswers = {MsgBox::IdNo};
+    m_prompts->nextBoxAnswers = {MsgBox::IdYes};
     apply()->click();
 
     QTRY_COMPARE_WITH_TIMEOUT(m_prompts->boxes.size(), 2, 30000);
@@ -184,8 +184,8 @@ private Q_SLOTS:
                                        "SetDNS: 完成\n"
                                        "SetNetworkDefaultGateway: 完成\n"
                                        "SetNetworkProtocols: 完成\n"
-                                       "SetNetworkInterfaces: 完成\n\n"
-                                       "新的网络参数在摄像机下次重启之后生效。"_s);
+                                       "SetNetworkInterfaces: 完成\n"
+                                       "SystemReboot: 完成"_s);
     QVERIFY(!secondPrompt->asked);
 
     // The row follows the camera's announcement and stays selected; the pane shows the

@@ -53,7 +53,7 @@ applied() {
 for op in SetScopes SetDNS SetNetworkDefaultGateway SetNetworkProtocols SetNetworkInterfaces; do
   e2e_check "the camera Gate took $op once" applied 1 "$gate_uuid" "$op"
 done
-e2e_check "the camera Gate was not restarted (the user said no)" applied 0 "$gate_uuid" SystemReboot
+e2e_check "the camera Gate was restarted once (the user said yes), where it still answered" applied 1 "$gate_uuid" SystemReboot
 for op in SetScopes SetNetworkInterfaces SystemReboot; do
   e2e_check "the camera Digest took $op once" applied 1 "$digest_uuid" "$op"
 done
