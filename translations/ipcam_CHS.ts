@@ -331,6 +331,13 @@
     </message>
 </context>
 <context>
+    <name>K5Family</name>
+    <message>
+        <source>K5 cameras answer only to their multicast group, which does not cross a router: they are found on this PC's own networks only</source>
+        <translation>K5 摄像机只回答到它们的组播组, 组播不能穿过路由器: 只能在本机所在的网络中找到它们</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAuthInput</name>
     <message>
         <source>Konto:</source>

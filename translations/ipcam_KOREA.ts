@@ -331,6 +331,13 @@
     </message>
 </context>
 <context>
+    <name>K5Family</name>
+    <message>
+        <source>K5 cameras answer only to their multicast group, which does not cross a router: they are found on this PC's own networks only</source>
+        <translation>K5 카메라는 멀티캐스트 그룹으로만 응답하며 멀티캐스트는 라우터를 넘지 못합니다: 이 PC의 네트워크에서만 찾을 수 있습니다</translation>
+    </message>
+</context>
+<context>
     <name>TfrmDevFinder</name>
     <message>
         <source>查找器</source>

@@ -164,3 +164,7 @@ e(X, "more than 65536 addresses; split it into ranges of a /16 or fewer",
   "주소가 65536개를 넘습니다. /16 이하의 범위로 나누십시오")
 e(X, "not an IPv4 address, range or block", "不是 IPv4 地址, 地址范围或地址段", "不是 IPv4 位址, 位址範圍或位址段",
   "IPv4 주소, 범위 또는 블록이 아닙니다")
+e("K5Family", "K5 cameras answer only to their multicast group, which does not cross a router: they are found on this PC's own networks only",
+  "K5 摄像机只回答到它们的组播组, 组播不能穿过路由器: 只能在本机所在的网络中找到它们",
+  "K5 攝像機只回答到它們的群播組, 群播不能穿過路由器: 只能在本機所在的網路中找到它們",
+  "K5 카메라는 멀티캐스트 그룹으로만 응답하며 멀티캐스트는 라우터를 넘지 못합니다: 이 PC의 네트워크에서만 찾을 수 있습니다")
