@@ -1,6 +1,7 @@
 #include "core/AppConfig.h"
 
 #include "core/AddressText.h"
+#include "core/SearchTargets.h"
 
 namespace {
 
@@ -52,6 +53,10 @@ AppConfig AppConfig::Load(const SettingsStore &store)
     c.webTimeoutSeconds = *t;
   if (const auto t = store.readInt(SettingName::SetAnswerTimeoutMs); t && *t > 0 && *t <= 60000)
     c.setAnswerTimeoutMs = *t;
+  if (const auto t = store.readText(SettingName::SearchTargets); t && SearchTargets::Parse(*t).ok())
+    c.searchTargets = *t;
+  if (const auto r = store.readInt(SettingName::TargetRatePerSecond); r && *r >= 1 && *r <= kMaxTargetRate)
+    c.targetRatePerSecond = *r;
 
   DiscoveryEndpoints &e = c.endpoints;
   const QString g = QStringLiteral("Discovery/");

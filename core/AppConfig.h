@@ -58,6 +58,12 @@ struct AppConfig
   // Milliseconds a set command waits for the camera's answer (K9 status, W4 success) before it
   // is reported unanswered; the W4 settings command is forgotten then too.
   int setAnswerTimeoutMs = 5000;
+  // Addresses searched one by one, beside the broadcast (cameras behind a router): entries as
+  // SearchTargets::Parse reads them. A text that does not parse reads as absent.
+  QString searchTargets;
+  // Datagrams per second those searches may send, all families together.
+  int targetRatePerSecond = 2000;
+  static constexpr int kMaxTargetRate = 100000;
 
   DiscoveryEndpoints endpoints;
 
@@ -77,4 +83,6 @@ inline const QString W4ScrambleKey = QStringLiteral("W4ScrambleKey"); // 16 hex 
 inline const QString CodePage = QStringLiteral("CodePage");
 inline const QString WebTimeoutSeconds = QStringLiteral("WebTimeoutSeconds");
 inline const QString SetAnswerTimeoutMs = QStringLiteral("SetAnswerTimeoutMs");
+inline const QString SearchTargets = QStringLiteral("SearchTargets");
+inline const QString TargetRatePerSecond = QStringLiteral("TargetRatePerSecond");
 } // namespace SettingName

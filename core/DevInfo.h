@@ -63,6 +63,10 @@ struct TDevInfo
   // What the camera's family keeps beside these fields (see core/FamilyData.h); most have none.
   // Outside the field list for the same reasons.
   std::shared_ptr<const FamilyData> familyData;
+  // The address (IPv4, host order) the camera answered from when it was found behind a router
+  // by a search sent to it; 0 for a camera on one of this PC's networks. Its sets and detail
+  // queries go there, since no broadcast reaches it. Outside the field list as above.
+  std::uint32_t nRoutedFrom = 0;
 
   // Every text empty, every number zero.
   void Clear()

@@ -5,6 +5,7 @@
 #include "core/SetResult.h"
 #include "discovery/DeviceList.h"
 
+#include <QHostAddress>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -58,6 +59,15 @@ public:
 
   // Sends the family's query once.
   virtual void search() = 0;
+  // Sends the family's query to one address (a camera a broadcast cannot reach); the number of
+  // datagrams that went out. A family whose cameras cannot answer across a router sends none.
+  virtual int unicastQuery(const QHostAddress &to)
+  {
+    Q_UNUSED(to);
+    return 0;
+  }
+  // Why the family's cameras cannot be found by address, in plain words; empty when they can.
+  virtual QString unicastLimit() const { return {}; }
   // Answers to queries sent before this no longer count.
   virtual void startAfresh() {}
   // Asks these cameras (all of this family) for details they tell only when asked; false

@@ -35,3 +35,9 @@ SetSend K5Family::sendSet(const TDevInfo &old, const TDevInfo &changed, const Ca
     return {SetSend::State::NotSent, problem};
   return {commands == 0 ? SetSend::State::NothingToSend : SetSend::State::Sent, {}};
 }
+
+QString K5Family::unicastLimit() const
+{
+  return tr("K5 cameras answer only to their multicast group, which does not cross a router: they are "
+            "found on this PC's own networks only");
+}

@@ -8,6 +8,8 @@
 // a set is never answered and may find nothing to change.
 class K5Family final : public FamilySearch
 {
+  Q_OBJECT
+
 public:
   explicit K5Family(const FamilyContext &context);
 
@@ -17,6 +19,7 @@ public:
   }
   bool bind(FamilySocket which) override;
   void search() override { m_search.FindDev(); }
+  QString unicastLimit() const override;
   // A fresh client ID: answers to earlier queries no longer count.
   void startAfresh() override;
   SetSend sendSet(const TDevInfo &old, const TDevInfo &changed, const CameraAccount &account) override;

@@ -4,7 +4,7 @@
 
 K8Family::K8Family(const FamilyContext &context)
     : FamilySearch(Family(FamilyType::K8)), m_localPort(context.endpoints.k8LocalPort),
-      m_search(context.list, m_udp, context.endpoints)
+      m_remotePort(context.endpoints.k8RemotePort), m_search(context.list, m_udp, context.endpoints)
 {
   m_search.setTag(context.list.layout() == ListLayout::Wizard);
   connect(&m_search, &TMYSearchK8::WM_DEVINFO_K8, this, &FamilySearch::detailsArrived);
@@ -14,6 +14,11 @@ K8Family::K8Family(const FamilyContext &context)
 bool K8Family::bind(FamilySocket)
 {
   return m_udp.bind(m_localPort);
+}
+
+int K8Family::unicastQuery(const QHostAddress &to)
+{
+  return m_udp.sendTo(K8Codec::SearchRequest(), to, m_remotePort) ? 1 : 0;
 }
 
 bool K8Family::queryDetails(const QList<TDevInfo> &cameras)

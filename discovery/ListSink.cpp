@@ -25,7 +25,8 @@ void rewriteCells(DeviceList &list, int index, ListLayout layout, std::uint32_t 
 
 } // namespace
 
-void SinkReply(DeviceList &list, ListLayout layout, const TDevInfo &parsed, int interfaceIndex)
+void SinkReply(DeviceList &list, ListLayout layout, const TDevInfo &parsed, int interfaceIndex,
+               std::uint32_t routedFrom)
 {
   const FamilyInfo *family = FindFamily(parsed.nDevType);
   // A reply without an identity cannot be told apart from the next one: it gets no row.
@@ -36,6 +37,7 @@ void SinkReply(DeviceList &list, ListLayout layout, const TDevInfo &parsed, int 
     auto rec = std::make_unique<TDevInfo>(parsed);
     rec->nCnt = family->newRowLifetime;
     rec->nIfIndex = interfaceIndex;
+    rec->nRoutedFrom = routedFrom;
     std::vector<QByteArray> cells = cellsOf(layout, *rec);
     list.append(QByteArray(family->caption), std::move(cells), std::move(rec));
     return;
@@ -45,11 +47,13 @@ void SinkReply(DeviceList &list, ListLayout layout, const TDevInfo &parsed, int 
   // The camera may since be heard on another network (a cable moved); no cell shows it.
   const int heardOn = interfaceIndex != 0 ? interfaceIndex : rec.nIfIndex;
   rec.nIfIndex = heardOn;
+  rec.nRoutedFrom = routedFrom;
   const FieldSet compare = layout == ListLayout::Wizard ? family->compareWizard : family->compareFinder;
   if (FieldsEqual(rec, parsed, compare) && SameFamilyData(rec, parsed))
     return;
   rec = parsed; // the copy brings the parsed record's own lifetime
   rec.nIfIndex = heardOn;
+  rec.nRoutedFrom = routedFrom;
   rewriteCells(list, index, layout, family->wizardUpdateCells);
 }
 

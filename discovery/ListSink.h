@@ -10,7 +10,9 @@
 // the layout's cells are rewritten. A record that is not of a known family, or has an empty
 // row key, is ignored. interfaceIndex is where the reply arrived (0: unknown); the row takes
 // it in every case but only a known one replaces a known one, and it never counts as a change.
-void SinkReply(DeviceList &list, ListLayout layout, const TDevInfo &parsed, int interfaceIndex = 0);
+// routedFrom (see TDevInfo::nRoutedFrom) is taken as it comes: the camera was last heard there.
+void SinkReply(DeviceList &list, ListLayout layout, const TDevInfo &parsed, int interfaceIndex = 0,
+               std::uint32_t routedFrom = 0);
 
 // A reply that carries only some of a camera's fields (the K8 detail replies).
 struct PartialReply

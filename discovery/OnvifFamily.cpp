@@ -36,8 +36,14 @@ void OnvifFamily::search()
   probe(QHostAddress(m_endpoints.onvifGroup), m_endpoints.onvifPort);
 }
 
-void OnvifFamily::probe(const QHostAddress &to, quint16 port)
+int OnvifFamily::unicastQuery(const QHostAddress &to)
 {
+  return probe(to, m_endpoints.onvifPort);
+}
+
+int OnvifFamily::probe(const QHostAddress &to, quint16 port)
+{
+  int sent = 0;
   for (const WsdCodec::QName &type : {WsdCodec::NetworkVideoTransmitter(), WsdCodec::Device()}) {
     const QString id = WsdCodec::NewMessageId();
     const std::optional<QByteArray> datagram = WsdCodec::Probe({type}, id);
@@ -46,8 +52,10 @@ void OnvifFamily::probe(const QHostAddress &to, quint16 port)
     m_recentProbes.append(id);
     while (m_recentProbes.size() > kRecentProbes)
       m_recentProbes.removeFirst();
-    m_query.sendTo(*datagram, to, port);
+    if (m_query.sendTo(*datagram, to, port))
+      ++sent;
   }
+  return sent;
 }
 
 bool OnvifFamily::isOurs(const QString &relatesTo) const
@@ -62,7 +70,7 @@ void OnvifFamily::onMatches(const QByteArray &data, const QHostAddress &sender)
   if (!r.ok() || r.message->kind != WsdCodec::Kind::ProbeMatches || !isOurs(r.message->relatesTo))
     return;
   for (const WsdCodec::Match &match : r.message->matches)
-    sink(match, sender, m_query.lastInterfaceIndex());
+    sink(match, sender, m_query.lastInterfaceIndex(), m_query.lastRoutedFrom());
 }
 
 void OnvifFamily::onAnnouncement(const QByteArray &data, const QHostAddress &sender)
@@ -85,14 +93,15 @@ void OnvifFamily::onAnnouncement(const QByteArray &data, const QHostAddress &sen
     if (match.xaddrs.isEmpty())
       probe(sender, m_endpoints.onvifPort); // where its service is, only a directed probe tells
     else
-      sink(match, sender, m_listener.lastInterfaceIndex());
+      sink(match, sender, m_listener.lastInterfaceIndex(), m_listener.lastRoutedFrom());
   }
 }
 
-void OnvifFamily::sink(const WsdCodec::Match &match, const QHostAddress &sender, int interfaceIndex)
+void OnvifFamily::sink(const WsdCodec::Match &match, const QHostAddress &sender, int interfaceIndex,
+                       quint32 routedFrom)
 {
   if (const std::optional<TDevInfo> rec = OnvifRecord(match, sender))
-    SinkReply(m_list, m_list.layout(), *rec, interfaceIndex);
+    SinkReply(m_list, m_list.layout(), *rec, interfaceIndex, routedFrom);
 }
 
 SetSend OnvifFamily::sendSet(const TDevInfo &, const TDevInfo &, const CameraAccount &)

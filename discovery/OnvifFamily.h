@@ -23,15 +23,16 @@ public:
   }
   bool bind(FamilySocket which) override;
   void search() override;
+  int unicastQuery(const QHostAddress &to) override;
   bool setsOverWeb() const override { return true; }
   SetSend sendSet(const TDevInfo &old, const TDevInfo &changed, const CameraAccount &account) override;
 
 private:
-  void probe(const QHostAddress &to, quint16 port);
+  int probe(const QHostAddress &to, quint16 port);
   bool isOurs(const QString &relatesTo) const;
   void onMatches(const QByteArray &data, const QHostAddress &sender);
   void onAnnouncement(const QByteArray &data, const QHostAddress &sender);
-  void sink(const WsdCodec::Match &match, const QHostAddress &sender, int interfaceIndex);
+  void sink(const WsdCodec::Match &match, const QHostAddress &sender, int interfaceIndex, quint32 routedFrom);
 
   DeviceList &m_list;
   const DiscoveryEndpoints &m_endpoints;

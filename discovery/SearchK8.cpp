@@ -1,6 +1,7 @@
 #include "discovery/SearchK8.h"
 
 #include "core/Families.h"
+#include "discovery/CommandTarget.h"
 #include "discovery/K8Codec.h"
 #include "discovery/ListSink.h"
 #include "discovery/UdpChannel.h"
@@ -48,17 +49,17 @@ void TMYSearchK8::FindDev()
 
 void TMYSearchK8::GetOtherParams(const TDevInfo &dev, quint16 cmd)
 {
-  m_udp.sendTo(K8Codec::QueryRequest(cmd, dev), m_target, m_port);
+  m_udp.sendTo(K8Codec::QueryRequest(cmd, dev), CommandTarget(dev, m_target), m_port);
 }
 
 void TMYSearchK8::GetSoftVersion(const TDevInfo &dev, quint16 cmd)
 {
-  m_udp.sendTo(K8Codec::QueryRequest(cmd, dev), m_target, m_port);
+  m_udp.sendTo(K8Codec::QueryRequest(cmd, dev), CommandTarget(dev, m_target), m_port);
 }
 
 void TMYSearchK8::GetWebUIVersion(const TDevInfo &dev, quint16 cmd)
 {
-  m_udp.sendTo(K8Codec::QueryRequest(cmd, dev), m_target, m_port);
+  m_udp.sendTo(K8Codec::QueryRequest(cmd, dev), CommandTarget(dev, m_target), m_port);
 }
 
 void TMYSearchK8::QueryDetails(const QList<TDevInfo> &devs)
@@ -95,7 +96,7 @@ void TMYSearchK8::nextDetailStep()
 
 QString TMYSearchK8::ModifyDevParams(const TDevInfo &oldinfo, const TDevInfo &newinfo, quint16 cmd)
 {
-  if (!m_udp.sendTo(K8Codec::ModifyRequest(cmd, oldinfo, newinfo), m_target, m_port))
+  if (!m_udp.sendTo(K8Codec::ModifyRequest(cmd, oldinfo, newinfo), CommandTarget(oldinfo, m_target), m_port))
     return m_udp.errorString();
   return {};
 }
@@ -106,7 +107,7 @@ void TMYSearchK8::onDatagram(const QByteArray &data)
   const TDevInfo *changed = nullptr;
   switch (m.kind) {
   case K8Codec::Kind::SearchReply:
-    SinkReply(m_list, layout(), m.dev, m_udp.lastInterfaceIndex());
+    SinkReply(m_list, layout(), m.dev, m_udp.lastInterfaceIndex(), m_udp.lastRoutedFrom());
     return;
   case K8Codec::Kind::OtherParams:
     changed = SinkPartialReply(m_list, layout(), m.dev, kOtherParams);

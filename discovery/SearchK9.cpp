@@ -23,12 +23,14 @@ void TSearchK9::FindDev()
   m_udp.sendTo(K9Codec::SearchQuery(), m_target, m_port);
 }
 
-QString TSearchK9::SetIP(const TDevInfo &newinfo, const QByteArray &oldip, const QByteArray &pwd)
+QString TSearchK9::SetIP(const TDevInfo &newinfo, const QByteArray &oldip, const QByteArray &pwd,
+                         quint32 routedFrom)
 {
   const K9Codec::SetCommand cmd = K9Codec::BuildSetCommand(newinfo, oldip, pwd);
   if (!cmd.error.isEmpty())
     return cmd.error;
-  if (!m_udp.sendTo(cmd.datagram, m_target, m_port))
+  const QHostAddress to = routedFrom != 0 ? QHostAddress(routedFrom) : m_target;
+  if (!m_udp.sendTo(cmd.datagram, to, m_port))
     return m_udp.errorString();
   // Replies are handled on this thread, so marking after the send cannot miss one.
   m_pendingOld = QHostAddress(QString::fromLatin1(oldip));
@@ -41,7 +43,8 @@ void TSearchK9::onDatagram(const K9Codec::Message &m, const QHostAddress &sender
 {
   switch (m.kind) {
   case K9Codec::Kind::SearchReply:
-    SinkReply(m_list, m_flag ? ListLayout::Wizard : ListLayout::Finder, m.dev, m_udp.lastInterfaceIndex());
+    SinkReply(m_list, m_flag ? ListLayout::Wizard : ListLayout::Finder, m.dev, m_udp.lastInterfaceIndex(),
+              m_udp.lastRoutedFrom());
     break;
   case K9Codec::Kind::StatusReply: {
     const bool fromTarget = (!m_pendingOld.isNull() && sender.isEqual(m_pendingOld)) ||

@@ -30,7 +30,10 @@ public:
   // Broadcasts the set command for the camera now at oldip and marks it pending; the answer
   // arrives as WM_K9_SETIP_REPLY. Only the account's password goes on the wire (code-page
   // bytes; given per call, never kept). Returns why nothing was sent, or an empty text.
-  QString SetIP(const TDevInfo &newinfo, const QByteArray &oldip, const QByteArray &pwd);
+  // routedFrom: the camera's routed address (TDevInfo::nRoutedFrom), where the command goes
+  // instead of the broadcast; 0 for a camera on a local network.
+  QString SetIP(const TDevInfo &newinfo, const QByteArray &oldip, const QByteArray &pwd,
+                quint32 routedFrom = 0);
   bool isSetPending() const { return m_pending; }
 
 Q_SIGNALS:

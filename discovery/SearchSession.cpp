@@ -4,15 +4,90 @@
 #include "discovery/FamilySearches.h"
 #include "discovery/UdpChannel.h"
 
+#include <QNetworkInterface>
+
 SearchSession::SearchSession(ListLayout layout, const AppConfig &config, QObject *parent)
-    : QObject(parent), m_endpoints(config.endpoints), m_config(config), m_list(layout)
+    : QObject(parent), m_endpoints(config.endpoints), m_config(config), m_list(layout),
+      m_sweep([this](quint32 address, int family) { return queryTarget(address, family); })
 {
   m_families = MakeFamilySearches({m_list, m_endpoints, m_config});
   for (const auto &f : m_families) {
     connect(f.get(), &FamilySearch::detailsArrived, this, &SearchSession::detailsArrived);
     connect(f.get(), &FamilySearch::detailsQueried, this, &SearchSession::detailsQueried);
+    // A family that cannot be searched by address never has a routed camera.
+    if (!f->unicastLimit().isEmpty())
+      continue;
+    for (FamilySocket s : f->sockets())
+      f->socket(s).setSenderCheck([this, family = f.get()](const QHostAddress &sender) {
+        return isRouted(family, sender) ? UdpChannel::SenderVerdict::Routed
+                                        : UdpChannel::SenderVerdict::Local;
+      });
   }
   connect(&m_timer, &QTimer::timeout, this, &SearchSession::tick);
+  setTargets(SearchTargets::Parse(config.searchTargets));
+  setTargetRate(config.targetRatePerSecond);
+}
+
+void SearchSession::setTargets(const TargetList &targets)
+{
+  m_sweep.setTargets(targets.ok() ? targets : TargetList{});
+}
+
+void SearchSession::setTargetRate(int datagramsPerSecond)
+{
+  m_sweep.setRate(datagramsPerSecond);
+}
+
+QList<SearchSession::Problem> SearchSession::unicastLimits()
+{
+  QList<Problem> limits;
+  for (FamilySearch *f : inSearchOrder())
+    if (const QString why = f->unicastLimit(); !why.isEmpty())
+      limits.append({f->type(), why});
+  return limits;
+}
+
+int SearchSession::queryTarget(quint32 address, int family)
+{
+  int sent = 0;
+  const QHostAddress to(address);
+  for (FamilySearch *f : inSearchOrder())
+    if ((family == 0 || f->type() == family) && f->socket(FamilySocket::Query).isActive())
+      sent += f->unicastQuery(to);
+  return sent;
+}
+
+bool SearchSession::isOnLink(quint32 address)
+{
+  if (m_onLink)
+    return m_onLink(address);
+  if (!m_subnetsAge.isValid() || m_subnetsAge.hasExpired(1000)) {
+    m_subnetsAge.start();
+    m_subnets.clear();
+    for (const QNetworkInterface &i : QNetworkInterface::allInterfaces())
+      if (i.flags().testFlag(QNetworkInterface::IsUp))
+        for (const QNetworkAddressEntry &e : i.addressEntries())
+          if (e.ip().protocol() == QAbstractSocket::IPv4Protocol)
+            m_subnets.append({e.ip().toIPv4Address(), e.netmask().toIPv4Address()});
+  }
+  for (const Subnet &s : std::as_const(m_subnets))
+    if ((address & s.mask) == (s.address & s.mask))
+      return true;
+  return false;
+}
+
+bool SearchSession::isRouted(FamilySearch *f, const QHostAddress &sender)
+{
+  bool v4 = false;
+  const quint32 a = sender.toIPv4Address(&v4);
+  if (!v4)
+    return false;
+  // Only an address we query is taken as routed; anything else answered a broadcast, so it
+  // shares a wire with this PC whatever its address says.
+  bool queried = m_sweep.targets().contains(a);
+  for (qsizetype i = 0; !queried && i < m_routed.size(); ++i)
+    queried = m_routed[i].family == f->type() && m_routed[i].address == a;
+  return queried && !isOnLink(a);
 }
 
 SearchSession::~SearchSession() = default;
@@ -99,6 +174,7 @@ QStringList SearchSession::setAllActive(bool on, const std::function<bool(const 
 void SearchSession::close()
 {
   m_timer.stop();
+  m_sweep.stop();
   for (const auto &f : m_families)
     for (FamilySocket s : f->sockets())
       f->socket(s).close();
@@ -132,6 +208,12 @@ void SearchSession::searchCycle()
     if (f->socket(FamilySocket::Query).isActive())
       f->search();
   }
+  // Routed cameras already listed are asked again every cycle, so their rows stay.
+  m_routed.clear();
+  for (int i = 0; i < m_list.count(); ++i)
+    if (const TDevInfo *rec = m_list.record(i); rec && rec->nRoutedFrom != 0)
+      m_routed.append({rec->nRoutedFrom, rec->nDevType});
+  m_sweep.cycle(m_routed);
 }
 
 quint64 SearchSession::datagramsReceived()

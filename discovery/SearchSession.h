@@ -3,7 +3,9 @@
 #include "core/AppConfig.h"
 #include "discovery/DeviceList.h"
 #include "discovery/FamilySearch.h"
+#include "discovery/TargetSweep.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -55,8 +57,20 @@ public:
   // Answers to the queries sent so far no longer count (a window that starts searching).
   void startAfresh();
 
-  // Every family's query once, in the window's order.
+  // Every family's query once, in the window's order, then the search by address goes on.
   void searchCycle();
+
+  // Addresses searched one by one beside the broadcast (the settings' list at the start). A
+  // camera that answers from one of them, off this PC's networks, is a routed camera
+  // (TDevInfo::nRoutedFrom): its sets go to its address. Families that cannot be found this
+  // way are named by unicastLimits().
+  void setTargets(const TargetList &targets);
+  void setTargetRate(int datagramsPerSecond);
+  const TargetSweep &targetSweep() const { return m_sweep; }
+  QList<Problem> unicastLimits();
+  // Whether an address belongs to one of this PC's networks (tests put loopback hosts "behind
+  // a router" with it). The default asks the system's interfaces.
+  void setOnLinkCheck(std::function<bool(quint32 address)> check) { m_onLink = std::move(check); }
   // Datagrams received on all sockets since the session was made (for figures and probes).
   quint64 datagramsReceived();
 
@@ -82,10 +96,22 @@ Q_SIGNALS:
 private:
   // The families in the order the layout searches them.
   std::vector<FamilySearch *> inSearchOrder();
+  int queryTarget(quint32 address, int family);
+  bool isOnLink(quint32 address);
+  bool isRouted(FamilySearch *f, const QHostAddress &sender);
 
   DiscoveryEndpoints m_endpoints;
   AppConfig m_config;
   DeviceList m_list;
   std::vector<std::unique_ptr<FamilySearch>> m_families;
   QTimer m_timer;
+  TargetSweep m_sweep;
+  std::function<bool(quint32)> m_onLink;
+  QList<TargetSweep::Found> m_routed; // the routed cameras listed at the last cycle
+  struct Subnet
+  {
+    quint32 address, mask;
+  };
+  QList<Subnet> m_subnets;
+  QElapsedTimer m_subnetsAge;
 };

@@ -1,5 +1,6 @@
 #include "discovery/SearchW.h"
 
+#include "discovery/CommandTarget.h"
 #include "discovery/ListSink.h"
 #include "discovery/UdpChannel.h"
 #include "discovery/WCodec.h"
@@ -14,7 +15,7 @@ TSearchW::TSearchW(DeviceList &list, UdpChannel &udp, const DiscoveryEndpoints &
           [this, reply = TDevInfo{}](const QByteArray &data) mutable {
             if (WCodec::ParseReply(data, reply))
               SinkReply(m_list, m_tag ? ListLayout::Wizard : ListLayout::Finder, reply,
-                        m_udp.lastInterfaceIndex());
+                        m_udp.lastInterfaceIndex(), m_udp.lastRoutedFrom());
           });
 }
 
@@ -24,12 +25,12 @@ void TSearchW::FindDev()
 }
 
 QString TSearchW::SendSetCmd(const QByteArray &szUser, const QByteArray &szPwd, const TDevInfo &Info,
-                             const TDevInfo &)
+                             const TDevInfo &OldInfo)
 {
   const WCodec::SetRequest req = WCodec::BuildSetRequest(szUser, szPwd, Info);
   if (!req.error.isEmpty())
     return req.error;
-  if (!m_udp.sendTo(req.datagram, m_target, m_port))
+  if (!m_udp.sendTo(req.datagram, CommandTarget(OldInfo, m_target), m_port))
     return m_udp.errorString();
   return {};
 }

@@ -26,7 +26,8 @@ public:
   void FindDev();
 
   // Broadcasts the set request built from Info (the new settings) with the given account.
-  // OldInfo is not needed by the protocol. Returns why nothing was sent, or an empty text.
+  // OldInfo only says where it goes (a camera behind a router gets it at its address). Returns why nothing
+  // was sent, or an empty text.
   QString SendSetCmd(const QByteArray &szUser, const QByteArray &szPwd, const TDevInfo &Info,
                      const TDevInfo &OldInfo);
 

@@ -1,5 +1,6 @@
 #include "discovery/SearchW4.h"
 
+#include "discovery/CommandTarget.h"
 #include "discovery/ListSink.h"
 #include "discovery/UdpChannel.h"
 
@@ -28,7 +29,7 @@ TW4Search::TW4Search(DeviceList &list, UdpChannel &sender, UdpChannel &receiver,
           [this, &receiver, reply = W4Codec::Message{}](const QByteArray &data, const QHostAddress &from,
                                                         quint16) mutable {
             W4Codec::Parse(data, reply);
-            onDatagram(reply, from, receiver.lastInterfaceIndex());
+            onDatagram(reply, from, receiver.lastInterfaceIndex(), receiver.lastRoutedFrom());
           });
   m_pendingTimer.setSingleShot(true);
   m_pendingTimer.setInterval(kDefaultSettingsWindowMs);
@@ -54,7 +55,8 @@ bool TW4Search::UpdateParams(const TDevInfo &newinfo, const TDevInfo &oldinfo, c
     cmds = W4Codec::BuildSetCommands(newinfo, oldinfo, user, pwd, *m_key);
     problem = cmds.error;
   }
-  if (problem.isEmpty() && !m_sender.sendTo(cmds.credentials, m_target, m_port))
+  const QHostAddress target = CommandTarget(oldinfo, m_target);
+  if (problem.isEmpty() && !m_sender.sendTo(cmds.credentials, target, m_port))
     problem = m_sender.errorString();
   if (error)
     *error = problem;
@@ -65,6 +67,7 @@ bool TW4Search::UpdateParams(const TDevInfo &newinfo, const TDevInfo &oldinfo, c
   dropPending();
   m_pendingSettings = cmds.settings;
   m_pendingCamera = QHostAddress(QString::fromLatin1(oldinfo.szIP));
+  m_pendingTarget = target;
   m_pendingTimer.start();
   return true;
 }
@@ -76,11 +79,12 @@ void TW4Search::dropPending()
   m_pendingCamera.clear();
 }
 
-void TW4Search::onDatagram(const W4Codec::Message &m, const QHostAddress &from, int interfaceIndex)
+void TW4Search::onDatagram(const W4Codec::Message &m, const QHostAddress &from, int interfaceIndex,
+                           quint32 routedFrom)
 {
   switch (m.kind) {
   case W4Codec::Kind::SearchReply:
-    SinkReply(m_list, m_tag ? ListLayout::Wizard : ListLayout::Finder, m.dev, interfaceIndex);
+    SinkReply(m_list, m_tag ? ListLayout::Wizard : ListLayout::Finder, m.dev, interfaceIndex, routedFrom);
     break;
   case W4Codec::Kind::SetAnswer: {
     if (!isSettingsPending() || m_pendingCamera.isNull() || !from.isEqual(m_pendingCamera))
@@ -89,7 +93,7 @@ void TW4Search::onDatagram(const W4Codec::Message &m, const QHostAddress &from, 
     // window switched the send socket off meanwhile.
     bool sent = m_sender.isActive() || m_sender.bind(m_sendPort);
     QString problem = sent ? QString() : m_sender.errorString();
-    if (sent && !m_sender.sendTo(m_pendingSettings, m_target, m_port)) {
+    if (sent && !m_sender.sendTo(m_pendingSettings, m_pendingTarget, m_port)) {
       sent = false;
       problem = m_sender.errorString();
     }

@@ -48,7 +48,8 @@ Q_SIGNALS:
   void settingsDropped();
 
 private:
-  void onDatagram(const W4Codec::Message &m, const QHostAddress &sender, int interfaceIndex);
+  void onDatagram(const W4Codec::Message &m, const QHostAddress &sender, int interfaceIndex,
+                  quint32 routedFrom);
   void dropPending();
 
   DeviceList &m_list;
@@ -63,5 +64,6 @@ private:
   // answer from the camera being set, and the timer wipes it when no answer came.
   QByteArray m_pendingSettings;
   QHostAddress m_pendingCamera;
+  QHostAddress m_pendingTarget; // where both commands go
   QTimer m_pendingTimer;
 };

@@ -211,6 +211,9 @@ void UdpChannel::deliver(const char *data, qsizetype size, const QHostAddress &s
                          int interfaceIndex)
 {
   ++m_received;
+  m_lastRoutedFrom = 0;
+  if (m_senderCheck && m_senderCheck(sender) == SenderVerdict::Routed)
+    m_lastRoutedFrom = sender.toIPv4Address();
   m_lastInterface = interfaceIndex;
   // A receiver that kept the last datagram holds its own reference; refilling would change it.
   if (!m_delivered.isDetached())

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QUdpSocket>
 
+#include <functional>
 #include <memory>
 
 class QSocketNotifier;
@@ -43,6 +44,15 @@ public:
   // datagramReceived. 0 when the system did not say.
   int lastInterfaceIndex() const { return m_lastInterface; }
 
+  // Whether a sender lies behind a router.
+  enum class SenderVerdict { Local, Routed };
+  using SenderCheck = std::function<SenderVerdict(const QHostAddress &sender)>;
+  // Asked for every datagram as it is delivered; none: every sender is local.
+  void setSenderCheck(SenderCheck check) { m_senderCheck = std::move(check); }
+  // The IPv4 address (host order) of the routed sender of the datagram being delivered; 0 when
+  // it came from one of this PC's networks. Read it during datagramReceived.
+  quint32 lastRoutedFrom() const { return m_lastRoutedFrom; }
+
   // Sends one datagram; false when it could not be sent. A limited broadcast or a multicast
   // datagram goes out on every up IPv4 interface, so cameras on every attached network hear it.
   bool sendTo(const QByteArray &data, const QHostAddress &address, quint16 port);
@@ -74,6 +84,8 @@ private:
   quint32 m_lastSenderV4 = 0;
   quint64 m_received = 0;
   int m_lastInterface = 0;
+  SenderCheck m_senderCheck;
+  quint32 m_lastRoutedFrom = 0;
 #ifdef Q_OS_LINUX
   // Linux reads many datagrams per system call; the notifier watches the socket's descriptor
   // on this thread, and the socket's own read path is left unused.

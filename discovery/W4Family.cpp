@@ -39,6 +39,11 @@ bool W4Family::bind(FamilySocket which)
                                       : m_receiver.bind(m_endpoints.w4ReceivePort);
 }
 
+int W4Family::unicastQuery(const QHostAddress &to)
+{
+  return m_sender.sendTo(W4Codec::SearchQuery(), to, m_endpoints.w4RemotePort) ? 1 : 0;
+}
+
 SetSend W4Family::sendSet(const TDevInfo &old, const TDevInfo &changed, const CameraAccount &account)
 {
   QString problem;

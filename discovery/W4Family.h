@@ -19,6 +19,7 @@ public:
   }
   bool bind(FamilySocket which) override;
   void search() override { m_search.FindDev(); }
+  int unicastQuery(const QHostAddress &to) override;
   bool answersSet() const override { return true; }
   SetSend sendSet(const TDevInfo &old, const TDevInfo &changed, const CameraAccount &account) override;
 

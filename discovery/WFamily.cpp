@@ -1,10 +1,11 @@
 #include "discovery/WFamily.h"
 
 #include "core/AnsiCodec.h"
+#include "discovery/WCodec.h"
 
 WFamily::WFamily(const FamilyContext &context)
     : FamilySearch(Family(FamilyType::W)), m_localPort(context.endpoints.wLocalPort),
-      m_search(context.list, m_udp, context.endpoints)
+      m_remotePort(context.endpoints.wRemotePort), m_search(context.list, m_udp, context.endpoints)
 {
   m_search.setTag(context.list.layout() == ListLayout::Wizard);
 }
@@ -12,6 +13,11 @@ WFamily::WFamily(const FamilyContext &context)
 bool WFamily::bind(FamilySocket)
 {
   return m_udp.bind(m_localPort);
+}
+
+int WFamily::unicastQuery(const QHostAddress &to)
+{
+  return m_udp.sendTo(WCodec::SearchRequest(), to, m_remotePort) ? 1 : 0;
 }
 
 SetSend WFamily::sendSet(const TDevInfo &old, const TDevInfo &changed, const CameraAccount &account)

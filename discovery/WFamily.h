@@ -13,10 +13,12 @@ public:
   UdpChannel &socket(FamilySocket) override { return m_udp; }
   bool bind(FamilySocket) override;
   void search() override { m_search.FindDev(); }
+  int unicastQuery(const QHostAddress &to) override;
   SetSend sendSet(const TDevInfo &old, const TDevInfo &changed, const CameraAccount &account) override;
 
 private:
   quint16 m_localPort;
+  quint16 m_remotePort;
   UdpChannel m_udp;
   TSearchW m_search;
 };

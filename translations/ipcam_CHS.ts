@@ -300,6 +300,44 @@
     </message>
 </context>
 <context>
+    <name>SearchTargets</name>
+    <message>
+        <source>not an address a camera can have (0.x.x.x, multicast or broadcast)</source>
+        <translation>不是摄像机可以使用的地址 (0.x.x.x, 组播或广播)</translation>
+    </message>
+    <message>
+        <source>not an address block (such as 198.51.100.0/24)</source>
+        <translation>不是地址段 (例如 198.51.100.0/24)</translation>
+    </message>
+    <message>
+        <source>larger than a /16 (65536 addresses); split it into /16 blocks or smaller</source>
+        <translation>大于 /16 (65536 个地址); 请分成 /16 或更小的地址段</translation>
+    </message>
+    <message>
+        <source>not an address range (such as 192.0.2.10-192.0.2.40)</source>
+        <translation>不是地址范围 (例如 192.0.2.10-192.0.2.40)</translation>
+    </message>
+    <message>
+        <source>the range ends before it begins</source>
+        <translation>范围的结束地址在开始地址之前</translation>
+    </message>
+    <message>
+        <source>more than 65536 addresses; split it into ranges of a /16 or fewer</source>
+        <translation>超过 65536 个地址; 请分成不超过 /16 的范围</translation>
+    </message>
+    <message>
+        <source>not an IPv4 address, range or block</source>
+        <translation>不是 IPv4 地址, 地址范围或地址段</translation>
+    </message>
+</context>
+<context>
+    <name>K5Family</name>
+    <message>
+        <source>K5 cameras answer only to their multicast group, which does not cross a router: they are found on this PC's own networks only</source>
+        <translation>K5 摄像机只回答到它们的组播组, 组播不能穿过路由器: 只能在本机所在的网络中找到它们</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAuthInput</name>
     <message>
         <source>Konto:</source>

@@ -300,6 +300,44 @@
     </message>
 </context>
 <context>
+    <name>SearchTargets</name>
+    <message>
+        <source>not an address a camera can have (0.x.x.x, multicast or broadcast)</source>
+        <translation>不是攝像機可以使用的位址 (0.x.x.x, 群播或廣播)</translation>
+    </message>
+    <message>
+        <source>not an address block (such as 198.51.100.0/24)</source>
+        <translation>不是位址段 (例如 198.51.100.0/24)</translation>
+    </message>
+    <message>
+        <source>larger than a /16 (65536 addresses); split it into /16 blocks or smaller</source>
+        <translation>大於 /16 (65536 個位址); 請分成 /16 或更小的位址段</translation>
+    </message>
+    <message>
+        <source>not an address range (such as 192.0.2.10-192.0.2.40)</source>
+        <translation>不是位址範圍 (例如 192.0.2.10-192.0.2.40)</translation>
+    </message>
+    <message>
+        <source>the range ends before it begins</source>
+        <translation>範圍的結束位址在開始位址之前</translation>
+    </message>
+    <message>
+        <source>more than 65536 addresses; split it into ranges of a /16 or fewer</source>
+        <translation>超過 65536 個位址; 請分成不超過 /16 的範圍</translation>
+    </message>
+    <message>
+        <source>not an IPv4 address, range or block</source>
+        <translation>不是 IPv4 位址, 位址範圍或位址段</translation>
+    </message>
+</context>
+<context>
+    <name>K5Family</name>
+    <message>
+        <source>K5 cameras answer only to their multicast group, which does not cross a router: they are found on this PC's own networks only</source>
+        <translation>K5 攝像機只回答到它們的群播組, 群播不能穿過路由器: 只能在本機所在的網路中找到它們</translation>
+    </message>
+</context>
+<context>
     <name>TfrmDevFinder</name>
     <message>
         <source>查找器</source>

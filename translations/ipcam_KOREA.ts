@@ -300,6 +300,44 @@
     </message>
 </context>
 <context>
+    <name>SearchTargets</name>
+    <message>
+        <source>not an address a camera can have (0.x.x.x, multicast or broadcast)</source>
+        <translation>카메라가 가질 수 있는 주소가 아닙니다 (0.x.x.x, 멀티캐스트 또는 브로드캐스트)</translation>
+    </message>
+    <message>
+        <source>not an address block (such as 198.51.100.0/24)</source>
+        <translation>주소 블록이 아닙니다 (예: 198.51.100.0/24)</translation>
+    </message>
+    <message>
+        <source>larger than a /16 (65536 addresses); split it into /16 blocks or smaller</source>
+        <translation>/16 (주소 65536개)보다 큽니다. /16 이하의 블록으로 나누십시오</translation>
+    </message>
+    <message>
+        <source>not an address range (such as 192.0.2.10-192.0.2.40)</source>
+        <translation>주소 범위가 아닙니다 (예: 192.0.2.10-192.0.2.40)</translation>
+    </message>
+    <message>
+        <source>the range ends before it begins</source>
+        <translation>범위의 끝 주소가 시작 주소보다 앞에 있습니다</translation>
+    </message>
+    <message>
+        <source>more than 65536 addresses; split it into ranges of a /16 or fewer</source>
+        <translation>주소가 65536개를 넘습니다. /16 이하의 범위로 나누십시오</translation>
+    </message>
+    <message>
+        <source>not an IPv4 address, range or block</source>
+        <translation>IPv4 주소, 범위 또는 블록이 아닙니다</translation>
+    </message>
+</context>
+<context>
+    <name>K5Family</name>
+    <message>
+        <source>K5 cameras answer only to their multicast group, which does not cross a router: they are found on this PC's own networks only</source>
+        <translation>K5 카메라는 멀티캐스트 그룹으로만 응답하며 멀티캐스트는 라우터를 넘지 못합니다: 이 PC의 네트워크에서만 찾을 수 있습니다</translation>
+    </message>
+</context>
+<context>
     <name>TfrmDevFinder</name>
     <message>
         <source>查找器</source>

@@ -145,3 +145,26 @@ for src, chs, cht, ko in [
      "攝像機拒絕了 %1: %2; 後面的設置沒有發送", "카메라가 %1을(를) 거부했습니다: %2. 이후 설정은 보내지 않았습니다"),
 ]:
     e(V, src, chs, cht, ko)
+
+X = "SearchTargets"
+e(X, "not an address a camera can have (0.x.x.x, multicast or broadcast)",
+  "不是摄像机可以使用的地址 (0.x.x.x, 组播或广播)", "不是攝像機可以使用的位址 (0.x.x.x, 群播或廣播)",
+  "카메라가 가질 수 있는 주소가 아닙니다 (0.x.x.x, 멀티캐스트 또는 브로드캐스트)")
+e(X, "not an address block (such as 198.51.100.0/24)", "不是地址段 (例如 198.51.100.0/24)",
+  "不是位址段 (例如 198.51.100.0/24)", "주소 블록이 아닙니다 (예: 198.51.100.0/24)")
+e(X, "larger than a /16 (65536 addresses); split it into /16 blocks or smaller",
+  "大于 /16 (65536 个地址); 请分成 /16 或更小的地址段", "大於 /16 (65536 個位址); 請分成 /16 或更小的位址段",
+  "/16 (주소 65536개)보다 큽니다. /16 이하의 블록으로 나누십시오")
+e(X, "not an address range (such as 192.0.2.10-192.0.2.40)", "不是地址范围 (例如 192.0.2.10-192.0.2.40)",
+  "不是位址範圍 (例如 192.0.2.10-192.0.2.40)", "주소 범위가 아닙니다 (예: 192.0.2.10-192.0.2.40)")
+e(X, "the range ends before it begins", "范围的结束地址在开始地址之前", "範圍的結束位址在開始位址之前",
+  "범위의 끝 주소가 시작 주소보다 앞에 있습니다")
+e(X, "more than 65536 addresses; split it into ranges of a /16 or fewer",
+  "超过 65536 个地址; 请分成不超过 /16 的范围", "超過 65536 個位址; 請分成不超過 /16 的範圍",
+  "주소가 65536개를 넘습니다. /16 이하의 범위로 나누십시오")
+e(X, "not an IPv4 address, range or block", "不是 IPv4 地址, 地址范围或地址段", "不是 IPv4 位址, 位址範圍或位址段",
+  "IPv4 주소, 범위 또는 블록이 아닙니다")
+e("K5Family", "K5 cameras answer only to their multicast group, which does not cross a router: they are found on this PC's own networks only",
+  "K5 摄像机只回答到它们的组播组, 组播不能穿过路由器: 只能在本机所在的网络中找到它们",
+  "K5 攝像機只回答到它們的群播組, 群播不能穿過路由器: 只能在本機所在的網路中找到它們",
+  "K5 카메라는 멀티캐스트 그룹으로만 응답하며 멀티캐스트는 라우터를 넘지 못합니다: 이 PC의 네트워크에서만 찾을 수 있습니다")
