@@ -12,6 +12,8 @@ namespace Exit {
 constexpr int Ok = 0;
 constexpr int Failure = 1;
 constexpr int Usage = 2;
+// A set whose new values conflict (an address in use, a bad mask...), refused without --force.
+constexpr int Conflicts = 2;
 // Commands that act on one camera.
 constexpr int NotFound = 3;
 constexpr int WrongAccount = 4;

@@ -4,6 +4,7 @@
 #include "cli/AccountDetails.h"
 #include "cli/CliCommon.h"
 #include "cli/SearchRun.h"
+#include "cli/SetChecks.h"
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
 #include "discovery/ApplyDetails.h"
@@ -26,8 +27,12 @@ constexpr int kWebSetGuardMs = 120 * 1000;
 const char kUsage[] =
     "usage: ipcam-cli set --family CAPTION --key KEY [--ip A] [--mask M] [--gateway G]\n"
     "                     [--dns1 D] [--dns2 D] [--port P] [--name N] [--dhcp on|off]\n"
-    "                     [--user U] [--password-stdin] [--reboot]\n"
+    "                     [--user U] [--password-stdin] [--reboot] [--force]\n"
     "The password is read from IPCAM_PASSWORD, or from standard input with --password-stdin.\n"
+    "New values that conflict (an address another listed camera or this PC uses, a network or\n"
+    "broadcast address, a bad mask, a gateway outside the subnet, a subnet this PC has no\n"
+    "adapter in) are refused with exit status 2 and each problem on standard error; --force\n"
+    "sends them anyway.\n"
     "ONVIF cameras are read with the account first; only what differs is sent, one request\n"
     "per setting. When the camera needs a restart for its new address, --reboot restarts it.";
 
@@ -38,6 +43,7 @@ struct SetOptions
   std::optional<bool> dhcp;
   bool passwordFromStdin = false;
   bool reboot = false;
+  bool force = false;
 };
 
 int usageError(const QString &why)
@@ -62,6 +68,10 @@ std::optional<SetOptions> parse(const QStringList &args, int &status)
     }
     if (a == u"--reboot") {
       o.reboot = true;
+      continue;
+    }
+    if (a == u"--force") {
+      o.force = true;
       continue;
     }
     if (a == u"--password") {
@@ -275,6 +285,20 @@ int RunSetCommand(const QStringList &args)
   }
   if (CollectDetails(n, in) != CollectResult::Ok)
     return refused(QStringLiteral("the camera's HTTP port is not a number"));
+
+  if (!o->force) {
+    // The search stopped as soon as this camera answered: a new address is checked against
+    // every camera that answers within a full round.
+    if (n.szIP != old.szIP)
+      RunSearchCycles(session, 1);
+    const std::vector<SetProblem> conflicts = CheckCliSet(list, old, n);
+    if (!conflicts.empty()) {
+      for (const SetProblem &p : conflicts)
+        PrintErr(QStringLiteral("ipcam-cli set: %1").arg(SetProblemWords(p)));
+      PrintErr(QStringLiteral("ipcam-cli set: nothing was sent; --force sends it anyway"));
+      return Exit::Conflicts;
+    }
+  }
 
   return report(runSet(session, config, old, n, user, password, o->reboot));
 }

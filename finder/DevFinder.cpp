@@ -16,6 +16,7 @@
 #include "finder/InputChecks.h"
 #include "finder/SetFlow.h"
 #include "finder/WifiLauncher.h"
+#include "gui/SetWarning.h"
 #include "gui/UserPrompts.h"
 
 #include "ui_DevFinder.h"
@@ -337,8 +338,19 @@ void TfrmDevFinder::btnapplyClick()
     return;
   const TDevInfo old = *paneRecord();
   TDevInfo n = old;
-  if (CollectDetails(n))
-    m_setFlow->start(old, n, readFirst ? m_reader->accountOf(*selected) : std::nullopt);
+  if (!CollectDetails(n))
+    return;
+  // Taken now: the row may age out while the warning is open.
+  const std::optional<Account> known = readFirst ? m_reader->accountOf(*selected) : std::nullopt;
+  // The PC's adapters as they are now: one may have come or gone since the window opened.
+  AdapterList cards;
+  GetAdapterList(cards);
+  const std::vector<SetProblem> problems =
+      CheckSet({old, n, ListedCameras(m_session->list(), old), PcAddressesOf(cards), false});
+  FreeAdapterList(cards);
+  if (!ConfirmSetDespite(this, problems, MsgWarningCaption))
+    return;
+  m_setFlow->start(old, n, known);
 }
 
 void TfrmDevFinder::btnFillClick()

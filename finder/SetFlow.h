@@ -2,8 +2,10 @@
 
 #include "core/AppConfig.h"
 #include "core/DevInfo.h"
+#include "discovery/SetConflicts.h"
 #include "finder/AccountPrompt.h"
 #include "gui/BusyState.h"
+#include "hostnet/AdapterInventory.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -11,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class DeviceListModel;
 class QTreeView;
@@ -18,6 +21,9 @@ class QWidget;
 class SearchSession;
 class SetOperation;
 struct SetResult;
+
+// The adapters' addresses, as the conflict check before a set takes them.
+std::vector<PcAddress> PcAddressesOf(const AdapterList &cards);
 
 // The finder's Apply once the pane was read: the account prompt, the one set operation, the
 // result in words, and, for a family whose cameras show their new values only in a fresh

@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -51,6 +52,18 @@ public:
     default:
       return MsgBox::IdOk;
     }
+  }
+
+  int warningBox(QWidget *owner, const QString &text, const QString &caption, const QString &proceed) override
+  {
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::NoButton, owner);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton *go = box.addButton(proceed, QMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == go ? MsgBox::IdOk : MsgBox::IdCancel;
   }
 
   QString saveFileName(QWidget *owner, const QString &caption, const QString &suggestedName,

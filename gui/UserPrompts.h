@@ -26,6 +26,10 @@ class UserPrompts
 public:
   virtual ~UserPrompts() = default;
   virtual int messageBox(QWidget *owner, const QString &text, const QString &caption, unsigned type) = 0;
+  // A warning the user may go past: a button named `proceed` and Cancel, Cancel the default
+  // (Enter and Escape cancel). MsgBox::IdOk when `proceed` was chosen, MsgBox::IdCancel otherwise.
+  virtual int warningBox(QWidget *owner, const QString &text, const QString &caption,
+                         const QString &proceed) = 0;
   // The chosen path, or empty when cancelled.
   virtual QString saveFileName(QWidget *owner, const QString &caption, const QString &suggestedName,
                                const QString &filter) = 0;

@@ -627,6 +627,49 @@
     </message>
 </context>
 <context>
+    <name>SetWarning</name>
+    <message>
+        <source>新地址 %1 已被列表中的另一台摄像机使用: %2 %3</source>
+        <translation>新地址 %1 已被列表中的另一台攝像機使用: %2 %3</translation>
+    </message>
+    <message>
+        <source>新地址 %1 是这台电脑的网卡 %2 的地址</source>
+        <translation>新地址 %1 是這台電腦的網卡 %2 的地址</translation>
+    </message>
+    <message>
+        <source>新地址 %1 是子网掩码 %2 下的网络地址, 不能给摄像机使用</source>
+        <translation>新地址 %1 是子網掩碼 %2 下的網絡地址, 不能給攝像機使用</translation>
+    </message>
+    <message>
+        <source>新地址 %1 是子网掩码 %2 下的广播地址, 不能给摄像机使用</source>
+        <translation>新地址 %1 是子網掩碼 %2 下的廣播地址, 不能給攝像機使用</translation>
+    </message>
+    <message>
+        <source>子网掩码 %1 无效: 必须是连续的掩码, 例如 255.255.255.0</source>
+        <translation>子網掩碼 %1 無效: 必須是連續的掩碼, 例如 255.255.255.0</translation>
+    </message>
+    <message>
+        <source>网关 %1 不在新地址 %2 的子网内</source>
+        <translation>網關 %1 不在新地址 %2 的子網內</translation>
+    </message>
+    <message>
+        <source>这台电脑没有网卡在新的子网 %1 内: 设置后摄像机会从列表中消失, 这台电脑也无法直接访问它。要再次找到它, 请把 %2 加入搜索地址, 或给这台电脑设置一个该子网内的地址。</source>
+        <translation>這台電腦沒有網卡在新的子網 %1 內: 設置後攝像機會從列表中消失, 這台電腦也無法直接訪問它。要再次找到它, 請把 %2 加入搜索地址, 或給這台電腦設置一個該子網內的地址。</translation>
+    </message>
+    <message>
+        <source>设置前发现以下问题:</source>
+        <translation>設置前發現以下問題:</translation>
+    </message>
+    <message>
+        <source>仍要设置吗?</source>
+        <translation>仍要設置嗎?</translation>
+    </message>
+    <message>
+        <source>仍然设置</source>
+        <translation>仍然設置</translation>
+    </message>
+</context>
+<context>
     <name>TWifiDialog</name>
     <message>
         <source>No access points found.</source>

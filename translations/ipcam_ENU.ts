@@ -326,6 +326,49 @@
     </message>
 </context>
 <context>
+    <name>SetWarning</name>
+    <message>
+        <source>新地址 %1 已被列表中的另一台摄像机使用: %2 %3</source>
+        <translation>The new address %1 is used by another listed camera: %2 %3</translation>
+    </message>
+    <message>
+        <source>新地址 %1 是这台电脑的网卡 %2 的地址</source>
+        <translation>The new address %1 is this computer's address on %2</translation>
+    </message>
+    <message>
+        <source>新地址 %1 是子网掩码 %2 下的网络地址, 不能给摄像机使用</source>
+        <translation>The new address %1 is the network address of mask %2 and cannot be a camera's</translation>
+    </message>
+    <message>
+        <source>新地址 %1 是子网掩码 %2 下的广播地址, 不能给摄像机使用</source>
+        <translation>The new address %1 is the broadcast address of mask %2 and cannot be a camera's</translation>
+    </message>
+    <message>
+        <source>子网掩码 %1 无效: 必须是连续的掩码, 例如 255.255.255.0</source>
+        <translation>The subnet mask %1 is not valid: it must be a contiguous mask such as 255.255.255.0</translation>
+    </message>
+    <message>
+        <source>网关 %1 不在新地址 %2 的子网内</source>
+        <translation>The gateway %1 is outside the subnet of the new address %2</translation>
+    </message>
+    <message>
+        <source>这台电脑没有网卡在新的子网 %1 内: 设置后摄像机会从列表中消失, 这台电脑也无法直接访问它。要再次找到它, 请把 %2 加入搜索地址, 或给这台电脑设置一个该子网内的地址。</source>
+        <translation>No adapter of this computer is in the new subnet %1: the camera will drop out of the list and this computer cannot reach it directly. To find it again, add %2 to the search addresses, or give this computer an address in that subnet.</translation>
+    </message>
+    <message>
+        <source>设置前发现以下问题:</source>
+        <translation>Before setting, these problems were found:</translation>
+    </message>
+    <message>
+        <source>仍要设置吗?</source>
+        <translation>Set anyway?</translation>
+    </message>
+    <message>
+        <source>仍然设置</source>
+        <translation>Set anyway</translation>
+    </message>
+</context>
+<context>
     <name>TfrmSetWifi</name>
     <message>
         <source>Set Wifi</source>

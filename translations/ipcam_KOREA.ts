@@ -654,6 +654,49 @@
     </message>
 </context>
 <context>
+    <name>SetWarning</name>
+    <message>
+        <source>新地址 %1 已被列表中的另一台摄像机使用: %2 %3</source>
+        <translation>새 주소 %1은(는) 목록의 다른 카메라가 사용 중입니다: %2 %3</translation>
+    </message>
+    <message>
+        <source>新地址 %1 是这台电脑的网卡 %2 的地址</source>
+        <translation>새 주소 %1은(는) 이 컴퓨터의 %2 주소입니다</translation>
+    </message>
+    <message>
+        <source>新地址 %1 是子网掩码 %2 下的网络地址, 不能给摄像机使用</source>
+        <translation>새 주소 %1은(는) 서브넷 마스크 %2의 네트워크 주소이므로 카메라에 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>新地址 %1 是子网掩码 %2 下的广播地址, 不能给摄像机使用</source>
+        <translation>새 주소 %1은(는) 서브넷 마스크 %2의 브로드캐스트 주소이므로 카메라에 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>子网掩码 %1 无效: 必须是连续的掩码, 例如 255.255.255.0</source>
+        <translation>서브넷 마스크 %1이(가) 올바르지 않습니다: 255.255.255.0과 같은 연속된 마스크여야 합니다</translation>
+    </message>
+    <message>
+        <source>网关 %1 不在新地址 %2 的子网内</source>
+        <translation>게이트웨이 %1이(가) 새 주소 %2의 서브넷 밖에 있습니다</translation>
+    </message>
+    <message>
+        <source>这台电脑没有网卡在新的子网 %1 内: 设置后摄像机会从列表中消失, 这台电脑也无法直接访问它。要再次找到它, 请把 %2 加入搜索地址, 或给这台电脑设置一个该子网内的地址。</source>
+        <translation>이 컴퓨터의 어떤 어댑터도 새 서브넷 %1에 없습니다: 설정 후 카메라가 목록에서 사라지고 이 컴퓨터에서 직접 접근할 수 없습니다. 다시 찾으려면 %2을(를) 검색 주소에 추가하거나 이 컴퓨터에 그 서브넷의 주소를 설정하십시오.</translation>
+    </message>
+    <message>
+        <source>设置前发现以下问题:</source>
+        <translation>설정하기 전에 다음 문제가 발견되었습니다:</translation>
+    </message>
+    <message>
+        <source>仍要设置吗?</source>
+        <translation>그래도 설정하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>仍然设置</source>
+        <translation>그래도 설정</translation>
+    </message>
+</context>
+<context>
     <name>TWifiDialog</name>
     <message>
         <source>No access points found.</source>

@@ -126,3 +126,40 @@ for src, enu, cht, ko in [
      "新的網絡參數在攝像機下次重啟之後生效。", "새 네트워크 설정은 카메라를 다음에 다시 시작한 후에 적용됩니다."),
 ]:
     add("SetFlow", src, {"ENU": enu, "CHT": cht, "KOREA": ko})
+
+# The warning before a set whose new values conflict (finder and wizard).
+for src, enu, cht, ko in [
+    ("新地址 %1 已被列表中的另一台摄像机使用: %2 %3", "The new address %1 is used by another listed camera: %2 %3",
+     "新地址 %1 已被列表中的另一台攝像機使用: %2 %3", "새 주소 %1은(는) 목록의 다른 카메라가 사용 중입니다: %2 %3"),
+    ("新地址 %1 是这台电脑的网卡 %2 的地址", "The new address %1 is this computer's address on %2",
+     "新地址 %1 是這台電腦的網卡 %2 的地址", "새 주소 %1은(는) 이 컴퓨터의 %2 주소입니다"),
+    ("新地址 %1 是子网掩码 %2 下的网络地址, 不能给摄像机使用",
+     "The new address %1 is the network address of mask %2 and cannot be a camera's",
+     "新地址 %1 是子網掩碼 %2 下的網絡地址, 不能給攝像機使用",
+     "새 주소 %1은(는) 서브넷 마스크 %2의 네트워크 주소이므로 카메라에 사용할 수 없습니다"),
+    ("新地址 %1 是子网掩码 %2 下的广播地址, 不能给摄像机使用",
+     "The new address %1 is the broadcast address of mask %2 and cannot be a camera's",
+     "新地址 %1 是子網掩碼 %2 下的廣播地址, 不能給攝像機使用",
+     "새 주소 %1은(는) 서브넷 마스크 %2의 브로드캐스트 주소이므로 카메라에 사용할 수 없습니다"),
+    ("子网掩码 %1 无效: 必须是连续的掩码, 例如 255.255.255.0",
+     "The subnet mask %1 is not valid: it must be a contiguous mask such as 255.255.255.0",
+     "子網掩碼 %1 無效: 必須是連續的掩碼, 例如 255.255.255.0",
+     "서브넷 마스크 %1이(가) 올바르지 않습니다: 255.255.255.0과 같은 연속된 마스크여야 합니다"),
+    ("网关 %1 不在新地址 %2 的子网内", "The gateway %1 is outside the subnet of the new address %2",
+     "網關 %1 不在新地址 %2 的子網內", "게이트웨이 %1이(가) 새 주소 %2의 서브넷 밖에 있습니다"),
+    ("这台电脑没有网卡在新的子网 %1 内: 设置后摄像机会从列表中消失, 这台电脑也无法直接访问它。"
+     "要再次找到它, 请把 %2 加入搜索地址, 或给这台电脑设置一个该子网内的地址。",
+     "No adapter of this computer is in the new subnet %1: the camera will drop out of the list and this "
+     "computer cannot reach it directly. To find it again, add %2 to the search addresses, or give this "
+     "computer an address in that subnet.",
+     "這台電腦沒有網卡在新的子網 %1 內: 設置後攝像機會從列表中消失, 這台電腦也無法直接訪問它。"
+     "要再次找到它, 請把 %2 加入搜索地址, 或給這台電腦設置一個該子網內的地址。",
+     "이 컴퓨터의 어떤 어댑터도 새 서브넷 %1에 없습니다: 설정 후 카메라가 목록에서 사라지고 이 컴퓨터에서 "
+     "직접 접근할 수 없습니다. 다시 찾으려면 %2을(를) 검색 주소에 추가하거나 이 컴퓨터에 그 서브넷의 주소를 "
+     "설정하십시오."),
+    ("设置前发现以下问题:", "Before setting, these problems were found:", "設置前發現以下問題:",
+     "설정하기 전에 다음 문제가 발견되었습니다:"),
+    ("仍要设置吗?", "Set anyway?", "仍要設置嗎?", "그래도 설정하시겠습니까?"),
+    ("仍然设置", "Set anyway", "仍然設置", "그래도 설정"),
+]:
+    add("SetWarning", src, {"ENU": enu, "CHT": cht, "KOREA": ko})

@@ -10,9 +10,11 @@
 #include "finder/AccountPrompt.h"
 #include "finder/DetailsReader.h"
 #include "finder/DevFinder.h"
+#include "finder/SetFlow.h"
 #include "finder/SetReport.h"
 #include "gui/AppTitle.h"
 #include "gui/ModalSeam.h"
+#include "gui/SetWarning.h"
 #include "gui/Translations.h"
 #include "gui/UserPrompts.h"
 #include "wizard/AccessCheck.h"
@@ -521,14 +523,17 @@ void TfrmDev::btnQsetClick()
   }
   withDetails(AccountUse::WizardOneKey, [this, newIp](const TDevInfo &camera,
                                                       const std::optional<Account> &known) {
+    // Only the address moves; mask, gateway and DNS stay the camera's.
+    TDevInfo next = camera;
+    next.szIP = ToAnsi(newIp);
+    if (!confirmSet(camera, next))
+      return;
     const std::optional<Account> account =
         known ? known
               : AskAccount(this, camera.nDevType, AccountUse::WizardOneKey, m_config.defaultDevicePassword);
     if (!account)
       return;
-    // Only the address moves; mask, gateway and DNS stay the camera's.
-    mydata = camera;
-    mydata.szIP = ToAnsi(newIp);
+    mydata = next;
     SendSetCommand(camera, mydata, account->user, account->password);
   });
 }
@@ -570,7 +575,10 @@ void TfrmDev::btnManualSetClick()
     FreeAdapterList(cards);
     if (RunModal(dialog) != QDialog::Accepted)
       return;
-    mydata = dialog.NData();
+    const TDevInfo next = dialog.NData();
+    if (!confirmSet(camera, next))
+      return;
+    mydata = next;
     const std::optional<Account> account =
         known ? known
               : AskAccount(this, camera.nDevType, AccountUse::WizardManual, m_config.defaultDevicePassword);
@@ -578,6 +586,18 @@ void TfrmDev::btnManualSetClick()
       return;
     SendSetCommand(camera, mydata, account->user, account->password);
   });
+}
+
+bool TfrmDev::confirmSet(const TDevInfo &oldInfo, const TDevInfo &newInfo)
+{
+  AdapterList cards;
+  m_adapters(cards);
+  const std::vector<PcAddress> pc = PcAddressesOf(cards);
+  FreeAdapterList(cards);
+  SearchSession *s = session();
+  const std::vector<ListedCamera> others =
+      s ? ListedCameras(s->list(), oldInfo) : std::vector<ListedCamera>{};
+  return ConfirmSetDespite(this, CheckSet({oldInfo, newInfo, others, pc, false}), strtshi);
 }
 
 void TfrmDev::SendSetCommand(const TDevInfo &oldInfo, const TDevInfo &newInfo, const QString &user,

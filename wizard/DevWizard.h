@@ -115,6 +115,8 @@ private:
   void endCheck();
   // The computer's address on the network the camera was found on, for the one-key set.
   QString localAddressFor(const TDevInfo &camera) const;
+  // Before a set: what is wrong with its new values, asked about; false when the user cancels.
+  bool confirmSet(const TDevInfo &oldInfo, const TDevInfo &newInfo);
   void SendSetCommand(const TDevInfo &oldInfo, const TDevInfo &newInfo, const QString &user,
                       const QString &pwd);
   void setFinished(const SetResult &result, int nDevType);

@@ -72,6 +72,15 @@ set_camera "W4 set without a configured key is refused" 1 w4pass --family W4 --k
 said "the refusal names the setting" 'W4ScrambleKey'
 e2e_settings "$w4_key"
 set_camera "K8 set: address and gateway" 0 "" --family N2 --key 001A2B3C4D5F --ip 192.0.2.42 --gateway 192.0.2.254
+# Conflicting new values are refused before anything is sent, unless --force.
+set_camera "a set to another listed camera's address is refused" 2 "" --family N2 --key 001A2B3C4D60 --ip 192.0.2.10
+said "the refusal names the camera that has the address" 'used by another listed camera: K9 K9a$'
+said "the refusal says nothing was sent" 'nothing was sent; --force sends it anyway'
+set_camera "a set into a subnet this PC has no adapter in is refused" 2 "" --family N2 --key 001A2B3C4D60 \
+  --ip 10.9.9.9 --gateway 10.9.9.1
+said "the refusal says how to reach the camera again" 'no adapter of this PC is in the new subnet 10\.9\.9\.0/24.*10\.9\.9\.9'
+set_camera "--force sends a conflicting set anyway" 0 "" --family N2 --key 001A2B3C4D60 --ip 192.0.2.30 \
+  --gateway 198.51.100.1 --force
 set_camera "unknown camera" 3 "" --family K9 --key 02:00:00:00:09:99 --ip 192.0.2.43
 
 netns_pc "$E2E_CLI" search --seconds 1 --json >"$E2E_TMP/after.json"
@@ -81,6 +90,10 @@ e2e_check "W4 camera shows its new address" e2e_json "$E2E_TMP/after.json" 'by("
 e2e_check "W4 camera with the wrong password is unchanged" e2e_json "$E2E_TMP/after.json" 'by("W4", "00:11:22:33:44:56")["szIP"] == "192.0.2.17"'
 e2e_check "K8 camera shows its new address and gateway" e2e_json "$E2E_TMP/after.json" \
   '(lambda r: r and r["szIP"] == "192.0.2.42" and r["szGateway"] == "192.0.2.254" and r["szName"] == "Hof")(by("N2", "001A2B3C4D5F"))'
+e2e_check "K8 camera set with --force shows the values refused without it" e2e_json "$E2E_TMP/after.json" \
+  '(lambda r: r and r["szIP"] == "192.0.2.30" and r["szGateway"] == "198.51.100.1")(by("N2", "001A2B3C4D60"))'
+e2e_check "the refused sets never reached the K8 camera" \
+  bash -c "[[ \$(grep -cP '^K8\t001A2B3C4D60\tapplied' '$E2E_TMP/sim.log') -eq 1 ]]"
 e2e_check "the K5 camera applied only the name and port commands" \
   bash -c "[[ \$(grep -cP '^K5\tK5A0001\tapplied' '$E2E_TMP/sim.log') -eq 2 ]]"
 e2e_check "no camera refused a command" bash -c "! grep -qP '\trefused\t' '$E2E_TMP/sim.log' || ! grep -P '\trefused\t' '$E2E_TMP/sim.log' | grep -vqP '^W4\t00:11:22:33:44:56\t'"

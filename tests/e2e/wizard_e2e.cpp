@@ -51,13 +51,19 @@ private Q_SLOTS:
       d.findChild<QLineEdit *>(u"edPwd"_s)->setText(u"admin"_s);
       return int(QDialog::Accepted);
     });
+    // One-key moves only the third part, so the camera stays outside the computer's subnet:
+    // the warning says so, and is answered "Set anyway".
+    prompts.nextBoxAnswers.push_back(MsgBox::IdOk);
     wizard.btnQsetClick();
     QCOMPARE(PendingModalAnswers(), 0);
+    QVERIFY2(prompts.boxes.value(0).text.contains(
+                 u"No adapter of this computer is in the new subnet 10.1.2.0/24"_s),
+             qPrintable(prompts.boxes.value(0).text));
     // The computer's third part (192.0.2.1), the camera's others; back on page 2.
     QCOMPARE(wizard.sentData().szIP, "10.1.2.3"_ba);
     QCOMPARE(wizard.step(), 2);
-    QTRY_COMPARE_WITH_TIMEOUT(prompts.boxes.size(), 1, 10000);
-    QCOMPARE(prompts.boxes[0].text, u"Set Succeeful!"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(prompts.boxes.size(), 2, 10000);
+    QCOMPARE(prompts.boxes[1].text, u"Set Succeeful!"_s);
     QTRY_VERIFY_WITH_TIMEOUT(
         model->rowCount() == 5 &&
             !model->match(model->index(0, 2), Qt::DisplayRole, u"10.1.2.3"_s, 1, Qt::MatchExactly).isEmpty(),

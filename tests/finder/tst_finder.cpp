@@ -294,6 +294,56 @@ private Q_SLOTS:
     QVERIFY(camera(SimFamily::K5, u"SIMK5000000001"_s)->dataOf(SimEvent::Kind::Applied).isEmpty());
   }
 
+  // A new address that another listed camera has: the warning names the problem before the
+  // account is asked for; Cancel sends nothing, "Set anyway" sends what was typed.
+  void applyWarnsOfConflicts_data()
+  {
+    QTest::addColumn<bool>("setAnyway");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("Set anyway") << true;
+  }
+
+  void applyWarnsOfConflicts()
+  {
+    QFETCH(bool, setAnyway);
+    const int lobby = rowNamed(u"Lobby"_s);
+    QVERIFY(lobby >= 0);
+    const QString taken = list()->model()->index(lobby, 2).data().toString();
+    QVERIFY(select(u"前门 Front door"_s));
+    child<QLineEdit>("edtip")->setText(taken);
+    m_prompts->nextBoxAnswers.push_back(setAnyway ? MsgBox::IdOk : MsgBox::IdCancel);
+    bool asked = false;
+    SetNextModalAnswer([&asked](QDialog &d) {
+      asked = true;
+      return okPrompt(u"admin"_s)(d);
+    });
+    child<QPushButton>("btnapply")->click();
+
+    QVERIFY(!m_prompts->boxes.isEmpty());
+    const ScriptedPrompts::Box warning = m_prompts->boxes[0];
+    QCOMPARE(warning.proceed, u"仍然设置"_s);
+    QVERIFY2(warning.text.contains(u"新地址 %1 已被列表中的另一台摄像机使用: K5 Lobby"_s.arg(taken)),
+             qPrintable(warning.text));
+    SimCamera *k9 = camera(SimFamily::K9, u"02:53:49:4D:00:01"_s);
+    if (!setAnyway) {
+      QVERIFY(!asked);
+      QTest::qWait(300);
+      QVERIFY(k9->dataOf(SimEvent::Kind::Applied).isEmpty());
+      QCOMPARE(m_prompts->boxes.size(), 1);
+      QVERIFY(!QApplication::overrideCursor());
+      return;
+    }
+    QVERIFY(asked);
+    QTRY_COMPARE(m_prompts->boxes.size(), 2);
+    QCOMPARE(m_prompts->boxes[1].text, u"设置成功!"_s);
+    QStringList applied;
+    for (const SimEvent &e : k9->events())
+      if (e.kind == SimEvent::Kind::Applied)
+        applied << e.note;
+    QCOMPARE(applied.size(), 1);
+    QVERIFY2(applied[0].startsWith(u"ip=%1 "_s.arg(taken)), qPrintable(applied[0]));
+  }
+
   // The account prompt of the wireless button: checks its presets, types the password.
   static ModalAnswer accountAnswer(const QString &password, QStringList *presets)
   {
@@ -449,7 +499,9 @@ private Q_SLOTS:
     QCOMPARE(m_prompts->boxes.size(), 2);
     QCOMPARE(child<QLineEdit>("edtip")->text().startsWith(u"127."_s), true);
 
-    // Yes: the PC's first three parts and the camera's host number, then Apply's prompt.
+    // Yes: the PC's first three parts and the camera's host number, then Apply's prompt (after
+    // the warning that this PC has no adapter in 10/8, answered "Set anyway").
+    m_prompts->nextBoxAnswers = {MsgBox::IdYes, MsgBox::IdOk};
     SetNextModalAnswer([](QDialog &) { return int(QDialog::Rejected); });
     fill->click();
     QCOMPARE(child<QLineEdit>("edtip")->text(), u"10.0.0.14"_s);

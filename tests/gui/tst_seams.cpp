@@ -7,8 +7,10 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -82,6 +84,52 @@ private Q_SLOTS:
     }
     // Gone with its owner: Qt's own prompts are back.
     QVERIFY(dynamic_cast<ScriptedPrompts *>(&Prompts()) == nullptr);
+  }
+
+  // Qt's own warning box that the user may go past: Cancel is the default, so Enter and Escape
+  // both cancel; only the named button goes on.
+  void warningBoxCancelsUnlessTheButtonIsChosen_data()
+  {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("Enter") << u"enter"_s << int(MsgBox::IdCancel);
+    QTest::newRow("Escape") << u"escape"_s << int(MsgBox::IdCancel);
+    QTest::newRow("Set anyway") << u"proceed"_s << int(MsgBox::IdOk);
+  }
+
+  void warningBoxCancelsUnlessTheButtonIsChosen()
+  {
+    QFETCH(QString, action);
+    QFETCH(int, expected);
+    QVERIFY(dynamic_cast<ScriptedPrompts *>(&Prompts()) == nullptr);
+    QString seenText;
+    QTimer poll;
+    int attempts = 0;
+    connect(&poll, &QTimer::timeout, this, [&] {
+      auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+      if (!box) {
+        if (++attempts > 200) { // 10 s: give up rather than hang
+          poll.stop();
+          QApplication::exit(1);
+        }
+        return;
+      }
+      poll.stop();
+      seenText = box->textFormat() == Qt::PlainText ? box->text() : QString(); // camera names are no markup
+      if (action == u"enter")
+        QTest::keyClick(box, Qt::Key_Return);
+      else if (action == u"escape")
+        QTest::keyClick(box, Qt::Key_Escape);
+      else
+        for (QAbstractButton *b : box->buttons())
+          if (b->text() == u"Set anyway"_s)
+            b->click();
+    });
+    poll.start(50);
+    const int answer =
+        Prompts().warningBox(nullptr, u"<b>door</b> at 192.0.2.20"_s, u"Warning"_s, u"Set anyway"_s);
+    QCOMPARE(answer, expected);
+    QCOMPARE(seenText, u"<b>door</b> at 192.0.2.20"_s);
   }
 
   // The busy cursor and the blocked controls come back exactly once, whichever way the wait

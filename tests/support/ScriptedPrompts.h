@@ -7,9 +7,11 @@
 #include <QUrl>
 
 #include <deque>
+#include <optional>
 
 // The scripted stand-in for the windows' prompts: message boxes are recorded and answered
-// from a queue (OK, or the first button, when nothing is queued), the save dialog returns the
+// from a queue (OK, or the first button, when nothing is queued; Cancel, its default, for a
+// warning the user may go past), the save dialog returns the
 // queued path (cancelled when none), and opened addresses are recorded. Installed for as long
 // as it lives.
 class ScriptedPrompts final : public UserPrompts
@@ -19,6 +21,7 @@ public:
   {
     QString text, caption;
     unsigned type;
+    QString proceed; // a warning the user may go past: its button that goes on
   };
   QList<Box> boxes;
   QList<QUrl> openedUrls;
@@ -33,13 +36,16 @@ public:
 
   int messageBox(QWidget *, const QString &text, const QString &caption, unsigned type) override
   {
-    boxes.append({text, caption, type});
-    if (!nextBoxAnswers.empty()) {
-      const int answer = nextBoxAnswers.front();
-      nextBoxAnswers.pop_front();
-      return answer;
-    }
+    boxes.append({text, caption, type, {}});
+    if (const std::optional<int> answer = takeAnswer())
+      return *answer;
     return (type & 0x0F) == MsgBox::YesNo ? MsgBox::IdYes : MsgBox::IdOk;
+  }
+
+  int warningBox(QWidget *, const QString &text, const QString &caption, const QString &proceed) override
+  {
+    boxes.append({text, caption, MsgBox::OkCancel | MsgBox::IconWarning, proceed});
+    return takeAnswer().value_or(MsgBox::IdCancel);
   }
 
   QString saveFileName(QWidget *, const QString &, const QString &suggestedName, const QString &) override
@@ -56,5 +62,15 @@ public:
   {
     openedUrls.append(url);
     return true;
+  }
+
+private:
+  std::optional<int> takeAnswer()
+  {
+    if (nextBoxAnswers.empty())
+      return std::nullopt;
+    const int answer = nextBoxAnswers.front();
+    nextBoxAnswers.pop_front();
+    return answer;
   }
 };

@@ -184,6 +184,23 @@ class TestWizard : public QObject
     return true;
   }
 
+  // One-key keeps the camera's mask and gateway while its third part moves to the computer's
+  // (127.0.0.x to 127.0.5.x on the demo's /24 networks), so the gateway is left outside the new
+  // subnet and the warning says so. Tests that mean to set answer it "Set anyway"; the boxes
+  // after it are theirs.
+  void oneKeySetAnyway()
+  {
+    const qsizetype before = m_prompts->boxes.size();
+    m_prompts->nextBoxAnswers.push_back(MsgBox::IdOk);
+    m_window->btnQsetClick();
+    QVERIFY(m_prompts->boxes.size() > before);
+    const ScriptedPrompts::Box warning = m_prompts->boxes.takeAt(before);
+    QCOMPARE(warning.proceed, u"Set anyway"_s);
+    QVERIFY2(
+        warning.text.contains(u"The gateway 127.0.0.254 is outside the subnet of the new address 127.0.5."_s),
+        qPrintable(warning.text));
+  }
+
 private Q_SLOTS:
   void init()
   {
@@ -540,7 +557,7 @@ private Q_SLOTS:
     bool presetsRight = false;
     if (prompt)
       SetNextModalAnswer(accountAnswer(presetPassword, &presetsRight));
-    m_window->btnQsetClick();
+    oneKeySetAnyway();
     QCOMPARE(PendingModalAnswers(), 0);
     QVERIFY(!prompt || presetsRight);
     QCOMPARE(m_window->sentData().szIP, expected.toLatin1());
@@ -580,11 +597,12 @@ private Q_SLOTS:
     expected.replace(u"127.0.0."_s, u"127.0.5."_s);
     bool presetsRight = false;
     SetNextModalAnswer(accountAnswer(QString(), &presetsRight)); // no maker's default here
+    m_prompts->nextBoxAnswers.push_back(MsgBox::IdOk); // the gateway left outside, see oneKeySetAnyway
     m_window->btnQsetClick();
     QCOMPARE(PendingModalAnswers(), 0);
     QVERIFY(presetsRight);
     QTRY_COMPARE_WITH_TIMEOUT(camera(hall)->setup().ip, expected, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_prompts->boxes.isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_prompts->boxes.size() == 2, 10000); // the warning, then the result
     QVERIFY2(m_prompts->boxes.last().text.contains(u"SetNetworkInterfaces: done"_s),
              qPrintable(m_prompts->boxes.last().text));
     QCOMPARE(onvifApplied(hall), QStringList{u"SetNetworkInterfaces"_s});
@@ -620,11 +638,69 @@ private Q_SLOTS:
       d.findChild<QPushButton *>(u"btnok"_s)->click();
       return d.result();
     });
+    m_prompts->nextBoxAnswers.push_back(
+        MsgBox::IdOk); // 127.0.6.16 is outside the gateway's and the PC's subnets
     m_window->btnManualSetClick();
     QTRY_COMPARE_WITH_TIMEOUT(PendingModalAnswers(), 0, 10000);
     QCOMPARE(shownMask, camera(hall)->setup().mask); // what the read gave, not an empty box
     QTRY_COMPARE_WITH_TIMEOUT(camera(hall)->setup().ip, u"127.0.6.16"_s, 10000);
     QCOMPARE(onvifApplied(hall), QStringList{u"SetNetworkInterfaces"_s});
+  }
+
+  // A new address that conflicts, one-key (the computer's own) or by hand (another listed
+  // camera's): the warning comes before anything else; Cancel sends nothing and stays on the
+  // page, "Set anyway" sends the address.
+  void setWarnsOfConflicts_data()
+  {
+    QTest::addColumn<bool>("manual");
+    QTest::addColumn<bool>("setAnyway");
+    QTest::newRow("one-key, Cancel") << false << false;
+    QTest::newRow("one-key, Set anyway") << false << true;
+    QTest::newRow("manual, Cancel") << true << false;
+    QTest::newRow("manual, Set anyway") << true << true;
+  }
+
+  void setWarnsOfConflicts()
+  {
+    QFETCH(bool, manual);
+    QFETCH(bool, setAnyway);
+    open();
+    const QString dock = u"Dock"_s; // K8: no account prompt between the warning and the set
+    QVERIFY(toPage3(dock));
+    QString target = camera(dock)->setup().ip;
+    QString problem;
+    if (manual) {
+      target = camera(u"Lobby"_s)->setup().ip;
+      problem = u"The new address %1 is used by another listed camera: K5 Lobby"_s.arg(target);
+      SetNextModalAnswer([target](QDialog &d) {
+        d.findChild<QLineEdit *>(u"edtip"_s)->setText(target);
+        d.findChild<QPushButton *>(u"btnok"_s)->click();
+        return d.result();
+      });
+    } else {
+      // One-key keeps the camera's host number on the computer's network: this computer's address.
+      target.replace(u"127.0.0."_s, u"127.0.5."_s);
+      problem = u"The new address %1 is this computer's address on"_s.arg(target);
+      m_window->setAdapterSource([target](AdapterList &l) {
+        loopbackAdapter(l);
+        l.front()->setIP(target);
+        return true;
+      });
+    }
+    m_prompts->nextBoxAnswers.push_back(setAnyway ? MsgBox::IdOk : MsgBox::IdCancel);
+    manual ? m_window->btnManualSetClick() : m_window->btnQsetClick();
+    QCOMPARE(PendingModalAnswers(), 0);
+    QVERIFY(!m_prompts->boxes.isEmpty());
+    QCOMPARE(m_prompts->boxes[0].proceed, u"Set anyway"_s);
+    QVERIFY2(m_prompts->boxes[0].text.contains(problem), qPrintable(m_prompts->boxes[0].text));
+    if (!setAnyway) {
+      QCOMPARE(m_window->step(), 3);
+      QTest::qWait(300);
+      QVERIFY(camera(dock)->dataOf(SimEvent::Kind::Applied).isEmpty());
+      return;
+    }
+    QCOMPARE(m_window->step(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(camera(dock)->setup().ip, target, 5000);
   }
 
   void oneKeySetRefusals()
@@ -666,7 +742,7 @@ private Q_SLOTS:
       d.findChild<QLineEdit *>(u"edPwd"_s)->setText(u"wrong"_s);
       return int(QDialog::Accepted);
     });
-    m_window->btnQsetClick();
+    oneKeySetAnyway();
     QTRY_COMPARE(m_prompts->boxes.size(), 1);
     QCOMPARE(m_prompts->boxes[0].text, u"Set Failed，Username or Password is wrong!"_s);
     QCOMPARE(m_prompts->boxes[0].type, unsigned(MsgBox::Ok | MsgBox::IconError));
@@ -694,7 +770,7 @@ private Q_SLOTS:
     QString expected = camera(name)->setup().ip;
     expected.replace(u"127.0.0."_s, u"127.0.5."_s);
     SetNextModalAnswer(accountAnswer(QString()));
-    m_window->btnQsetClick();
+    oneKeySetAnyway();
     QCOMPARE(m_window->step(), 2);
     m_window->btnprevClick(); // before the camera's answer is read
     QCOMPARE(m_window->step(), 1);
@@ -726,7 +802,7 @@ private Q_SLOTS:
     QVERIFY(toPage3(u"<b>Yard</b>"_s));
     m_demo->simulator().stop(); // the camera hears nothing: the set waits its whole time-out
     SetNextModalAnswer(accountAnswer(QString()));
-    m_window->btnQsetClick();
+    oneKeySetAnyway();
     QCOMPARE(m_window->step(), 2);
     QVERIFY(QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor);
     auto *qset = child<QPushButton>("btnQset");

@@ -1,0 +1,46 @@
+#include "cli/SetChecks.h"
+
+#include "core/AnsiCodec.h"
+#include "hostnet/AdapterInventory.h"
+
+std::vector<PcAddress> PcAddresses()
+{
+  AdapterList cards;
+  GetAdapterList(cards);
+  std::vector<PcAddress> out;
+  for (const auto &card : cards)
+    out.push_back(
+        {FromAnsi(card->name()), QString::fromLatin1(card->ip()), QString::fromLatin1(card->mask())});
+  FreeAdapterList(cards);
+  return out;
+}
+
+QString SetProblemWords(const SetProblem &p)
+{
+  switch (p.kind) {
+  case SetProblemKind::AddressOfCamera:
+    return QStringLiteral("the new address %1 is used by another listed camera: %2 %3")
+        .arg(p.address, p.family, p.other);
+  case SetProblemKind::AddressOfAdapter:
+    return QStringLiteral("the new address %1 is this PC's address on %2").arg(p.address, p.other);
+  case SetProblemKind::NetworkAddress:
+    return QStringLiteral("the new address %1 is the network address of mask %2").arg(p.address, p.other);
+  case SetProblemKind::BroadcastAddress:
+    return QStringLiteral("the new address %1 is the broadcast address of mask %2").arg(p.address, p.other);
+  case SetProblemKind::BadMask:
+    return QStringLiteral("the mask %1 is not a valid contiguous mask (such as 255.255.255.0)")
+        .arg(p.address);
+  case SetProblemKind::GatewayOutside:
+    return QStringLiteral("the gateway %1 is outside the new address %2's subnet").arg(p.other, p.address);
+  case SetProblemKind::NoAdapterInSubnet:
+    return QStringLiteral("no adapter of this PC is in the new subnet %1: the camera will drop out of sight; "
+                          "reach it again with --target %2 or by giving this PC an address in that subnet")
+        .arg(p.other, p.address);
+  }
+  return {};
+}
+
+std::vector<SetProblem> CheckCliSet(const DeviceList &list, const TDevInfo &current, const TDevInfo &next)
+{
+  return CheckSet({current, next, ListedCameras(list, current), PcAddresses(), false});
+}

@@ -1,0 +1,130 @@
+#include "discovery/SetConflicts.h"
+
+#include "core/AddressText.h"
+#include "core/AnsiCodec.h"
+#include "core/Families.h"
+#include "discovery/DeviceList.h"
+
+#include <bit>
+#include <cstdint>
+#include <optional>
+
+namespace {
+
+std::optional<std::uint32_t> parse(const QString &text)
+{
+  const QString t = text.trimmed();
+  if (!IsValidIPv4(QStringView(t)))
+    return std::nullopt;
+  const auto b = *IPStrToBytes(t).bytes;
+  return (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) | (std::uint32_t{b[2]} << 8) | b[3];
+}
+
+QString dotted(std::uint32_t v)
+{
+  return QStringLiteral("%1.%2.%3.%4").arg(v >> 24).arg((v >> 16) & 0xFF).arg((v >> 8) & 0xFF).arg(v & 0xFF);
+}
+
+// Prefix length of a mask a camera on a network can use: contiguous ones, room for a network,
+// a broadcast and at least two hosts (/1 to /30). Nothing otherwise.
+std::optional<int> prefixOf(std::uint32_t mask)
+{
+  const int ones = std::countl_one(mask);
+  if (ones < 1 || ones > 30 || std::countr_zero(mask) != 32 - ones)
+    return std::nullopt;
+  return ones;
+}
+
+// Texts of one field before and after the set, compared as addresses where both are.
+bool changed(const QByteArray &before, const QByteArray &after)
+{
+  const QString a = FromAnsi(before), b = FromAnsi(after);
+  const std::optional<std::uint32_t> x = parse(a), y = parse(b);
+  return x && y ? *x != *y : a.trimmed() != b.trimmed();
+}
+
+} // namespace
+
+bool TakesAddressByDhcp(const TDevInfo &next)
+{
+  return next.IpAss == 1;
+}
+
+std::vector<SetProblem> CheckSet(const SetCheckInput &in)
+{
+  std::vector<SetProblem> out;
+  if (TakesAddressByDhcp(in.next))
+    return out;
+  const QString ipText = FromAnsi(in.next.szIP).trimmed();
+  const std::optional<std::uint32_t> ip = parse(ipText);
+  if (!ip)
+    return out; // the windows and the command line refuse a malformed address before this
+  const bool ipChanged = changed(in.current.szIP, in.next.szIP);
+  const bool maskChanged = changed(in.current.szSubMask, in.next.szSubMask);
+  const bool gatewayChanged = changed(in.current.szGateway, in.next.szGateway);
+
+  if (ipChanged) {
+    for (const ListedCamera &c : in.others)
+      if (parse(c.address) == ip)
+        out.push_back({SetProblemKind::AddressOfCamera, ipText, c.name, c.family});
+    for (const PcAddress &a : in.adapters)
+      if (parse(a.address) == ip)
+        out.push_back({SetProblemKind::AddressOfAdapter, ipText, a.adapter, {}});
+  }
+
+  const QString maskText = FromAnsi(in.next.szSubMask).trimmed();
+  const std::optional<std::uint32_t> mask = parse(maskText);
+  const std::optional<int> prefix = mask ? prefixOf(*mask) : std::nullopt;
+  if (!prefix) {
+    if (maskChanged)
+      out.push_back({SetProblemKind::BadMask, maskText, {}, {}});
+    return out; // without a mask there is no subnet to check against
+  }
+  const std::uint32_t net = *ip & *mask;
+  if (ipChanged || maskChanged) {
+    if (*ip == net)
+      out.push_back({SetProblemKind::NetworkAddress, ipText, maskText, {}});
+    else if (*ip == (net | ~*mask))
+      out.push_back({SetProblemKind::BroadcastAddress, ipText, maskText, {}});
+  }
+
+  // An empty or all-zero gateway is no gateway: the camera then talks to its own subnet only.
+  const QString gatewayText = FromAnsi(in.next.szGateway).trimmed();
+  const std::optional<std::uint32_t> gateway = parse(gatewayText);
+  if ((ipChanged || maskChanged || gatewayChanged) && gateway && *gateway != 0 && (*gateway & *mask) != net)
+    out.push_back({SetProblemKind::GatewayOutside, ipText, gatewayText, {}});
+
+  if (!in.routed && (ipChanged || maskChanged)) {
+    // Both ways: the PC must see the camera's address as its own network's, and the camera the PC's.
+    bool reachable = false;
+    for (const PcAddress &a : in.adapters) {
+      const std::optional<std::uint32_t> pc = parse(a.address), pcMask = parse(a.mask);
+      if (pc && pcMask && (*pc & *mask) == net && (*ip & *pcMask) == (*pc & *pcMask))
+        reachable = true;
+    }
+    if (!reachable)
+      out.push_back({SetProblemKind::NoAdapterInSubnet,
+                     ipText,
+                     QStringLiteral("%1/%2").arg(dotted(net)).arg(*prefix),
+                     {}});
+  }
+  return out;
+}
+
+std::vector<ListedCamera> ListedCameras(const DeviceList &list, const TDevInfo &self)
+{
+  std::vector<ListedCamera> out;
+  const FamilyInfo *selfFamily = FindFamily(self.nDevType);
+  for (int i = 0; i < list.count(); ++i) {
+    const TDevInfo *rec = list.record(i);
+    if (!rec || rec->szIP.isEmpty())
+      continue;
+    const FamilyInfo *family = FindFamily(rec->nDevType);
+    if (!family)
+      continue;
+    if (family == selfFamily && RowKeyOf(*rec, *family) == RowKeyOf(self, *selfFamily))
+      continue;
+    out.push_back({QString::fromLatin1(family->caption), FromAnsi(rec->szName), FromAnsi(rec->szIP)});
+  }
+  return out;
+}
