@@ -42,5 +42,5 @@ QString SetProblemWords(const SetProblem &p)
 
 std::vector<SetProblem> CheckCliSet(const DeviceList &list, const TDevInfo &current, const TDevInfo &next)
 {
-  return CheckSet({current, next, ListedCameras(list, current), PcAddresses(), false});
+  return CheckSet({current, next, ListedCameras(list, current), PcAddresses(), current.nRoutedFrom != 0});
 }

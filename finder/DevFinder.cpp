@@ -346,7 +346,7 @@ void TfrmDevFinder::btnapplyClick()
   AdapterList cards;
   GetAdapterList(cards);
   const std::vector<SetProblem> problems =
-      CheckSet({old, n, ListedCameras(m_session->list(), old), PcAddressesOf(cards), false});
+      CheckSet({old, n, ListedCameras(m_session->list(), old), PcAddressesOf(cards), old.nRoutedFrom != 0});
   FreeAdapterList(cards);
   if (!ConfirmSetDespite(this, problems, MsgWarningCaption))
     return;

@@ -597,7 +597,7 @@ bool TfrmDev::confirmSet(const TDevInfo &oldInfo, const TDevInfo &newInfo)
   SearchSession *s = session();
   const std::vector<ListedCamera> others =
       s ? ListedCameras(s->list(), oldInfo) : std::vector<ListedCamera>{};
-  return ConfirmSetDespite(this, CheckSet({oldInfo, newInfo, others, pc, false}), strtshi);
+  return ConfirmSetDespite(this, CheckSet({oldInfo, newInfo, others, pc, oldInfo.nRoutedFrom != 0}), strtshi);
 }
 
 void TfrmDev::SendSetCommand(const TDevInfo &oldInfo, const TDevInfo &newInfo, const QString &user,
