@@ -33,5 +33,11 @@ void SimCamera::note(SimEvent::Kind kind, const QHostAddress &peer, quint16 peer
 
 SimReply SimCamera::replyTo(const QHostAddress &to, quint16 toPort, QByteArray data) const
 {
-  return {std::move(data), to, toPort, QHostAddress(m_setup.ip)};
+  const QHostAddress own(m_setup.ip);
+  if (m_setup.replyTo == CameraSetup::ReplyTo::Broadcast) {
+    // The directed broadcast of its own subnet: reaches its LAN only, never across a router.
+    const quint32 mask = QHostAddress(m_setup.mask).toIPv4Address();
+    return {std::move(data), QHostAddress((own.toIPv4Address() & mask) | ~mask), toPort, own};
+  }
+  return {std::move(data), to, toPort, own};
 }

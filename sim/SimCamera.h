@@ -61,7 +61,8 @@ protected:
   virtual QList<SimReply> handle(const QByteArray &data, const QHostAddress &from, quint16 fromPort) = 0;
 
   void note(SimEvent::Kind kind, const QHostAddress &peer, quint16 peerPort, const QString &text);
-  // A reply to the sender of the datagram being handled, from the camera's current address.
+  // A reply to the sender of the datagram being handled (or, with replyTo broadcast, to the
+  // broadcast address of the camera's subnet at the same port), from the camera's current address.
   SimReply replyTo(const QHostAddress &to, quint16 toPort, QByteArray data) const;
 
   CameraSetup m_setup;

@@ -24,14 +24,14 @@ QStringList ownKeys(SimFamily family)
 {
   switch (family) {
   case SimFamily::K9:
-    return {u"mac"_s, u"sn"_s, u"password"_s};
+    return {u"mac"_s, u"sn"_s, u"password"_s, u"replyTo"_s};
   case SimFamily::W:
-    return {u"deviceId"_s, u"user"_s, u"password"_s, u"short"_s};
+    return {u"deviceId"_s, u"user"_s, u"password"_s, u"short"_s, u"replyTo"_s};
   case SimFamily::K5:
     return {u"deviceId"_s, u"mac"_s,     u"user"_s,       u"password"_s,
             u"model"_s,    u"dnsMode"_s, u"ddnsEnable"_s, u"ddnsPort"_s};
   case SimFamily::W4:
-    return {u"mac"_s, u"user"_s, u"password"_s};
+    return {u"mac"_s, u"user"_s, u"password"_s, u"replyTo"_s};
   case SimFamily::K8:
     return {u"mac"_s,        u"sn"_s,       u"dataPort"_s,     u"multiPort"_s,  u"ddnsPort"_s,
             u"webVersion"_s, u"ddnsHost"_s, u"ddnsInterval"_s, u"resolution"_s, u"searchResult"_s};
@@ -219,6 +219,11 @@ QString readCamera(const QJsonObject &o, CameraSetup &setup)
   number(u"ddnsInterval"_s, setup.ddnsInterval);
   number(u"resolution"_s, setup.resolution);
   number(u"searchResult"_s, setup.searchResult);
+  static constexpr Choice<CameraSetup::ReplyTo> kReplyTo[] = {{"sender", CameraSetup::ReplyTo::Sender},
+                                                              {"broadcast", CameraSetup::ReplyTo::Broadcast}};
+  if (const QString why = readChoice(o, u"replyTo"_s, kReplyTo, setup.replyTo);
+      error.isEmpty() && !why.isEmpty())
+    error = why;
   if (*family == SimFamily::ONVIF) {
     OnvifSetup &on = setup.onvif;
     text(u"manufacturer"_s, on.manufacturer);

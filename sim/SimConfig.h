@@ -68,6 +68,11 @@ struct CameraSetup
   QString user;            // W, K5, W4, ONVIF: the user name a set must carry
   QString password;        // K9, K5, W4, ONVIF: checked on every set; W: checked only when not empty
   bool shortReply = false; // W: answer searches with the 65-byte body
+  // K9, W, W4: where answers go. Their protocols name only the port, so both kinds of camera
+  // are played: one answering the query's sender, one the broadcast address of its own subnet
+  // (which no router passes on).
+  enum class ReplyTo { Sender, Broadcast };
+  ReplyTo replyTo = ReplyTo::Sender;
 
   QString mac;              // K5: the MAC it reports and takes from -hwaddr (its ID is the device ID); ONVIF
   QString model;            // K5 "Device-Model"; ONVIF model and hardware scope

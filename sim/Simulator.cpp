@@ -225,14 +225,19 @@ void Simulator::readPending(Listener &listener)
     // Answers sent to our own port (the K5 group's) come back to us; they are no request.
     if (senderPort == listener.socket.localPort() && listener.sent.contains(datagram.data()))
       continue;
-    // A datagram to one camera's own address (a directed ONVIF probe) is that camera's alone;
-    // one to the group (or the unicast stand-in for it) is everyone's.
+    // A datagram to one camera's own address (a unicast query, a directed ONVIF probe) is that
+    // camera's alone; one to a broadcast or the group (or the unicast stand-in for it, an address
+    // no camera has) is everyone's.
     QHostAddress to = datagram.destinationAddress();
     if (const quint32 v4 = to.toIPv4Address(&isV4); isV4)
       to = QHostAddress(v4);
     const bool toGroup = to.isNull() || to.isMulticast() || to == QHostAddress(m_config.onvifGroup);
+    bool toOneCamera = false;
+    for (const SimCamera *camera : std::as_const(listener.cameras))
+      toOneCamera = toOneCamera || (!toGroup && QHostAddress(camera->setup().ip) == to);
     for (SimCamera *camera : listener.cameras) {
-      if (camera->family() == SimFamily::ONVIF && !toGroup && QHostAddress(camera->setup().ip) != to)
+      const bool addressed = QHostAddress(camera->setup().ip) == to;
+      if ((toOneCamera || camera->family() == SimFamily::ONVIF) && !toGroup && !addressed)
         continue;
       for (const SimReply &reply : camera->receive(datagram.data(), sender, senderPort))
         send(listener, *camera, reply, SimEvent::Kind::Answered);

@@ -205,6 +205,12 @@ private Q_SLOTS:
         << QByteArray("{" + onvif + R"(,"clockOffsetHours":"5"})") << u"'clockOffsetHours'"_s;
     QTest::newRow("K8 key on an ONVIF camera")
         << QByteArray("{" + onvif + R"(,"dataPort":1})") << u"'dataPort'"_s;
+    QTest::newRow("reply mode unknown")
+        << QByteArray(R"({"family":"W","deviceId":"D","ip":"1.2.3.4","replyTo":"group"})") << u"'replyTo'"_s;
+    // K8 cameras answer the sender, K5 cameras their group: no other mode to play.
+    QTest::newRow("reply mode on a K8 camera")
+        << QByteArray(R"({"family":"K8","mac":"001122334455","ip":"1.2.3.4","replyTo":"sender"})")
+        << u"'replyTo'"_s;
     QTest::newRow("line break in a K9 name")
         << QByteArray(R"({"family":"K9","mac":"M","ip":"1.2.3.4","name":"a\r\n-ip 9.9.9.9"})")
         << u"control"_s;

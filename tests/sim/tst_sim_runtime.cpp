@@ -51,7 +51,20 @@ bool startProgram(QProcess &program, const QStringList &arguments)
   return out == "ready\n";
 }
 
+// Search queries of the three families whose cameras may answer either way.
+void addSearchQueryRows()
+{
+  QTest::addColumn<SimFamily>("family");
+  QTest::addColumn<QString>("id");
+  QTest::addColumn<QByteArray>("query");
+  QTest::newRow("K9") << SimFamily::K9 << u"02:00:00:00:00:0%1"_s << kK9Search;
+  QTest::newRow("W") << SimFamily::W << u"W%1"_s << kWSearch;
+  QTest::newRow("W4") << SimFamily::W4 << u"02:00:00:00:00:0%1"_s << QByteArray("IMAGIAQUERY,0");
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(SimFamily)
 
 class TestSimRuntime : public QObject
 {
@@ -111,6 +124,73 @@ private Q_SLOTS:
     QCOMPARE(replies.size(), 1);
     QCOMPARE(replies[0].data().size(), 218);
     QCOMPARE(sim.camera(0)->events().last().kind, SimEvent::Kind::Ignored);
+  }
+
+  // A query sent to one camera's own address is answered by that camera alone (a routed
+  // search must list what is at each address, not the whole LAN); one to an address no
+  // camera has (the stand-in for a broadcast) is still everyone's.
+  void unicastQueryIsAnsweredByTheAddressedCameraOnly_data() { addSearchQueryRows(); }
+  void unicastQueryIsAnsweredByTheAddressedCameraOnly()
+  {
+    QFETCH(SimFamily, family);
+    QFETCH(QString, id);
+    QFETCH(QByteArray, query);
+    SimProbe probe;
+    SimConfig config;
+    config.cameras = {camera(family, id.arg(1), u"127.0.0.2"_s), camera(family, id.arg(2), u"127.0.0.3"_s)};
+    config.ports = {{family, 0}};
+    config.w4ReplyPort = probe.socket.localPort();
+    Simulator sim(config);
+    QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+
+    probe.socket.writeDatagram(query, QHostAddress(u"127.0.0.3"_s), sim.port(family));
+    QList<QNetworkDatagram> replies = probe.collect(1);
+    QCOMPARE(replies.size(), 1);
+    QCOMPARE(replies[0].senderAddress(), QHostAddress(u"127.0.0.3"_s));
+    QVERIFY(probe.staysQuiet());
+    QVERIFY(sim.camera(0)->events().isEmpty());
+
+    probe.send(query, sim.port(family));
+    replies = probe.collect(2);
+    QCOMPARE(replies.size(), 2);
+    QCOMPARE(sim.camera(0)->dataOf(SimEvent::Kind::Answered).size(), 1);
+    QCOMPARE(sim.camera(1)->dataOf(SimEvent::Kind::Answered).size(), 2);
+  }
+
+  // replyTo "broadcast": the answer goes to the broadcast address of the camera's own subnet
+  // at the port a sender-answering camera would use; "sender" (the default) to the sender.
+  void replyModeChoosesWhereAnswersGo_data() { addSearchQueryRows(); }
+  void replyModeChoosesWhereAnswersGo()
+  {
+    QFETCH(SimFamily, family);
+    QFETCH(QString, id);
+    QFETCH(QByteArray, query);
+    SimConfig config;
+    const quint16 expectedPort = family == SimFamily::W4 ? 4321 : 5000;
+    const QByteArray json =
+        R"({"cameras": [{"family": "%1", "%2": "%3", "ip": "10.1.2.3", "mask": "255.255.252.0",
+                                "replyTo": "broadcast"}, {"family": "%1", "%2": "%4", "ip": "10.1.2.4"}]})";
+    const QString idKey = family == SimFamily::W ? u"deviceId"_s : u"mac"_s;
+    QString error;
+    QVERIFY2(ParseSimConfig(QString::fromUtf8(json)
+                                .arg(QLatin1StringView(InfoOf(family).code), idKey, id.arg(1), id.arg(2))
+                                .toUtf8(),
+                            config, &error),
+             qPrintable(error));
+    config.w4ReplyPort = 4321;
+
+    const auto broadcaster = CreateCamera(config.cameras[0], config);
+    QList<SimReply> replies = broadcaster->receive(query, QHostAddress(u"192.0.2.9"_s), 5000);
+    QCOMPARE(replies.size(), 1);
+    QCOMPARE(replies[0].to, QHostAddress(u"10.1.3.255"_s));
+    QCOMPARE(replies[0].toPort, expectedPort);
+    QCOMPARE(replies[0].from, QHostAddress(u"10.1.2.3"_s));
+
+    const auto answerer = CreateCamera(config.cameras[1], config);
+    replies = answerer->receive(query, QHostAddress(u"192.0.2.9"_s), 5000);
+    QCOMPARE(replies.size(), 1);
+    QCOMPARE(replies[0].to, QHostAddress(u"192.0.2.9"_s));
+    QCOMPARE(replies[0].toPort, expectedPort);
   }
 
   void busyPortIsNamed()
