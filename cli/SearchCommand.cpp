@@ -108,8 +108,16 @@ int RunSearchCommand(const QStringList &args)
   bool secrets = false;
   bool passwordStdin = false;
   QString user = QStringLiteral("admin");
+  TargetList targets;
   for (int i = 0; i < args.size(); ++i) {
-    if (args[i] == u"--password-stdin") {
+    if (args[i] == u"--target") {
+      const auto value = TakeValue(args, i);
+      QString why = QStringLiteral("needs a value");
+      if (!value || !AddTarget(*value, targets, &why)) {
+        PrintErr(QStringLiteral("ipcam-cli search: --target %1").arg(why));
+        return Exit::Usage;
+      }
+    } else if (args[i] == u"--password-stdin") {
       passwordStdin = true;
     } else if (args[i] == u"--user") {
       const auto value = TakeValue(args, i);
@@ -136,8 +144,11 @@ int RunSearchCommand(const QStringList &args)
     } else {
       PrintErr(QStringLiteral("ipcam-cli search: unknown argument \"%1\"").arg(args[i]));
       PrintErr(
-          QStringLiteral("usage: ipcam-cli search [--seconds N] [--json [--show-secrets]]\n"
+          QStringLiteral("usage: ipcam-cli search [--seconds N] [--json [--show-secrets]] [--target T]...\n"
                          "                        [--details [--user U] [--password-stdin]]\n"
+                         "--target (repeatable): also ask each address of T one by one (A, A-B or a\n"
+                         "CIDR block up to /16), for cameras behind a router; it replaces the\n"
+                         "settings' SearchTargets for this run.\n"
                          "With --details, cameras that tell their settings only with their account\n"
                          "(ONVIF) are read with it: the password from IPCAM_PASSWORD or standard input."));
       return Exit::Usage;
@@ -145,15 +156,18 @@ int RunSearchCommand(const QStringList &args)
   }
 
   const QString password = details ? passwordGiven(passwordStdin) : QString();
-  return WithSearchedSession(seconds, [&](SearchSession &session, const AppConfig &config) {
-    if (details) {
-      fetchLateDetails(session);
-      readWithAccount(session.list(), config, user, password);
-    }
-    if (json)
-      printJson(session.list(), secrets);
-    else
-      printTable(session.list());
-    return Exit::Ok;
-  });
+  return WithSearchedSession(
+      seconds,
+      [&](SearchSession &session, const AppConfig &config) {
+        if (details) {
+          fetchLateDetails(session);
+          readWithAccount(session.list(), config, user, password);
+        }
+        if (json)
+          printJson(session.list(), secrets);
+        else
+          printTable(session.list());
+        return Exit::Ok;
+      },
+      targets);
 }

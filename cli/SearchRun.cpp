@@ -40,7 +40,29 @@ bool RunSearchCycles(SearchSession &session, int seconds, const std::function<bo
   return met;
 }
 
-int WithSearchedSession(int seconds, const std::function<int(SearchSession &, const AppConfig &)> &then)
+bool AddTarget(const QString &value, TargetList &targets, QString *error)
+{
+  const TargetList one = SearchTargets::ParseEntry(value);
+  if (!one.ok() || one.ranges.isEmpty()) {
+    *error = one.ok() ? QStringLiteral("\"%1\" holds no address").arg(value) : one.error;
+    return false;
+  }
+  targets.ranges += one.ranges;
+  return true;
+}
+
+void UseTargets(SearchSession &session, const AppConfig &config, const TargetList &given)
+{
+  if (!given.ranges.isEmpty())
+    session.setTargets(given);
+  if (given.ranges.isEmpty() && SearchTargets::Parse(config.searchTargets).ranges.isEmpty())
+    return;
+  for (const SearchSession::Problem &p : session.unicastLimits())
+    PrintErr(QStringLiteral("ipcam-cli: not searched by address: %1").arg(p.text));
+}
+
+int WithSearchedSession(int seconds, const std::function<int(SearchSession &, const AppConfig &)> &then,
+                        const TargetList &targets)
 {
   const AppConfig config = LoadCliConfig();
   SearchSession session(ListLayout::Finder, config);
@@ -53,6 +75,7 @@ int WithSearchedSession(int seconds, const std::function<int(SearchSession &, co
   }
   if (silent.size() >= static_cast<qsizetype>(AllFamilies().size()))
     return Exit::Failure;
+  UseTargets(session, config, targets);
   RunSearchCycles(session, seconds);
   return then(session, config);
 }

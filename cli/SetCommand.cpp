@@ -27,14 +27,16 @@ constexpr int kWebSetGuardMs = 120 * 1000;
 const char kUsage[] =
     "usage: ipcam-cli set --family CAPTION --key KEY [--ip A] [--mask M] [--gateway G]\n"
     "                     [--dns1 D] [--dns2 D] [--port P] [--name N] [--dhcp on|off]\n"
-    "                     [--user U] [--password-stdin] [--reboot] [--force]\n"
+    "                     [--user U] [--password-stdin] [--reboot] [--force] [--target T]...\n"
     "The password is read from IPCAM_PASSWORD, or from standard input with --password-stdin.\n"
     "New values that conflict (an address another listed camera or this PC uses, a network or\n"
     "broadcast address, a bad mask, a gateway outside the subnet, a subnet this PC has no\n"
     "adapter in) are refused with exit status 2 and each problem on standard error; --force\n"
     "sends them anyway.\n"
     "ONVIF cameras are read with the account first; only what differs is sent, one request\n"
-    "per setting. When the camera needs a restart for its new address, --reboot restarts it.";
+    "per setting. When the camera needs a restart for its new address, --reboot restarts it.\n"
+    "--target (repeatable; A, A-B or a CIDR block up to /16) asks those addresses one by one as\n"
+    "well, to find a camera behind a router; the set then goes to the camera's address.";
 
 struct SetOptions
 {
@@ -44,6 +46,7 @@ struct SetOptions
   bool passwordFromStdin = false;
   bool reboot = false;
   bool force = false;
+  TargetList targets;
 };
 
 int usageError(const QString &why)
@@ -85,7 +88,13 @@ std::optional<SetOptions> parse(const QStringList &args, int &status)
       status = usageError(QStringLiteral("\"%1\" needs a value").arg(a));
       return std::nullopt;
     }
-    if (a == u"--family") {
+    if (a == u"--target") {
+      QString why;
+      if (!AddTarget(*value, o.targets, &why)) {
+        status = usageError(QStringLiteral("--target %1").arg(why));
+        return std::nullopt;
+      }
+    } else if (a == u"--family") {
       o.family = *value;
     } else if (a == u"--key") {
       o.key = *value;
@@ -239,6 +248,7 @@ int RunSetCommand(const QStringList &args)
 
   const QByteArray key = ToAnsi(o->key);
   DeviceList &list = session.list();
+  UseTargets(session, config, o->targets);
   RunSearchCycles(session, kFindSeconds, [&] { return list.find(family->nDevType, key) >= 0; });
   const int row = list.find(family->nDevType, key);
   if (row < 0) {

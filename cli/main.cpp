@@ -5,6 +5,9 @@
 #include "cli/SetCommand.h"
 #include "cli/WebCommand.h"
 
+#include "core/AppConfig.h"
+#include "discovery/SearchSession.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -14,12 +17,17 @@ const char kUsage[] =
     "\n"
     "commands:\n"
     "  search [--seconds N] [--json [--show-secrets]] [--details [--user U] [--password-stdin]]\n"
+    "         [--target T]...\n"
     "                                  list the cameras that answer within N seconds (3);\n"
+    "                                  --target (repeatable: an address, A-B or a CIDR block up\n"
+    "                                  to /16) also asks each of those addresses, for cameras\n"
+    "                                  behind a router (instead of the settings' SearchTargets);\n"
     "                                  --details also fetches the K8 cameras' versions and\n"
     "                                  reads the ONVIF cameras with the account (password\n"
     "                                  from IPCAM_PASSWORD or standard input)\n"
     "  set --family CAPTION --key KEY [--ip A] [--mask M] [--gateway G] [--dns1 D] [--dns2 D]\n"
     "      [--port P] [--name N] [--dhcp on|off] [--user U] [--password-stdin] [--reboot] [--force]\n"
+    "      [--target T]...\n"
     "                                  change a camera's network settings (password from\n"
     "                                  IPCAM_PASSWORD or standard input); an ONVIF camera is\n"
     "                                  read first and set one request per changed setting,\n"
@@ -36,9 +44,22 @@ const char kUsage[] =
     "families: N2 (K8), K5, K9, W, W4, and ONVIF: standard cameras of any maker, found by\n"
     "WS-Discovery and set over their device service (KEY: the endpoint, urn:uuid:...)\n";
 
+// The usage text and the families a search by address cannot find, with the reason each
+// family's search gives.
+QString helpText()
+{
+  QString text = QString::fromLatin1(kUsage);
+  const QList<SearchSession::Problem> limits = SearchSession(ListLayout::Finder, AppConfig{}).unicastLimits();
+  if (!limits.isEmpty())
+    text += QStringLiteral("\nnot found by --target:\n");
+  for (const SearchSession::Problem &p : limits)
+    text += QStringLiteral("  %1\n").arg(p.text);
+  return text.trimmed();
+}
+
 int usage()
 {
-  PrintErr(QString::fromLatin1(kUsage).trimmed());
+  PrintErr(helpText());
   return Exit::Usage;
 }
 
@@ -66,7 +87,7 @@ int main(int argc, char **argv)
   if (command == u"wifi")
     return RunWifiCommand(args);
   if (command == u"--help" || command == u"-h" || command == u"help") {
-    PrintOut(QString::fromLatin1(kUsage).trimmed());
+    PrintOut(helpText());
     return Exit::Ok;
   }
   PrintErr(QStringLiteral("ipcam-cli: unknown command \"%1\"").arg(command));

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Usage errors and help of ipcam-cli that need no network: each case ends before any socket
+# is opened. Argument: the ipcam-cli program.
+set -u
+cli=$1
+failed=0
+fail() {
+  echo "FAIL: $*" >&2
+  failed=1
+}
+
+# A refused --target is a usage error naming the entry and why, for search and set alike.
+# Columns: the command's arguments | text stderr must hold.
+while IFS='|' read -r arguments expected; do
+  # shellcheck disable=SC2086 # the arguments are words
+  err=$("$cli" $arguments 2>&1 >/dev/null)
+  status=$?
+  [[ $status -eq 2 ]] || fail "$arguments: exit $status, not 2"
+  [[ $err == *"$expected"* ]] || fail "$arguments: no '$expected' in: $err"
+done <<'CASES'
+search --target 10.0.0.0/8|--target "10.0.0.0/8": 
+search --target 192.0.2.1 --target 198.51.100.300|--target "198.51.100.300": 
+search --target 239.1.2.3|--target "239.1.2.3": 
+search --target 198.51.100.9-198.51.100.2|--target "198.51.100.9-198.51.100.2": 
+search --target|--target needs a value
+set --family K9 --key 02:00:00:00:00:01 --target 0.1.2.3|ipcam-cli set: --target "0.1.2.3": 
+CASES
+
+# Help names the option and says which family a search by address cannot find, and why.
+help=$("$cli" help 2>&1)
+for expected in "--target" "K5 cameras answer only to their multicast group"; do
+  [[ $help == *"$expected"* ]] || fail "help lacks '$expected'"
+done
+
+exit $failed
