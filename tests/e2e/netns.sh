@@ -19,6 +19,12 @@
 # commands) is installed on EXIT, INT, TERM and HUP by netns_setup. A SIGKILL skips it; the
 # next netns_setup then removes namespaces whose creating shell is gone.
 #
+# netns_add_routed_lan adds a router namespace and a segment behind it that pc reaches only
+# through it (no broadcast or multicast crosses):
+#
+#   [pc] 203.0.113.1/24 to-ROUTER ==veth== to-pc 203.0.113.2/24 [ROUTER] to-ROLE 198.51.100.1/24
+#        ==veth== to-pc 198.51.100.2/24 [ROLE]
+#
 # Variables after netns_setup: NETNS_PC, NETNS_LAN (namespace names), NETNS_PC_ADDR,
 # NETNS_LAN_ADDR; NETNS_NAMES[role], NETNS_ADDRS[role] (the role's own address) and
 # NETNS_PC_ADDRS[role] (pc's address on that role's segment) for every role.
@@ -134,6 +140,38 @@ netns_add_lan() {
     ip -n "$pc" route add default dev "to-$role" || return 1
   fi
   ip -n "$ns" route add default dev to-pc || return 1
+  NETNS_ADDRS[$role]=${role_cidr%/*}
+  # shellcheck disable=SC2034 # read by the suites
+  NETNS_PC_ADDRS[$role]=${pc_cidr%/*}
+}
+
+# netns_add_routed_lan ROUTER ROLE PC_CIDR ROUTER_PC_CIDR ROUTER_ROLE_CIDR ROLE_CIDR, e.g.
+#   netns_add_routed_lan router lan2 203.0.113.1/24 203.0.113.2/24 198.51.100.1/24 198.51.100.2/24
+# ROUTER hangs off pc like netns_add_lan's segments and forwards (ip_forward is set inside it
+# only); ROLE hangs off ROUTER, its interface named to-pc as well (the way to pc, which
+# e2e_add_addresses relies on), with ROUTER as its default gateway; pc routes ROLE's network
+# via ROUTER.
+netns_add_routed_lan() {
+  local router=$1 role=$2 pc_cidr=$3 router_pc_cidr=$4 router_role_cidr=$5 role_cidr=$6
+  if [[ ! $role =~ ^[a-z0-9]{1,12}$ || -n ${NETNS_NAMES[$role]:-} ]]; then
+    echo "netns_add_routed_lan: role '$role' must be new and 1-12 of [a-z0-9]" >&2
+    return 1
+  fi
+  netns_add_lan "$router" "$pc_cidr" "$router_pc_cidr" || return 1
+  _netns_create "$role" || return 1
+  local pc=${NETNS_NAMES[pc]} rt=${NETNS_NAMES[$router]} ns=${NETNS_NAMES[$role]}
+  ip netns exec "$rt" sysctl -qw net.ipv4.ip_forward=1 || return 1
+  ip -n "$rt" link add "to-$role" type veth peer name to-pc netns "$ns" || return 1
+  ip -n "$rt" addr add "$router_role_cidr" dev "to-$role" || return 1
+  ip -n "$ns" addr add "$role_cidr" dev to-pc || return 1
+  ip -n "$rt" link set "to-$role" up || return 1
+  ip -n "$ns" link set to-pc up || return 1
+  ip -n "$ns" route add default via "${router_role_cidr%/*}" dev to-pc || return 1
+  # The network of ROLE_CIDR, through the router's address on pc's side.
+  local net
+  net=$(python3 -c 'import ipaddress, sys; print(ipaddress.ip_interface(sys.argv[1]).network)' "$role_cidr") ||
+    return 1
+  ip -n "$pc" route add "$net" via "${router_pc_cidr%/*}" dev "to-$router" || return 1
   NETNS_ADDRS[$role]=${role_cidr%/*}
   # shellcheck disable=SC2034 # read by the suites
   NETNS_PC_ADDRS[$role]=${pc_cidr%/*}
