@@ -25,12 +25,17 @@ JSON
 e2e_start_sim "$E2E_TMP/sim.out" --config "$E2E_TMP/cams.json" --log "$E2E_TMP/sim.log"
 
 # The search runs while the daemon starts (its Hello) and stops (its Bye).
-netns_pc "$E2E_CLI" search --seconds 4 --json >"$E2E_TMP/rows.json" 2>"$E2E_TMP/search.err" &
+netns_pc "$E2E_CLI" search --seconds 12 --json >"$E2E_TMP/rows.json" 2>"$E2E_TMP/search.err" &
 search=$!
 sleep 1
 netns_spawn lan "$E2E_TMP/wsdd.log" wsdd -i to-pc -4 -s -v -n LANHOST
 wsdd_pid=$NETNS_SPAWNED_PID
-sleep 2
+# Until it has announced itself (a loaded machine starts it slowly), at most 10 s, within the search.
+for _ in $(seq 1 20); do
+  grep -qi 'hello\|announc\|LANHOST' "$E2E_TMP/wsdd.log" 2>/dev/null && break
+  sleep 0.5
+done
+sleep 0.5
 kill "$wsdd_pid" 2>/dev/null
 wait "$search"
 e2e_check "the search ran" test $? -eq 0
