@@ -5,6 +5,7 @@
 #include "camweb/K9Web.h"
 #include "camweb/OnvifWeb.h"
 #include "camweb/W4Web.h"
+#include "core/AnsiCodec.h"
 #include "core/Families.h"
 
 #include <QTimer>
@@ -72,4 +73,18 @@ WebSetterMaker WebSetters(const WebLimits &limits)
     const FamilyWeb *web = FamilyWebOf(nDevType);
     return web ? web->makeSetter(limits) : nullptr;
   };
+}
+
+bool NeedsAccountRead(const TDevInfo &rec)
+{
+  const FamilyWeb *web = FamilyWebOf(rec.nDevType);
+  return web && web->readsDetails();
+}
+
+WebTarget AccountTarget(const TDevInfo &rec, const QString &user, const QString &password)
+{
+  const FamilyInfo *family = FindFamily(rec.nDevType);
+  const bool unicode = family && family->accountUnicode;
+  auto text = [unicode](const QString &s) { return unicode ? s.toUtf8() : ToAnsi(s); };
+  return WebTarget{rec.szIP, rec.Port, text(user), text(password)};
 }

@@ -98,6 +98,13 @@ public:
 // family, whose cameras are not asked anything.
 const FamilyWeb *FamilyWebOf(int nDevType);
 
+// Whether the camera's details need FamilyWeb::readDetails with its account.
+bool NeedsAccountRead(const TDevInfo &rec);
+
+// The camera's web server with the account's texts as its family sends them (UTF-8 for a
+// family whose account is Unicode, else the code page).
+WebTarget AccountTarget(const TDevInfo &rec, const QString &user, const QString &password);
+
 // The web sets of every family, each request bounded by `limits`: what a set operation is
 // given.
 WebSetterMaker WebSetters(const WebLimits &limits);

@@ -2,27 +2,11 @@
 
 #include "camweb/FamilyWeb.h"
 #include "camweb/WebCall.h"
-#include "core/AnsiCodec.h"
-#include "core/Families.h"
 
 #include <QEventLoop>
 
 #include <memory>
 #include <vector>
-
-bool NeedsAccountRead(const TDevInfo &rec)
-{
-  const FamilyWeb *web = FamilyWebOf(rec.nDevType);
-  return web && web->readsDetails();
-}
-
-WebTarget AccountTarget(const TDevInfo &rec, const QString &user, const QString &password)
-{
-  const FamilyInfo *family = FindFamily(rec.nDevType);
-  const bool unicode = family && family->accountUnicode;
-  auto text = [unicode](const QString &s) { return unicode ? s.toUtf8() : ToAnsi(s); };
-  return WebTarget{rec.szIP, rec.Port, text(user), text(password)};
-}
 
 QList<DetailsReadResult> ReadAccountDetails(const QList<TDevInfo> &cameras, const AppConfig &config,
                                             const QString &user, const QString &password)

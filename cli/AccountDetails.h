@@ -18,12 +18,6 @@ struct DetailsReadResult
   TDevInfo record; // the camera with what it told filled in, when read
 };
 
-// Whether the camera's details need that read.
-bool NeedsAccountRead(const TDevInfo &rec);
-
-// The account's texts as the camera's family sends them (UTF-8 or the code page).
-WebTarget AccountTarget(const TDevInfo &rec, const QString &user, const QString &password);
-
 // Reads those cameras at once and waits (each read bounded by the web limits). Results in
 // the order of `cameras`.
 QList<DetailsReadResult> ReadAccountDetails(const QList<TDevInfo> &cameras, const AppConfig &config,

@@ -1,5 +1,6 @@
 #include "cli/SearchCommand.h"
 
+#include "camweb/FamilyWeb.h"
 #include "cli/AccountDetails.h"
 #include "cli/CliCommon.h"
 #include "cli/DevInfoJson.h"

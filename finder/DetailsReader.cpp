@@ -2,7 +2,6 @@
 
 #include "camweb/FamilyWeb.h"
 #include "camweb/WebCall.h"
-#include "core/AnsiCodec.h"
 #include "core/Families.h"
 
 #include <QWidget>
@@ -16,8 +15,7 @@ DetailsReader::~DetailsReader()
 
 bool DetailsReader::needed(const TDevInfo &rec)
 {
-  const FamilyWeb *web = FamilyWebOf(rec.nDevType);
-  return web && web->readsDetails();
+  return NeedsAccountRead(rec);
 }
 
 QByteArray DetailsReader::keyOf(const TDevInfo &rec)
@@ -73,9 +71,7 @@ void DetailsReader::start(const TDevInfo &rec, AccountUse use)
     if (!account)
       return;
   }
-  const bool unicode = FindFamily(rec.nDevType) && FindFamily(rec.nDevType)->accountUnicode;
-  auto text = [unicode](const QString &s) { return unicode ? s.toUtf8() : ToAnsi(s); };
-  const WebTarget target{rec.szIP, rec.Port, text(account->user), text(account->password)};
+  const WebTarget target = AccountTarget(rec, account->user, account->password);
   m_call = std::make_unique<WebCall>(target, WebLimits::FromConfig(m_config));
   m_readingKey = key;
   web->readDetails(*m_call, rec, [this, rec, key, account = *account](const WebResult<TDevInfo> &r) {
