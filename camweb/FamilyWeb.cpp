@@ -75,6 +75,73 @@ WebSetterMaker WebSetters(const WebLimits &limits)
   };
 }
 
+namespace {
+
+class FamilyAccountReader final : public AccountReader
+{
+public:
+  FamilyAccountReader(const FamilyWeb &web, const WebLimits &limits) : m_web(web), m_limits(limits) {}
+  ~FamilyAccountReader() override { cancel(); }
+
+  void start(const TDevInfo &listed, const QString &user, const QString &password,
+             std::function<void(const Result &)> done) override
+  {
+    cancel();
+    m_call = std::make_unique<WebCall>(AccountTarget(listed, user, password), m_limits);
+    m_web.readDetails(*m_call, listed, [this, done = std::move(done)](const WebResult<TDevInfo> &r) {
+      if (r.outcome == WebOutcome::Cancelled || !m_call)
+        return;
+      // Destroyed from the event loop: this runs inside the call's own handler.
+      m_call.release()->deleteLater();
+      done(resultOf(r));
+    });
+  }
+
+  void cancel() override
+  {
+    if (!m_call)
+      return;
+    // The call's callback runs from within cancel(): it must find the call gone.
+    std::unique_ptr<WebCall> call = std::move(m_call);
+    call->cancel();
+    call.release()->deleteLater();
+  }
+
+private:
+  static Result resultOf(const WebResult<TDevInfo> &r)
+  {
+    switch (r.outcome) {
+    case WebOutcome::Answered:
+      return {SetOutcome::Acknowledged, r.value, {}};
+    case WebOutcome::LoginRefused:
+      return {SetOutcome::Refused, {}, QStringLiteral("the camera refused the user name or password")};
+    case WebOutcome::TimedOut:
+      return {SetOutcome::NoAnswer, {}, QStringLiteral("the camera did not answer")};
+    default:
+      break;
+    }
+    const QString detail = r.detail.isEmpty() ? OutcomeText(r.outcome)
+                                              : OutcomeText(r.outcome) + QStringLiteral(": ") + r.detail;
+    return {SetOutcome::NotSent, {}, QStringLiteral("the camera's settings could not be read (%1)").arg(detail)};
+  }
+
+  const FamilyWeb &m_web;
+  WebLimits m_limits;
+  std::unique_ptr<WebCall> m_call;
+};
+
+} // namespace
+
+AccountReaderMaker AccountReaders(const WebLimits &limits)
+{
+  return [limits](int nDevType) -> std::unique_ptr<AccountReader> {
+    const FamilyWeb *web = FamilyWebOf(nDevType);
+    if (!web || !web->readsDetails())
+      return nullptr;
+    return std::make_unique<FamilyAccountReader>(*web, limits);
+  };
+}
+
 bool NeedsAccountRead(const TDevInfo &rec)
 {
   const FamilyWeb *web = FamilyWebOf(rec.nDevType);

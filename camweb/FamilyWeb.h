@@ -108,3 +108,6 @@ WebTarget AccountTarget(const TDevInfo &rec, const QString &user, const QString 
 // The web sets of every family, each request bounded by `limits`: what a set operation is
 // given.
 WebSetterMaker WebSetters(const WebLimits &limits);
+
+// The account reads (readDetails) of every family that needs one, each bounded by `limits`.
+AccountReaderMaker AccountReaders(const WebLimits &limits);

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <bit>
+
 namespace {
 
 QByteArray hexUpper(std::span<const std::uint8_t> bytes)
@@ -78,6 +80,28 @@ bool IsValidIPv4(QStringView text)
 bool IsValidIPv4(const QByteArray &text)
 {
   return IsValidIPv4(QStringView(QString::fromLatin1(text)));
+}
+
+std::optional<std::uint32_t> IPv4Value(QStringView text)
+{
+  const QStringView t = text.trimmed();
+  if (!IsValidIPv4(t))
+    return std::nullopt;
+  const auto b = *IPStrToBytes(t.toString()).bytes;
+  return (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) | (std::uint32_t{b[2]} << 8) | b[3];
+}
+
+QString IPv4Text(std::uint32_t v)
+{
+  return QStringLiteral("%1.%2.%3.%4").arg(v >> 24).arg((v >> 16) & 0xFF).arg((v >> 8) & 0xFF).arg(v & 0xFF);
+}
+
+std::optional<int> CameraMaskPrefix(std::uint32_t mask)
+{
+  const int ones = std::countl_one(mask);
+  if (ones < 1 || ones > 30 || std::countr_zero(mask) != 32 - ones)
+    return std::nullopt;
+  return ones;
 }
 
 QByteArray MacBytesToStr(std::span<const std::uint8_t, 6> bytes)

@@ -32,6 +32,14 @@ IpBytesResult IPStrToBytes(const QString &text);
 bool IsValidIPv4(QStringView text);
 bool IsValidIPv4(const QByteArray &text);
 
+// A valid address (IsValidIPv4, blanks around it ignored) as a number in host order.
+std::optional<std::uint32_t> IPv4Value(QStringView text);
+// The number as "a.b.c.d".
+QString IPv4Text(std::uint32_t address);
+// The prefix length of a mask a camera on a network can use: contiguous ones, with room for a
+// network, a broadcast and at least two hosts (/1 to /30). Nothing otherwise.
+std::optional<int> CameraMaskPrefix(std::uint32_t mask);
+
 // 12 (MAC) or 14 (serial number) upper-case hex digits, no separators.
 QByteArray MacBytesToStr(std::span<const std::uint8_t, 6> bytes);
 QByteArray SNBytesToStr(std::span<const std::uint8_t, 7> bytes);

@@ -41,3 +41,31 @@ public:
 
 // The web setter of a family number; nullptr for a family whose set is one datagram.
 using WebSetterMaker = std::function<std::unique_ptr<WebSetter>(int nDevType)>;
+
+// Reads what a family tells only with the camera's account, before a set is built from it:
+// a batch sets from the camera's own values, not from the part its search reply tells.
+// Reading changes nothing on the camera.
+class AccountReader
+{
+public:
+  struct Result
+  {
+    SetOutcome outcome = SetOutcome::NotSent; // Acknowledged: read; Refused, NoAnswer or NotSent
+    TDevInfo record{};                        // the camera with what it told filled in, when read
+    QString why{};                            // on a failure, in plain words (English)
+  };
+
+  AccountReader() = default;
+  AccountReader(const AccountReader &) = delete;
+  AccountReader &operator=(const AccountReader &) = delete;
+  virtual ~AccountReader() = default;
+
+  // Once, never from within start(): the outcome.
+  virtual void start(const TDevInfo &listed, const QString &user, const QString &password,
+                     std::function<void(const Result &)> done) = 0;
+  // Stops the read; done is not called.
+  virtual void cancel() = 0;
+};
+
+// The reader of a family number; nullptr for a family whose search tells all a set needs.
+using AccountReaderMaker = std::function<std::unique_ptr<AccountReader>(int nDevType)>;

@@ -5,7 +5,6 @@
 #include "core/Families.h"
 #include "discovery/DeviceList.h"
 
-#include <bit>
 #include <cstdint>
 #include <optional>
 
@@ -13,26 +12,7 @@ namespace {
 
 std::optional<std::uint32_t> parse(const QString &text)
 {
-  const QString t = text.trimmed();
-  if (!IsValidIPv4(QStringView(t)))
-    return std::nullopt;
-  const auto b = *IPStrToBytes(t).bytes;
-  return (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) | (std::uint32_t{b[2]} << 8) | b[3];
-}
-
-QString dotted(std::uint32_t v)
-{
-  return QStringLiteral("%1.%2.%3.%4").arg(v >> 24).arg((v >> 16) & 0xFF).arg((v >> 8) & 0xFF).arg(v & 0xFF);
-}
-
-// Prefix length of a mask a camera on a network can use: contiguous ones, room for a network,
-// a broadcast and at least two hosts (/1 to /30). Nothing otherwise.
-std::optional<int> prefixOf(std::uint32_t mask)
-{
-  const int ones = std::countl_one(mask);
-  if (ones < 1 || ones > 30 || std::countr_zero(mask) != 32 - ones)
-    return std::nullopt;
-  return ones;
+  return IPv4Value(text);
 }
 
 // Texts of one field before and after the set, compared as addresses where both are.
@@ -74,7 +54,7 @@ std::vector<SetProblem> CheckSet(const SetCheckInput &in)
 
   const QString maskText = FromAnsi(in.next.szSubMask).trimmed();
   const std::optional<std::uint32_t> mask = parse(maskText);
-  const std::optional<int> prefix = mask ? prefixOf(*mask) : std::nullopt;
+  const std::optional<int> prefix = mask ? CameraMaskPrefix(*mask) : std::nullopt;
   if (!prefix) {
     if (maskChanged)
       out.push_back({SetProblemKind::BadMask, maskText, {}, {}});
@@ -105,7 +85,7 @@ std::vector<SetProblem> CheckSet(const SetCheckInput &in)
     if (!reachable)
       out.push_back({SetProblemKind::NoAdapterInSubnet,
                      ipText,
-                     QStringLiteral("%1/%2").arg(dotted(net)).arg(*prefix),
+                     QStringLiteral("%1/%2").arg(IPv4Text(net)).arg(*prefix),
                      {}});
   }
   return out;
