@@ -122,7 +122,8 @@ private:
     }
     const QString detail = r.detail.isEmpty() ? OutcomeText(r.outcome)
                                               : OutcomeText(r.outcome) + QStringLiteral(": ") + r.detail;
-    return {SetOutcome::NotSent, {}, QStringLiteral("the camera's settings could not be read (%1)").arg(detail)};
+    return {
+        SetOutcome::NotSent, {}, QStringLiteral("the camera's settings could not be read (%1)").arg(detail)};
   }
 
   const FamilyWeb &m_web;

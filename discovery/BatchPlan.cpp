@@ -37,7 +37,8 @@ std::optional<TDevInfo> ApplyChange(const TDevInfo &base, const BatchChange &cha
     const int port = change.httpPort->trimmed().toInt(&ok);
     if (!ok || port < 1 || port > 65535) {
       if (whyNot)
-        *whyNot = QStringLiteral("the HTTP port \"%1\" is not a number from 1 to 65535").arg(*change.httpPort);
+        *whyNot =
+            QStringLiteral("the HTTP port \"%1\" is not a number from 1 to 65535").arg(*change.httpPort);
       return std::nullopt;
     }
     in.httpPort = QString::number(port);

@@ -22,7 +22,8 @@ struct BatchChange
 // change written in as the details pane writes what is typed. A given address makes the
 // camera's address fixed; a given DNS server makes its DNS manual. Nothing, with why, when
 // the change cannot be written (a port that is not a number from 1 to 65535).
-std::optional<TDevInfo> ApplyChange(const TDevInfo &base, const BatchChange &change, QString *whyNot = nullptr);
+std::optional<TDevInfo> ApplyChange(const TDevInfo &base, const BatchChange &change,
+                                    QString *whyNot = nullptr);
 
 // The values of the batch dialog, as typed.
 struct BatchSettings
@@ -43,8 +44,8 @@ struct BatchEntry
 {
   TDevInfo camera{}; // its own copy, as listed when the batch was planned
   BatchChange change{};
-  TDevInfo next{};   // what the set sends, as far as the listed record tells
-  QString notSent{}; // why it will not be sent (English); empty when it will
+  TDevInfo next{};                    // what the set sends, as far as the listed record tells
+  QString notSent{};                  // why it will not be sent (English); empty when it will
   std::vector<SetProblem> problems{}; // what the check before a set says of `next`
 };
 

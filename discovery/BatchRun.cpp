@@ -30,8 +30,8 @@ int listedRow(const DeviceList &list, const TDevInfo &camera)
 
 } // namespace
 
-BatchRun::BatchRun(SearchSession &session, int answerTimeoutMs, WebSetterMaker setters, AccountReaderMaker readers,
-                   QObject *parent)
+BatchRun::BatchRun(SearchSession &session, int answerTimeoutMs, WebSetterMaker setters,
+                   AccountReaderMaker readers, QObject *parent)
     : QObject(parent), m_session(session), m_readers(std::move(readers)),
       m_setOp(std::make_unique<SetOperation>(session, answerTimeoutMs, std::move(setters)))
 {

@@ -33,9 +33,9 @@ enum class BatchState {
 struct BatchRowResult
 {
   BatchState state = BatchState::Waiting;
-  QString why{};      // English, for NotSent, Failed, Refused, NoAnswer and an unconfirmed Sent
-  SetResult set{};    // the set's own result, once it ran
-  TDevInfo sentTo{};  // what was sent (the read values with the change), once sent
+  QString why{};     // English, for NotSent, Failed, Refused, NoAnswer and an unconfirmed Sent
+  SetResult set{};   // the set's own result, once it ran
+  TDevInfo sentTo{}; // what was sent (the read values with the change), once sent
 };
 
 // A camera's account, given once per family for the whole batch.
