@@ -11,11 +11,13 @@
 #include "discovery/SearchSession.h"
 #include "finder/AccountPrompt.h"
 #include "finder/AutoConfig.h"
+#include "finder/BatchSetDialog.h"
 #include "finder/DetailsPane.h"
 #include "finder/DetailsReader.h"
 #include "finder/InputChecks.h"
 #include "finder/SetFlow.h"
 #include "finder/WifiLauncher.h"
+#include "gui/ModalSeam.h"
 #include "gui/SetWarning.h"
 #include "gui/UserPrompts.h"
 
@@ -97,6 +99,9 @@ void TfrmDevFinder::FormCreate()
   connect(ui->btnapply, &QPushButton::clicked, this, &TfrmDevFinder::btnapplyClick);
   connect(ui->btnFill, &QPushButton::clicked, this, &TfrmDevFinder::btnFillClick);
   connect(ui->spbExport, &QToolButton::clicked, this, &TfrmDevFinder::spbExportClick);
+  connect(ui->spbSetAddresses, &QToolButton::clicked, this, &TfrmDevFinder::spbSetAddressesClick);
+  connect(ui->ListView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &TfrmDevFinder::updateActions);
   connect(ui->btnopenin, &QPushButton::clicked, this, &TfrmDevFinder::btnopeninClick);
   connect(ui->btnopenout, &QPushButton::clicked, this, &TfrmDevFinder::btnopenoutClick);
   connect(ui->GetZorviIDBtn, &QPushButton::clicked, this, &TfrmDevFinder::GetZorviIDBtnClick);
@@ -197,6 +202,19 @@ const TDevInfo *TfrmDevFinder::selectedRecord() const
   return m_model ? m_model->selectedRecord() : nullptr;
 }
 
+std::vector<TDevInfo> TfrmDevFinder::chosenRecords() const
+{
+  QList<int> rows;
+  for (const QModelIndex &index : ui->ListView->selectionModel()->selectedRows())
+    rows.append(index.row());
+  std::sort(rows.begin(), rows.end());
+  std::vector<TDevInfo> out;
+  for (int row : rows)
+    if (const TDevInfo *rec = m_model->recordAt(row))
+      out.push_back(*rec);
+  return out;
+}
+
 const TDevInfo *TfrmDevFinder::paneRecord() const
 {
   const TDevInfo *rec = selectedRecord();
@@ -259,6 +277,8 @@ void TfrmDevFinder::updateActions()
   // A camera whose details need its account is set only from what was read of it.
   const bool readable = has && (!DetailsReader::needed(*rec) || (m_reader && m_reader->readOf(*rec)));
   ui->btnapply->setEnabled(readable && !applying);
+  ui->spbSetAddresses->setEnabled(!applying && ui->ListView->selectionModel() &&
+                                  ui->ListView->selectionModel()->hasSelection());
   ui->btnFill->setEnabled(readable && !applying && !ui->edCurIP->text().isEmpty());
   const PaneRules *rules = has ? &PaneRulesOf(rec->nDevType) : nullptr;
   ui->GetZorviIDBtn->setEnabled(has && rules->hasCloudId && !m_cloudCall);
@@ -377,6 +397,18 @@ void TfrmDevFinder::spbExportClick()
   QString error;
   if (!WriteExportFile(path, ExportText(m_session->list()), &error))
     ShowMsgBox(this, error, MsgWarningCaption, MsgBox::Ok | MsgBox::IconWarning);
+}
+
+void TfrmDevFinder::spbSetAddressesClick()
+{
+  std::vector<TDevInfo> cameras = chosenRecords();
+  if (cameras.empty() || m_setFlow->isRunning())
+    return;
+  BatchSetDialog dialog(
+      *m_session, std::move(cameras), m_config,
+      {ui->edCurSubmask->text(), ui->edCurGate->text(), ui->edCurDNS->text(), ui->edCurDNS2->text()}, this);
+  RunModal(dialog);
+  updateCount();
 }
 
 void TfrmDevFinder::btnopeninClick()

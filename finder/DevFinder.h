@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class TfrmDevFinder;
@@ -51,6 +52,8 @@ public Q_SLOTS:
   void btnapplyClick();
   void btnFillClick();
   void spbExportClick();
+  // "Set addresses…": the chosen rows, one address each, through the batch dialog.
+  void spbSetAddressesClick();
   void btnopeninClick();
   void btnopenoutClick();
   void GetZorviIDBtnClick();
@@ -78,6 +81,8 @@ private:
   // The record the pane edits: the camera's read details where its family needs them.
   const TDevInfo *paneRecord() const;
   const TDevInfo *selectedRecord() const;
+  // Copies of every chosen row's record, in list order.
+  std::vector<TDevInfo> chosenRecords() const;
 
   std::unique_ptr<Ui::TfrmDevFinder> ui;
   AppConfig m_config;
