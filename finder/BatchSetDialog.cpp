@@ -263,7 +263,8 @@ QString BatchSetDialog::resultText(int row) const
   case BatchState::Refused:
     return tr("被拒绝: 用户名或密码错误");
   case BatchState::NoAnswer:
-    return tr("无应答");
+    // W4 cameras are silent to a wrong account: the reason says so.
+    return r.why.isEmpty() ? tr("无应答") : tr("无应答: %1").arg(r.why);
   case BatchState::NotSent:
     return tr("未发送: %1").arg(r.why == u"cancelled" ? tr("已停止") : r.why);
   case BatchState::Failed:

@@ -788,6 +788,10 @@
         <translation>無應答</translation>
     </message>
     <message>
+        <source>无应答: %1</source>
+        <translation>無應答: %1</translation>
+    </message>
+    <message>
         <source>未发送: %1</source>
         <translation>未發送: %1</translation>
     </message>

@@ -507,6 +507,10 @@
         <translation>no answer</translation>
     </message>
     <message>
+        <source>无应答: %1</source>
+        <translation>no answer: %1</translation>
+    </message>
+    <message>
         <source>未发送: %1</source>
         <translation>not sent: %1</translation>
     </message>

@@ -835,6 +835,10 @@
         <translation>응답 없음</translation>
     </message>
     <message>
+        <source>无应答: %1</source>
+        <translation>응답 없음: %1</translation>
+    </message>
+    <message>
         <source>未发送: %1</source>
         <translation>보내지 않음: %1</translation>
     </message>
