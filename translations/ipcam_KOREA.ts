@@ -576,6 +576,10 @@
         <source>这台摄像机的名称是固定的, 不能修改</source>
         <translation>이 카메라의 이름은 고정되어 있어 변경할 수 없습니다</translation>
     </message>
+    <message>
+        <source>搜索地址…</source>
+        <translation>주소 검색…</translation>
+    </message>
 </context>
 <context>
     <name>InputChecks</name>
@@ -694,6 +698,41 @@
     <message>
         <source>仍然设置</source>
         <translation>그래도 설정</translation>
+    </message>
+</context>
+<context>
+    <name>TargetsDialog</name>
+    <message>
+        <source>搜索地址</source>
+        <translation>주소 검색</translation>
+    </message>
+    <message>
+        <source>要逐个搜索的地址 (路由器后面的摄像机), 每行一项: 一个地址, 地址范围 A-B, 或最大到 /16 的网段:</source>
+        <translation>하나씩 검색할 주소(라우터 뒤의 카메라), 한 줄에 하나씩: 주소, 범위 A-B 또는 /16 이하의 블록:</translation>
+    </message>
+    <message>
+        <source>列表为空时不按地址搜索。</source>
+        <translation>목록이 비어 있으면 주소로 검색하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>发送速率 (每秒数据包):</source>
+        <translation>전송 속도(초당 데이터그램):</translation>
+    </message>
+    <message>
+        <source>以下系列的摄像机不能按地址搜索:</source>
+        <translation>다음 카메라는 주소로 찾을 수 없습니다:</translation>
+    </message>
+    <message>
+        <source>搜索地址有误, 请改正: %1</source>
+        <translation>검색 주소가 올바르지 않습니다. 고쳐 주십시오: %1</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
