@@ -219,7 +219,9 @@ private Q_SLOTS:
     m_window.reset(); // two finders cannot hold the same answer ports
     InstallLanguage(code);
     makeWindow();
-    QCOMPARE(m_window->findChild<QPushButton *>(u"btntargets"_s)->text(), button);
+    auto *targetsButton = m_window->findChild<QPushButton *>(u"btntargets"_s);
+    QVERIFY(targetsButton);
+    QCOMPARE(targetsButton->text(), button);
     const QList<SearchSession::Problem> limits = m_window->session().unicastLimits();
     QCOMPARE(limits.size(), 1);
     QCOMPARE(limits[0].family, FamilyType::K5);
