@@ -228,3 +228,25 @@ for src, enu, cht, ko in [
      "正在停止: 當前這台攝像機完成後不再發送。", "중지하는 중: 현재 카메라 이후에는 보내지 않습니다."),
 ]:
     add("BatchSetDialog", src, {"ENU": enu, "CHT": cht, "KOREA": ko})
+
+# Search by address: the finder's button and its dialog.
+f("搜索地址…", "Search addresses…", "搜索地址…", "주소 검색…")
+for src, enu, cht, ko in [
+    ("搜索地址", "Search addresses", "搜索地址", "주소 검색"),
+    ("要逐个搜索的地址 (路由器后面的摄像机), 每行一项: 一个地址, 地址范围 A-B, 或最大到 /16 的网段:",
+     "Addresses to search one by one (cameras behind a router), one entry a line: an address, a range A-B, "
+     "or a block up to /16:",
+     "要逐個搜索的地址 (路由器後面的攝像機), 每行一項: 一個地址, 地址範圍 A-B, 或最大到 /16 的網段:",
+     "하나씩 검색할 주소(라우터 뒤의 카메라), 한 줄에 하나씩: 주소, 범위 A-B 또는 /16 이하의 블록:"),
+    ("列表为空时不按地址搜索。", "An empty list turns the search by address off.", "列表為空時不按地址搜索。",
+     "목록이 비어 있으면 주소로 검색하지 않습니다."),
+    ("发送速率 (每秒数据包):", "Send rate (datagrams per second):", "發送速率 (每秒數據包):",
+     "전송 속도(초당 데이터그램):"),
+    ("以下系列的摄像机不能按地址搜索:", "These cameras cannot be found by address:", "以下系列的攝像機不能按地址搜索:",
+     "다음 카메라는 주소로 찾을 수 없습니다:"),
+    ("搜索地址有误, 请改正: %1", "A search address is not valid; please correct it: %1", "搜索地址有誤, 請改正: %1",
+     "검색 주소가 올바르지 않습니다. 고쳐 주십시오: %1"),
+    ("确定", "&OK", "確定(&O)", "확인"),
+    ("取消", "&Cancel", "取消(&C)", "취소"),
+]:
+    add("TargetsDialog", src, {"ENU": enu, "CHT": cht, "KOREA": ko})
