@@ -209,7 +209,9 @@ int main(int argc, char **argv)
 
   std::printf("steady window of %.2f s after %d s:\n", wall, warmup);
   printRate("swept", "counted by the sweep", a.swept, b.swept, wall, limit);
-  printRate("out", "leaving the window's namespace", a.out, b.out, wall, limit);
+  // pc's interface to the router also carries each cycle's broadcast copies; the sink sees the
+  // block only.
+  printRate("out", "leaving pc to the router (and broadcasts)", a.out, b.out, wall, limit);
   printRate("sink", "arriving at the sink behind the router", a.sink, b.sink, wall, limit);
   const double cpuPct = 100 * (b.cpu - a.cpu) / wall;
   const double waitPct = waitA >= 0 && waitB >= 0 ? 100 * (waitB - waitA) / 1000 / wall : -1;
