@@ -42,6 +42,7 @@ done
 index=0
 for code in ENU CHS; do
   shot "$code" "$index" advanced-targets "docs/finder-targets-$code.png"
+  shot "$code" "$index" advanced-batch "docs/finder-batch-$code.png"
   index=$((index + 1))
 done
 index=0

@@ -788,6 +788,30 @@
         <translation>無應答</translation>
     </message>
     <message>
+        <source>地址已被摄像机使用</source>
+        <translation>地址已被攝像機使用</translation>
+    </message>
+    <message>
+        <source>地址是这台电脑的</source>
+        <translation>地址是這台電腦的</translation>
+    </message>
+    <message>
+        <source>网络或广播地址</source>
+        <translation>網絡或廣播地址</translation>
+    </message>
+    <message>
+        <source>掩码无效</source>
+        <translation>掩碼無效</translation>
+    </message>
+    <message>
+        <source>网关不在子网内</source>
+        <translation>網關不在子網內</translation>
+    </message>
+    <message>
+        <source>电脑不在该子网</source>
+        <translation>電腦不在該子網</translation>
+    </message>
+    <message>
         <source>无应答: %1</source>
         <translation>無應答: %1</translation>
     </message>

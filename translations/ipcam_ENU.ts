@@ -511,6 +511,30 @@
         <translation>no answer</translation>
     </message>
     <message>
+        <source>地址已被摄像机使用</source>
+        <translation>address of a listed camera</translation>
+    </message>
+    <message>
+        <source>地址是这台电脑的</source>
+        <translation>address of this computer</translation>
+    </message>
+    <message>
+        <source>网络或广播地址</source>
+        <translation>network or broadcast address</translation>
+    </message>
+    <message>
+        <source>掩码无效</source>
+        <translation>invalid mask</translation>
+    </message>
+    <message>
+        <source>网关不在子网内</source>
+        <translation>gateway outside the subnet</translation>
+    </message>
+    <message>
+        <source>电脑不在该子网</source>
+        <translation>this computer is not in the subnet</translation>
+    </message>
+    <message>
         <source>无应答: %1</source>
         <translation>no answer: %1</translation>
     </message>

@@ -839,6 +839,30 @@
         <translation>응답 없음</translation>
     </message>
     <message>
+        <source>地址已被摄像机使用</source>
+        <translation>다른 카메라의 주소</translation>
+    </message>
+    <message>
+        <source>地址是这台电脑的</source>
+        <translation>이 컴퓨터의 주소</translation>
+    </message>
+    <message>
+        <source>网络或广播地址</source>
+        <translation>네트워크 또는 브로드캐스트 주소</translation>
+    </message>
+    <message>
+        <source>掩码无效</source>
+        <translation>잘못된 마스크</translation>
+    </message>
+    <message>
+        <source>网关不在子网内</source>
+        <translation>게이트웨이가 서브넷 밖</translation>
+    </message>
+    <message>
+        <source>电脑不在该子网</source>
+        <translation>이 컴퓨터가 서브넷에 없음</translation>
+    </message>
+    <message>
         <source>无应答: %1</source>
         <translation>응답 없음: %1</translation>
     </message>
