@@ -27,8 +27,8 @@ std::vector<Record> splitRecords(const QString &text, QString &error)
   QString cell;
   int line = 1;
   bool inQuotes = false;
-  bool quoted = false;      // the cell began with a quote
-  bool afterQuote = false;  // its closing quote was read
+  bool quoted = false;     // the cell began with a quote
+  bool afterQuote = false; // its closing quote was read
   auto endCell = [&] {
     record.cells << cell;
     cell.clear();

@@ -14,7 +14,8 @@
 // dns holds one server (the first) or two, separated by blanks or ';'.
 
 // The columns a batch file may have, in the order the usage names them.
-inline constexpr const char *kBatchColumns[] = {"family", "key", "ip", "mask", "gateway", "dns", "port", "name"};
+inline constexpr const char *kBatchColumns[] = {"family",  "key", "ip",   "mask",
+                                                "gateway", "dns", "port", "name"};
 
 struct BatchCsvRow
 {

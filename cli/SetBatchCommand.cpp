@@ -43,7 +43,8 @@ const char kUsage[] =
     "a camera that did not answer is not found and not sent. Before anything is sent, each row's\n"
     "new values are checked as set checks them, and two rows may not give the same address: any\n"
     "problem refuses the whole batch (exit 2, each problem on standard error) unless --force.\n"
-    "--dry-run prints the plan and its problems and sends nothing (exit 0, or 2 with problems).\n"
+    "--dry-run prints the plan and its problems and sends nothing (exit 0; 2 with problems,\n"
+    "unless --force).\n"
     "Otherwise the cameras are set one after another, with one account for every row (user\n"
     "admin unless --user; the password from IPCAM_PASSWORD, or standard input with\n"
     "--password-stdin), and each row's result is printed: sent, confirmed, unchanged, refused,\n"
@@ -75,11 +76,12 @@ int usageError(const QString &why)
 std::optional<BatchOptions> parse(const QStringList &args, int &status)
 {
   BatchOptions o;
-  const std::pair<const char *, bool BatchOptions::*> flags[] = {{"--dry-run", &BatchOptions::dryRun},
-                                                                  {"--json", &BatchOptions::json},
-                                                                  {"--password-stdin", &BatchOptions::passwordFromStdin},
-                                                                  {"--reboot", &BatchOptions::reboot},
-                                                                  {"--force", &BatchOptions::force}};
+  const std::pair<const char *, bool BatchOptions::*> flags[] = {
+      {"--dry-run", &BatchOptions::dryRun},
+      {"--json", &BatchOptions::json},
+      {"--password-stdin", &BatchOptions::passwordFromStdin},
+      {"--reboot", &BatchOptions::reboot},
+      {"--force", &BatchOptions::force}};
   for (int i = 0; i < args.size(); ++i) {
     const QString &a = args[i];
     const auto flag = std::find_if(std::begin(flags), std::end(flags),
@@ -101,6 +103,10 @@ std::optional<BatchOptions> parse(const QStringList &args, int &status)
       o.file = a;
       continue;
     }
+    if (a != u"--target" && a != u"--user" && a != u"--seconds") {
+      status = usageError(QStringLiteral("unknown argument \"%1\"").arg(a));
+      return std::nullopt;
+    }
     const std::optional<QString> value = TakeValue(args, i);
     if (!value) {
       status = usageError(QStringLiteral("\"%1\" needs a value").arg(a));
@@ -121,9 +127,6 @@ std::optional<BatchOptions> parse(const QStringList &args, int &status)
         return std::nullopt;
       }
       o.seconds = *n;
-    } else {
-      status = usageError(QStringLiteral("unknown argument \"%1\"").arg(a));
-      return std::nullopt;
     }
   }
   if (o.file.isEmpty()) {
@@ -260,7 +263,8 @@ std::vector<PlannedRow> plan(const BatchCsv &file, SearchSession &session, const
           p.problems << SetProblemWords(problem);
     }
     // Two cameras given one address: the second set would take the first one off the network.
-    if (const std::optional<std::uint32_t> ip = p.csv->change.ip ? IPv4Value(*p.csv->change.ip) : std::nullopt) {
+    if (const std::optional<std::uint32_t> ip =
+            p.csv->change.ip ? IPv4Value(*p.csv->change.ip) : std::nullopt) {
       if (const PlannedRow *earlier = addressGivenBy.value(*ip))
         p.problems << QStringLiteral("the new address %1 is given to %2 as well")
                           .arg(IPv4Text(*ip), rowName(*earlier));
@@ -309,7 +313,7 @@ void printResults(const std::vector<PlannedRow> &rows, const std::vector<BatchRo
     const PlannedRow &p = rows[i];
     const BatchRowResult r = i < results.size() ? results[i] : BatchRowResult{};
     const QString word = resultWord(r.state);
-    const QString newIp = r.sentTo.szIP.isEmpty() ? newAddress(p)
+    const QString newIp = r.sentTo.szIP.isEmpty()        ? newAddress(p)
                           : TakesAddressByDhcp(r.sentTo) ? QStringLiteral("DHCP")
                                                          : FromAnsi(r.sentTo.szIP).trimmed();
     if (json) {
@@ -414,9 +418,9 @@ int RunSetBatchCommand(const QStringList &args)
   run.start(std::move(entries), accounts);
   // finished() always comes (every read and set bounds its own waits, then the confirmation
   // window closes); the guard is for a stalled event loop only.
-  QTimer::singleShot(static_cast<int>(std::min<qint64>(
-                         (config.setAnswerTimeoutMs + kRowGuardMs) * static_cast<qint64>(rows.size() + 1),
-                         std::numeric_limits<int>::max())),
+  QTimer::singleShot(static_cast<int>(std::min<qint64>((config.setAnswerTimeoutMs + kRowGuardMs) *
+                                                           static_cast<qint64>(rows.size() + 1),
+                                                       std::numeric_limits<int>::max())),
                      &loop, &QEventLoop::quit);
   if (run.isRunning())
     loop.exec();
