@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # ipcam-cli set-batch in "pc" against 20 simulated cameras of every family in "lan" (plus two
 # bystanders the file leaves alone): a file whose new addresses clash (one given twice, one a
-# bystander's) is refused, in a dry run and for real, before anything is sent; the real batch
+# bystander's) is refused, in a dry run (which also names a camera not found) and for real,
+# before anything is sent; the real batch
 # gives each camera its address from the file, one camera whose password differs is refused
 # while the others go on, the exit status says not every row succeeded, and a fresh search
 # finds every other camera at its new address.
@@ -72,10 +73,13 @@ done
     printf '"%s",%s,%s,255.255.255.0,\r\n' "$key" "$family" "$ip"
   done <"$planned"
 } >"$E2E_TMP/batch.csv"
-# The same file with the second row's address given to the fifth row as well, and the ninth
-# row given a bystander's address.
-awk 'NR == 6 { sub(/192\.0\.2\.[0-9]+/, "192.0.2.101") } NR == 10 { sub(/192\.0\.2\.[0-9]+/, "192.0.2.103") } { print }' \
-  "$E2E_TMP/batch.csv" >"$E2E_TMP/clash.csv"
+# The same file with the second row's address given to the fifth row as well, the ninth row
+# given a bystander's address, and a row for a camera that is not there.
+{
+  awk 'NR == 6 { sub(/192\.0\.2\.[0-9]+/, "192.0.2.101") } NR == 10 { sub(/192\.0\.2\.[0-9]+/, "192.0.2.103") } { print }' \
+    "$E2E_TMP/batch.csv"
+  printf '02:00:00:00:09:77,K9,192.0.2.130,,\r\n'
+} >"$E2E_TMP/clash.csv"
 
 batch() { # batch NAME ARGS...: output in NAME.out/.err, status in NAME.rc
   local name=$1
@@ -94,6 +98,8 @@ e2e_check "the plan names the address given twice on the later row" \
   grep -qE '^5 +W .*192\.0\.2\.101 is given to row 2 \(K9 02:00:00:00:09:02\) as well' "$E2E_TMP/dry.out"
 e2e_check "the plan names the bystander's address" \
   grep -qE '^9 +K5 .*192\.0\.2\.103 is used by another listed camera: K9 Bystander1' "$E2E_TMP/dry.out"
+e2e_check "the plan says a camera that did not answer is not found and will not be sent" \
+  grep -qE '^21 +K9 +02:00:00:00:09:77 +\? -> 192\.0\.2\.130 +not found: not sent$' "$E2E_TMP/dry.out"
 batch clash "$E2E_TMP/clash.csv"
 e2e_check "the same file for real is refused as a whole (exit 2)" test "$(rc clash)" = 2
 e2e_check "the refusal names each problem's row on standard error" \
