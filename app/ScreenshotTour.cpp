@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -67,6 +69,24 @@ void ScheduleScreenshot(TfrmDev &wizard, const QString &page, const QString &pat
     QTimer::singleShot(0, w, [w] { w->btnadvanceClick(); });
     QTimer::singleShot(3000, w, [w] { selectFamily(*w, QStringLiteral("ONVIF"), QStringLiteral("admin")); });
     QTimer::singleShot(5000, w, [w, path] { saveAndQuit(*w, path); });
+    return;
+  }
+  if (page == u"advanced-targets") {
+    // The search-address dialog with a list typed in, then cancelled: nothing is stored and
+    // nothing is swept.
+    QTimer::singleShot(0, w, [w] { w->btnadvanceClick(); });
+    QTimer::singleShot(1000, w, [w, path] {
+      SetNextModalAnswer([path](QDialog &dialog) {
+        if (auto *list = dialog.findChild<QPlainTextEdit *>(QStringLiteral("edtTargets")))
+          list->setPlainText(QStringLiteral("198.51.100.0/24\n10.1.3.7\n10.20.0.1-10.20.0.40"));
+        dialog.grab().save(path);
+        return int(QDialog::Rejected);
+      });
+      if (TfrmDevFinder *finder = w->ActiveFinder())
+        if (auto *button = finder->findChild<QPushButton *>(QStringLiteral("btntargets")))
+          button->click();
+      QCoreApplication::quit();
+    });
     return;
   }
   if (page == u"advanced") {

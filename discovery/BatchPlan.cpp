@@ -125,11 +125,14 @@ std::vector<BatchEntry> PlanBatch(const std::vector<TDevInfo> &cameras, const Ba
     BatchChange &c = e.change;
     c.ip = IPv4Text(*address);
     c.mask = IPv4Text(mask);
-    c.gateway = s.gateway.trimmed();
-    c.dns1 = s.dns1.trimmed();
-    c.dns2 = s.dns2.trimmed();
-    if (!s.httpPort.trimmed().isEmpty())
-      c.httpPort = s.httpPort.trimmed();
+    // A box left empty keeps the camera's own value: an empty server is no address to send.
+    auto given = [](const QString &text) {
+      return text.trimmed().isEmpty() ? std::nullopt : std::optional<QString>(text.trimmed());
+    };
+    c.gateway = given(s.gateway);
+    c.dns1 = given(s.dns1);
+    c.dns2 = given(s.dns2);
+    c.httpPort = given(s.httpPort);
     if (!s.namePattern.isEmpty())
       c.name = BatchName(s.namePattern, number);
     QString why;

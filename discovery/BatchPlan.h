@@ -25,11 +25,12 @@ struct BatchChange
 std::optional<TDevInfo> ApplyChange(const TDevInfo &base, const BatchChange &change,
                                     QString *whyNot = nullptr);
 
-// The values of the batch dialog, as typed.
+// The values of the batch dialog, as typed. An empty gateway, DNS server or port leaves each
+// camera's own.
 struct BatchSettings
 {
   QString start, mask, gateway, dns1, dns2;
-  QString httpPort{};    // empty: each camera keeps its own
+  QString httpPort{};
   QString namePattern{}; // empty: each camera keeps its name; "{n}" numbers them from 1
 };
 

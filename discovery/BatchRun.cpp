@@ -10,16 +10,16 @@ namespace {
 
 constexpr int kWatchIntervalMs = 200;
 
-// Whether the listed record shows what was sent: the address, and the mask, gateway and name
-// where the family's reply tells them.
+// Whether the listed record shows the network values sent: the address, and the mask and
+// gateway where the family's reply tells them. (Names are not compared: not every family's
+// set carries one, nor every reply a whole one.)
 bool shows(const TDevInfo &listed, const TDevInfo &sent)
 {
   auto same = [](const QByteArray &reply, const QByteArray &value) {
     return reply.trimmed().isEmpty() || reply.trimmed() == value.trimmed();
   };
   return !listed.szIP.trimmed().isEmpty() && listed.szIP.trimmed() == sent.szIP.trimmed() &&
-         same(listed.szSubMask, sent.szSubMask) && same(listed.szGateway, sent.szGateway) &&
-         same(listed.szName, sent.szName);
+         same(listed.szSubMask, sent.szSubMask) && same(listed.szGateway, sent.szGateway);
 }
 
 int listedRow(const DeviceList &list, const TDevInfo &camera)

@@ -5,17 +5,21 @@
 #include "core/AddressText.h"
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
+#include "core/SearchTargets.h"
 #include "discovery/ApplyDetails.h"
 #include "discovery/DeviceListModel.h"
 #include "discovery/ExportFile.h"
 #include "discovery/SearchSession.h"
 #include "finder/AccountPrompt.h"
 #include "finder/AutoConfig.h"
+#include "finder/BatchSetDialog.h"
 #include "finder/DetailsPane.h"
 #include "finder/DetailsReader.h"
 #include "finder/InputChecks.h"
 #include "finder/SetFlow.h"
+#include "finder/TargetsDialog.h"
 #include "finder/WifiLauncher.h"
+#include "gui/ModalSeam.h"
 #include "gui/SetWarning.h"
 #include "gui/UserPrompts.h"
 
@@ -25,8 +29,8 @@
 #include <QTimer>
 #include <QUrl>
 
-TfrmDevFinder::TfrmDevFinder(const AppConfig &config, QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TfrmDevFinder>()), m_config(config)
+TfrmDevFinder::TfrmDevFinder(const AppConfig &config, SettingsStore store, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TfrmDevFinder>()), m_config(config), m_store(std::move(store))
 {
   ui->setupUi(this);
   FormCreate();
@@ -94,9 +98,13 @@ void TfrmDevFinder::FormCreate()
   connect(ui->rbauto, &QRadioButton::clicked, this, &TfrmDevFinder::rbfixClick);
   connect(ui->cmbCards, &QComboBox::activated, this, &TfrmDevFinder::cmbCardsChange);
   connect(ui->btnsearch, &QPushButton::clicked, this, &TfrmDevFinder::btnsearchClick);
+  connect(ui->btntargets, &QPushButton::clicked, this, &TfrmDevFinder::btntargetsClick);
   connect(ui->btnapply, &QPushButton::clicked, this, &TfrmDevFinder::btnapplyClick);
   connect(ui->btnFill, &QPushButton::clicked, this, &TfrmDevFinder::btnFillClick);
   connect(ui->spbExport, &QToolButton::clicked, this, &TfrmDevFinder::spbExportClick);
+  connect(ui->spbSetAddresses, &QToolButton::clicked, this, &TfrmDevFinder::spbSetAddressesClick);
+  connect(ui->ListView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &TfrmDevFinder::updateActions);
   connect(ui->btnopenin, &QPushButton::clicked, this, &TfrmDevFinder::btnopeninClick);
   connect(ui->btnopenout, &QPushButton::clicked, this, &TfrmDevFinder::btnopenoutClick);
   connect(ui->GetZorviIDBtn, &QPushButton::clicked, this, &TfrmDevFinder::GetZorviIDBtnClick);
@@ -162,6 +170,27 @@ void TfrmDevFinder::btnsearchClick()
   updateCount();
 }
 
+void TfrmDevFinder::btntargetsClick()
+{
+  QStringList limits;
+  for (const SearchSession::Problem &p : m_session->unicastLimits())
+    limits << p.text;
+  TargetsDialog dialog({m_config.searchTargets, m_config.targetRatePerSecond}, limits, MsgWarningCaption,
+                       this);
+  if (RunModal(dialog) != QDialog::Accepted)
+    return;
+  const TargetsDialog::Values v = dialog.values();
+  m_store.writeText(SettingName::SearchTargets, v.targets);
+  m_store.WriteSetting(SettingName::TargetRatePerSecond, v.ratePerSecond);
+  // The same list again keeps the sweep where it stands.
+  if (v.targets != m_config.searchTargets)
+    m_session->setTargets(SearchTargets::Parse(v.targets));
+  m_session->setTargetRate(v.ratePerSecond);
+  m_config.searchTargets = v.targets;
+  m_config.targetRatePerSecond = v.ratePerSecond;
+  Q_EMIT searchTargetsSaved(v.targets, v.ratePerSecond);
+}
+
 void TfrmDevFinder::Timer1Timer()
 {
   m_session->tick();
@@ -195,6 +224,19 @@ void TfrmDevFinder::ListViewSelectItem()
 const TDevInfo *TfrmDevFinder::selectedRecord() const
 {
   return m_model ? m_model->selectedRecord() : nullptr;
+}
+
+std::vector<TDevInfo> TfrmDevFinder::chosenRecords() const
+{
+  QList<int> rows;
+  for (const QModelIndex &index : ui->ListView->selectionModel()->selectedRows())
+    rows.append(index.row());
+  std::sort(rows.begin(), rows.end());
+  std::vector<TDevInfo> out;
+  for (int row : rows)
+    if (const TDevInfo *rec = m_model->recordAt(row))
+      out.push_back(*rec);
+  return out;
 }
 
 const TDevInfo *TfrmDevFinder::paneRecord() const
@@ -259,6 +301,8 @@ void TfrmDevFinder::updateActions()
   // A camera whose details need its account is set only from what was read of it.
   const bool readable = has && (!DetailsReader::needed(*rec) || (m_reader && m_reader->readOf(*rec)));
   ui->btnapply->setEnabled(readable && !applying);
+  ui->spbSetAddresses->setEnabled(!applying && ui->ListView->selectionModel() &&
+                                  ui->ListView->selectionModel()->hasSelection());
   ui->btnFill->setEnabled(readable && !applying && !ui->edCurIP->text().isEmpty());
   const PaneRules *rules = has ? &PaneRulesOf(rec->nDevType) : nullptr;
   ui->GetZorviIDBtn->setEnabled(has && rules->hasCloudId && !m_cloudCall);
@@ -377,6 +421,18 @@ void TfrmDevFinder::spbExportClick()
   QString error;
   if (!WriteExportFile(path, ExportText(m_session->list()), &error))
     ShowMsgBox(this, error, MsgWarningCaption, MsgBox::Ok | MsgBox::IconWarning);
+}
+
+void TfrmDevFinder::spbSetAddressesClick()
+{
+  std::vector<TDevInfo> cameras = chosenRecords();
+  if (cameras.empty() || m_setFlow->isRunning())
+    return;
+  BatchSetDialog dialog(
+      *m_session, std::move(cameras), m_config,
+      {ui->edCurSubmask->text(), ui->edCurGate->text(), ui->edCurDNS->text(), ui->edCurDNS2->text()}, this);
+  RunModal(dialog);
+  updateCount();
 }
 
 void TfrmDevFinder::btnopeninClick()

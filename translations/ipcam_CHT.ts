@@ -530,6 +530,14 @@
         <source>这台摄像机的名称是固定的, 不能修改</source>
         <translation>這台攝像機的名稱是固定的, 不能修改</translation>
     </message>
+    <message>
+        <source>设置地址…</source>
+        <translation>設置地址…</translation>
+    </message>
+    <message>
+        <source>给选中的摄像机依次设置地址 (按住 Ctrl 或 Shift 可选择多台)</source>
+        <translation>給選中的攝像機依次設置地址 (按住 Ctrl 或 Shift 可選擇多台)</translation>
+    </message>
 </context>
 <context>
     <name>InputChecks</name>
@@ -667,6 +675,172 @@
     <message>
         <source>仍然设置</source>
         <translation>仍然設置</translation>
+    </message>
+</context>
+<context>
+    <name>BatchSetDialog</name>
+    <message>
+        <source>设置地址</source>
+        <translation>設置地址</translation>
+    </message>
+    <message>
+        <source>子网掩码:</source>
+        <translation>子網掩碼:</translation>
+    </message>
+    <message>
+        <source>网关:</source>
+        <translation>網關:</translation>
+    </message>
+    <message>
+        <source>主DNS服务器:</source>
+        <translation>主DNS服務器:</translation>
+    </message>
+    <message>
+        <source>备用DNS服务器:</source>
+        <translation>備用DNS服務器:</translation>
+    </message>
+    <message>
+        <source>不变</source>
+        <translation>不變</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>名稱:</translation>
+    </message>
+    <message>
+        <source>不变; {n} 为序号, 例如 门口 {n}</source>
+        <translation>不變; {n} 為序號, 例如 門口 {n}</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>当前地址</source>
+        <translation>當前地址</translation>
+    </message>
+    <message>
+        <source>检查</source>
+        <translation>檢查</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>預覽</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>設置</translation>
+    </message>
+    <message>
+        <source>无法生成计划: %1</source>
+        <translation>無法生成計劃: %1</translation>
+    </message>
+    <message>
+        <source>不发送: %1</source>
+        <translation>不發送: %1</translation>
+    </message>
+    <message>
+        <source>请检查计划, 然后点 "设置": 共 %1 台摄像机, 其中 %2 台会被设置。</source>
+        <translation>請檢查計劃, 然後點 "設置": 共 %1 台攝像機, 其中 %2 台會被設置。</translation>
+    </message>
+    <message>
+        <source>填写起始地址等参数, 然后点 "预览"。已跳过列表中摄像机、这台电脑和网关使用的地址。</source>
+        <translation>填寫起始地址等參數, 然後點 "預覽"。已跳過列表中攝像機、這台電腦和網關使用的地址。</translation>
+    </message>
+    <message>
+        <source>正在设置, 一次一台摄像机。点 "停止" 会在下一台之前停止。</source>
+        <translation>正在設置, 一次一台攝像機。點 "停止" 會在下一台之前停止。</translation>
+    </message>
+    <message>
+        <source>读取参数…</source>
+        <translation>讀取參數…</translation>
+    </message>
+    <message>
+        <source>发送中…</source>
+        <translation>發送中…</translation>
+    </message>
+    <message>
+        <source>已发送</source>
+        <translation>已發送</translation>
+    </message>
+    <message>
+        <source>已发送: %1</source>
+        <translation>已發送: %1</translation>
+    </message>
+    <message>
+        <source>已确认</source>
+        <translation>已確認</translation>
+    </message>
+    <message>
+        <source>无需修改</source>
+        <translation>無需修改</translation>
+    </message>
+    <message>
+        <source>被拒绝: 用户名或密码错误</source>
+        <translation>被拒絕: 用戶名或密碼錯誤</translation>
+    </message>
+    <message>
+        <source>无应答</source>
+        <translation>無應答</translation>
+    </message>
+    <message>
+        <source>无应答: %1</source>
+        <translation>無應答: %1</translation>
+    </message>
+    <message>
+        <source>未发送: %1</source>
+        <translation>未發送: %1</translation>
+    </message>
+    <message>
+        <source>失败: %1</source>
+        <translation>失敗: %1</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>完成: %1 台中 %2 台已设置。</source>
+        <translation>完成: %1 台中 %2 台已設置。</translation>
+    </message>
+    <message>
+        <source>正在停止: 当前这台摄像机完成后不再发送。</source>
+        <translation>正在停止: 當前這台攝像機完成後不再發送。</translation>
+    </message>
+</context>
+<context>
+    <name>TargetsDialog</name>
+    <message>
+        <source>要逐个搜索的地址 (路由器后面的摄像机), 每行一项: 一个地址, 地址范围 A-B, 或最大到 /16 的网段:</source>
+        <translation>要逐個搜索的地址 (路由器後面的攝像機), 每行一項: 一個地址, 地址範圍 A-B, 或最大到 /16 的網段:</translation>
+    </message>
+    <message>
+        <source>列表为空时不按地址搜索。</source>
+        <translation>列表為空時不按地址搜索。</translation>
+    </message>
+    <message>
+        <source>发送速率 (每秒数据包):</source>
+        <translation>發送速率 (每秒數據包):</translation>
+    </message>
+    <message>
+        <source>以下系列的摄像机不能按地址搜索:</source>
+        <translation>以下系列的攝像機不能按地址搜索:</translation>
+    </message>
+    <message>
+        <source>搜索地址有误, 请改正: %1</source>
+        <translation>搜索地址有誤, 請改正: %1</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消(&amp;C)</translation>
     </message>
 </context>
 <context>

@@ -248,6 +248,18 @@
         <source>这台摄像机的名称是固定的, 不能修改</source>
         <translation>This camera's name is fixed and cannot be changed</translation>
     </message>
+    <message>
+        <source>设置地址…</source>
+        <translation>Set addresses…</translation>
+    </message>
+    <message>
+        <source>给选中的摄像机依次设置地址 (按住 Ctrl 或 Shift 可选择多台)</source>
+        <translation>Give the chosen cameras one address each (Ctrl or Shift chooses several)</translation>
+    </message>
+    <message>
+        <source>搜索地址…</source>
+        <translation>Search addresses…</translation>
+    </message>
 </context>
 <context>
     <name>InputChecks</name>
@@ -366,6 +378,200 @@
     <message>
         <source>仍然设置</source>
         <translation>Set anyway</translation>
+    </message>
+</context>
+<context>
+    <name>BatchSetDialog</name>
+    <message>
+        <source>设置地址</source>
+        <translation>Set addresses</translation>
+    </message>
+    <message>
+        <source>起始地址:</source>
+        <translation>Start address:</translation>
+    </message>
+    <message>
+        <source>子网掩码:</source>
+        <translation>Sub Mask:</translation>
+    </message>
+    <message>
+        <source>网关:</source>
+        <translation>Gateway:</translation>
+    </message>
+    <message>
+        <source>主DNS服务器:</source>
+        <translation>Primary DNS:</translation>
+    </message>
+    <message>
+        <source>备用DNS服务器:</source>
+        <translation>Secondary DNS:</translation>
+    </message>
+    <message>
+        <source>HTTP 端口:</source>
+        <translation>HTTP port:</translation>
+    </message>
+    <message>
+        <source>不变</source>
+        <translation>unchanged</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>不变; {n} 为序号, 例如 门口 {n}</source>
+        <translation>unchanged; {n} numbers them, e.g. Gate {n}</translation>
+    </message>
+    <message>
+        <source>系列</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>当前地址</source>
+        <translation>Current address</translation>
+    </message>
+    <message>
+        <source>新地址</source>
+        <translation>New address</translation>
+    </message>
+    <message>
+        <source>检查</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>无法生成计划: %1</source>
+        <translation>No plan can be made: %1</translation>
+    </message>
+    <message>
+        <source>不发送: %1</source>
+        <translation>not sent: %1</translation>
+    </message>
+    <message>
+        <source>请检查计划, 然后点 "设置": 共 %1 台摄像机, 其中 %2 台会被设置。</source>
+        <translation>Check the plan, then click "Set": %2 of %1 cameras will be set.</translation>
+    </message>
+    <message>
+        <source>填写起始地址等参数, 然后点 "预览"。已跳过列表中摄像机、这台电脑和网关使用的地址。</source>
+        <translation>Fill in the start address and the other values, then click "Preview". Addresses used by listed cameras, this computer and the gateway are skipped.</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>正在设置, 一次一台摄像机。点 "停止" 会在下一台之前停止。</source>
+        <translation>Setting the cameras one at a time. "Stop" stops before the next one.</translation>
+    </message>
+    <message>
+        <source>读取参数…</source>
+        <translation>reading…</translation>
+    </message>
+    <message>
+        <source>发送中…</source>
+        <translation>sending…</translation>
+    </message>
+    <message>
+        <source>已发送</source>
+        <translation>sent</translation>
+    </message>
+    <message>
+        <source>已发送: %1</source>
+        <translation>sent: %1</translation>
+    </message>
+    <message>
+        <source>已确认</source>
+        <translation>confirmed</translation>
+    </message>
+    <message>
+        <source>无需修改</source>
+        <translation>unchanged: nothing to send</translation>
+    </message>
+    <message>
+        <source>被拒绝: 用户名或密码错误</source>
+        <translation>refused: wrong user name or password</translation>
+    </message>
+    <message>
+        <source>无应答</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>无应答: %1</source>
+        <translation>no answer: %1</translation>
+    </message>
+    <message>
+        <source>未发送: %1</source>
+        <translation>not sent: %1</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>stopped</translation>
+    </message>
+    <message>
+        <source>失败: %1</source>
+        <translation>failed: %1</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>完成: %1 台中 %2 台已设置。</source>
+        <translation>Done: %2 of %1 cameras set.</translation>
+    </message>
+    <message>
+        <source>正在停止: 当前这台摄像机完成后不再发送。</source>
+        <translation>Stopping: nothing more is sent after the current camera.</translation>
+    </message>
+</context>
+<context>
+    <name>TargetsDialog</name>
+    <message>
+        <source>搜索地址</source>
+        <translation>Search addresses</translation>
+    </message>
+    <message>
+        <source>要逐个搜索的地址 (路由器后面的摄像机), 每行一项: 一个地址, 地址范围 A-B, 或最大到 /16 的网段:</source>
+        <translation>Addresses to search one by one (cameras behind a router), one entry a line: an address, a range A-B, or a block up to /16:</translation>
+    </message>
+    <message>
+        <source>列表为空时不按地址搜索。</source>
+        <translation>An empty list turns the search by address off.</translation>
+    </message>
+    <message>
+        <source>发送速率 (每秒数据包):</source>
+        <translation>Send rate (datagrams per second):</translation>
+    </message>
+    <message>
+        <source>以下系列的摄像机不能按地址搜索:</source>
+        <translation>These cameras cannot be found by address:</translation>
+    </message>
+    <message>
+        <source>搜索地址有误, 请改正: %1</source>
+        <translation>A search address is not valid; please correct it: %1</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>

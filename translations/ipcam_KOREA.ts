@@ -576,6 +576,18 @@
         <source>这台摄像机的名称是固定的, 不能修改</source>
         <translation>이 카메라의 이름은 고정되어 있어 변경할 수 없습니다</translation>
     </message>
+    <message>
+        <source>设置地址…</source>
+        <translation>주소 설정…</translation>
+    </message>
+    <message>
+        <source>给选中的摄像机依次设置地址 (按住 Ctrl 或 Shift 可选择多台)</source>
+        <translation>선택한 카메라에 차례로 주소를 설정합니다 (Ctrl 또는 Shift로 여러 대 선택)</translation>
+    </message>
+    <message>
+        <source>搜索地址…</source>
+        <translation>주소 검색…</translation>
+    </message>
 </context>
 <context>
     <name>InputChecks</name>
@@ -694,6 +706,200 @@
     <message>
         <source>仍然设置</source>
         <translation>그래도 설정</translation>
+    </message>
+</context>
+<context>
+    <name>BatchSetDialog</name>
+    <message>
+        <source>设置地址</source>
+        <translation>주소 설정</translation>
+    </message>
+    <message>
+        <source>起始地址:</source>
+        <translation>시작 주소:</translation>
+    </message>
+    <message>
+        <source>子网掩码:</source>
+        <translation>서브넷 마스크:</translation>
+    </message>
+    <message>
+        <source>网关:</source>
+        <translation>게이트웨이:</translation>
+    </message>
+    <message>
+        <source>主DNS服务器:</source>
+        <translation>기본 DNS 서버:</translation>
+    </message>
+    <message>
+        <source>备用DNS服务器:</source>
+        <translation>보조 DNS 서버:</translation>
+    </message>
+    <message>
+        <source>HTTP 端口:</source>
+        <translation>HTTP 포트:</translation>
+    </message>
+    <message>
+        <source>不变</source>
+        <translation>변경 안 함</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>이름:</translation>
+    </message>
+    <message>
+        <source>不变; {n} 为序号, 例如 门口 {n}</source>
+        <translation>변경 안 함; {n}은 번호, 예: 출입구 {n}</translation>
+    </message>
+    <message>
+        <source>系列</source>
+        <translation>시리즈</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>当前地址</source>
+        <translation>현재 주소</translation>
+    </message>
+    <message>
+        <source>新地址</source>
+        <translation>새 주소</translation>
+    </message>
+    <message>
+        <source>检查</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>결과</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>미리 보기</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>无法生成计划: %1</source>
+        <translation>계획을 만들 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>不发送: %1</source>
+        <translation>보내지 않음: %1</translation>
+    </message>
+    <message>
+        <source>请检查计划, 然后点 "设置": 共 %1 台摄像机, 其中 %2 台会被设置。</source>
+        <translation>계획을 확인한 후 "설정"을 누르십시오: 카메라 %1대 중 %2대가 설정됩니다.</translation>
+    </message>
+    <message>
+        <source>填写起始地址等参数, 然后点 "预览"。已跳过列表中摄像机、这台电脑和网关使用的地址。</source>
+        <translation>시작 주소 등을 입력한 후 "미리 보기"를 누르십시오. 목록의 카메라, 이 컴퓨터, 게이트웨이가 쓰는 주소는 건너뜁니다.</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>중지</translation>
+    </message>
+    <message>
+        <source>正在设置, 一次一台摄像机。点 "停止" 会在下一台之前停止。</source>
+        <translation>카메라를 한 대씩 설정하는 중입니다. "중지"는 다음 카메라 전에 멈춥니다.</translation>
+    </message>
+    <message>
+        <source>读取参数…</source>
+        <translation>읽는 중…</translation>
+    </message>
+    <message>
+        <source>发送中…</source>
+        <translation>보내는 중…</translation>
+    </message>
+    <message>
+        <source>已发送</source>
+        <translation>보냄</translation>
+    </message>
+    <message>
+        <source>已发送: %1</source>
+        <translation>보냄: %1</translation>
+    </message>
+    <message>
+        <source>已确认</source>
+        <translation>확인됨</translation>
+    </message>
+    <message>
+        <source>无需修改</source>
+        <translation>변경 없음</translation>
+    </message>
+    <message>
+        <source>被拒绝: 用户名或密码错误</source>
+        <translation>거부됨: 사용자 이름 또는 비밀번호 오류</translation>
+    </message>
+    <message>
+        <source>无应答</source>
+        <translation>응답 없음</translation>
+    </message>
+    <message>
+        <source>无应答: %1</source>
+        <translation>응답 없음: %1</translation>
+    </message>
+    <message>
+        <source>未发送: %1</source>
+        <translation>보내지 않음: %1</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>중지됨</translation>
+    </message>
+    <message>
+        <source>失败: %1</source>
+        <translation>실패: %1</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>完成: %1 台中 %2 台已设置。</source>
+        <translation>완료: %1대 중 %2대 설정됨.</translation>
+    </message>
+    <message>
+        <source>正在停止: 当前这台摄像机完成后不再发送。</source>
+        <translation>중지하는 중: 현재 카메라 이후에는 보내지 않습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>TargetsDialog</name>
+    <message>
+        <source>搜索地址</source>
+        <translation>주소 검색</translation>
+    </message>
+    <message>
+        <source>要逐个搜索的地址 (路由器后面的摄像机), 每行一项: 一个地址, 地址范围 A-B, 或最大到 /16 的网段:</source>
+        <translation>하나씩 검색할 주소(라우터 뒤의 카메라), 한 줄에 하나씩: 주소, 범위 A-B 또는 /16 이하의 블록:</translation>
+    </message>
+    <message>
+        <source>列表为空时不按地址搜索。</source>
+        <translation>목록이 비어 있으면 주소로 검색하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>发送速率 (每秒数据包):</source>
+        <translation>전송 속도(초당 데이터그램):</translation>
+    </message>
+    <message>
+        <source>以下系列的摄像机不能按地址搜索:</source>
+        <translation>다음 카메라는 주소로 찾을 수 없습니다:</translation>
+    </message>
+    <message>
+        <source>搜索地址有误, 请改正: %1</source>
+        <translation>검색 주소가 올바르지 않습니다. 고쳐 주십시오: %1</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>

@@ -163,3 +163,90 @@ for src, enu, cht, ko in [
     ("仍然设置", "Set anyway", "仍然設置", "그래도 설정"),
 ]:
     add("SetWarning", src, {"ENU": enu, "CHT": cht, "KOREA": ko})
+
+f("设置地址…", "Set addresses…", "設置地址…", "주소 설정…")
+f("给选中的摄像机依次设置地址 (按住 Ctrl 或 Shift 可选择多台)",
+  "Give the chosen cameras one address each (Ctrl or Shift chooses several)",
+  "給選中的攝像機依次設置地址 (按住 Ctrl 或 Shift 可選擇多台)",
+  "선택한 카메라에 차례로 주소를 설정합니다 (Ctrl 또는 Shift로 여러 대 선택)")
+
+# The batch dialog behind "Set addresses…".
+for src, enu, cht, ko in [
+    ("设置地址", "Set addresses", "設置地址", "주소 설정"),
+    ("起始地址:", "Start address:", "起始地址:", "시작 주소:"),
+    ("子网掩码:", "Sub Mask:", "子網掩碼:", "서브넷 마스크:"),
+    ("网关:", "Gateway:", "網關:", "게이트웨이:"),
+    ("主DNS服务器:", "Primary DNS:", "主DNS服務器:", "기본 DNS 서버:"),
+    ("备用DNS服务器:", "Secondary DNS:", "備用DNS服務器:", "보조 DNS 서버:"),
+    ("HTTP 端口:", "HTTP port:", "HTTP 端口:", "HTTP 포트:"),
+    ("不变", "unchanged", "不變", "변경 안 함"),
+    ("名称:", "Name:", "名稱:", "이름:"),
+    ("不变; {n} 为序号, 例如 门口 {n}", "unchanged; {n} numbers them, e.g. Gate {n}",
+     "不變; {n} 為序號, 例如 門口 {n}", "변경 안 함; {n}은 번호, 예: 출입구 {n}"),
+    ("系列", "Series", "系列", "시리즈"),
+    ("名称", "Name", "名稱", "이름"),
+    ("当前地址", "Current address", "當前地址", "현재 주소"),
+    ("新地址", "New address", "新地址", "새 주소"),
+    ("检查", "Check", "檢查", "확인"),
+    ("结果", "Result", "結果", "결과"),
+    ("预览", "Preview", "預覽", "미리 보기"),
+    ("设置", "Set", "設置", "설정"),
+    ("无法生成计划: %1", "No plan can be made: %1", "無法生成計劃: %1", "계획을 만들 수 없습니다: %1"),
+    ("不发送: %1", "not sent: %1", "不發送: %1", "보내지 않음: %1"),
+    ("请检查计划, 然后点 \"设置\": 共 %1 台摄像机, 其中 %2 台会被设置。",
+     "Check the plan, then click \"Set\": %2 of %1 cameras will be set.",
+     "請檢查計劃, 然後點 \"設置\": 共 %1 台攝像機, 其中 %2 台會被設置。",
+     "계획을 확인한 후 \"설정\"을 누르십시오: 카메라 %1대 중 %2대가 설정됩니다."),
+    ("填写起始地址等参数, 然后点 \"预览\"。已跳过列表中摄像机、这台电脑和网关使用的地址。",
+     "Fill in the start address and the other values, then click \"Preview\". Addresses used by listed "
+     "cameras, this computer and the gateway are skipped.",
+     "填寫起始地址等參數, 然後點 \"預覽\"。已跳過列表中攝像機、這台電腦和網關使用的地址。",
+     "시작 주소 등을 입력한 후 \"미리 보기\"를 누르십시오. 목록의 카메라, 이 컴퓨터, 게이트웨이가 쓰는 주소는 "
+     "건너뜁니다."),
+    ("停止", "Stop", "停止", "중지"),
+    ("正在设置, 一次一台摄像机。点 \"停止\" 会在下一台之前停止。",
+     "Setting the cameras one at a time. \"Stop\" stops before the next one.",
+     "正在設置, 一次一台攝像機。點 \"停止\" 會在下一台之前停止。",
+     "카메라를 한 대씩 설정하는 중입니다. \"중지\"는 다음 카메라 전에 멈춥니다."),
+    ("读取参数…", "reading…", "讀取參數…", "읽는 중…"),
+    ("发送中…", "sending…", "發送中…", "보내는 중…"),
+    ("已发送", "sent", "已發送", "보냄"),
+    ("已发送: %1", "sent: %1", "已發送: %1", "보냄: %1"),
+    ("已确认", "confirmed", "已確認", "확인됨"),
+    ("无需修改", "unchanged: nothing to send", "無需修改", "변경 없음"),
+    ("被拒绝: 用户名或密码错误", "refused: wrong user name or password", "被拒絕: 用戶名或密碼錯誤",
+     "거부됨: 사용자 이름 또는 비밀번호 오류"),
+    ("无应答", "no answer", "無應答", "응답 없음"),
+    ("无应答: %1", "no answer: %1", "無應答: %1", "응답 없음: %1"),
+    ("未发送: %1", "not sent: %1", "未發送: %1", "보내지 않음: %1"),
+    ("已停止", "stopped", "已停止", "중지됨"),
+    ("失败: %1", "failed: %1", "失敗: %1", "실패: %1"),
+    ("关闭", "Close", "關閉", "닫기"),
+    ("完成: %1 台中 %2 台已设置。", "Done: %2 of %1 cameras set.", "完成: %1 台中 %2 台已設置。",
+     "완료: %1대 중 %2대 설정됨."),
+    ("正在停止: 当前这台摄像机完成后不再发送。", "Stopping: nothing more is sent after the current camera.",
+     "正在停止: 當前這台攝像機完成後不再發送。", "중지하는 중: 현재 카메라 이후에는 보내지 않습니다."),
+]:
+    add("BatchSetDialog", src, {"ENU": enu, "CHT": cht, "KOREA": ko})
+
+# Search by address: the finder's button and its dialog.
+f("搜索地址…", "Search addresses…", "搜索地址…", "주소 검색…")
+for src, enu, cht, ko in [
+    ("搜索地址", "Search addresses", "搜索地址", "주소 검색"),
+    ("要逐个搜索的地址 (路由器后面的摄像机), 每行一项: 一个地址, 地址范围 A-B, 或最大到 /16 的网段:",
+     "Addresses to search one by one (cameras behind a router), one entry a line: an address, a range A-B, "
+     "or a block up to /16:",
+     "要逐個搜索的地址 (路由器後面的攝像機), 每行一項: 一個地址, 地址範圍 A-B, 或最大到 /16 的網段:",
+     "하나씩 검색할 주소(라우터 뒤의 카메라), 한 줄에 하나씩: 주소, 범위 A-B 또는 /16 이하의 블록:"),
+    ("列表为空时不按地址搜索。", "An empty list turns the search by address off.", "列表為空時不按地址搜索。",
+     "목록이 비어 있으면 주소로 검색하지 않습니다."),
+    ("发送速率 (每秒数据包):", "Send rate (datagrams per second):", "發送速率 (每秒數據包):",
+     "전송 속도(초당 데이터그램):"),
+    ("以下系列的摄像机不能按地址搜索:", "These cameras cannot be found by address:", "以下系列的攝像機不能按地址搜索:",
+     "다음 카메라는 주소로 찾을 수 없습니다:"),
+    ("搜索地址有误, 请改正: %1", "A search address is not valid; please correct it: %1", "搜索地址有誤, 請改正: %1",
+     "검색 주소가 올바르지 않습니다. 고쳐 주십시오: %1"),
+    ("确定", "&OK", "確定(&O)", "확인"),
+    ("取消", "&Cancel", "取消(&C)", "취소"),
+]:
+    add("TargetsDialog", src, {"ENU": enu, "CHT": cht, "KOREA": ko})

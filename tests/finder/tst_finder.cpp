@@ -5,6 +5,7 @@
 #include "discovery/SearchSession.h"
 #include "finder/AuthInput.h"
 #include "finder/Authority.h"
+#include "finder/BatchSetDialog.h"
 #include "finder/DevFinder.h"
 #include "gui/ModalSeam.h"
 #include "gui/Translations.h"
@@ -30,6 +31,7 @@
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -342,6 +344,85 @@ private Q_SLOTS:
         applied << e.note;
     QCOMPARE(applied.size(), 1);
     QVERIFY2(applied[0].startsWith(u"ip=%1 "_s.arg(taken)), qPrintable(applied[0]));
+  }
+
+  // "Set addresses…" on five chosen rows of four families: the plan skips every listed
+  // address, a warning comes before anything is sent (Cancel sends nothing), one prompt per
+  // family that needs an account, a refused account shows in its rows and the others go on.
+  void setAddressesPlansWarnsAndSetsOneAfterAnother()
+  {
+    m_window->ListViewColumnClick(2); // by address: .11 K9, .12 K9, .13 W, .14 K5, .15 W4 ... .18 K8
+    QItemSelectionModel *selection = list()->selectionModel();
+    for (const QString &name :
+         {u"前门 Front door"_s, u"<b>Yard</b>"_s, u"Warehouse"_s, u"Porch"_s, u"Dock"_s})
+      selection->select(list()->model()->index(rowNamed(name), 0),
+                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    auto *button = child<QAbstractButton>("spbSetAddresses");
+    QVERIFY(button->isEnabled());
+
+    QStringList planned, checks, results;
+    bool planDroppedOnEdit = false, nothingSentOnCancel = false;
+    SetNextModalAnswer([&](QDialog &d) {
+      auto box = [&d](const char *name) { return d.findChild<QLineEdit *>(QLatin1StringView(name)); };
+      auto *table = d.findChild<QTableWidget *>(u"tblPlan"_s);
+      auto *set = d.findChild<QPushButton *>(u"btnSet"_s);
+      auto column = [table](int c) {
+        QStringList texts;
+        for (int r = 0; r < table->rowCount(); ++r)
+          texts << table->item(r, c)->text();
+        return texts;
+      };
+      box("edStart")->setText(u"127.0.0.11"_s);
+      box("edMask")->setText(u"255.255.255.0"_s);
+      box("edGateway")->setText(u"127.0.1.254"_s); // outside the subnet: a warning for each
+      box("edName")->setText(u"门-{n}"_s);
+      d.findChild<QPushButton *>(u"btnPreview"_s)->click();
+      planned = column(3);
+      checks = column(4);
+      // Typing takes the plan away: what is sent is what was shown.
+      QTest::keyClicks(box("edStart"), u"0"_s);
+      planDroppedOnEdit = !set->isEnabled() && column(3).join(QString()).isEmpty();
+      box("edStart")->setText(u"127.0.0.11"_s);
+      d.findChild<QPushButton *>(u"btnPreview"_s)->click();
+
+      m_prompts->nextBoxAnswers.push_back(MsgBox::IdCancel);
+      set->click();
+      auto *dialog = static_cast<BatchSetDialog *>(&d);
+      nothingSentOnCancel = dialog->run() == nullptr;
+
+      m_prompts->nextBoxAnswers.push_back(MsgBox::IdOk);
+      SetNextModalAnswer(okPrompt(u"wrong"_s)); // K9
+      SetNextModalAnswer(okPrompt(u"admin"_s)); // W
+      SetNextModalAnswer(okPrompt(u"admin"_s)); // W4
+      set->click();
+      if (!QTest::qWaitFor([dialog] { return dialog->run() && !dialog->isRunning(); }, 60000))
+        return int(QDialog::Rejected);
+      results = column(5);
+      d.findChild<QPushButton *>(u"btnClose"_s)->click();
+      return int(QDialog::Rejected);
+    });
+    button->click();
+
+    QCOMPARE(PendingModalAnswers(), 0);
+    QCOMPARE(planned, (QStringList{u"127.0.0.19"_s, u"127.0.0.20"_s, u"127.0.0.21"_s, u"127.0.0.22"_s,
+                                   u"127.0.0.23"_s}));
+    QVERIFY2(checks[0].contains(u"网关 127.0.1.254 不在新地址 127.0.0.19 的子网内"_s), qPrintable(checks[0]));
+    QVERIFY(planDroppedOnEdit);
+    QVERIFY(nothingSentOnCancel);
+    QCOMPARE(m_prompts->boxes.size(), 2);
+    QCOMPARE(m_prompts->boxes[0].proceed, u"仍然设置"_s);
+    QCOMPARE(results, (QStringList{u"被拒绝: 用户名或密码错误"_s, u"被拒绝: 用户名或密码错误"_s, u"已确认"_s,
+                                   u"已确认"_s, u"已确认"_s}));
+    QCOMPARE(camera(SimFamily::K9, u"02:53:49:4D:00:01"_s)->setup().ip, u"127.0.0.11"_s);
+    QCOMPARE(camera(SimFamily::K9, u"02:53:49:4D:00:02"_s)->setup().ip, u"127.0.0.12"_s);
+    QCOMPARE(camera(SimFamily::W, u"SIMW000000001"_s)->setup().ip, u"127.0.0.21"_s);
+    QCOMPARE(camera(SimFamily::W4, u"02:53:49:34:00:01"_s)->setup().ip, u"127.0.0.22"_s);
+    QCOMPARE(camera(SimFamily::K8, u"025349380001"_s)->setup().ip, u"127.0.0.23"_s);
+    QCOMPARE(camera(SimFamily::W4, u"02:53:49:34:00:01"_s)->setup().name, u"门-4"_s);
+    QCOMPARE(camera(SimFamily::K8, u"025349380001"_s)->setup().gateway, u"127.0.1.254"_s);
+    // The W4 row, listed afresh once the batch ended, shows where the camera is now.
+    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(u"门-4"_s) >= 0, 10000);
+    QCOMPARE(list()->model()->index(rowNamed(u"门-4"_s), 2).data().toString(), u"127.0.0.22"_s);
   }
 
   // The account prompt of the wireless button: checks its presets, types the password.

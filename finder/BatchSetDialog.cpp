@@ -1,0 +1,302 @@
+#include "finder/BatchSetDialog.h"
+
+#include "camweb/FamilyWeb.h"
+#include "core/AnsiCodec.h"
+#include "core/Families.h"
+#include "discovery/DeviceList.h"
+#include "discovery/SearchSession.h"
+#include "finder/AccountPrompt.h"
+#include "finder/InputChecks.h"
+#include "finder/SetFlow.h"
+#include "finder/SetReport.h"
+#include "gui/SetWarning.h"
+#include "gui/UserPrompts.h"
+#include "hostnet/AdapterInventory.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Column { FamilyColumn, CameraColumn, CurrentColumn, NewColumn, CheckColumn, ResultColumn, ColumnCount };
+
+std::vector<PcAddress> pcAddressesNow()
+{
+  // The adapters as they are now: one may have come or gone since the window opened.
+  AdapterList cards;
+  GetAdapterList(cards);
+  std::vector<PcAddress> out = PcAddressesOf(cards);
+  FreeAdapterList(cards);
+  return out;
+}
+
+QTableWidgetItem *cell(const QString &text)
+{
+  auto *item = new QTableWidgetItem(text);
+  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  return item;
+}
+
+} // namespace
+
+BatchSetDialog::BatchSetDialog(SearchSession &session, std::vector<TDevInfo> cameras, const AppConfig &config,
+                               const Defaults &defaults, QWidget *parent)
+    : QDialog(parent), m_session(session), m_cameras(std::move(cameras)), m_config(config)
+{
+  setObjectName(QStringLiteral("BatchSetDialog"));
+  setWindowTitle(tr("设置地址"));
+  buildForm(defaults);
+  showPlan();
+}
+
+BatchSetDialog::~BatchSetDialog() = default;
+
+void BatchSetDialog::buildForm(const Defaults &defaults)
+{
+  auto *form = new QFormLayout;
+  auto box = [&](const char *name, const QString &label, const QString &text, const QString &hint = {}) {
+    auto *edit = new QLineEdit(text);
+    edit->setObjectName(QLatin1StringView(name));
+    edit->setPlaceholderText(hint);
+    auto *caption = new QLabel(label);
+    caption->setBuddy(edit);
+    form->addRow(caption, edit);
+    connect(edit, &QLineEdit::textEdited, this, &BatchSetDialog::planInvalidated);
+    return std::pair{edit, caption};
+  };
+  m_start = box("edStart", tr("起始地址:"), {}, QStringLiteral("192.168.1.100")).first;
+  m_mask = box("edMask", tr("子网掩码:"), defaults.mask).first;
+  m_gateway = box("edGateway", tr("网关:"), defaults.gateway).first;
+  m_dns1 = box("edDns1", tr("主DNS服务器:"), defaults.dns1).first;
+  m_dns2 = box("edDns2", tr("备用DNS服务器:"), defaults.dns2).first;
+  m_port = box("edPort", tr("HTTP 端口:"), {}, tr("不变")).first;
+  std::tie(m_name, m_nameLabel) = box("edName", tr("名称:"), {}, tr("不变; {n} 为序号, 例如 门口 {n}"));
+
+  m_table = new QTableWidget(0, ColumnCount);
+  m_table->setObjectName(QStringLiteral("tblPlan"));
+  m_table->setHorizontalHeaderLabels(
+      {tr("系列"), tr("名称"), tr("当前地址"), tr("新地址"), tr("检查"), tr("结果")});
+  m_table->verticalHeader()->setVisible(false);
+  m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_table->horizontalHeader()->setStretchLastSection(true);
+
+  m_status = new QLabel;
+  m_status->setObjectName(QStringLiteral("lblStatus"));
+  m_status->setWordWrap(true);
+  m_status->setTextFormat(Qt::PlainText);
+
+  auto *buttons = new QDialogButtonBox;
+  m_previewButton = buttons->addButton(tr("预览"), QDialogButtonBox::ActionRole);
+  m_previewButton->setObjectName(QStringLiteral("btnPreview"));
+  m_setButton = buttons->addButton(tr("设置"), QDialogButtonBox::AcceptRole);
+  m_setButton->setObjectName(QStringLiteral("btnSet"));
+  m_closeButton = buttons->addButton(QDialogButtonBox::Cancel);
+  m_closeButton->setObjectName(QStringLiteral("btnClose"));
+  // Enter in a box shows the plan; it never sends.
+  m_previewButton->setDefault(true);
+  m_setButton->setAutoDefault(false);
+  connect(m_previewButton, &QPushButton::clicked, this, &BatchSetDialog::preview);
+  connect(m_setButton, &QPushButton::clicked, this, &BatchSetDialog::setAll);
+  connect(m_closeButton, &QPushButton::clicked, this, &BatchSetDialog::reject);
+
+  auto *layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addWidget(m_table, 1);
+  layout->addWidget(m_status);
+  layout->addWidget(buttons);
+  resize(760, 480);
+}
+
+bool BatchSetDialog::isRunning() const
+{
+  return m_run && m_run->isRunning();
+}
+
+void BatchSetDialog::preview()
+{
+  if (isRunning())
+    return;
+  const BatchSettings s{m_start->text(), m_mask->text(), m_gateway->text(), m_dns1->text(),
+                        m_dns2->text(),  m_port->text(), m_name->text()};
+  m_plan.clear();
+  const QString problem = BatchSettingsProblem(s);
+  if (!problem.isEmpty()) {
+    showPlan();
+    m_status->setText(tr("无法生成计划: %1").arg(problem));
+    return;
+  }
+  // Names travel as code-page bytes: a character the code page lacks would arrive as another.
+  if (!m_name->text().isEmpty() && !TextsFitCodePage(this, windowTitle(), {{m_name, m_nameLabel}}))
+    return;
+  std::vector<QString> used;
+  const DeviceList &list = m_session.list();
+  for (int i = 0; i < list.count(); ++i)
+    used.push_back(FromAnsi(list.record(i)->szIP));
+  for (const TDevInfo &c : m_cameras)
+    used.push_back(FromAnsi(c.szIP));
+  m_plan = PlanBatch(m_cameras, s, used, pcAddressesNow());
+  showPlan();
+}
+
+void BatchSetDialog::planInvalidated()
+{
+  if (m_plan.empty() || isRunning())
+    return;
+  // What is shown must be what is sent: a changed box takes the plan away.
+  m_plan.clear();
+  showPlan();
+}
+
+void BatchSetDialog::showPlan()
+{
+  const bool planned = !m_plan.empty();
+  m_table->setRowCount(static_cast<int>(m_cameras.size()));
+  int sendable = 0;
+  for (int row = 0; row < static_cast<int>(m_cameras.size()); ++row) {
+    const TDevInfo &c = m_cameras[static_cast<std::size_t>(row)];
+    const FamilyInfo *family = FindFamily(c.nDevType);
+    m_table->setItem(row, FamilyColumn, cell(family ? QString::fromLatin1(family->caption) : QString()));
+    m_table->setItem(row, CameraColumn, cell(FromAnsi(c.szName)));
+    m_table->setItem(row, CurrentColumn, cell(FromAnsi(c.szIP)));
+    QString next, check;
+    if (planned) {
+      const BatchEntry &e = m_plan[static_cast<std::size_t>(row)];
+      if (e.notSent.isEmpty()) {
+        next = FromAnsi(e.next.szIP);
+        ++sendable;
+      }
+      QStringList problems;
+      for (const SetProblem &p : e.problems)
+        problems << SetProblemText(p);
+      check = e.notSent.isEmpty() ? problems.join(u'\n') : tr("不发送: %1").arg(e.notSent);
+    }
+    m_table->setItem(row, NewColumn, cell(next));
+    m_table->setItem(row, CheckColumn, cell(check));
+    m_table->setItem(row, ResultColumn, cell({}));
+  }
+  m_table->resizeColumnsToContents();
+  m_setButton->setEnabled(sendable > 0);
+  m_status->setText(
+      planned ? tr("请检查计划, 然后点 \"设置\": 共 %1 台摄像机, 其中 %2 台会被设置。")
+                    .arg(m_cameras.size())
+                    .arg(sendable)
+              : tr("填写起始地址等参数, 然后点 \"预览\"。已跳过列表中摄像机、这台电脑和网关使用的地址。"));
+}
+
+std::optional<QHash<int, BatchAccount>> BatchSetDialog::askAccounts()
+{
+  QHash<int, BatchAccount> accounts;
+  for (const BatchEntry &e : m_plan) {
+    const int type = e.camera.nDevType;
+    if (!e.notSent.isEmpty() || accounts.contains(type) || !BatchRun::needsAccount(type))
+      continue;
+    // Once per family: a site's cameras of one family usually share one account.
+    const std::optional<Account> a =
+        AskAccount(this, type, AccountUse::FinderApply, m_config.defaultDevicePassword);
+    if (!a)
+      return std::nullopt;
+    accounts.insert(type, {a->user, a->password});
+  }
+  return accounts;
+}
+
+bool BatchSetDialog::askRestart()
+{
+  if (!m_restart)
+    m_restart = ShowMsgBox(this, RestartQuestionText(), windowTitle(),
+                           MsgBox::YesNo | MsgBox::IconQuestion) == MsgBox::IdYes;
+  return *m_restart;
+}
+
+void BatchSetDialog::setAll()
+{
+  if (isRunning() || m_plan.empty())
+    return;
+  std::vector<SetProblem> problems;
+  for (const BatchEntry &e : m_plan)
+    if (e.notSent.isEmpty())
+      problems.insert(problems.end(), e.problems.begin(), e.problems.end());
+  if (!ConfirmSetDespite(this, problems, windowTitle()))
+    return;
+  const std::optional<QHash<int, BatchAccount>> accounts = askAccounts();
+  if (!accounts)
+    return;
+
+  const WebLimits limits = WebLimits::FromConfig(m_config);
+  m_run = std::make_unique<BatchRun>(m_session, m_config.setAnswerTimeoutMs, WebSetters(limits),
+                                     AccountReaders(limits));
+  m_run->setRestartQuestion([this] { return askRestart(); });
+  connect(m_run.get(), &BatchRun::rowChanged, this, &BatchSetDialog::showResult);
+  connect(m_run.get(), &BatchRun::finished, this, &BatchSetDialog::finished);
+  for (QLineEdit *edit : {m_start, m_mask, m_gateway, m_dns1, m_dns2, m_port, m_name})
+    edit->setEnabled(false);
+  m_previewButton->setEnabled(false);
+  m_setButton->setEnabled(false);
+  m_closeButton->setText(tr("停止"));
+  m_status->setText(tr("正在设置, 一次一台摄像机。点 \"停止\" 会在下一台之前停止。"));
+  m_run->start(m_plan, *accounts);
+}
+
+QString BatchSetDialog::resultText(int row) const
+{
+  const BatchRowResult &r = m_run->results()[static_cast<std::size_t>(row)];
+  switch (r.state) {
+  case BatchState::Waiting:
+    return {};
+  case BatchState::Reading:
+    return tr("读取参数…");
+  case BatchState::Sending:
+    return tr("发送中…");
+  case BatchState::Sent:
+    return r.why.isEmpty() ? tr("已发送") : tr("已发送: %1").arg(r.why);
+  case BatchState::Confirmed:
+    return tr("已确认");
+  case BatchState::Unchanged:
+    return tr("无需修改");
+  case BatchState::Refused:
+    return tr("被拒绝: 用户名或密码错误");
+  case BatchState::NoAnswer:
+    // W4 cameras are silent to a wrong account: the reason says so.
+    return r.why.isEmpty() ? tr("无应答") : tr("无应答: %1").arg(r.why);
+  case BatchState::NotSent:
+    return tr("未发送: %1").arg(r.why == u"cancelled" ? tr("已停止") : r.why);
+  case BatchState::Failed:
+    return tr("失败: %1").arg(r.why);
+  }
+  return {};
+}
+
+void BatchSetDialog::showResult(int row)
+{
+  m_table->item(row, ResultColumn)->setText(resultText(row));
+  m_table->scrollToItem(m_table->item(row, ResultColumn));
+}
+
+void BatchSetDialog::finished()
+{
+  int ok = 0;
+  for (const BatchRowResult &r : m_run->results())
+    ok += r.state == BatchState::Confirmed || r.state == BatchState::Sent || r.state == BatchState::Unchanged;
+  m_closeButton->setText(tr("关闭"));
+  m_closeButton->setEnabled(true);
+  m_status->setText(tr("完成: %1 台中 %2 台已设置。").arg(m_cameras.size()).arg(ok));
+}
+
+void BatchSetDialog::reject()
+{
+  if (isRunning()) {
+    // Stops before the next camera; the one under way ends, and its result is shown.
+    m_run->cancel();
+    m_closeButton->setEnabled(false);
+    m_status->setText(tr("正在停止: 当前这台摄像机完成后不再发送。"));
+    return;
+  }
+  QDialog::reject();
+}

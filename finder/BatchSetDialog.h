@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/AppConfig.h"
+#include "core/DevInfo.h"
+#include "discovery/BatchPlan.h"
+#include "discovery/BatchRun.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QDialogButtonBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class SearchSession;
+
+// "Set addresses…": one start address, mask, gateway and DNS (and optionally an HTTP port and
+// a numbered name) for several cameras. The plan is shown first, camera by camera, with the
+// addresses it skips already skipped; nothing is sent before the user confirms it. The cameras
+// are then set one after another, each row's result filled in as it comes.
+class BatchSetDialog : public QDialog
+{
+  Q_OBJECT
+
+public:
+  // The values the boxes start with (the PC adapter chosen in the finder).
+  struct Defaults
+  {
+    QString mask, gateway, dns1, dns2;
+  };
+
+  // `cameras`: copies of the chosen rows in list order. `session`: the window's, which keeps
+  // searching meanwhile (its list tells which addresses are in use, and shows the new values).
+  BatchSetDialog(SearchSession &session, std::vector<TDevInfo> cameras, const AppConfig &config,
+                 const Defaults &defaults, QWidget *parent = nullptr);
+  ~BatchSetDialog() override;
+
+  // Whether cameras are being set (or their results awaited).
+  bool isRunning() const;
+  const BatchRun *run() const { return m_run.get(); }
+
+public Q_SLOTS:
+  // Plans the batch from the boxes and shows the plan; a box that cannot plan is named.
+  void preview();
+  // Confirms the plan shown: warnings, the accounts, then the set.
+  void setAll();
+  // While cameras are set: stops before the next camera. Otherwise closes.
+  void reject() override;
+
+private:
+  void buildForm(const Defaults &defaults);
+  void showPlan();
+  void planInvalidated();
+  void showResult(int row);
+  void finished();
+  // The account of every family involved that needs one; nothing when the user cancelled one.
+  std::optional<QHash<int, BatchAccount>> askAccounts();
+  bool askRestart();
+  QString resultText(int row) const;
+
+  SearchSession &m_session;
+  std::vector<TDevInfo> m_cameras;
+  const AppConfig &m_config;
+  std::vector<BatchEntry> m_plan;
+  std::unique_ptr<BatchRun> m_run;
+  std::optional<bool> m_restart; // asked once per batch
+
+  QLineEdit *m_start = nullptr, *m_mask = nullptr, *m_gateway = nullptr, *m_dns1 = nullptr, *m_dns2 = nullptr,
+            *m_port = nullptr, *m_name = nullptr;
+  QLabel *m_nameLabel = nullptr;
+  QTableWidget *m_table = nullptr;
+  QLabel *m_status = nullptr;
+  QPushButton *m_previewButton = nullptr, *m_setButton = nullptr, *m_closeButton = nullptr;
+};

@@ -1,0 +1,261 @@
+#include "core/Families.h"
+#include "discovery/BatchPlan.h"
+#include "discovery/BatchRun.h"
+#include "discovery/SearchSession.h"
+#include "discovery/UdpChannel.h"
+#include "sim/Simulator.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(BatchState)
+
+namespace {
+
+quint16 freePort()
+{
+  UdpChannel probe;
+  return probe.bind(0) ? probe.localPort() : 0;
+}
+
+CameraSetup cam(SimFamily family, const QString &id, const QString &ip, const QString &password = u"admin"_s)
+{
+  CameraSetup s = DefaultSetup(family);
+  s.id = id;
+  s.name = u"cam "_s + ip;
+  s.ip = ip;
+  s.mask = u"255.255.255.0"_s;
+  s.gateway = u"127.0.0.1"_s;
+  s.password = password;
+  return s;
+}
+
+// A reader that stands in for a family's account read: tells what the test says.
+struct FakeReader final : AccountReader
+{
+  AccountReader::Result result;
+  QObject life;
+  int *started;
+  FakeReader(AccountReader::Result r, int *count) : result(std::move(r)), started(count) {}
+  void start(const TDevInfo &listed, const QString &, const QString &,
+             std::function<void(const Result &)> done) override
+  {
+    ++*started;
+    if (result.outcome == SetOutcome::Acknowledged) {
+      TDevInfo read = listed;
+      read.szName = result.record.szName;
+      result.record = read;
+    }
+    QTimer::singleShot(10, &life, [this, done] { done(result); });
+  }
+  void cancel() override {}
+};
+
+// Simulated cameras of four families on loopback addresses, and a session searching them.
+struct Rig
+{
+  std::unique_ptr<Simulator> sim;
+  std::unique_ptr<SearchSession> session;
+  AppConfig config;
+
+  explicit Rig(const QList<CameraSetup> &cameras)
+  {
+    SimConfig s;
+    s.cameras = cameras;
+    s.ports = {{SimFamily::K9, 0}, {SimFamily::K8, 0}, {SimFamily::W, 0}, {SimFamily::W4, 0}};
+    s.w4ReplyPort = freePort();
+    sim = std::make_unique<Simulator>(s);
+    if (!sim->start())
+      return;
+    DiscoveryEndpoints &e = config.endpoints;
+    e.broadcastAddress = u"127.0.0.1"_s;
+    e.k5Group = e.onvifGroup = u"127.0.0.1"_s;
+    e.k9RemotePort = sim->port(SimFamily::K9);
+    e.k8RemotePort = sim->port(SimFamily::K8);
+    e.wRemotePort = sim->port(SimFamily::W);
+    e.w4RemotePort = sim->port(SimFamily::W4);
+    e.k5GroupPort = e.onvifPort = freePort(); // nobody there
+    e.k8LocalPort = e.k9LocalPort = e.wLocalPort = e.k5SendPort = e.k5ListenPort = e.onvifListenPort = 0;
+    e.w4SendPort = freePort();
+    e.w4ReceivePort = s.w4ReplyPort;
+    config.w4ScrambleKey = kDefaultW4Key;
+    config.setAnswerTimeoutMs = 1000;
+    session = std::make_unique<SearchSession>(ListLayout::Finder, config);
+    session->open();
+    session->startTimer(250);
+  }
+
+  std::vector<TDevInfo> listed(int expected)
+  {
+    std::vector<TDevInfo> out;
+    if (!QTest::qWaitFor([&] { return session->list().count() >= expected; }, 10000))
+      return out;
+    for (int i = 0; i < session->list().count(); ++i)
+      out.push_back(*session->list().record(i));
+    // List order by address, as a user would see them sorted.
+    std::sort(out.begin(), out.end(), [](const TDevInfo &a, const TDevInfo &b) { return a.szIP < b.szIP; });
+    return out;
+  }
+
+  std::unique_ptr<BatchRun> run(AccountReaderMaker readers = {})
+  {
+    auto r =
+        std::make_unique<BatchRun>(*session, config.setAnswerTimeoutMs, WebSetterMaker{}, std::move(readers));
+    r->setConfirmWindowMs(5000);
+    return r;
+  }
+
+  QString ipOf(int index) const { return sim->camera(index)->setup().ip; }
+};
+
+QHash<int, BatchAccount> admin()
+{
+  QHash<int, BatchAccount> a;
+  for (int family : {FamilyType::K9, FamilyType::W, FamilyType::W4, FamilyType::K5})
+    a.insert(family, {u"admin"_s, u"admin"_s});
+  return a;
+}
+
+QList<BatchState> states(const BatchRun &run)
+{
+  QList<BatchState> out;
+  for (const BatchRowResult &r : run.results()) {
+    out.append(r.state);
+  }
+  return out;
+}
+
+} // namespace
+
+class TestBatchRun : public QObject
+{
+  Q_OBJECT
+
+private Q_SLOTS:
+  void setsEachCameraInTurnAndConfirmsIt()
+  {
+    // K9 acknowledges; K8 and W say nothing and are confirmed by the search; W4 accepts the
+    // account and is listed afresh only at the end. One K9 camera has another password.
+    Rig rig({cam(SimFamily::K9, u"02:53:49:4D:00:01"_s, u"127.0.0.21"_s),
+             cam(SimFamily::K8, u"02:53:49:38:00:02"_s, u"127.0.0.22"_s),
+             cam(SimFamily::W, u"SIMW000000003"_s, u"127.0.0.23"_s),
+             cam(SimFamily::W4, u"02:53:49:34:00:04"_s, u"127.0.0.24"_s),
+             cam(SimFamily::K9, u"02:53:49:4D:00:05"_s, u"127.0.0.30"_s, u"other"_s)});
+    QVERIFY2(rig.session, qPrintable(rig.sim->errorString()));
+    const std::vector<TDevInfo> cams = rig.listed(5);
+    QCOMPARE(cams.size(), 5u);
+    std::vector<QString> used;
+    for (const TDevInfo &c : cams)
+      used.push_back(QString::fromLatin1(c.szIP));
+    const std::vector<BatchEntry> plan = PlanBatch(
+        cams, {u"127.0.0.22"_s, u"255.255.255.0"_s, u"127.0.0.1"_s, u"127.0.0.53"_s, {}, {}, u"Door {n}"_s},
+        used, {});
+    std::unique_ptr<BatchRun> run = rig.run();
+    QSignalSpy finished(run.get(), &BatchRun::finished);
+    QSignalSpy sendingEnded(run.get(), &BatchRun::sendingEnded);
+    int sendingAtOnce = 0, maxAtOnce = 0;
+    connect(run.get(), &BatchRun::rowChanged, this, [&](int) {
+      sendingAtOnce = 0;
+      for (const BatchRowResult &r : run->results())
+        sendingAtOnce += r.state == BatchState::Sending;
+      maxAtOnce = std::max(maxAtOnce, sendingAtOnce);
+    });
+    run->start(plan, admin());
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(sendingEnded.size(), 1);
+    QCOMPARE(maxAtOnce, 1); // one camera after another
+
+    // .22 to .24 and .30 are listed: skipped.
+    const QStringList planned{u"127.0.0.25"_s, u"127.0.0.26"_s, u"127.0.0.27"_s, u"127.0.0.28"_s,
+                              u"127.0.0.29"_s};
+    QCOMPARE(states(*run), (QList{BatchState::Confirmed, BatchState::Confirmed, BatchState::Confirmed,
+                                  BatchState::Confirmed, BatchState::Refused}));
+    for (int i = 0; i < 4; ++i) {
+      QCOMPARE(QString::fromLatin1(run->results()[std::size_t(i)].sentTo.szIP), planned[i]);
+      QCOMPARE(rig.ipOf(i), planned[i]);
+      // The W family's set carries no name.
+      if (i != 2)
+        QCOMPARE(rig.sim->camera(i)->setup().name, u"Door %1"_s.arg(i + 1));
+    }
+    QCOMPARE(rig.ipOf(4), u"127.0.0.30"_s);
+  }
+
+  void cancelStopsBeforeTheNextCamera()
+  {
+    Rig rig({cam(SimFamily::K9, u"02:53:49:4D:00:01"_s, u"127.0.0.41"_s),
+             cam(SimFamily::K9, u"02:53:49:4D:00:02"_s, u"127.0.0.42"_s),
+             cam(SimFamily::K9, u"02:53:49:4D:00:03"_s, u"127.0.0.43"_s)});
+    QVERIFY2(rig.session, qPrintable(rig.sim->errorString()));
+    const std::vector<TDevInfo> cams = rig.listed(3);
+    QCOMPARE(cams.size(), 3u);
+    std::vector<BatchEntry> plan =
+        PlanBatch(cams, {u"127.0.0.60"_s, u"255.255.255.0"_s, {}, {}, {}, {}, {}}, {u"127.0.0.41"_s}, {});
+    std::unique_ptr<BatchRun> run = rig.run();
+    QSignalSpy finished(run.get(), &BatchRun::finished);
+    connect(run.get(), &BatchRun::rowChanged, this, [&](int row) {
+      if (row == 0 && run->results()[0].state == BatchState::Sending)
+        run->cancel();
+    });
+    run->start(plan, admin());
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(states(*run), (QList{BatchState::Confirmed, BatchState::NotSent, BatchState::NotSent}));
+    QCOMPARE(run->results()[1].why, u"cancelled"_s);
+    QCOMPARE(rig.ipOf(0), u"127.0.0.60"_s);
+    QCOMPARE(rig.ipOf(1), u"127.0.0.42"_s);
+    QCOMPARE(rig.ipOf(2), u"127.0.0.43"_s);
+  }
+
+  void readsFirstWhereTheFamilyNeedsTheAccount()
+  {
+    // A read that tells another name: the set starts from it. A refused read sends nothing.
+    Rig rig({cam(SimFamily::K9, u"02:53:49:4D:00:01"_s, u"127.0.0.71"_s),
+             cam(SimFamily::K9, u"02:53:49:4D:00:02"_s, u"127.0.0.72"_s)});
+    QVERIFY2(rig.session, qPrintable(rig.sim->errorString()));
+    const std::vector<TDevInfo> cams = rig.listed(2);
+    QCOMPARE(cams.size(), 2u);
+    std::vector<BatchEntry> plan = PlanBatch(cams, {u"127.0.0.80"_s, u"255.255.255.0"_s, {}, {}, {}, {}, {}},
+                                             {u"127.0.0.71"_s, u"127.0.0.72"_s}, {});
+    int reads = 0;
+    AccountReaderMaker readers = [&](int) -> std::unique_ptr<AccountReader> {
+      AccountReader::Result r;
+      r.outcome = reads == 0 ? SetOutcome::Acknowledged : SetOutcome::Refused;
+      r.record.szName = "as read";
+      r.why = u"the camera refused the user name or password"_s;
+      return std::make_unique<FakeReader>(r, &reads);
+    };
+    std::unique_ptr<BatchRun> run = rig.run(readers);
+    QSignalSpy finished(run.get(), &BatchRun::finished);
+    run->start(plan, admin());
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(reads, 2);
+    QCOMPARE(states(*run), (QList{BatchState::Confirmed, BatchState::Refused}));
+    QCOMPARE(rig.sim->camera(0)->setup().name, u"as read"_s);
+    QCOMPARE(rig.ipOf(0), u"127.0.0.80"_s);
+    QCOMPARE(rig.ipOf(1), u"127.0.0.72"_s);
+    for (const SimEvent &e : rig.sim->camera(1)->events())
+      QVERIFY(e.kind != SimEvent::Kind::Applied && e.kind != SimEvent::Kind::Refused);
+  }
+
+  void cameraWithoutAPlanOrAccountIsNotSent()
+  {
+    Rig rig({cam(SimFamily::W4, u"02:53:49:34:00:01"_s, u"127.0.0.91"_s)});
+    QVERIFY2(rig.session, qPrintable(rig.sim->errorString()));
+    const std::vector<TDevInfo> cams = rig.listed(1);
+    QCOMPARE(cams.size(), 1u);
+    std::vector<BatchEntry> plan =
+        PlanBatch({cams[0], cams[0]}, {u"127.0.0.254"_s, u"255.255.255.0"_s, {}, {}, {}, {}, {}}, {}, {});
+    std::unique_ptr<BatchRun> run = rig.run();
+    QSignalSpy finished(run.get(), &BatchRun::finished);
+    run->start(plan, {});
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(states(*run), (QList{BatchState::NotSent, BatchState::NotSent}));
+    QVERIFY(run->results()[0].why.contains(u"account"_s));
+    QVERIFY(run->results()[1].why.contains(u"no free address"_s));
+    QCOMPARE(rig.ipOf(0), u"127.0.0.91"_s);
+  }
+};
+
+QTEST_MAIN(TestBatchRun)
+#include "tst_batchrun.moc"
