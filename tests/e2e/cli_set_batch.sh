@@ -84,7 +84,7 @@ done
 batch() { # batch NAME ARGS...: output in NAME.out/.err, status in NAME.rc
   local name=$1
   shift
-  IPCAM_PASSWORD=admin netns_pc "$E2E_CLI" set-batch "$@" >"$E2E_TMP/$name.out" 2>"$E2E_TMP/$name.err"
+  IPCAM_PASSWORD="admin" netns_pc "$E2E_CLI" set-batch "$@" >"$E2E_TMP/$name.out" 2>"$E2E_TMP/$name.err"
   echo $? >"$E2E_TMP/$name.rc"
 }
 rc() { cat "$E2E_TMP/$1.rc"; }
