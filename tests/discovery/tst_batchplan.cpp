@@ -5,6 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(BatchSettings)
+
 namespace {
 
 TDevInfo camera(int family, const char *ip, const char *name = "cam")
@@ -192,7 +194,6 @@ private Q_SLOTS:
   }
 };
 
-Q_DECLARE_METATYPE(BatchSettings)
 
 QTEST_GUILESS_MAIN(TestBatchPlan)
 #include "tst_batchplan.moc"
