@@ -1,13 +1,22 @@
 #include "app/ScreenshotTour.h"
 
+#include "finder/BatchSetDialog.h"
+#include "finder/DevFinder.h"
 #include "gui/ModalSeam.h"
 #include "wizard/DevWizard.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -67,6 +76,85 @@ void ScheduleScreenshot(TfrmDev &wizard, const QString &page, const QString &pat
     QTimer::singleShot(0, w, [w] { w->btnadvanceClick(); });
     QTimer::singleShot(3000, w, [w] { selectFamily(*w, QStringLiteral("ONVIF"), QStringLiteral("admin")); });
     QTimer::singleShot(5000, w, [w, path] { saveAndQuit(*w, path); });
+    return;
+  }
+  if (page == u"advanced-targets") {
+    // The search-address dialog with a list typed in, then cancelled: nothing is stored and
+    // nothing is swept.
+    QTimer::singleShot(0, w, [w] { w->btnadvanceClick(); });
+    QTimer::singleShot(1000, w, [w, path] {
+      SetNextModalAnswer([path](QDialog &dialog) {
+        if (auto *list = dialog.findChild<QPlainTextEdit *>(QStringLiteral("edtTargets")))
+          list->setPlainText(QStringLiteral("198.51.100.0/24\n10.1.3.7\n10.20.0.1-10.20.0.40"));
+        dialog.grab().save(path);
+        return int(QDialog::Rejected);
+      });
+      if (TfrmDevFinder *finder = w->ActiveFinder())
+        if (auto *button = finder->findChild<QPushButton *>(QStringLiteral("btntargets")))
+          button->click();
+      QCoreApplication::quit();
+    });
+    return;
+  }
+  if (page == u"advanced-batch") {
+    // "Set addresses…" on every demo camera, run for real (the demo's cameras move): the plan
+    // and each camera's result, grabbed once the batch has ended.
+    QTimer::singleShot(0, w, [w] { w->btnadvanceClick(); });
+    QTimer::singleShot(3000, w, [w, path] {
+      TfrmDevFinder *finder = w->ActiveFinder();
+      auto *list = finder ? finder->findChild<QAbstractItemView *>(QStringLiteral("ListView")) : nullptr;
+      if (!list) {
+        QCoreApplication::quit();
+        return;
+      }
+      finder->ListViewColumnClick(2);
+      list->selectAll();
+      SetNextModalAnswer([path](QDialog &dialog) {
+        auto set = [&dialog](const char *name, const QString &text) {
+          if (auto *box = dialog.findChild<QLineEdit *>(QLatin1StringView(name)))
+            box->setText(text);
+        };
+        set("edStart", QStringLiteral("127.0.0.21"));
+        set("edMask", QStringLiteral("255.255.255.0"));
+        set("edGateway", QStringLiteral("127.0.0.254"));
+        set("edDns1", QStringLiteral("127.0.0.53"));
+        set("edName", QStringLiteral("Cam-{n}"));
+        dialog.findChild<QPushButton *>(QStringLiteral("btnPreview"))->click();
+        // One account prompt per family that needs one: the demo's cameras take admin/admin.
+        for (int i = 0; i < 5; ++i)
+          SetNextModalAnswer([](QDialog &prompt) {
+            for (QLineEdit *box : prompt.findChildren<QLineEdit *>())
+              if (box->echoMode() == QLineEdit::Password)
+                box->setText(QStringLiteral("admin"));
+            prompt.accept();
+            return prompt.result();
+          });
+        // The demo's PC has only loopback, which no adapter list shows: the warning that the
+        // cameras leave the PC's subnets comes, and the tour goes past it as a user would.
+        auto *pastWarnings = new QTimer(&dialog);
+        QObject::connect(pastWarnings, &QTimer::timeout, &dialog, [] {
+          for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(top); box && box->isVisible())
+              for (QAbstractButton *b : box->buttons())
+                if (box->buttonRole(b) == QMessageBox::AcceptRole ||
+                    box->buttonRole(b) == QMessageBox::YesRole)
+                  return b->click();
+        });
+        pastWarnings->start(100);
+        dialog.findChild<QPushButton *>(QStringLiteral("btnSet"))->click();
+        auto *batch = static_cast<BatchSetDialog *>(&dialog);
+        QElapsedTimer waited;
+        waited.start();
+        while ((!batch->run() || batch->isRunning()) && waited.elapsed() < 60000)
+          QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        ClearModalAnswers();
+        dialog.grab().save(path);
+        return int(QDialog::Rejected);
+      });
+      if (auto *button = finder->findChild<QToolButton *>(QStringLiteral("spbSetAddresses")))
+        button->click();
+      QCoreApplication::quit();
+    });
     return;
   }
   if (page == u"advanced") {

@@ -54,14 +54,6 @@ double longestStallMs(int ms)
   return longest;
 }
 
-double percentile(std::vector<double> v, double p)
-{
-  if (v.empty())
-    return -1;
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, static_cast<std::size_t>(p * double(v.size())))];
-}
-
 } // namespace
 
 int main(int argc, char **argv)

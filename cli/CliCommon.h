@@ -19,6 +19,8 @@ constexpr int NotFound = 3;
 constexpr int WrongAccount = 4;
 constexpr int NoAnswer = 5;
 constexpr int Unreachable = 6;
+// set-batch: some rows did not end sent, confirmed or unchanged.
+constexpr int SomeRowsFailed = 7;
 } // namespace Exit
 
 // How long a command that acts on one camera searches for it.

@@ -2,6 +2,7 @@
 #include "cli/CliCommon.h"
 #include "cli/ExportCommand.h"
 #include "cli/SearchCommand.h"
+#include "cli/SetBatchCommand.h"
 #include "cli/SetCommand.h"
 #include "cli/WebCommand.h"
 
@@ -35,6 +36,15 @@ const char kUsage[] =
     "                                  conflict (address in use, network or broadcast address,\n"
     "                                  bad mask, gateway outside the subnet, no adapter of this\n"
     "                                  PC in the subnet) exit 2 unless --force\n"
+    "  set-batch FILE.csv [--dry-run] [--json] [--target T]... [--user U] [--password-stdin]\n"
+    "            [--reboot] [--force] [--seconds N]\n"
+    "                                  set many cameras from a CSV file (columns family, key,\n"
+    "                                  ip, mask, gateway, dns, port, name; an empty cell keeps\n"
+    "                                  the camera's value), one after another, with one account;\n"
+    "                                  checked first like set, and no address given twice;\n"
+    "                                  --dry-run prints the plan only; a result per row (--json:\n"
+    "                                  an array); exit 0 when every row ended sent, confirmed or\n"
+    "                                  unchanged, 7 when some did not\n"
     "  export FILE [--seconds N]       search, then write the list as a TAB-separated file\n"
     "  adapters [--json]               list this PC's network adapters and their IPv4 settings\n"
     "  login-check | cloud-id | wifi show|scan|set  CAMERA ...\n"
@@ -76,6 +86,8 @@ int main(int argc, char **argv)
     return RunSearchCommand(args);
   if (command == u"set")
     return RunSetCommand(args);
+  if (command == u"set-batch")
+    return RunSetBatchCommand(args);
   if (command == u"export")
     return RunExportCommand(args);
   if (command == u"adapters")

@@ -5,15 +5,20 @@
 
 namespace {
 
-// Matches to a probe older than this many of our own probes are no longer taken: two per
-// cycle, so about the last ten seconds.
-constexpr int kRecentProbes = 20;
+// Matches to a probe sent longer ago than this are no longer taken (up to a second sooner: the
+// marks are a second apart).
+constexpr qint64 kProbeLifetimeMs = 10'000;
+constexpr qint64 kMarkEveryMs = 1'000;
+// The last group of a uuid carries the serial.
+constexpr int kSerialDigits = 12;
 
 } // namespace
 
 OnvifFamily::OnvifFamily(const FamilyContext &context)
-    : FamilySearch(Family(FamilyType::ONVIF)), m_list(context.list), m_endpoints(context.endpoints)
+    : FamilySearch(Family(FamilyType::ONVIF)), m_list(context.list), m_endpoints(context.endpoints),
+      m_idPrefix(WsdCodec::NewMessageId().chopped(kSerialDigits))
 {
+  m_clock.start();
   connect(&m_query, &UdpChannel::datagramReceived, this,
           [this](const QByteArray &data, const QHostAddress &sender, quint16) { onMatches(data, sender); });
   connect(
@@ -45,22 +50,39 @@ int OnvifFamily::probe(const QHostAddress &to, quint16 port)
 {
   int sent = 0;
   for (const WsdCodec::QName &type : {WsdCodec::NetworkVideoTransmitter(), WsdCodec::Device()}) {
-    const QString id = WsdCodec::NewMessageId();
-    const std::optional<QByteArray> datagram = WsdCodec::Probe({type}, id);
+    const qint64 now = m_clock.elapsed();
+    if (m_marks.isEmpty() || now - m_marks.last().ms >= kMarkEveryMs)
+      m_marks.append({now, m_nextSerial});
+    while (m_marks.size() > 1 && m_marks.first().ms < now - kProbeLifetimeMs)
+      m_marks.removeFirst();
+    const std::optional<QByteArray> datagram = WsdCodec::Probe({type}, probeId(m_nextSerial++));
     if (!datagram)
       continue;
-    m_recentProbes.append(id);
-    while (m_recentProbes.size() > kRecentProbes)
-      m_recentProbes.removeFirst();
     if (m_query.sendTo(*datagram, to, port))
       ++sent;
   }
   return sent;
 }
 
+QString OnvifFamily::probeId(quint64 serial) const
+{
+  return m_idPrefix + QStringLiteral("%1").arg(serial, kSerialDigits, 16, QLatin1Char('0'));
+}
+
 bool OnvifFamily::isOurs(const QString &relatesTo) const
 {
-  return !relatesTo.isEmpty() && m_recentProbes.contains(relatesTo);
+  if (relatesTo.size() != m_idPrefix.size() + kSerialDigits || !relatesTo.startsWith(m_idPrefix))
+    return false;
+  bool ok = false;
+  const quint64 serial = QStringView(relatesTo).sliced(m_idPrefix.size()).toULongLong(&ok, 16);
+  // Written back exactly as we write it: no other spelling of a number of ours counts.
+  if (!ok || serial >= m_nextSerial || probeId(serial) != relatesTo)
+    return false;
+  const qint64 oldest = m_clock.elapsed() - kProbeLifetimeMs;
+  for (const Mark &m : m_marks)
+    if (m.ms >= oldest)
+      return serial >= m.serial;
+  return false;
 }
 
 void OnvifFamily::onMatches(const QByteArray &data, const QHostAddress &sender)

@@ -4,7 +4,9 @@
 #include "discovery/UdpChannel.h"
 #include "discovery/WsdCodec.h"
 
-#include <QStringList>
+#include <QElapsedTimer>
+#include <QList>
+#include <QString>
 
 // Standard cameras of any maker, found by WS-Discovery: each search cycle probes the group
 // (once for video transmitters, once for devices, since cameras list one or both) from the
@@ -29,6 +31,7 @@ public:
 
 private:
   int probe(const QHostAddress &to, quint16 port);
+  QString probeId(quint64 serial) const;
   bool isOurs(const QString &relatesTo) const;
   void onMatches(const QByteArray &data, const QHostAddress &sender);
   void onAnnouncement(const QByteArray &data, const QHostAddress &sender);
@@ -38,5 +41,15 @@ private:
   const DiscoveryEndpoints &m_endpoints;
   UdpChannel m_query{UdpChannel::kLargeBufferSize};
   UdpChannel m_listener{UdpChannel::kLargeBufferSize};
-  QStringList m_recentProbes; // message ids of our latest probes, newest last
+  // Our probes' message ids: a random prefix and a serial number, so that a search by address,
+  // which probes hundreds of addresses a second, needs no list of them to know its own.
+  QString m_idPrefix;
+  quint64 m_nextSerial = 0;
+  struct Mark
+  {
+    qint64 ms;
+    quint64 serial; // the first serial sent at or after ms
+  };
+  QList<Mark> m_marks; // about one a second, over the time matches are taken
+  QElapsedTimer m_clock;
 };

@@ -13,6 +13,7 @@
 #include "gui/UserPrompts.h"
 #include "hostnet/AdapterInventory.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHeaderView>
@@ -34,6 +35,28 @@ std::vector<PcAddress> pcAddressesNow()
   std::vector<PcAddress> out = PcAddressesOf(cards);
   FreeAdapterList(cards);
   return out;
+}
+
+// A problem in two or three words, for its cell (the whole sentence is the cell's tool tip).
+QString shortWords(SetProblemKind kind)
+{
+  auto tr = [](const char *text) { return QCoreApplication::translate("BatchSetDialog", text); };
+  switch (kind) {
+  case SetProblemKind::AddressOfCamera:
+    return tr("地址已被摄像机使用");
+  case SetProblemKind::AddressOfAdapter:
+    return tr("地址是这台电脑的");
+  case SetProblemKind::NetworkAddress:
+  case SetProblemKind::BroadcastAddress:
+    return tr("网络或广播地址");
+  case SetProblemKind::BadMask:
+    return tr("掩码无效");
+  case SetProblemKind::GatewayOutside:
+    return tr("网关不在子网内");
+  case SetProblemKind::NoAdapterInSubnet:
+    return tr("电脑不在该子网");
+  }
+  return {};
 }
 
 QTableWidgetItem *cell(const QString &text)
@@ -86,6 +109,8 @@ void BatchSetDialog::buildForm(const Defaults &defaults)
   m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_table->horizontalHeader()->setStretchLastSection(true);
+  m_table->setColumnWidth(CheckColumn, 220);
+  m_table->setTextElideMode(Qt::ElideRight);
 
   m_status = new QLabel;
   m_status->setObjectName(QStringLiteral("lblStatus"));
@@ -111,7 +136,7 @@ void BatchSetDialog::buildForm(const Defaults &defaults)
   layout->addWidget(m_table, 1);
   layout->addWidget(m_status);
   layout->addWidget(buttons);
-  resize(760, 480);
+  resize(860, 560);
 }
 
 bool BatchSetDialog::isRunning() const
@@ -165,23 +190,29 @@ void BatchSetDialog::showPlan()
     m_table->setItem(row, FamilyColumn, cell(family ? QString::fromLatin1(family->caption) : QString()));
     m_table->setItem(row, CameraColumn, cell(FromAnsi(c.szName)));
     m_table->setItem(row, CurrentColumn, cell(FromAnsi(c.szIP)));
-    QString next, check;
+    QString next, check, detail;
     if (planned) {
       const BatchEntry &e = m_plan[static_cast<std::size_t>(row)];
       if (e.notSent.isEmpty()) {
         next = FromAnsi(e.next.szIP);
         ++sendable;
       }
-      QStringList problems;
-      for (const SetProblem &p : e.problems)
+      QStringList problems, words;
+      for (const SetProblem &p : e.problems) {
         problems << SetProblemText(p);
-      check = e.notSent.isEmpty() ? problems.join(u'\n') : tr("不发送: %1").arg(e.notSent);
+        if (!words.contains(shortWords(p.kind)))
+          words << shortWords(p.kind);
+      }
+      check = e.notSent.isEmpty() ? words.join(QStringLiteral("; ")) : tr("不发送: %1").arg(e.notSent);
+      detail = problems.join(u'\n');
     }
     m_table->setItem(row, NewColumn, cell(next));
     m_table->setItem(row, CheckColumn, cell(check));
+    m_table->item(row, CheckColumn)->setToolTip(detail);
     m_table->setItem(row, ResultColumn, cell({}));
   }
-  m_table->resizeColumnsToContents();
+  for (int column = 0; column < CheckColumn; ++column)
+    m_table->resizeColumnToContents(column);
   m_setButton->setEnabled(sendable > 0);
   m_status->setText(
       planned ? tr("请检查计划, 然后点 \"设置\": 共 %1 台摄像机, 其中 %2 台会被设置。")
@@ -275,8 +306,11 @@ QString BatchSetDialog::resultText(int row) const
 
 void BatchSetDialog::showResult(int row)
 {
-  m_table->item(row, ResultColumn)->setText(resultText(row));
-  m_table->scrollToItem(m_table->item(row, ResultColumn));
+  QTableWidgetItem *item = m_table->item(row, ResultColumn);
+  item->setText(resultText(row));
+  item->setToolTip(item->text());
+  // Down to the row, never sideways: the camera's name stays in sight.
+  m_table->scrollToItem(m_table->item(row, FamilyColumn));
 }
 
 void BatchSetDialog::finished()

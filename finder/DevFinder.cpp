@@ -5,6 +5,7 @@
 #include "core/AddressText.h"
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
+#include "core/SearchTargets.h"
 #include "discovery/ApplyDetails.h"
 #include "discovery/DeviceListModel.h"
 #include "discovery/ExportFile.h"
@@ -16,6 +17,7 @@
 #include "finder/DetailsReader.h"
 #include "finder/InputChecks.h"
 #include "finder/SetFlow.h"
+#include "finder/TargetsDialog.h"
 #include "finder/WifiLauncher.h"
 #include "gui/ModalSeam.h"
 #include "gui/SetWarning.h"
@@ -27,8 +29,8 @@
 #include <QTimer>
 #include <QUrl>
 
-TfrmDevFinder::TfrmDevFinder(const AppConfig &config, QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TfrmDevFinder>()), m_config(config)
+TfrmDevFinder::TfrmDevFinder(const AppConfig &config, SettingsStore store, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TfrmDevFinder>()), m_config(config), m_store(std::move(store))
 {
   ui->setupUi(this);
   FormCreate();
@@ -96,6 +98,7 @@ void TfrmDevFinder::FormCreate()
   connect(ui->rbauto, &QRadioButton::clicked, this, &TfrmDevFinder::rbfixClick);
   connect(ui->cmbCards, &QComboBox::activated, this, &TfrmDevFinder::cmbCardsChange);
   connect(ui->btnsearch, &QPushButton::clicked, this, &TfrmDevFinder::btnsearchClick);
+  connect(ui->btntargets, &QPushButton::clicked, this, &TfrmDevFinder::btntargetsClick);
   connect(ui->btnapply, &QPushButton::clicked, this, &TfrmDevFinder::btnapplyClick);
   connect(ui->btnFill, &QPushButton::clicked, this, &TfrmDevFinder::btnFillClick);
   connect(ui->spbExport, &QToolButton::clicked, this, &TfrmDevFinder::spbExportClick);
@@ -165,6 +168,27 @@ void TfrmDevFinder::btnsearchClick()
   m_session->list().clear();
   SearchAll();
   updateCount();
+}
+
+void TfrmDevFinder::btntargetsClick()
+{
+  QStringList limits;
+  for (const SearchSession::Problem &p : m_session->unicastLimits())
+    limits << p.text;
+  TargetsDialog dialog({m_config.searchTargets, m_config.targetRatePerSecond}, limits, MsgWarningCaption,
+                       this);
+  if (RunModal(dialog) != QDialog::Accepted)
+    return;
+  const TargetsDialog::Values v = dialog.values();
+  m_store.writeText(SettingName::SearchTargets, v.targets);
+  m_store.WriteSetting(SettingName::TargetRatePerSecond, v.ratePerSecond);
+  // The same list again keeps the sweep where it stands.
+  if (v.targets != m_config.searchTargets)
+    m_session->setTargets(SearchTargets::Parse(v.targets));
+  m_session->setTargetRate(v.ratePerSecond);
+  m_config.searchTargets = v.targets;
+  m_config.targetRatePerSecond = v.ratePerSecond;
+  Q_EMIT searchTargetsSaved(v.targets, v.ratePerSecond);
 }
 
 void TfrmDevFinder::Timer1Timer()

@@ -2,6 +2,7 @@
 
 #include "core/AppConfig.h"
 #include "core/DevInfo.h"
+#include "core/SettingsStore.h"
 #include "gui/BusyState.h"
 #include "hostnet/AdapterInventory.h"
 
@@ -32,7 +33,8 @@ class TfrmDevFinder : public QWidget
   Q_OBJECT
 
 public:
-  explicit TfrmDevFinder(const AppConfig &config, QWidget *parent = nullptr);
+  // Settings the window changes itself (the search addresses) are written to `store`.
+  explicit TfrmDevFinder(const AppConfig &config, SettingsStore store = {}, QWidget *parent = nullptr);
   ~TfrmDevFinder() override;
 
   // Why a family cannot search (a port another program holds...), empty when all can.
@@ -58,8 +60,15 @@ public Q_SLOTS:
   void btnopenoutClick();
   void GetZorviIDBtnClick();
   void btnsetwifiClick();
+  // "Search addresses…": edits the list searched by address and its rate, stores them and
+  // hands them to the running search.
+  void btntargetsClick();
   // A K8 row's record received late details (its version, DDNS values, web version).
   void WMDevInfoK8(const TDevInfo *dev);
+
+Q_SIGNALS:
+  // The search addresses or their rate were stored (a window that made this one keeps them).
+  void searchTargetsSaved(const QString &targets, int ratePerSecond);
 
 protected:
   void showEvent(QShowEvent *event) override;
@@ -86,6 +95,7 @@ private:
 
   std::unique_ptr<Ui::TfrmDevFinder> ui;
   AppConfig m_config;
+  SettingsStore m_store;
   std::unique_ptr<SearchSession> m_session;
   DeviceListModel *m_model = nullptr;
   std::unique_ptr<DetailsPane> m_pane;

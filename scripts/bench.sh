@@ -2,8 +2,9 @@
 # Installs what is missing, builds the benchmarks in release mode and runs them; each prints
 # its own figures. Extra arguments go to every benchmark (e.g. --benchmark_repetitions=5).
 # A first argument naming a section runs only that one: `scripts/bench.sh list-sink`, or
-# `sudo scripts/bench.sh scale` or `sudo scripts/bench.sh window` (they build network
-# namespaces, so they need root; without root the full run skips them). Nothing here is asserted: the figures are read, not checked.
+# `sudo scripts/bench.sh scale`, `sudo scripts/bench.sh window` or `sudo scripts/bench.sh sweep`
+# (they build network namespaces, so they need root; without root the full run skips them).
+# Nothing here is asserted: the figures are read, not checked.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -19,7 +20,7 @@ fi
 
 section=all
 case ${1:-} in
-list-sink | scale | window)
+list-sink | scale | window | sweep)
   section=$1
   shift
   ;;
@@ -32,6 +33,7 @@ targets=()
 if want list-sink; then targets+=(bench-list-sink); fi
 if want scale; then targets+=(bench-discovery-scale ipcam-sim); fi
 if want window; then targets+=(bench-finder-window ipcam-sim); fi
+if want sweep; then targets+=(bench-finder-sweep ipcam-sim); fi
 
 echo "== build (release)"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DIPCAM_BUILD_TESTS=OFF >/dev/null
@@ -60,5 +62,15 @@ if want window; then
     bench/finder_window.sh "$build"
   else
     echo "skipped: it builds network namespaces and needs root (sudo scripts/bench.sh window)"
+  fi
+fi
+
+if want sweep; then
+  echo
+  echo "== the finder window searching 198.18.0.0/16 by address behind a router on the network-namespace rig"
+  if [ "$(id -u)" -eq 0 ]; then
+    bench/finder_sweep.sh "$build"
+  else
+    echo "skipped: it builds network namespaces and needs root (sudo scripts/bench.sh sweep)"
   fi
 fi

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Screenshots of the real windows for docs/, in demo mode (simulated cameras on loopback), on
 # the offscreen platform: the finder inside the wizard once per language (and with a standard
-# camera selected, read with its account, in English and Chinese), every wizard page
-# and the manual IP dialog, and each family's wireless dialog (reached through the finder's
-# wireless button, after a scan) in English and simplified Chinese. Runs inside a network namespace
-# of its own with nothing but loopback, removed afterwards. Needs root (ip netns) and a build.
+# camera selected, read with its account, in English and Chinese), the finder's search-address
+# dialog, every wizard page and the manual IP dialog, and each family's wireless dialog (reached
+# through the finder's wireless button, after a scan) in English and simplified Chinese. Runs
+# inside a network namespace of its own with nothing but loopback, removed afterwards. Needs
+# root (ip netns) and a build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 finder=${1:-build/app/ipcam-finder}
@@ -36,6 +37,12 @@ done
 index=0
 for code in ENU CHS; do
   shot "$code" "$index" advanced-onvif "docs/finder-onvif-$code.png"
+  index=$((index + 1))
+done
+index=0
+for code in ENU CHS; do
+  shot "$code" "$index" advanced-targets "docs/finder-targets-$code.png"
+  shot "$code" "$index" advanced-batch "docs/finder-batch-$code.png"
   index=$((index + 1))
 done
 index=0

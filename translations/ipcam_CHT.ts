@@ -788,6 +788,30 @@
         <translation>無應答</translation>
     </message>
     <message>
+        <source>地址已被摄像机使用</source>
+        <translation>地址已被攝像機使用</translation>
+    </message>
+    <message>
+        <source>地址是这台电脑的</source>
+        <translation>地址是這台電腦的</translation>
+    </message>
+    <message>
+        <source>网络或广播地址</source>
+        <translation>網絡或廣播地址</translation>
+    </message>
+    <message>
+        <source>掩码无效</source>
+        <translation>掩碼無效</translation>
+    </message>
+    <message>
+        <source>网关不在子网内</source>
+        <translation>網關不在子網內</translation>
+    </message>
+    <message>
+        <source>电脑不在该子网</source>
+        <translation>電腦不在該子網</translation>
+    </message>
+    <message>
         <source>无应答: %1</source>
         <translation>無應答: %1</translation>
     </message>
@@ -810,6 +834,37 @@
     <message>
         <source>正在停止: 当前这台摄像机完成后不再发送。</source>
         <translation>正在停止: 當前這台攝像機完成後不再發送。</translation>
+    </message>
+</context>
+<context>
+    <name>TargetsDialog</name>
+    <message>
+        <source>要逐个搜索的地址 (路由器后面的摄像机), 每行一项: 一个地址, 地址范围 A-B, 或最大到 /16 的网段:</source>
+        <translation>要逐個搜索的地址 (路由器後面的攝像機), 每行一項: 一個地址, 地址範圍 A-B, 或最大到 /16 的網段:</translation>
+    </message>
+    <message>
+        <source>列表为空时不按地址搜索。</source>
+        <translation>列表為空時不按地址搜索。</translation>
+    </message>
+    <message>
+        <source>发送速率 (每秒数据包):</source>
+        <translation>發送速率 (每秒數據包):</translation>
+    </message>
+    <message>
+        <source>以下系列的摄像机不能按地址搜索:</source>
+        <translation>以下系列的攝像機不能按地址搜索:</translation>
+    </message>
+    <message>
+        <source>搜索地址有误, 请改正: %1</source>
+        <translation>搜索地址有誤, 請改正: %1</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消(&amp;C)</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,10 @@
         <source>给选中的摄像机依次设置地址 (按住 Ctrl 或 Shift 可选择多台)</source>
         <translation>Give the chosen cameras one address each (Ctrl or Shift chooses several)</translation>
     </message>
+    <message>
+        <source>搜索地址…</source>
+        <translation>Search addresses…</translation>
+    </message>
 </context>
 <context>
     <name>InputChecks</name>
@@ -507,6 +511,30 @@
         <translation>no answer</translation>
     </message>
     <message>
+        <source>地址已被摄像机使用</source>
+        <translation>address of a listed camera</translation>
+    </message>
+    <message>
+        <source>地址是这台电脑的</source>
+        <translation>address of this computer</translation>
+    </message>
+    <message>
+        <source>网络或广播地址</source>
+        <translation>network or broadcast address</translation>
+    </message>
+    <message>
+        <source>掩码无效</source>
+        <translation>invalid mask</translation>
+    </message>
+    <message>
+        <source>网关不在子网内</source>
+        <translation>gateway outside the subnet</translation>
+    </message>
+    <message>
+        <source>电脑不在该子网</source>
+        <translation>this computer is not in the subnet</translation>
+    </message>
+    <message>
         <source>无应答: %1</source>
         <translation>no answer: %1</translation>
     </message>
@@ -533,6 +561,41 @@
     <message>
         <source>正在停止: 当前这台摄像机完成后不再发送。</source>
         <translation>Stopping: nothing more is sent after the current camera.</translation>
+    </message>
+</context>
+<context>
+    <name>TargetsDialog</name>
+    <message>
+        <source>搜索地址</source>
+        <translation>Search addresses</translation>
+    </message>
+    <message>
+        <source>要逐个搜索的地址 (路由器后面的摄像机), 每行一项: 一个地址, 地址范围 A-B, 或最大到 /16 的网段:</source>
+        <translation>Addresses to search one by one (cameras behind a router), one entry a line: an address, a range A-B, or a block up to /16:</translation>
+    </message>
+    <message>
+        <source>列表为空时不按地址搜索。</source>
+        <translation>An empty list turns the search by address off.</translation>
+    </message>
+    <message>
+        <source>发送速率 (每秒数据包):</source>
+        <translation>Send rate (datagrams per second):</translation>
+    </message>
+    <message>
+        <source>以下系列的摄像机不能按地址搜索:</source>
+        <translation>These cameras cannot be found by address:</translation>
+    </message>
+    <message>
+        <source>搜索地址有误, 请改正: %1</source>
+        <translation>A search address is not valid; please correct it: %1</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>

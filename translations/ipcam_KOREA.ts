@@ -584,6 +584,10 @@
         <source>给选中的摄像机依次设置地址 (按住 Ctrl 或 Shift 可选择多台)</source>
         <translation>선택한 카메라에 차례로 주소를 설정합니다 (Ctrl 또는 Shift로 여러 대 선택)</translation>
     </message>
+    <message>
+        <source>搜索地址…</source>
+        <translation>주소 검색…</translation>
+    </message>
 </context>
 <context>
     <name>InputChecks</name>
@@ -835,6 +839,30 @@
         <translation>응답 없음</translation>
     </message>
     <message>
+        <source>地址已被摄像机使用</source>
+        <translation>다른 카메라의 주소</translation>
+    </message>
+    <message>
+        <source>地址是这台电脑的</source>
+        <translation>이 컴퓨터의 주소</translation>
+    </message>
+    <message>
+        <source>网络或广播地址</source>
+        <translation>네트워크 또는 브로드캐스트 주소</translation>
+    </message>
+    <message>
+        <source>掩码无效</source>
+        <translation>잘못된 마스크</translation>
+    </message>
+    <message>
+        <source>网关不在子网内</source>
+        <translation>게이트웨이가 서브넷 밖</translation>
+    </message>
+    <message>
+        <source>电脑不在该子网</source>
+        <translation>이 컴퓨터가 서브넷에 없음</translation>
+    </message>
+    <message>
         <source>无应答: %1</source>
         <translation>응답 없음: %1</translation>
     </message>
@@ -861,6 +889,41 @@
     <message>
         <source>正在停止: 当前这台摄像机完成后不再发送。</source>
         <translation>중지하는 중: 현재 카메라 이후에는 보내지 않습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>TargetsDialog</name>
+    <message>
+        <source>搜索地址</source>
+        <translation>주소 검색</translation>
+    </message>
+    <message>
+        <source>要逐个搜索的地址 (路由器后面的摄像机), 每行一项: 一个地址, 地址范围 A-B, 或最大到 /16 的网段:</source>
+        <translation>하나씩 검색할 주소(라우터 뒤의 카메라), 한 줄에 하나씩: 주소, 범위 A-B 또는 /16 이하의 블록:</translation>
+    </message>
+    <message>
+        <source>列表为空时不按地址搜索。</source>
+        <translation>목록이 비어 있으면 주소로 검색하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>发送速率 (每秒数据包):</source>
+        <translation>전송 속도(초당 데이터그램):</translation>
+    </message>
+    <message>
+        <source>以下系列的摄像机不能按地址搜索:</source>
+        <translation>다음 카메라는 주소로 찾을 수 없습니다:</translation>
+    </message>
+    <message>
+        <source>搜索地址有误, 请改正: %1</source>
+        <translation>검색 주소가 올바르지 않습니다. 고쳐 주십시오: %1</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,12 @@ for src, enu, cht, ko in [
     ("被拒绝: 用户名或密码错误", "refused: wrong user name or password", "被拒絕: 用戶名或密碼錯誤",
      "거부됨: 사용자 이름 또는 비밀번호 오류"),
     ("无应答", "no answer", "無應答", "응답 없음"),
+    ("地址已被摄像机使用", "address of a listed camera", "地址已被攝像機使用", "다른 카메라의 주소"),
+    ("地址是这台电脑的", "address of this computer", "地址是這台電腦的", "이 컴퓨터의 주소"),
+    ("网络或广播地址", "network or broadcast address", "網絡或廣播地址", "네트워크 또는 브로드캐스트 주소"),
+    ("掩码无效", "invalid mask", "掩碼無效", "잘못된 마스크"),
+    ("网关不在子网内", "gateway outside the subnet", "網關不在子網內", "게이트웨이가 서브넷 밖"),
+    ("电脑不在该子网", "this computer is not in the subnet", "電腦不在該子網", "이 컴퓨터가 서브넷에 없음"),
     ("无应答: %1", "no answer: %1", "無應答: %1", "응답 없음: %1"),
     ("未发送: %1", "not sent: %1", "未發送: %1", "보내지 않음: %1"),
     ("已停止", "stopped", "已停止", "중지됨"),
@@ -228,3 +234,25 @@ for src, enu, cht, ko in [
      "正在停止: 當前這台攝像機完成後不再發送。", "중지하는 중: 현재 카메라 이후에는 보내지 않습니다."),
 ]:
     add("BatchSetDialog", src, {"ENU": enu, "CHT": cht, "KOREA": ko})
+
+# Search by address: the finder's button and its dialog.
+f("搜索地址…", "Search addresses…", "搜索地址…", "주소 검색…")
+for src, enu, cht, ko in [
+    ("搜索地址", "Search addresses", "搜索地址", "주소 검색"),
+    ("要逐个搜索的地址 (路由器后面的摄像机), 每行一项: 一个地址, 地址范围 A-B, 或最大到 /16 的网段:",
+     "Addresses to search one by one (cameras behind a router), one entry a line: an address, a range A-B, "
+     "or a block up to /16:",
+     "要逐個搜索的地址 (路由器後面的攝像機), 每行一項: 一個地址, 地址範圍 A-B, 或最大到 /16 的網段:",
+     "하나씩 검색할 주소(라우터 뒤의 카메라), 한 줄에 하나씩: 주소, 범위 A-B 또는 /16 이하의 블록:"),
+    ("列表为空时不按地址搜索。", "An empty list turns the search by address off.", "列表為空時不按地址搜索。",
+     "목록이 비어 있으면 주소로 검색하지 않습니다."),
+    ("发送速率 (每秒数据包):", "Send rate (datagrams per second):", "發送速率 (每秒數據包):",
+     "전송 속도(초당 데이터그램):"),
+    ("以下系列的摄像机不能按地址搜索:", "These cameras cannot be found by address:", "以下系列的攝像機不能按地址搜索:",
+     "다음 카메라는 주소로 찾을 수 없습니다:"),
+    ("搜索地址有误, 请改正: %1", "A search address is not valid; please correct it: %1", "搜索地址有誤, 請改正: %1",
+     "검색 주소가 올바르지 않습니다. 고쳐 주십시오: %1"),
+    ("确定", "&OK", "確定(&O)", "확인"),
+    ("取消", "&Cancel", "取消(&C)", "취소"),
+]:
+    add("TargetsDialog", src, {"ENU": enu, "CHT": cht, "KOREA": ko})

@@ -384,8 +384,13 @@ void TfrmDev::btnadvanceClick()
   m_mode = true;
   if (m_finder)
     return;
-  m_finder = new TfrmDevFinder(m_config, ui->Panel5);
+  m_finder = new TfrmDevFinder(m_config, m_store, ui->Panel5);
   m_finder->setObjectName(QStringLiteral("frmDevFinder"));
+  // The finder opened next time sweeps the list stored there.
+  connect(m_finder, &TfrmDevFinder::searchTargetsSaved, this, [this](const QString &targets, int rate) {
+    m_config.searchTargets = targets;
+    m_config.targetRatePerSecond = rate;
+  });
   ui->pnlmodes->hide();
   ui->Panel5->layout()->addWidget(m_finder);
   m_finder->show();

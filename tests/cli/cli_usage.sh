@@ -26,9 +26,37 @@ search --target|--target needs a value
 set --family K9 --key 02:00:00:00:00:01 --target 0.1.2.3|ipcam-cli set: --target "0.1.2.3": 
 CASES
 
+# set-batch refuses a file it cannot use before it searches, naming what is wrong, and says
+# how to use it. Columns: file name | its content (printf format) | extra arguments | text.
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+while IFS='|' read -r name content extra expected; do
+  # shellcheck disable=SC2059 # the content is a format
+  [[ -n $content ]] && printf "$content" >"$dir/$name"
+  # shellcheck disable=SC2086
+  err=$("$cli" set-batch ${name:+"$dir/$name"} $extra 2>&1 >/dev/null)
+  status=$?
+  [[ $status -eq 2 ]] || fail "set-batch $name $extra: exit $status, not 2"
+  [[ $err == *"$expected"* ]] || fail "set-batch $name $extra: no '$expected' in: $err"
+  [[ $err == *"usage: ipcam-cli set-batch FILE.csv"* ]] || fail "set-batch $name $extra: no usage in: $err"
+done <<'CASES'
+unknown.csv|family,key,address\nK9,a,192.0.2.9\n||unknown column "address"
+nokey.csv|\xef\xbb\xbfFamily,IP\r\nK9,192.0.2.9\r\n||the header has no "key" column
+nofamily.csv|key,ip\n||the header has no "family" column
+badrow.csv|family,key,ip\nK9,a,192.0.2.9\nK8,b,192.0.2.10\n||row 2 (line 3): unknown family "K8"
+ok.csv|family,key\nK9,a\n|--password x|a password is never given on the command line
+ok.csv|family,key\nK9,a\n|--seconds 0|--seconds takes a number
+ok.csv|family,key\nK9,a\n|--target 10.0.0.0/8|--target "10.0.0.0/8": 
+ok.csv|family,key\nK9,a\n|--colour|unknown argument "--colour"
+ok.csv|family,key\nK9,a\n|another.csv|one file only
+missing.csv||--dry-run|cannot read
+|||the CSV file is required
+CASES
+
 # Help names the option and says which family a search by address cannot find, and why.
 help=$("$cli" help 2>&1)
-for expected in "--target" "K5 cameras answer only to their multicast group"; do
+for expected in "--target" "K5 cameras answer only to their multicast group" "set-batch FILE.csv" \
+  "7 when some did not"; do
   [[ $help == *"$expected"* ]] || fail "help lacks '$expected'"
 done
 

@@ -151,6 +151,36 @@ private Q_SLOTS:
     QCOMPARE(rig.list.row(0).caption, "ONVIF");
   }
 
+  // A search by address sends hundreds of probes a second, each with its own id: a camera that
+  // answers the cycle's group probe late (cameras wait up to half a second), or a routed one
+  // behind a slow link, still counts; an id that was never sent does not.
+  void matchesCountWhileTheSweepProbesOn()
+  {
+    Rig rig;
+    rig.family->search();
+    const int sweptAddresses = 500;
+    for (int i = 0; i < sweptAddresses; ++i)
+      QCOMPARE(rig.family->unicastQuery(QHostAddress::LocalHost), 2);
+    const int sent = 2 + 2 * sweptAddresses;
+    QTRY_COMPARE_WITH_TIMEOUT(rig.probes.size(), sent, 10000);
+    const QStringList ids = rig.probeIds();
+    QCOMPARE(QSet<QString>(ids.begin(), ids.end()).size(), sent);
+
+    const QString action = u"http://schemas.xmlsoap.org/ws/2005/04/discovery/ProbeMatches"_s;
+    auto answer = [&](const QString &relatesTo, const QString &camera) {
+      rig.answer(envelope(action, relatesTo,
+                          u"<d:ProbeMatches><d:ProbeMatch>"_s +
+                              endpoint(camera, u"nv:NetworkVideoTransmitter"_s, kXAddrs) +
+                              u"</d:ProbeMatch></d:ProbeMatches>"_s));
+    };
+    answer(ids.last().chopped(1), u"urn:uuid:forged"_s); // a near-miss of one of ours
+    answer(ids.first(), kCamera);                        // the group probe, hundreds of probes ago
+    answer(ids[sent / 2], u"urn:uuid:cam-2"_s);
+    QTRY_COMPARE(rig.list.count(), 2);
+    QTest::qWait(50);
+    QCOMPARE(rig.list.count(), 2);
+  }
+
   // Announcements: a camera's Hello lists it, a Hello without service addresses is asked where
   // they are, a host of another kind is never a camera, and a Bye takes the row at once.
   void announcements()

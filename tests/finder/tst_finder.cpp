@@ -378,7 +378,9 @@ private Q_SLOTS:
       box("edName")->setText(u"门-{n}"_s);
       d.findChild<QPushButton *>(u"btnPreview"_s)->click();
       planned = column(3);
-      checks = column(4);
+      // Each problem in a few words, the whole sentence as the cell's tool tip.
+      for (int r = 0; r < table->rowCount(); ++r)
+        checks << table->item(r, 4)->text() + u'|' + table->item(r, 4)->toolTip();
       // Typing takes the plan away: what is sent is what was shown.
       QTest::keyClicks(box("edStart"), u"0"_s);
       planDroppedOnEdit = !set->isEnabled() && column(3).join(QString()).isEmpty();
@@ -406,6 +408,7 @@ private Q_SLOTS:
     QCOMPARE(PendingModalAnswers(), 0);
     QCOMPARE(planned, (QStringList{u"127.0.0.19"_s, u"127.0.0.20"_s, u"127.0.0.21"_s, u"127.0.0.22"_s,
                                    u"127.0.0.23"_s}));
+    QVERIFY2(checks[0].startsWith(u"网关不在子网内"_s), qPrintable(checks[0]));
     QVERIFY2(checks[0].contains(u"网关 127.0.1.254 不在新地址 127.0.0.19 的子网内"_s), qPrintable(checks[0]));
     QVERIFY(planDroppedOnEdit);
     QVERIFY(nothingSentOnCancel);

@@ -1,0 +1,237 @@
+#include "cli/BatchCsv.h"
+
+#include "core/AddressText.h"
+#include "core/Families.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QStringList>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+struct Record
+{
+  int line = 0; // the file line it starts on
+  QStringList cells;
+};
+
+// Splits the text into records of cells (RFC 4180); blank lines hold no record.
+std::vector<Record> splitRecords(const QString &text, QString &error)
+{
+  std::vector<Record> records;
+  Record record;
+  QString cell;
+  int line = 1;
+  bool inQuotes = false;
+  bool quoted = false;     // the cell began with a quote
+  bool afterQuote = false; // its closing quote was read
+  auto endCell = [&] {
+    record.cells << cell;
+    cell.clear();
+    quoted = afterQuote = false;
+  };
+  auto endRecord = [&] {
+    endCell();
+    // A blank line is no record, nor is a line of empty cells (a spreadsheet's empty row).
+    if (std::any_of(record.cells.cbegin(), record.cells.cend(),
+                    [](const QString &text) { return !text.trimmed().isEmpty(); }))
+      records.push_back(std::move(record));
+    record = Record{};
+  };
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (record.cells.isEmpty() && cell.isEmpty() && !quoted)
+      record.line = line;
+    if (inQuotes) {
+      if (c == u'"') {
+        if (i + 1 < text.size() && text[i + 1] == u'"') {
+          cell += u'"';
+          ++i;
+        } else {
+          inQuotes = false;
+          afterQuote = true;
+        }
+      } else {
+        if (c == u'\n')
+          ++line;
+        cell += c;
+      }
+      continue;
+    }
+    if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+      continue; // the LF ends the record
+    if (c == u'\n') {
+      endRecord();
+      ++line;
+      continue;
+    }
+    if (c == u',') {
+      endCell();
+      continue;
+    }
+    if (afterQuote) {
+      error = QStringLiteral("line %1: text after a quoted cell's closing quote").arg(line);
+      return {};
+    }
+    if (c == u'"') {
+      if (!cell.isEmpty()) {
+        error = QStringLiteral("line %1: a quote inside a cell that does not begin with one (write the "
+                               "cell in quotes and double the quote)")
+                    .arg(line);
+        return {};
+      }
+      inQuotes = quoted = true;
+      continue;
+    }
+    cell += c;
+  }
+  if (inQuotes) {
+    error = QStringLiteral("line %1: a quoted cell is not closed").arg(record.line);
+    return {};
+  }
+  endRecord();
+  return records;
+}
+
+const FamilyInfo *familyByCaption(const QString &caption)
+{
+  for (const FamilyInfo &f : AllFamilies())
+    if (caption == QLatin1StringView(f.caption))
+      return &f;
+  return nullptr;
+}
+
+QString captions()
+{
+  QStringList names;
+  for (const FamilyInfo &f : AllFamilies())
+    names << QLatin1StringView(f.caption);
+  return names.join(QStringLiteral(", "));
+}
+
+QString columnList()
+{
+  QStringList names;
+  for (const char *name : kBatchColumns)
+    names << QLatin1StringView(name);
+  return names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+BatchCsv ParseBatchCsv(const QByteArray &bytes)
+{
+  BatchCsv out;
+  QByteArrayView data(bytes);
+  if (data.startsWith("\xEF\xBB\xBF"))
+    data = data.sliced(3);
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString text = decoder.decode(data);
+  if (decoder.hasError()) {
+    out.error = QStringLiteral("the file is not UTF-8 text");
+    return out;
+  }
+  std::vector<Record> records = splitRecords(text, out.error);
+  if (!out.error.isEmpty())
+    return out;
+  if (records.empty()) {
+    out.error = QStringLiteral("the file has no header row (%1)").arg(columnList());
+    return out;
+  }
+
+  // Column name -> cell index.
+  QHash<QString, qsizetype> column;
+  const QStringList &header = records.front().cells;
+  for (qsizetype i = 0; i < header.size(); ++i) {
+    const QString name = header[i].trimmed().toLower();
+    const bool known = std::any_of(std::begin(kBatchColumns), std::end(kBatchColumns),
+                                   [&](const char *c) { return name == QLatin1StringView(c); });
+    if (!known) {
+      out.error = QStringLiteral("unknown column \"%1\" (the columns are %2)").arg(header[i], columnList());
+      return out;
+    }
+    if (column.contains(name)) {
+      out.error = QStringLiteral("the column \"%1\" is named twice").arg(name);
+      return out;
+    }
+    column.insert(name, i);
+  }
+  for (const char *required : {"family", "key"})
+    if (!column.contains(QLatin1StringView(required))) {
+      out.error = QStringLiteral("the header has no \"%1\" column").arg(QLatin1StringView(required));
+      return out;
+    }
+
+  QHash<QString, int> rowOfCamera; // family and key -> the row that names the camera
+  for (std::size_t r = 1; r < records.size(); ++r) {
+    const Record &record = records[r];
+    const int number = static_cast<int>(r);
+    const QString where = QStringLiteral("row %1 (line %2)").arg(number).arg(record.line);
+    if (record.cells.size() > header.size()) {
+      out.error = QStringLiteral("%1: %2 cells, but the header names %3 columns")
+                      .arg(where)
+                      .arg(record.cells.size())
+                      .arg(header.size());
+      return out;
+    }
+    auto cell = [&](const char *name) -> std::optional<QString> {
+      const qsizetype i = column.value(QLatin1StringView(name), -1);
+      const QString value = i >= 0 && i < record.cells.size() ? record.cells[i].trimmed() : QString();
+      return value.isEmpty() ? std::nullopt : std::optional(value);
+    };
+    auto fail = [&](const QString &why) {
+      out.error = where + QStringLiteral(": ") + why;
+      out.rows.clear();
+      return out;
+    };
+
+    BatchCsvRow row;
+    row.number = number;
+    row.family = cell("family").value_or(QString());
+    row.key = cell("key").value_or(QString());
+    if (row.family.isEmpty() || row.key.isEmpty())
+      return fail(QStringLiteral("the family and key cells name the camera and cannot be empty"));
+    const FamilyInfo *family = familyByCaption(row.family);
+    if (!family)
+      return fail(QStringLiteral("unknown family \"%1\" (one of %2)").arg(row.family, captions()));
+    row.nDevType = family->nDevType;
+    const QString camera = row.family + u'\n' + row.key;
+    if (const int earlier = rowOfCamera.value(camera); earlier > 0)
+      return fail(QStringLiteral("names the same camera as row %1").arg(earlier));
+    rowOfCamera.insert(camera, number);
+
+    BatchChange &c = row.change;
+    for (const auto &[name, field] :
+         {std::pair{"ip", &c.ip}, std::pair{"mask", &c.mask}, std::pair{"gateway", &c.gateway}}) {
+      *field = cell(name);
+      if (*field && !IPv4Value(**field))
+        return fail(QStringLiteral("%1 \"%2\" is not an IPv4 address").arg(QLatin1StringView(name), **field));
+    }
+    if (const std::optional<QString> dns = cell("dns")) {
+      static const QRegularExpression separators(QStringLiteral("[\\s;]+"));
+      const QStringList servers = dns->split(separators, Qt::SkipEmptyParts);
+      if (servers.size() > 2)
+        return fail(QStringLiteral("dns \"%1\" names more than two servers").arg(*dns));
+      for (const QString &server : servers)
+        if (!IPv4Value(server))
+          return fail(QStringLiteral("dns server \"%1\" is not an IPv4 address").arg(server));
+      if (!servers.isEmpty())
+        c.dns1 = servers[0];
+      if (servers.size() > 1)
+        c.dns2 = servers[1];
+    }
+    if ((c.httpPort = cell("port"))) {
+      bool ok = false;
+      const int port = c.httpPort->toInt(&ok);
+      if (!ok || port < 1 || port > 65535)
+        return fail(QStringLiteral("port \"%1\" is not a number from 1 to 65535").arg(*c.httpPort));
+    }
+    c.name = cell("name");
+    out.rows.push_back(std::move(row));
+  }
+  return out;
+}

@@ -1,0 +1,433 @@
+#include "cli/SetBatchCommand.h"
+
+#include "camweb/FamilyWeb.h"
+#include "cli/AccountDetails.h"
+#include "cli/BatchCsv.h"
+#include "cli/CliCommon.h"
+#include "cli/SearchRun.h"
+#include "cli/SetChecks.h"
+#include "core/AddressText.h"
+#include "core/AnsiCodec.h"
+#include "core/Families.h"
+#include "discovery/BatchRun.h"
+#include "discovery/SearchSession.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <QTextStream>
+#include <QTimer>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+namespace {
+
+// Bounds one row's turn for the guard against a stalled event loop (see SetCommand.cpp): every
+// read and set bounds its own waits well within this.
+constexpr int kRowGuardMs = 130 * 1000;
+
+const char kUsage[] =
+    "usage: ipcam-cli set-batch FILE.csv [--dry-run] [--json] [--target T]... [--user U]\n"
+    "                           [--password-stdin] [--reboot] [--force] [--seconds N]\n"
+    "FILE is CSV (UTF-8) whose header names its columns, in any order: family, key, ip, mask,\n"
+    "gateway, dns, port, name. family and key name the camera as set --family and --key do; an\n"
+    "empty cell leaves the value as the camera has it; dns holds one server (the first) or two,\n"
+    "separated by a blank or ';'. Rows are numbered from 1 below the header.\n"
+    "The cameras are searched for N seconds (5) at most, or until every row's camera answered;\n"
+    "a camera that did not answer is not found and not sent. Before anything is sent, each row's\n"
+    "new values are checked as set checks them, and two rows may not give the same address: any\n"
+    "problem refuses the whole batch (exit 2, each problem on standard error) unless --force.\n"
+    "--dry-run prints the plan and its problems and sends nothing (exit 0; 2 with problems,\n"
+    "unless --force).\n"
+    "Otherwise the cameras are set one after another, with one account for every row (user\n"
+    "admin unless --user; the password from IPCAM_PASSWORD, or standard input with\n"
+    "--password-stdin), and each row's result is printed: sent, confirmed, unchanged, refused,\n"
+    "no answer, not sent: why, failed: why (--json: an array of objects, one per row).\n"
+    "exit status: 0 when every row ended sent, confirmed or unchanged; 7 when some did not;\n"
+    "2 for a usage error, a file that cannot be used or refused problems; 1 when the search\n"
+    "cannot run.";
+
+struct BatchOptions
+{
+  QString file;
+  std::optional<QString> user;
+  bool dryRun = false;
+  bool json = false;
+  bool passwordFromStdin = false;
+  bool reboot = false;
+  bool force = false;
+  int seconds = kFindSeconds;
+  TargetList targets;
+};
+
+int usageError(const QString &why)
+{
+  PrintErr(QStringLiteral("ipcam-cli set-batch: %1").arg(why));
+  PrintErr(QString::fromLatin1(kUsage));
+  return Exit::Usage;
+}
+
+std::optional<BatchOptions> parse(const QStringList &args, int &status)
+{
+  BatchOptions o;
+  const std::pair<const char *, bool BatchOptions::*> flags[] = {
+      {"--dry-run", &BatchOptions::dryRun},
+      {"--json", &BatchOptions::json},
+      {"--password-stdin", &BatchOptions::passwordFromStdin},
+      {"--reboot", &BatchOptions::reboot},
+      {"--force", &BatchOptions::force}};
+  for (int i = 0; i < args.size(); ++i) {
+    const QString &a = args[i];
+    const auto flag = std::find_if(std::begin(flags), std::end(flags),
+                                   [&](const auto &f) { return a == QLatin1StringView(f.first); });
+    if (flag != std::end(flags)) {
+      o.*(flag->second) = true;
+      continue;
+    }
+    if (a == u"--password") {
+      status = usageError(QStringLiteral(
+          "a password is never given on the command line; use IPCAM_PASSWORD or --password-stdin"));
+      return std::nullopt;
+    }
+    if (!a.startsWith(u"--")) {
+      if (!o.file.isEmpty()) {
+        status = usageError(QStringLiteral("one file only: \"%1\" and \"%2\"").arg(o.file, a));
+        return std::nullopt;
+      }
+      o.file = a;
+      continue;
+    }
+    if (a != u"--target" && a != u"--user" && a != u"--seconds") {
+      status = usageError(QStringLiteral("unknown argument \"%1\"").arg(a));
+      return std::nullopt;
+    }
+    const std::optional<QString> value = TakeValue(args, i);
+    if (!value) {
+      status = usageError(QStringLiteral("\"%1\" needs a value").arg(a));
+      return std::nullopt;
+    }
+    if (a == u"--target") {
+      QString why;
+      if (!AddTarget(*value, o.targets, &why)) {
+        status = usageError(QStringLiteral("--target %1").arg(why));
+        return std::nullopt;
+      }
+    } else if (a == u"--user") {
+      o.user = *value;
+    } else if (a == u"--seconds") {
+      const std::optional<int> n = ParseBounded(*value, 1, kMaxSearchSeconds);
+      if (!n) {
+        status = usageError(QStringLiteral("--seconds takes a number from 1 to %1").arg(kMaxSearchSeconds));
+        return std::nullopt;
+      }
+      o.seconds = *n;
+    }
+  }
+  if (o.file.isEmpty()) {
+    status = usageError(QStringLiteral("the CSV file is required"));
+    return std::nullopt;
+  }
+  return o;
+}
+
+// One row of the file as planned: the camera found for it and what its set will send.
+struct PlannedRow
+{
+  const BatchCsvRow *csv = nullptr;
+  bool found = false;
+  TDevInfo current{}; // as listed, or as read with the account
+  TDevInfo next{};    // what the set sends, as far as `current` tells
+  QStringList problems;
+};
+
+QString rowName(const PlannedRow &p)
+{
+  return QStringLiteral("row %1 (%2 %3)").arg(p.csv->number).arg(p.csv->family, p.csv->key);
+}
+
+QString currentAddress(const PlannedRow &p)
+{
+  return p.found ? FromAnsi(p.current.szIP).trimmed() : QString();
+}
+
+QString newAddress(const PlannedRow &p)
+{
+  if (p.found)
+    return TakesAddressByDhcp(p.next) ? QStringLiteral("DHCP") : FromAnsi(p.next.szIP).trimmed();
+  return p.csv->change.ip.value_or(QString());
+}
+
+QString resultWord(BatchState state)
+{
+  switch (state) {
+  case BatchState::Sent:
+    return QStringLiteral("sent");
+  case BatchState::Confirmed:
+    return QStringLiteral("confirmed");
+  case BatchState::Unchanged:
+    return QStringLiteral("unchanged");
+  case BatchState::Refused:
+    return QStringLiteral("refused");
+  case BatchState::NoAnswer:
+    return QStringLiteral("no answer");
+  case BatchState::NotSent:
+    return QStringLiteral("not sent");
+  case BatchState::Failed:
+    return QStringLiteral("failed");
+  case BatchState::Waiting:
+  case BatchState::Reading:
+  case BatchState::Sending:
+    break;
+  }
+  // The batch ended without this row's turn (only a stalled event loop does that).
+  return QStringLiteral("not sent");
+}
+
+bool succeeded(BatchState state)
+{
+  return state == BatchState::Sent || state == BatchState::Confirmed || state == BatchState::Unchanged;
+}
+
+// Each family's account for the batch: one user and password for every row; without a
+// password given, what the finder's prompt would hold for the family.
+BatchAccount accountFor(int nDevType, const BatchOptions &o, const std::optional<QString> &password,
+                        const AppConfig &config)
+{
+  const FamilyInfo *family = FindFamily(nDevType);
+  QString p = password.value_or(QString());
+  if (!password && family && PresetsDefaultPassword(*family, AccountUse::FinderApply))
+    p = config.defaultDevicePassword;
+  return {o.user.value_or(QStringLiteral("admin")), p};
+}
+
+std::optional<QString> readPassword(const BatchOptions &o)
+{
+  if (o.passwordFromStdin) {
+    QTextStream in(stdin);
+    return in.readLine();
+  }
+  if (qEnvironmentVariableIsSet("IPCAM_PASSWORD"))
+    return qEnvironmentVariable("IPCAM_PASSWORD");
+  return std::nullopt;
+}
+
+// Finds each row's camera, reads those that tell their settings only with the account, and
+// checks what each set will send.
+std::vector<PlannedRow> plan(const BatchCsv &file, SearchSession &session, const AppConfig &config,
+                             const QHash<int, BatchAccount> &accounts)
+{
+  const DeviceList &list = session.list();
+  std::vector<PlannedRow> rows;
+  QHash<int, QList<int>> toRead; // family -> indexes of rows whose camera needs the account read
+  for (const BatchCsvRow &csv : file.rows) {
+    PlannedRow p;
+    p.csv = &csv;
+    const int at = list.find(csv.nDevType, ToAnsi(csv.key));
+    p.found = at >= 0;
+    if (p.found) {
+      p.current = *list.record(at);
+      if (NeedsAccountRead(p.current))
+        toRead[csv.nDevType] << static_cast<int>(rows.size());
+    }
+    rows.push_back(std::move(p));
+  }
+  // Checked against what the camera tells with its account, as set checks it. A camera that
+  // cannot be read is checked as listed; the batch reads it again and reports how that ended.
+  for (auto it = toRead.cbegin(); it != toRead.cend(); ++it) {
+    QList<TDevInfo> cameras;
+    for (int i : it.value())
+      cameras << rows[static_cast<std::size_t>(i)].current;
+    const BatchAccount account = accounts.value(it.key());
+    const QList<DetailsReadResult> read = ReadAccountDetails(cameras, config, account.user, account.password);
+    for (qsizetype k = 0; k < read.size(); ++k)
+      if (read[k].outcome == WebOutcome::Answered)
+        rows[static_cast<std::size_t>(it.value()[k])].current = read[k].record;
+  }
+
+  QHash<std::uint32_t, const PlannedRow *> addressGivenBy;
+  for (PlannedRow &p : rows) {
+    if (p.found) {
+      QString why;
+      const std::optional<TDevInfo> next = ApplyChange(p.current, p.csv->change, &why);
+      p.next = next.value_or(p.current);
+      if (!next)
+        p.problems << why;
+      else
+        for (const SetProblem &problem : CheckCliSet(list, p.current, *next))
+          p.problems << SetProblemWords(problem);
+    }
+    // Two cameras given one address: the second set would take the first one off the network.
+    if (const std::optional<std::uint32_t> ip =
+            p.csv->change.ip ? IPv4Value(*p.csv->change.ip) : std::nullopt) {
+      if (const PlannedRow *earlier = addressGivenBy.value(*ip))
+        p.problems << QStringLiteral("the new address %1 is given to %2 as well")
+                          .arg(IPv4Text(*ip), rowName(*earlier));
+      else
+        addressGivenBy.insert(*ip, &p);
+    }
+  }
+  return rows;
+}
+
+void printPlan(const std::vector<PlannedRow> &rows, bool json)
+{
+  if (json) {
+    QJsonArray array;
+    for (const PlannedRow &p : rows)
+      array.append(QJsonObject{{QStringLiteral("row"), p.csv->number},
+                               {QStringLiteral("family"), p.csv->family},
+                               {QStringLiteral("key"), p.csv->key},
+                               {QStringLiteral("found"), p.found},
+                               {QStringLiteral("ip"), currentAddress(p)},
+                               {QStringLiteral("newIp"), newAddress(p)},
+                               {QStringLiteral("problems"), QJsonArray::fromStringList(p.problems)}});
+    PrintOut(QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented)).trimmed());
+    return;
+  }
+  QList<QStringList> table;
+  for (const PlannedRow &p : rows) {
+    QStringList notes = p.problems;
+    if (!p.found)
+      notes.prepend(QStringLiteral("not found: not sent"));
+    table << QStringList{QString::number(p.csv->number), p.csv->family, p.csv->key,
+                         (p.found ? currentAddress(p) : QStringLiteral("?")) + QStringLiteral(" -> ") +
+                             newAddress(p),
+                         notes.join(QStringLiteral("; "))};
+  }
+  PrintTable({QStringLiteral("row"), QStringLiteral("family"), QStringLiteral("key"),
+              QStringLiteral("address"), QStringLiteral("problems")},
+             table);
+}
+
+void printResults(const std::vector<PlannedRow> &rows, const std::vector<BatchRowResult> &results, bool json)
+{
+  QJsonArray array;
+  QList<QStringList> table;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const PlannedRow &p = rows[i];
+    const BatchRowResult r = i < results.size() ? results[i] : BatchRowResult{};
+    const QString word = resultWord(r.state);
+    const QString newIp = r.sentTo.szIP.isEmpty()        ? newAddress(p)
+                          : TakesAddressByDhcp(r.sentTo) ? QStringLiteral("DHCP")
+                                                         : FromAnsi(r.sentTo.szIP).trimmed();
+    if (json) {
+      array.append(QJsonObject{{QStringLiteral("row"), p.csv->number},
+                               {QStringLiteral("family"), p.csv->family},
+                               {QStringLiteral("key"), p.csv->key},
+                               {QStringLiteral("ip"), currentAddress(p)},
+                               {QStringLiteral("newIp"), newIp},
+                               {QStringLiteral("result"), word},
+                               {QStringLiteral("why"), r.why}});
+      continue;
+    }
+    table << QStringList{QString::number(p.csv->number), p.csv->family, p.csv->key, newIp,
+                         r.why.isEmpty() ? word : word + QStringLiteral(": ") + r.why};
+  }
+  if (json)
+    PrintOut(QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented)).trimmed());
+  else
+    PrintTable({QStringLiteral("row"), QStringLiteral("family"), QStringLiteral("key"),
+                QStringLiteral("new address"), QStringLiteral("result")},
+               table);
+}
+
+} // namespace
+
+int RunSetBatchCommand(const QStringList &args)
+{
+  int status = Exit::Ok;
+  const std::optional<BatchOptions> o = parse(args, status);
+  if (!o)
+    return status;
+  QFile in(o->file);
+  if (!in.open(QIODevice::ReadOnly))
+    return usageError(QStringLiteral("cannot read \"%1\": %2").arg(o->file, in.errorString()));
+  const BatchCsv file = ParseBatchCsv(in.readAll());
+  if (!file.error.isEmpty())
+    return usageError(QStringLiteral("%1: %2").arg(o->file, file.error));
+
+  const AppConfig config = LoadCliConfig();
+  const std::optional<QString> password = readPassword(*o);
+  QHash<int, BatchAccount> accounts;
+  for (const BatchCsvRow &row : file.rows)
+    accounts.insert(row.nDevType, accountFor(row.nDevType, *o, password, config));
+
+  SearchSession session(ListLayout::Finder, config);
+  for (const SearchSession::Problem &p : session.open())
+    if (p.family == 0 || accounts.contains(p.family)) {
+      PrintErr(QStringLiteral("ipcam-cli set-batch: %1").arg(p.text));
+      return Exit::Failure;
+    }
+  UseTargets(session, config, o->targets);
+  const DeviceList &list = session.list();
+  const bool allFound = RunSearchCycles(session, o->seconds, [&] {
+    return std::all_of(file.rows.begin(), file.rows.end(),
+                       [&](const BatchCsvRow &r) { return list.find(r.nDevType, ToAnsi(r.key)) >= 0; });
+  });
+  // The search may have stopped as soon as the last camera answered: new addresses are checked
+  // against every camera that answers within a full round.
+  if (allFound && std::any_of(file.rows.begin(), file.rows.end(),
+                              [](const BatchCsvRow &r) { return r.change.ip.has_value(); }))
+    RunSearchCycles(session, 1);
+
+  const std::vector<PlannedRow> rows = plan(file, session, config, accounts);
+  const bool anyProblem =
+      std::any_of(rows.begin(), rows.end(), [](const PlannedRow &p) { return !p.problems.isEmpty(); });
+  if (o->dryRun) {
+    printPlan(rows, o->json);
+    return anyProblem && !o->force ? Exit::Conflicts : Exit::Ok;
+  }
+  if (anyProblem && !o->force) {
+    for (const PlannedRow &p : rows)
+      for (const QString &problem : p.problems)
+        PrintErr(QStringLiteral("ipcam-cli set-batch: %1: %2").arg(rowName(p), problem));
+    PrintErr(QStringLiteral("ipcam-cli set-batch: nothing was sent; --force sends it anyway"));
+    return Exit::Conflicts;
+  }
+
+  std::vector<BatchEntry> entries;
+  for (const PlannedRow &p : rows) {
+    BatchEntry e;
+    e.change = p.csv->change;
+    if (p.found) {
+      // The listed copy: a family that needs its account is read again by the run itself.
+      e.camera = *list.record(list.find(p.csv->nDevType, ToAnsi(p.csv->key)));
+      e.next = p.next;
+    } else {
+      e.camera.nDevType = p.csv->nDevType;
+      e.notSent = QStringLiteral("not found");
+    }
+    entries.push_back(std::move(e));
+  }
+
+  BatchRun run(session, config.setAnswerTimeoutMs, WebSetters(WebLimits::FromConfig(config)),
+               AccountReaders(WebLimits::FromConfig(config)));
+  run.setRestartQuestion([reboot = o->reboot] { return reboot; });
+  QEventLoop loop;
+  QObject::connect(&run, &BatchRun::finished, &loop, &QEventLoop::quit);
+  // The search goes on meanwhile: a later reply showing a camera's new values confirms its set.
+  QTimer searching;
+  QObject::connect(&searching, &QTimer::timeout, &session, [&session] { session.tick(); });
+  searching.start(1000);
+  run.start(std::move(entries), accounts);
+  // finished() always comes (every read and set bounds its own waits, then the confirmation
+  // window closes); the guard is for a stalled event loop only.
+  QTimer::singleShot(static_cast<int>(std::min<qint64>((config.setAnswerTimeoutMs + kRowGuardMs) *
+                                                           static_cast<qint64>(rows.size() + 1),
+                                                       std::numeric_limits<int>::max())),
+                     &loop, &QEventLoop::quit);
+  if (run.isRunning())
+    loop.exec();
+  searching.stop();
+
+  printResults(rows, run.results(), o->json);
+  const bool allSucceeded = std::all_of(run.results().begin(), run.results().end(),
+                                        [](const BatchRowResult &r) { return succeeded(r.state); });
+  return allSucceeded && run.results().size() == rows.size() ? Exit::Ok : Exit::SomeRowsFailed;
+}

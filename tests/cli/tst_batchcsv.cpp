@@ -1,0 +1,146 @@
+// The batch file reader: what the cells of a CSV file (as spreadsheets and editors write it)
+// become, and the files it refuses, naming the column, row or line.
+#include "cli/BatchCsv.h"
+
+#include <QTest>
+
+namespace {
+
+// A row as text: "row|family|key|ip|mask|gateway|dns1|dns2|port|name", "-" for an absent value.
+QString describe(const BatchCsvRow &r)
+{
+  auto v = [](const std::optional<QString> &value) { return value.value_or(QStringLiteral("-")); };
+  const BatchChange &c = r.change;
+  return QStringList{QString::number(r.number),
+                     r.family,
+                     r.key,
+                     v(c.ip),
+                     v(c.mask),
+                     v(c.gateway),
+                     v(c.dns1),
+                     v(c.dns2),
+                     v(c.httpPort),
+                     v(c.name)}
+      .join(u'|');
+}
+
+} // namespace
+
+class TestBatchCsv : public QObject
+{
+  Q_OBJECT
+
+private Q_SLOTS:
+  void reads_data();
+  void reads();
+  void refuses_data();
+  void refuses();
+};
+
+void TestBatchCsv::reads_data()
+{
+  QTest::addColumn<QByteArray>("file");
+  QTest::addColumn<QByteArrayList>("rows");
+
+  QTest::newRow("every column, LF") << QByteArray("family,key,ip,mask,gateway,dns,port,name\n"
+                                                  "K9,02:00:00:00:09:01,192.0.2.40,255.255.255.0,"
+                                                  "192.0.2.1,192.0.2.53,8080,Gate\n")
+                                    << QByteArrayList{"1|K9|02:00:00:00:09:01|192.0.2.40|255.255.255.0|"
+                                                      "192.0.2.1|192.0.2.53|-|8080|Gate"};
+  QTest::newRow("columns in another order, CRLF, blanks around cells, header in capitals")
+      << QByteArray("Name , KEY,Family,ip\r\n Hall ,K5A0001,K5, 192.0.2.41 \r\n")
+      << QByteArrayList{"1|K5|K5A0001|192.0.2.41|-|-|-|-|-|Hall"};
+  QTest::newRow("byte order mark, empty cells leave values unchanged, no final line end")
+      << QByteArray(
+             "\xEF\xBB\xBF"
+             "family,key,ip,mask,gateway,dns,port,name\nW,WCAM000000001,,,,,,\nN2,001A2B3C4D5F,,,,,81,")
+      << QByteArrayList{"1|W|WCAM000000001|-|-|-|-|-|-|-", "2|N2|001A2B3C4D5F|-|-|-|-|-|81|-"};
+  QTest::newRow("quoted cells: commas, doubled quotes, a line break, UTF-8")
+      << QByteArray(
+             "family,key,name\r\nK9,\"02:00:00:00:09:01\",\"Gate, \"\"north\"\"\"\r\n"
+             "K9,02:00:00:00:09:02,\"two\r\nlines\"\r\nK9,02:00:00:00:09:03,\"\xE9\x97\xA8\xE5\x8F\xA3\"\r\n")
+      << QByteArrayList{"1|K9|02:00:00:00:09:01|-|-|-|-|-|-|Gate, \"north\"",
+                        "2|K9|02:00:00:00:09:02|-|-|-|-|-|-|two\r\nlines",
+                        "3|K9|02:00:00:00:09:03|-|-|-|-|-|-|门口"};
+  QTest::newRow("dns: one server, two by blank, two by ';'")
+      << QByteArray("family,key,dns\nK9,a,192.0.2.53\nK9,b,192.0.2.53  "
+                    "198.51.100.53\nK9,c,192.0.2.53;198.51.100.53\n"
+                    "K9,d, 192.0.2.53 ; 198.51.100.53 \n")
+      << QByteArrayList{"1|K9|a|-|-|-|192.0.2.53|-|-|-", "2|K9|b|-|-|-|192.0.2.53|198.51.100.53|-|-",
+                        "3|K9|c|-|-|-|192.0.2.53|198.51.100.53|-|-",
+                        "4|K9|d|-|-|-|192.0.2.53|198.51.100.53|-|-"};
+  QTest::newRow("blank lines and a spreadsheet's empty rows are no rows; short rows end in empty cells")
+      << QByteArray("family,key,ip,name\n\nK9,a\n,,,\r\n\"\",,,\nK9,b,192.0.2.9\n\n")
+      << QByteArrayList{"1|K9|a|-|-|-|-|-|-|-", "2|K9|b|192.0.2.9|-|-|-|-|-|-"};
+  QTest::newRow("only a header") << QByteArray("family,key\n") << QByteArrayList{};
+}
+
+void TestBatchCsv::reads()
+{
+  QFETCH(QByteArray, file);
+  QFETCH(QByteArrayList, rows);
+  const BatchCsv csv = ParseBatchCsv(file);
+  QCOMPARE(csv.error, QString());
+  QByteArrayList got;
+  for (const BatchCsvRow &r : csv.rows)
+    got << describe(r).toUtf8();
+  QCOMPARE(got, rows);
+}
+
+void TestBatchCsv::refuses_data()
+{
+  QTest::addColumn<QByteArray>("file");
+  QTest::addColumn<QByteArray>("error");
+
+  QTest::newRow("empty file") << QByteArray("\xEF\xBB\xBF\r\n") << QByteArray("the file has no header row");
+  QTest::newRow("unknown column") << QByteArray("family,key,address\nK9,a,192.0.2.9\n")
+                                  << QByteArray("unknown column \"address\"");
+  QTest::newRow("no family column") << QByteArray("key,ip\na,192.0.2.9\n")
+                                    << QByteArray("no \"family\" column");
+  QTest::newRow("no key column") << QByteArray("family,ip\nK9,192.0.2.9\n")
+                                 << QByteArray("no \"key\" column");
+  QTest::newRow("column twice") << QByteArray("family,key,ip,IP\n") << QByteArray("\"ip\" is named twice");
+  QTest::newRow("unknown family") << QByteArray("family,key\nK9,a\nK7,b\n")
+                                  << QByteArray("row 2 (line 3): unknown family \"K7\"");
+  QTest::newRow("family code instead of the caption")
+      << QByteArray("family,key\nK8,001A2B3C4D5F\n") << QByteArray("row 1 (line 2): unknown family \"K8\"");
+  QTest::newRow("empty key") << QByteArray("family,key,ip\nK9,,192.0.2.9\n")
+                             << QByteArray("row 1 (line 2): the family and key");
+  QTest::newRow("one camera in two rows")
+      << QByteArray("family,key,ip\nK9,a,192.0.2.9\nW,a,\nK9,a,192.0.2.8\n")
+      << QByteArray("row 3 (line 4): names the same camera as row 1");
+  QTest::newRow("more cells than columns")
+      << QByteArray("family,key\nK9,a,192.0.2.9\n")
+      << QByteArray("row 1 (line 2): 3 cells, but the header names 2 columns");
+  QTest::newRow("bad address") << QByteArray("family,key,gateway\nK9,a,192.0.2\n")
+                               << QByteArray("row 1 (line 2): gateway \"192.0.2\" is not an IPv4 address");
+  QTest::newRow("three DNS servers") << QByteArray("family,key,dns\nK9,a,1.1.1.1 2.2.2.2;3.3.3.3\n")
+                                     << QByteArray("more than two servers");
+  QTest::newRow("bad DNS server") << QByteArray("family,key,dns\nK9,a,1.1.1.1;dns.example\n")
+                                  << QByteArray("dns server \"dns.example\" is not an IPv4 address");
+  QTest::newRow("port out of range") << QByteArray("family,key,port\nK9,a,65536\n")
+                                     << QByteArray("port \"65536\" is not a number from 1 to 65535");
+  QTest::newRow("quoted cell not closed, line of its start")
+      << QByteArray("family,key,name\nK9,a,x\nK9,b,\"open\n\n")
+      << QByteArray("line 3: a quoted cell is not closed");
+  QTest::newRow("quote inside an unquoted cell")
+      << QByteArray("family,key,name\nK9,a,say \"hi\"\n") << QByteArray("line 2: a quote inside a cell");
+  QTest::newRow("text after a closing quote")
+      << QByteArray("family,key,name\nK9,a,\"hi\" there\n")
+      << QByteArray("line 2: text after a quoted cell's closing quote");
+  QTest::newRow("line numbers count the lines inside quoted cells")
+      << QByteArray("family,key,name\nK9,a,\"x\ny\"\nK9,b,\"a\"b\n") << QByteArray("line 4: text after");
+  QTest::newRow("not UTF-8") << QByteArray("family,key,name\nK9,a,\xC3\x28\n") << QByteArray("not UTF-8");
+}
+
+void TestBatchCsv::refuses()
+{
+  QFETCH(QByteArray, file);
+  QFETCH(QByteArray, error);
+  const BatchCsv csv = ParseBatchCsv(file);
+  QVERIFY2(csv.error.contains(QString::fromUtf8(error)), qPrintable(csv.error));
+  QVERIFY(csv.rows.empty());
+}
+
+QTEST_GUILESS_MAIN(TestBatchCsv)
+#include "tst_batchcsv.moc"
