@@ -9,6 +9,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   g++-mingw-w64-x86-64-posix
   iproute2 procps python3 util-linux mount
+  dpkg-dev desktop-file-utils appstream groff-base
   wsdd onvif-tools
 )
 # Daemons installed only to be run inside the test namespaces: their services never start on

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, compiles the Windows sources with MinGW-w64,
 # builds once (optimised, AddressSanitizer + UBSan, warnings as errors), runs every suite in
-# that build (unit, GUI and end-to-end), then gives every fuzz target a short run.
+# that build (unit, GUI and end-to-end), builds and checks the .deb (scripts/package.sh), then
+# gives every fuzz target a short run.
 # End-to-end suites need root (they create network namespaces); without it they are skipped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,6 +36,11 @@ scripts/install-npm-peers.sh "$build"
 # process, and every port it binds lives inside them.
 echo "== all suites (unit, GUI, end-to-end)"
 (cd "$build" && ctest --output-on-failure -j "$jobs")
+
+# The .deb from a release build of its own (never the sanitizer build above), checked from a
+# throw-away root: validators, man pages, dependencies, and the installed programs started.
+echo "== package"
+scripts/package.sh build-pkg
 
 echo "== fuzzers (briefly)"
 scripts/run-fuzzers.sh 20
