@@ -26,6 +26,7 @@
 #include "ui_DevFinder.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QTimer>
 #include <QUrl>
 
@@ -43,6 +44,8 @@ TfrmDevFinder::~TfrmDevFinder()
   // the flows are gone, so the window no longer follows the list.
   if (m_model)
     disconnect(m_model, nullptr, this, nullptr);
+  if (QItemSelectionModel *selection = ui->ListView->selectionModel())
+    disconnect(selection, nullptr, this, nullptr);
   if (m_session)
     disconnect(m_session.get(), nullptr, this, nullptr);
   FreeAdapterList(m_Cards);
