@@ -9,7 +9,8 @@ fail() {
   failed=1
 }
 
-# A refused --target is a usage error naming the entry and why, for search and set alike.
+# A refused --target is a usage error naming the entry and why, for search and set alike; so
+# are output choices that cannot go together and an export without its file.
 # Columns: the command's arguments | text stderr must hold.
 while IFS='|' read -r arguments expected; do
   # shellcheck disable=SC2086 # the arguments are words
@@ -24,11 +25,13 @@ search --target 239.1.2.3|--target "239.1.2.3":
 search --target 198.51.100.9-198.51.100.2|--target "198.51.100.9-198.51.100.2": 
 search --target|--target needs a value
 set --family K9 --key 02:00:00:00:00:01 --target 0.1.2.3|ipcam-cli set: --target "0.1.2.3": 
+search --json --csv|--json and --csv exclude each other
+export --csv|usage: ipcam-cli export [--csv] FILE
 CASES
 
-# Help names the option and says which family a search by address cannot find, and why.
+# Help names the options and says which family a search by address cannot find, and why.
 help=$("$cli" help 2>&1)
-for expected in "--target" "K5 cameras answer only to their multicast group"; do
+for expected in "--target" "K5 cameras answer only to their multicast group" "export [--csv] FILE" "--csv prints"; do
   [[ $help == *"$expected"* ]] || fail "help lacks '$expected'"
 done
 
