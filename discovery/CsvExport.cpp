@@ -53,8 +53,7 @@ QString CsvField(const QString &value)
 
 QByteArray CsvText(const DeviceList &list, const InterfaceNamer &interfaceName)
 {
-  QString out =
-      QStringLiteral("family,key,name,ip,mac,http_port,version,mask,gateway,interface,dns1,dns2\r\n");
+  QString out = QStringLiteral("family,key,name,ip,mac,port,version,mask,gateway,interface,dns1,dns2\r\n");
   // A few interfaces serve thousands of rows: each is looked up once.
   QHash<int, QString> interfaces;
   for (int i = 0; i < list.count(); ++i) {

@@ -107,7 +107,7 @@ private Q_SLOTS:
     QCOMPARE(
         lines,
         (QStringList{
-            u"family,key,name,ip,mac,http_port,version,mask,gateway,interface,dns1,dns2"_s,
+            u"family,key,name,ip,mac,port,version,mask,gateway,interface,dns1,dns2"_s,
             u"K9,00-1A-2B-3C-4D-5E,"_s + name +
                 u",192.0.2.10,00-1A-2B-3C-4D-5E,8080,V2.1,255.255.255.0,192.0.2.1,eth0,192.0.2.53,198.51.100.53"_s,
             u"K5,id-5,'=cmd|' /C calc'!A0,192.0.2.11,AA:BB,0,,,,,,"_s,
@@ -141,7 +141,7 @@ private Q_SLOTS:
     DeviceList list;
     QCOMPARE(CsvText(list, [](int) { return QString(); }),
              QByteArray("\xEF\xBB\xBF"
-                        "family,key,name,ip,mac,http_port,version,mask,gateway,interface,dns1,dns2\r\n"));
+                        "family,key,name,ip,mac,port,version,mask,gateway,interface,dns1,dns2\r\n"));
   }
 };
 

@@ -660,8 +660,7 @@ private Q_SLOTS:
     // The demo's names have no commas or quotes, so a split reads the file.
     QStringList lines = QString::fromUtf8(data.mid(3)).split(u"\r\n"_s);
     QCOMPARE(lines.takeLast(), QString());
-    QCOMPARE(lines.takeFirst(),
-             u"family,key,name,ip,mac,http_port,version,mask,gateway,interface,dns1,dns2"_s);
+    QCOMPARE(lines.takeFirst(), u"family,key,name,ip,mac,port,version,mask,gateway,interface,dns1,dns2"_s);
     QCOMPARE(lines.size(), list()->model()->rowCount());
     QHash<QString, QStringList> byName;
     for (const QString &line : lines) {
