@@ -2,16 +2,20 @@
 
 #include "cli/CliCommon.h"
 #include "cli/SearchRun.h"
+#include "discovery/CsvExport.h"
 #include "discovery/ExportFile.h"
 #include "discovery/SearchSession.h"
 
 int RunExportCommand(const QStringList &args)
 {
-  const QString usage = QStringLiteral("usage: ipcam-cli export FILE [--seconds N]");
+  const QString usage = QStringLiteral("usage: ipcam-cli export [--csv] FILE [--seconds N]");
   QString path;
   int seconds = 3;
+  bool csv = false;
   for (int i = 0; i < args.size(); ++i) {
-    if (args[i] == u"--seconds") {
+    if (args[i] == u"--csv") {
+      csv = true;
+    } else if (args[i] == u"--seconds") {
       const auto value = TakeValue(args, i);
       const auto n = value ? ParseBounded(*value, 1, kMaxSearchSeconds) : std::nullopt;
       if (!n) {
@@ -34,7 +38,8 @@ int RunExportCommand(const QStringList &args)
   }
   return WithSearchedSession(seconds, [&](SearchSession &session, const AppConfig &) {
     QString error;
-    if (!WriteExportFile(path, ExportText(session.list()), &error)) {
+    const QByteArray text = csv ? CsvText(session.list()) : ExportText(session.list());
+    if (!WriteExportFile(path, text, &error)) {
       PrintErr(QStringLiteral("ipcam-cli export: %1").arg(error));
       return Exit::Failure;
     }

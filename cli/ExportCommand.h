@@ -2,5 +2,5 @@
 
 #include <QStringList>
 
-// ipcam-cli export FILE [--seconds N]: searches, then writes the export file.
+// ipcam-cli export [--csv] FILE [--seconds N]: searches, then writes the export file (or CSV).
 int RunExportCommand(const QStringList &args);

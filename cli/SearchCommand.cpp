@@ -7,6 +7,7 @@
 #include "cli/SearchRun.h"
 #include "core/AnsiCodec.h"
 #include "core/FamilyData.h"
+#include "discovery/CsvExport.h"
 #include "discovery/SearchSession.h"
 
 #include <QEventLoop>
@@ -15,6 +16,8 @@
 #include <QNetworkInterface>
 #include <QTextStream>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace {
 
@@ -46,6 +49,14 @@ void printJson(const DeviceList &list, bool withSecrets)
     rows.append(o);
   }
   PrintOut(QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Indented)).trimmed());
+}
+
+// The same bytes export --csv writes, so that redirecting them gives the same file.
+void printCsv(const DeviceList &list)
+{
+  const QByteArray text = CsvText(list);
+  std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
+  std::fflush(stdout);
 }
 
 // Some cameras tell their versions and DDNS values only when asked, as the finder does for
@@ -105,6 +116,7 @@ int RunSearchCommand(const QStringList &args)
 {
   int seconds = 3;
   bool json = false;
+  bool csv = false;
   bool details = false;
   bool secrets = false;
   bool passwordStdin = false;
@@ -129,6 +141,8 @@ int RunSearchCommand(const QStringList &args)
       user = *value;
     } else if (args[i] == u"--json") {
       json = true;
+    } else if (args[i] == u"--csv") {
+      csv = true;
     } else if (args[i] == u"--show-secrets") {
       secrets = true;
     } else if (args[i] == u"--details") {
@@ -144,16 +158,21 @@ int RunSearchCommand(const QStringList &args)
       seconds = *n;
     } else {
       PrintErr(QStringLiteral("ipcam-cli search: unknown argument \"%1\"").arg(args[i]));
-      PrintErr(
-          QStringLiteral("usage: ipcam-cli search [--seconds N] [--json [--show-secrets]] [--target T]...\n"
-                         "                        [--details [--user U] [--password-stdin]]\n"
-                         "--target (repeatable): also ask each address of T one by one (A, A-B or a\n"
-                         "CIDR block up to /16), for cameras behind a router; it replaces the\n"
-                         "settings' SearchTargets for this run.\n"
-                         "With --details, cameras that tell their settings only with their account\n"
-                         "(ONVIF) are read with it: the password from IPCAM_PASSWORD or standard input."));
+      PrintErr(QStringLiteral(
+          "usage: ipcam-cli search [--seconds N] [--json [--show-secrets] | --csv] [--target T]...\n"
+          "                        [--details [--user U] [--password-stdin]]\n"
+          "--target (repeatable): also ask each address of T one by one (A, A-B or a\n"
+          "CIDR block up to /16), for cameras behind a router; it replaces the\n"
+          "settings' SearchTargets for this run.\n"
+          "With --details, cameras that tell their settings only with their account\n"
+          "(ONVIF) are read with it: the password from IPCAM_PASSWORD or standard input."));
       return Exit::Usage;
     }
+  }
+
+  if (json && csv) {
+    PrintErr(QStringLiteral("ipcam-cli search: --json and --csv exclude each other"));
+    return Exit::Usage;
   }
 
   const QString password = details ? passwordGiven(passwordStdin) : QString();
@@ -166,6 +185,8 @@ int RunSearchCommand(const QStringList &args)
         }
         if (json)
           printJson(session.list(), secrets);
+        else if (csv)
+          printCsv(session.list());
         else
           printTable(session.list());
         return Exit::Ok;

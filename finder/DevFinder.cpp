@@ -7,6 +7,7 @@
 #include "core/Families.h"
 #include "core/SearchTargets.h"
 #include "discovery/ApplyDetails.h"
+#include "discovery/CsvExport.h"
 #include "discovery/DeviceListModel.h"
 #include "discovery/ExportFile.h"
 #include "discovery/SearchSession.h"
@@ -418,11 +419,18 @@ void TfrmDevFinder::btnFillClick()
 
 void TfrmDevFinder::spbExportClick()
 {
-  const QString path = Prompts().saveFileName(this, {}, QStringLiteral("ipcam.txt"), {});
+  // The export file stays the default; CSV is for spreadsheets. The type chosen, or a name
+  // ending in .csv, picks the writer.
+  const QString exportType = tr("导出文件 (*.txt)");
+  const QString csvType = tr("CSV 表格 (*.csv)");
+  QString chosen = exportType;
+  const QString path = Prompts().saveFileName(this, {}, QStringLiteral("ipcam.txt"),
+                                              exportType + QStringLiteral(";;") + csvType, &chosen);
   if (path.isEmpty())
     return;
+  const bool csv = chosen == csvType || path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
   QString error;
-  if (!WriteExportFile(path, ExportText(m_session->list()), &error))
+  if (!WriteExportFile(path, csv ? CsvText(m_session->list()) : ExportText(m_session->list()), &error))
     ShowMsgBox(this, error, MsgWarningCaption, MsgBox::Ok | MsgBox::IconWarning);
 }
 

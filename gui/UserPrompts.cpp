@@ -67,9 +67,9 @@ public:
   }
 
   QString saveFileName(QWidget *owner, const QString &caption, const QString &suggestedName,
-                       const QString &filter) override
+                       const QString &filter, QString *selectedFilter) override
   {
-    return QFileDialog::getSaveFileName(owner, caption, suggestedName, filter);
+    return QFileDialog::getSaveFileName(owner, caption, suggestedName, filter, selectedFilter);
   }
 
   bool openUrl(const QUrl &url) override { return QDesktopServices::openUrl(url); }

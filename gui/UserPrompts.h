@@ -30,9 +30,10 @@ public:
   // (Enter and Escape cancel). MsgBox::IdOk when `proceed` was chosen, MsgBox::IdCancel otherwise.
   virtual int warningBox(QWidget *owner, const QString &text, const QString &caption,
                          const QString &proceed) = 0;
-  // The chosen path, or empty when cancelled.
+  // The chosen path, or empty when cancelled. filter lists the file types (";;"-separated);
+  // selectedFilter, when given, names the type to start with and receives the one chosen.
   virtual QString saveFileName(QWidget *owner, const QString &caption, const QString &suggestedName,
-                               const QString &filter) = 0;
+                               const QString &filter, QString *selectedFilter = nullptr) = 0;
   virtual bool openUrl(const QUrl &url) = 0;
 };
 

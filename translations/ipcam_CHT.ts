@@ -389,6 +389,11 @@
         <translation>導出(&amp;E)</translation>
     </message>
     <message>
+        <source>导出文件 (*.txt)</source>
+        <comment>save dialog: file type</comment>
+        <translation>導出文件 (*.txt)</translation>
+    </message>
+    <message>
         <source>设备信息</source>
         <translation>設備信息</translation>
     </message>

@@ -67,6 +67,16 @@
         <translation>&amp;Export</translation>
     </message>
     <message>
+        <source>导出文件 (*.txt)</source>
+        <comment>save dialog: file type</comment>
+        <translation>Export file (*.txt)</translation>
+    </message>
+    <message>
+        <source>CSV 表格 (*.csv)</source>
+        <comment>save dialog: file type</comment>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
         <source>设备信息</source>
         <translation>Equipment Information</translation>
     </message>

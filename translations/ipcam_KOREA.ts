@@ -403,6 +403,16 @@
         <translation>내보내기(&amp;E)</translation>
     </message>
     <message>
+        <source>导出文件 (*.txt)</source>
+        <comment>save dialog: file type</comment>
+        <translation>내보내기 파일 (*.txt)</translation>
+    </message>
+    <message>
+        <source>CSV 表格 (*.csv)</source>
+        <comment>save dialog: file type</comment>
+        <translation>CSV 표 (*.csv)</translation>
+    </message>
+    <message>
         <source>设备信息</source>
         <translation>장치 정보</translation>
     </message>

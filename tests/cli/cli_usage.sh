@@ -9,7 +9,8 @@ fail() {
   failed=1
 }
 
-# A refused --target is a usage error naming the entry and why, for search and set alike.
+# A refused --target is a usage error naming the entry and why, for search and set alike; so
+# are output choices that cannot go together and an export without its file.
 # Columns: the command's arguments | text stderr must hold.
 while IFS='|' read -r arguments expected; do
   # shellcheck disable=SC2086 # the arguments are words
@@ -24,6 +25,8 @@ search --target 239.1.2.3|--target "239.1.2.3":
 search --target 198.51.100.9-198.51.100.2|--target "198.51.100.9-198.51.100.2": 
 search --target|--target needs a value
 set --family K9 --key 02:00:00:00:00:01 --target 0.1.2.3|ipcam-cli set: --target "0.1.2.3": 
+search --json --csv|--json and --csv exclude each other
+export --csv|usage: ipcam-cli export [--csv] FILE
 CASES
 
 # set-batch refuses a file it cannot use before it searches, naming what is wrong, and says
@@ -56,7 +59,7 @@ CASES
 # Help names the option and says which family a search by address cannot find, and why.
 help=$("$cli" help 2>&1)
 for expected in "--target" "K5 cameras answer only to their multicast group" "set-batch FILE.csv" \
-  "7 when some did not"; do
+  "7 when some did not" "export [--csv] FILE" "--csv prints"; do
   [[ $help == *"$expected"* ]] || fail "help lacks '$expected'"
 done
 

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QHash>
 #include <QHeaderView>
 #include <QHostAddress>
 #include <QItemSelectionModel>
@@ -612,6 +613,72 @@ private Q_SLOTS:
     QCOMPARE(m_prompts->openedUrls.size(), 2);
     QVERIFY(m_prompts->openedUrls[0].toString().startsWith(u"http://127.0.0.11:"_s));
     QCOMPARE(m_prompts->openedUrls[1], QUrl(u"http://M100.example.net"_s));
+  }
+
+  // The save dialog offers both file types; the type chosen, or a .csv name, gives CSV, and the
+  // CSV holds every row with its names as the list shows them.
+  void exportWritesTheTypeChosen_data()
+  {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("typeChosen");
+    QTest::addColumn<bool>("csv");
+    QTest::newRow("export file by default") << u"cams.txt"_s << QString() << false;
+    QTest::newRow("CSV chosen, name kept") << u"ipcam.txt"_s << u"*.csv"_s << true;
+    QTest::newRow("CSV by the name") << u"cams.CSV"_s << QString() << true;
+    QTest::newRow("export file chosen") << u"cams.txt"_s << u"*.txt"_s << false;
+  }
+
+  void exportWritesTheTypeChosen()
+  {
+    QFETCH(QString, fileName);
+    QFETCH(QString, typeChosen);
+    QFETCH(bool, csv);
+    // The K8 camera tells its version when its row is chosen: the file has what the list knows.
+    QVERIFY(select(u"Dock"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(child<QLineEdit>("edVersion")->text(), u"S8.1"_s, 10000);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(fileName);
+    m_prompts->nextSavePaths.push_back(path);
+    if (!typeChosen.isEmpty())
+      m_prompts->nextSaveTypes.push_back(typeChosen);
+    child<QAbstractButton>("spbExport")->click();
+    QCOMPARE(m_prompts->saveSuggestions, QStringList{u"ipcam.txt"_s});
+    const QStringList types = m_prompts->saveFilters.value(0).split(u";;"_s);
+    QCOMPARE(types.size(), 2);
+    QVERIFY2(types[0].endsWith(u"(*.txt)"_s) && types[1].endsWith(u"(*.csv)"_s),
+             qPrintable(types.join(u'|')));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray data = file.readAll();
+    QCOMPARE(data.startsWith("\xEF\xBB\xBF"), csv);
+    if (!csv) {
+      QCOMPARE(data.count("\r\n"), 8);
+      QCOMPARE(data.split('\n').first().count('\t'), 4);
+      return;
+    }
+    // The demo's names have no commas or quotes, so a split reads the file.
+    QStringList lines = QString::fromUtf8(data.mid(3)).split(u"\r\n"_s);
+    QCOMPARE(lines.takeLast(), QString());
+    QCOMPARE(lines.takeFirst(), u"family,key,name,ip,mac,port,version,mask,gateway,interface,dns1,dns2"_s);
+    QCOMPARE(lines.size(), list()->model()->rowCount());
+    QHash<QString, QStringList> byName;
+    for (const QString &line : lines) {
+      const QStringList fields = line.split(u',');
+      QCOMPARE(fields.size(), 12);
+      byName.insert(fields[2], fields);
+    }
+    for (const QString &name : {u"前门 Front door"_s, u"大厅 Hall"_s, u"<b>Yard</b>"_s, u"Dock"_s})
+      QVERIFY2(byName.contains(name), qPrintable(name));
+    const QStringList frontDoor = byName.value(u"前门 Front door"_s);
+    QCOMPARE(frontDoor.mid(0, 2), (QStringList{u"K9"_s, u"02:53:49:4D:00:01"_s}));
+    QCOMPARE(frontDoor[3], u"127.0.0.11"_s);
+    QCOMPARE(frontDoor[5], QString::number(camera(SimFamily::K9, u"02:53:49:4D:00:01"_s)->setup().httpPort));
+    QCOMPARE(frontDoor[8], u"127.0.0.254"_s); // gateway
+    QCOMPARE(frontDoor[10], u"127.0.0.53"_s); // DNS
+    QCOMPARE(byName.value(u"大厅 Hall"_s).value(0), u"ONVIF"_s);
+    QVERIFY(byName.value(u"大厅 Hall"_s).value(1).startsWith(u"urn:uuid:"_s));
+    QCOMPARE(byName.value(u"Dock"_s).value(6), u"S8.1"_s); // version
   }
 
   void headerClicksSortAndKeepTheSelection()

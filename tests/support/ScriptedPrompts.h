@@ -11,9 +11,8 @@
 
 // The scripted stand-in for the windows' prompts: message boxes are recorded and answered
 // from a queue (OK, or the first button, when nothing is queued; Cancel, its default, for a
-// warning the user may go past), the save dialog returns the
-// queued path (cancelled when none), and opened addresses are recorded. Installed for as long
-// as it lives.
+// warning the user may go past), the save dialog returns the queued path (cancelled when none)
+// and the queued file type, and opened addresses are recorded. Installed for as long as it lives.
 class ScriptedPrompts final : public UserPrompts
 {
 public:
@@ -26,8 +25,11 @@ public:
   QList<Box> boxes;
   QList<QUrl> openedUrls;
   QList<QString> saveSuggestions;
+  QList<QString> saveFilters; // the file types each save dialog offered
   std::deque<int> nextBoxAnswers;
   std::deque<QString> nextSavePaths;
+  // The file type chosen with each path, by a part of its text ("*.csv"); none: the one preset.
+  std::deque<QString> nextSaveTypes;
 
   ScriptedPrompts() { SetPrompts(this); }
   ~ScriptedPrompts() override { SetPrompts(nullptr); }
@@ -48,13 +50,22 @@ public:
     return takeAnswer().value_or(MsgBox::IdCancel);
   }
 
-  QString saveFileName(QWidget *, const QString &, const QString &suggestedName, const QString &) override
+  QString saveFileName(QWidget *, const QString &, const QString &suggestedName, const QString &filter,
+                       QString *selectedFilter) override
   {
     saveSuggestions.append(suggestedName);
+    saveFilters.append(filter);
     if (nextSavePaths.empty())
       return {};
     const QString path = nextSavePaths.front();
     nextSavePaths.pop_front();
+    if (!nextSaveTypes.empty()) {
+      // The user picks one of the types offered; none matching leaves the preset one.
+      for (const QString &type : filter.split(QStringLiteral(";;")))
+        if (selectedFilter && type.contains(nextSaveTypes.front()))
+          *selectedFilter = type;
+      nextSaveTypes.pop_front();
+    }
     return path;
   }
 
