@@ -194,6 +194,5 @@ private Q_SLOTS:
   }
 };
 
-
 QTEST_GUILESS_MAIN(TestBatchPlan)
 #include "tst_batchplan.moc"
