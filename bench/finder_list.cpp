@@ -139,10 +139,11 @@ int main(int argc, char **argv)
   }
   for (qsizetype n = typed.size() - 1; n >= 0; --n)
     keys.push_back(timed([&] { filter.setText(typed.left(n)); }));
+  const int back = filter.rowCount();
   const double word = timed([&] { filter.setText(QStringLiteral("camera 99")); });
   std::printf("%zu filter keystrokes (down to %d rows, back to %d): median %.2f ms, longest %.2f ms; "
               "\"camera 99\" at once %.1f ms (%d rows)\n",
-              keys.size(), narrowest, filter.rowCount(), percentile(keys, 0.5), percentile(keys, 1.0), word,
+              keys.size(), narrowest, back, percentile(keys, 0.5), percentile(keys, 1.0), word,
               filter.rowCount());
   std::printf("result filter_key_median_ms %.2f\nresult filter_key_max_ms %.2f\n", percentile(keys, 0.5),
               percentile(keys, 1.0));

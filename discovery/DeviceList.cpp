@@ -227,17 +227,40 @@ void DeviceList::sort(int column, bool ascending)
   {
     QString text;
     int number;
+    std::vector<qint64> parts; // a dotted text's numbers (a part that is none counts as 0)
     std::unique_ptr<DeviceRow> row;
+  };
+  auto partsOf = [](const QString &t) {
+    std::vector<qint64> parts;
+    for (QStringView part : QStringView(t).split(u'.')) {
+      bool ok = false;
+      const int v = part.toInt(&ok, 10);
+      ok = ok && !part.isEmpty() && !part.front().isSpace() && !part.back().isSpace();
+      parts.push_back(ok ? v : 0);
+    }
+    return parts;
   };
   if (m_observer)
     m_observer->aboutToReorder();
   std::vector<Keyed> keyed;
   keyed.reserve(m_rows.size());
-  for (auto &r : m_rows)
-    keyed.push_back({text(*r), numeric && r->record ? int(r->record->Port) : 0, std::move(r)});
+  for (auto &r : m_rows) {
+    QString t = text(*r);
+    std::vector<qint64> parts = dotted ? partsOf(t) : std::vector<qint64>();
+    keyed.push_back(
+        {std::move(t), numeric && r->record ? int(r->record->Port) : 0, std::move(parts), std::move(r)});
+  }
+  // Dotted texts with as many parts compare part by part as numbers, others as text (as
+  // CompareDotted does, without splitting both texts on every comparison).
+  auto compareDotted = [](const Keyed &a, const Keyed &b) {
+    if (a.parts.size() != b.parts.size())
+      return QString::compare(a.text, b.text, Qt::CaseInsensitive);
+    const auto [x, y] = std::mismatch(a.parts.begin(), a.parts.end(), b.parts.begin());
+    return x == a.parts.end() ? 0 : (*x < *y ? -1 : 1);
+  };
   auto compare = [&](const Keyed &a, const Keyed &b) {
     const int c = numeric  ? (a.number > b.number) - (a.number < b.number)
-                  : dotted ? CompareDotted(a.text, b.text)
+                  : dotted ? compareDotted(a, b)
                            : QString::compare(a.text, b.text, Qt::CaseInsensitive);
     return ascending ? c : -c;
   };

@@ -1,6 +1,7 @@
 #include "finder/DeviceFilter.h"
 
 #include "core/AnsiCodec.h"
+#include "core/Families.h"
 #include "discovery/DeviceListModel.h"
 
 #include <QGuiApplication>
@@ -33,9 +34,14 @@ bool DeviceFilter::matches(int sourceRow, const QString &text) const
   const TDevInfo *rec = m_source.recordAt(sourceRow);
   if (!rec)
     return false;
-  auto has = [&wanted](const QString &field) { return field.contains(wanted, Qt::CaseInsensitive); };
-  return has(m_source.index(sourceRow, 0).data().toString()) || has(FromAnsi(rec->szName)) ||
-         has(FromAnsi(rec->szIP)) || has(FromAnsi(rec->szMac));
+  // Family, address and MAC are ASCII: read as they are, only the name goes through the code
+  // page (10,000 rows are looked at on every keystroke).
+  auto ascii = [&wanted](const QByteArray &field) {
+    return QLatin1StringView(field).contains(wanted, Qt::CaseInsensitive);
+  };
+  const FamilyInfo *family = FindFamily(rec->nDevType);
+  return (family && QLatin1StringView(family->caption).contains(wanted, Qt::CaseInsensitive)) ||
+         ascii(rec->szIP) || ascii(rec->szMac) || FromAnsi(rec->szName).contains(wanted, Qt::CaseInsensitive);
 }
 
 bool DeviceFilter::filterAcceptsRow(int sourceRow, const QModelIndex &) const
