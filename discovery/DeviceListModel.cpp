@@ -144,8 +144,13 @@ void DeviceListModel::followSelection(QItemSelectionModel *selection)
 QModelIndex DeviceListModel::toView(const QModelIndex &source) const
 {
   if (m_selection)
-    if (auto *proxy = qobject_cast<const QAbstractProxyModel *>(m_selection->model()))
-      return proxy->mapFromSource(source);
+    if (auto *proxy = qobject_cast<const QAbstractProxyModel *>(m_selection->model())) {
+      // The proxy may leave columns out: the row as it shows it, in any column.
+      for (int c = 0; source.isValid() && c < columnCount(); ++c)
+        if (const QModelIndex shown = proxy->mapFromSource(source.siblingAtColumn(c)); shown.isValid())
+          return shown.siblingAtColumn(0);
+      return {};
+    }
   return source;
 }
 

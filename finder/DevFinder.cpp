@@ -39,8 +39,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The columns the list starts with: series, name, IP; the others come from the header's menu.
-constexpr int kDefaultColumns = 3;
-constexpr int kNameColumn = 1;
 constexpr int kAddressColumn = 2;
 constexpr int kMacColumn = 3;
 
@@ -92,7 +90,8 @@ void TfrmDevFinder::FormCreate()
 
   setUpList();
   QHeaderView *header = ui->ListView->header();
-  connect(header, &QHeaderView::sectionClicked, this, &TfrmDevFinder::ListViewColumnClick);
+  connect(header, &QHeaderView::sectionClicked, this,
+          [this](int section) { ListViewColumnClick(m_filter->sourceColumn(section)); });
   m_model->followSelection(ui->ListView->selectionModel());
   connect(m_model, &DeviceListModel::selectedRowChanged, this, &TfrmDevFinder::ListViewSelectItem);
   m_setFlow = std::make_unique<SetFlow>(
@@ -159,6 +158,8 @@ void TfrmDevFinder::setUpList()
   // cost a pass over 10,000 of them).
   header->setSectionResizeMode(QHeaderView::Interactive);
   header->setStretchLastSection(true);
+  // Columns are not moved by dragging: the list's order is the one kept and copied.
+  header->setSectionsMovable(false);
   const QFontMetrics fm = ui->ListView->fontMetrics();
   const int pad = 3 * fm.averageCharWidth();
   const QString samples[] = {u"ONVIF"_s,  u"MMMMMMMMMMMM"_s, u"255.255.255.255"_s, u"00:00:00:00:00:00"_s,
@@ -166,9 +167,27 @@ void TfrmDevFinder::setUpList()
                              u"eth0000"_s};
   for (int c = 0; c < m_model->columnCount(); ++c) {
     const QString title = m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-    header->resizeSection(c, std::max(fm.horizontalAdvance(samples[c]), fm.horizontalAdvance(title)) + pad);
-    header->setSectionHidden(c, c >= kDefaultColumns);
+    m_columnWidths.append(std::max(fm.horizontalAdvance(samples[c]), fm.horizontalAdvance(title)) + pad);
   }
+  // A width the user gives a column is kept for it, shown or not; the last column stretches
+  // to the edge, which is not a width of its own.
+  connect(header, &QHeaderView::sectionResized, this, [this, header](int section, int, int size) {
+    const int column = m_filter->sourceColumn(section);
+    if (column >= 0 && section < header->count() - 1 && !m_applyingWidths)
+      m_columnWidths[column] = size;
+  });
+}
+
+void TfrmDevFinder::showColumns(const QList<int> &columns)
+{
+  m_filter->setColumns(columns);
+  QHeaderView *header = ui->ListView->header();
+  // The sort indicator stands on a section; sections move with the columns shown.
+  header->setSortIndicator(-1, Qt::AscendingOrder);
+  m_applyingWidths = true;
+  for (int section = 0; section < header->count(); ++section)
+    header->resizeSection(section, m_columnWidths.value(m_filter->sourceColumn(section), 100));
+  m_applyingWidths = false;
 }
 
 void TfrmDevFinder::setUpMenus()
@@ -180,14 +199,22 @@ void TfrmDevFinder::setUpMenus()
     QAction *a = m_columnMenu->addAction(m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
     a->setObjectName(u"actColumn%1"_s.arg(c));
     a->setCheckable(true);
-    a->setEnabled(c != kNameColumn); // a row is always told by its name
-    connect(a, &QAction::toggled, this,
-            [this, c](bool on) { ui->ListView->header()->setSectionHidden(c, !on); });
+    a->setEnabled(c != DeviceFilter::NameColumn); // a row is always told by its name
+    connect(a, &QAction::toggled, this, [this, c](bool on) {
+      QList<int> columns = m_filter->columns();
+      if (on == columns.contains(c))
+        return;
+      if (on)
+        columns.append(c);
+      else
+        columns.removeAll(c);
+      showColumns(columns);
+    });
   }
   connect(m_columnMenu, &QMenu::aboutToShow, this, [this] {
     const QList<QAction *> actions = m_columnMenu->actions();
     for (int c = 0; c < actions.size(); ++c)
-      actions[c]->setChecked(!ui->ListView->header()->isSectionHidden(c));
+      actions[c]->setChecked(m_filter->columns().contains(c));
   });
   header->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(header, &QWidget::customContextMenuRequested, this,
@@ -255,26 +282,36 @@ void TfrmDevFinder::setUpMenus()
 void TfrmDevFinder::restoreLayout()
 {
   const QByteArray splitter = fromBase64(m_store.readText(FinderSetting::Splitter));
-  if (splitter.isEmpty() || !ui->splitter->restoreState(splitter)) {
-    ui->splitter->setStretchFactor(0, 2);
-    ui->splitter->setStretchFactor(1, 3);
-  }
+  if (!splitter.isEmpty())
+    ui->splitter->restoreState(splitter);
   // The list takes what the window gains; the details keep their size.
   ui->splitter->setStretchFactor(0, 1);
   ui->splitter->setStretchFactor(1, 0);
-  QHeaderView *header = ui->ListView->header();
-  const QByteArray columns = fromBase64(m_store.readText(FinderSetting::Columns));
-  if (!columns.isEmpty() && header->restoreState(columns)) {
-    // The list's sort is one-shot: a stored indicator would claim an order the rows lack.
-    header->setSortIndicator(-1, Qt::AscendingOrder);
-    header->setSectionHidden(kNameColumn, false);
+  const QStringList widths =
+      m_store.readText(FinderSetting::ColumnWidths).value_or(QString()).split(u' ', Qt::SkipEmptyParts);
+  for (qsizetype c = 0; c < widths.size() && c < m_columnWidths.size(); ++c)
+    if (const int w = widths[c].toInt(); w > 0)
+      m_columnWidths[c] = w;
+  QList<int> columns{0, 1, 2};
+  if (const std::optional<QString> stored = m_store.readText(FinderSetting::Columns)) {
+    columns.clear();
+    for (const QString &c : stored->split(u' ', Qt::SkipEmptyParts))
+      if (const int column = c.toInt(); column >= 0 && column < m_model->columnCount())
+        columns.append(column);
   }
+  showColumns(columns);
 }
 
 void TfrmDevFinder::saveLayout()
 {
   m_store.writeText(FinderSetting::Splitter, toBase64(ui->splitter->saveState()));
-  m_store.writeText(FinderSetting::Columns, toBase64(ui->ListView->header()->saveState()));
+  QStringList columns, widths;
+  for (int c : m_filter->columns())
+    columns << QString::number(c);
+  for (int w : std::as_const(m_columnWidths))
+    widths << QString::number(w);
+  m_store.writeText(FinderSetting::Columns, columns.join(u' '));
+  m_store.writeText(FinderSetting::ColumnWidths, widths.join(u' '));
 }
 
 int TfrmDevFinder::sourceRow(const QModelIndex &viewIndex) const
@@ -296,18 +333,14 @@ void TfrmDevFinder::edtFilterChange(const QString &text)
 
 void TfrmDevFinder::CopyRows()
 {
-  QHeaderView *header = ui->ListView->header();
   QModelIndexList rows = ui->ListView->selectionModel()->selectedRows();
   std::sort(rows.begin(), rows.end(),
             [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
   QStringList lines;
   for (const QModelIndex &row : std::as_const(rows)) {
     QStringList cells;
-    for (int v = 0; v < header->count(); ++v) {
-      const int c = header->logicalIndex(v);
-      if (!header->isSectionHidden(c))
-        cells << row.siblingAtColumn(c).data().toString();
-    }
+    for (int c = 0; c < m_filter->columnCount(); ++c)
+      cells << row.siblingAtColumn(c).data().toString();
     lines << cells.join(u'\t');
   }
   if (!lines.isEmpty())
@@ -439,8 +472,10 @@ void TfrmDevFinder::updateCount()
 
 void TfrmDevFinder::ListViewColumnClick(int column)
 {
+  if (column < 0 || column >= m_model->columnCount())
+    return;
   const Qt::SortOrder order = m_model->columnClicked(column);
-  ui->ListView->header()->setSortIndicator(column, order);
+  ui->ListView->header()->setSortIndicator(static_cast<int>(m_filter->columns().indexOf(column)), order);
 }
 
 void TfrmDevFinder::ListViewSelectItem()

@@ -27,11 +27,12 @@ class WebCall;
 class WifiLauncher;
 
 // Where the advanced window keeps its layout as the user left it: the main window's place
-// ("x y width height maximised"), the splitter, and the list's columns (shown, order, widths).
+// ("x y width height maximised"), the splitter, and the list's columns.
 namespace FinderSetting {
 inline const QString Window = QStringLiteral("FinderWindow");
 inline const QString Splitter = QStringLiteral("FinderSplitter");
-inline const QString Columns = QStringLiteral("FinderColumns");
+inline const QString Columns = QStringLiteral("FinderColumns");           // "0 1 2": the list's columns shown
+inline const QString ColumnWidths = QStringLiteral("FinderColumnWidths"); // each column's width, shown or not
 } // namespace FinderSetting
 
 // The advanced finder: the PC's adapter settings beside the live camera list, the selected
@@ -55,6 +56,7 @@ public Q_SLOTS:
   void SearchAll();
   void btnsearchClick();
   void Timer1Timer();
+  // Sorts by the list's column (not the header's section: columns may be left out).
   void ListViewColumnClick(int column);
   void ListViewSelectItem();
   void ShowSelectedDevice();
@@ -101,6 +103,8 @@ private:
   void updateCount();
   void setUpList();
   void setUpMenus();
+  // The list's columns to show (the name column always), each at its kept width.
+  void showColumns(const QList<int> &columns);
   // The splitter and the list's columns as the user left them, and keeping them.
   void restoreLayout();
   void saveLayout();
@@ -127,6 +131,8 @@ private:
   DeviceFilter *m_filter = nullptr; // between the model and the view
   QMenu *m_columnMenu = nullptr;    // the header's: which columns are shown
   QMenu *m_rowMenu = nullptr;       // a row's
+  QList<int> m_columnWidths;        // per list column
+  bool m_applyingWidths = false;
   std::unique_ptr<DetailsPane> m_pane;
   std::unique_ptr<SetFlow> m_setFlow;      // Apply, from the account prompt to the result
   std::unique_ptr<WifiLauncher> m_wifi;    // the wireless button, from its click to its dialog's end

@@ -5,7 +5,9 @@
 #include "discovery/DeviceListModel.h"
 
 #include <QGuiApplication>
+
 #include <QPalette>
+#include <algorithm>
 
 DeviceFilter::DeviceFilter(DeviceListModel &source, QObject *parent)
     : QSortFilterProxyModel(parent), m_source(source)
@@ -42,6 +44,23 @@ bool DeviceFilter::matches(int sourceRow, const QString &text) const
   const FamilyInfo *family = FindFamily(rec->nDevType);
   return (family && QLatin1StringView(family->caption).contains(wanted, Qt::CaseInsensitive)) ||
          ascii(rec->szIP) || ascii(rec->szMac) || FromAnsi(rec->szName).contains(wanted, Qt::CaseInsensitive);
+}
+
+void DeviceFilter::setColumns(QList<int> columns)
+{
+  if (!columns.contains(NameColumn))
+    columns.append(NameColumn);
+  std::sort(columns.begin(), columns.end());
+  columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+  if (columns == m_columns)
+    return;
+  m_columns = columns;
+  invalidateFilter();
+}
+
+bool DeviceFilter::filterAcceptsColumn(int sourceColumn, const QModelIndex &) const
+{
+  return m_columns.contains(sourceColumn);
 }
 
 bool DeviceFilter::filterAcceptsRow(int sourceRow, const QModelIndex &) const

@@ -115,13 +115,22 @@ private Q_SLOTS:
     m_dir.reset();
   }
 
+  // The column captions the list shows, in order.
+  QStringList titles() const
+  {
+    QStringList out;
+    for (int c = 0; c < list()->model()->columnCount(); ++c)
+      out << list()->model()->headerData(c, Qt::Horizontal).toString();
+    return out;
+  }
+
   // The three columns by default; the others from the header's menu, kept with their widths
-  // for the next window, which starts unsorted whatever the last one showed.
+  // for the next window, which starts unsorted whatever the last one showed. A column left out
+  // is not there for assistive technology either.
   void columnsChosenFromTheHeaderAreKept()
   {
-    QCOMPARE(list()->model()->columnCount(), 9);
-    for (int c = 0; c < 9; ++c)
-      QCOMPARE(header()->isSectionHidden(c), c >= 3);
+    QCOMPARE(titles(), (QStringList{u"系列"_s, u"名称"_s, u"IP 地址"_s}));
+    QCOMPARE(QAccessible::queryAccessibleInterface(list())->tableInterface()->columnCount(), 3);
     Q_EMIT header()->customContextMenuRequested(QPoint(5, 5));
     auto *menu = child<QMenu>(u"mnuColumns"_s);
     QVERIFY(menu && menu->isVisible());
@@ -130,16 +139,20 @@ private Q_SLOTS:
     QVERIFY(trigger(u"actColumn4"_s)); // HTTP port
     QVERIFY(trigger(u"actColumn0"_s)); // the series column goes
     menu->hide();
-    header()->resizeSection(1, 211);
-    QCOMPARE(indexNamed(u"Lobby"_s, 3).data().toString(), u"02:53:49:4B:35:01"_s);
-    m_window->ListViewColumnClick(4);
+    const QStringList chosen{u"名称"_s, u"IP 地址"_s, u"MAC 地址"_s, u"HTTP 端口"_s};
+    QCOMPARE(titles(), chosen);
+    QCOMPARE(QAccessible::queryAccessibleInterface(list())->tableInterface()->columnCount(), 4);
+    const QModelIndexList lobby =
+        list()->model()->match(list()->model()->index(0, 0), Qt::DisplayRole, u"Lobby"_s);
+    QCOMPARE(lobby.size(), 1);
+    QCOMPARE(lobby[0].siblingAtColumn(2).data().toString(), u"02:53:49:4B:35:01"_s);
+    header()->resizeSection(0, 211);
+    m_window->ListViewColumnClick(4); // the list's port column, shown fourth
+    QCOMPARE(header()->sortIndicatorSection(), 3);
     m_window.reset();
     openWindow();
-    QCOMPARE(header()->isSectionHidden(0), true);
-    QCOMPARE(header()->isSectionHidden(3), false);
-    QCOMPARE(header()->isSectionHidden(4), false);
-    QCOMPARE(header()->isSectionHidden(5), true);
-    QCOMPARE(header()->sectionSize(1), 211);
+    QCOMPARE(titles(), chosen);
+    QCOMPARE(header()->sectionSize(0), 211);
     QCOMPARE(header()->sortIndicatorSection(), -1);
   }
 
@@ -147,13 +160,14 @@ private Q_SLOTS:
   void headerClickSortsByANewColumn()
   {
     QVERIFY(trigger(u"actColumn4"_s));
-    m_window->ListViewColumnClick(4);
+    QCOMPARE(titles().at(3), u"HTTP 端口"_s);
+    Q_EMIT header()->sectionClicked(3);
     QList<int> ports;
     for (int r = 0; r < list()->model()->rowCount(); ++r)
-      ports << list()->model()->index(r, 4).data().toString().toInt();
+      ports << list()->model()->index(r, 3).data().toString().toInt();
     QVERIFY2(std::is_sorted(ports.begin(), ports.end()), qPrintable(QDebug::toString(ports)));
     QVERIFY2(ports.first() != ports.last(), "the demo's cameras have ports of their own");
-    QCOMPARE(header()->sortIndicatorSection(), 4);
+    QCOMPARE(header()->sortIndicatorSection(), 3);
   }
 
   // As the user types, the rows whose family, name, address or MAC contain the text (any case)
@@ -306,7 +320,8 @@ private Q_SLOTS:
     InstallLanguage(code);
     auto restore = qScopeGuard([] { InstallLanguage(u"CHS"_s); });
     openWindow();
-    QCOMPARE(list()->model()->headerData(8, Qt::Horizontal).toString(), column);
+    QVERIFY(trigger(u"actColumn8"_s));
+    QCOMPARE(list()->model()->headerData(3, Qt::Horizontal).toString(), column);
     QTest::keyClicks(filter(), u"k9"_s);
     QCOMPARE(this->count(), count);
     QCOMPARE(m_window->findChild<QAction *>(u"actCopyRow"_s)->text(), copyRow);
