@@ -287,18 +287,23 @@ void TfrmDevFinder::restoreLayout()
   // The list takes what the window gains; the details keep their size.
   ui->splitter->setStretchFactor(0, 1);
   ui->splitter->setStretchFactor(1, 0);
+  // Stored values that are no numbers (or no columns) are ignored: the defaults stand.
   const QStringList widths =
       m_store.readText(FinderSetting::ColumnWidths).value_or(QString()).split(u' ', Qt::SkipEmptyParts);
-  for (qsizetype c = 0; c < widths.size() && c < m_columnWidths.size(); ++c)
-    if (const int w = widths[c].toInt(); w > 0)
+  for (qsizetype c = 0; c < widths.size() && c < m_columnWidths.size(); ++c) {
+    bool ok = false;
+    if (const int w = widths[c].toInt(&ok); ok && w > 0)
       m_columnWidths[c] = w;
-  QList<int> columns{0, 1, 2};
-  if (const std::optional<QString> stored = m_store.readText(FinderSetting::Columns)) {
-    columns.clear();
-    for (const QString &c : stored->split(u' ', Qt::SkipEmptyParts))
-      if (const int column = c.toInt(); column >= 0 && column < m_model->columnCount())
-        columns.append(column);
   }
+  QList<int> columns;
+  for (const QString &text :
+       m_store.readText(FinderSetting::Columns).value_or(QString()).split(u' ', Qt::SkipEmptyParts)) {
+    bool ok = false;
+    if (const int c = text.toInt(&ok); ok && c >= 0 && c < m_model->columnCount())
+      columns.append(c);
+  }
+  if (columns.isEmpty())
+    columns = {0, 1, 2};
   showColumns(columns);
 }
 

@@ -21,6 +21,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -154,6 +155,20 @@ private Q_SLOTS:
     QCOMPARE(titles(), chosen);
     QCOMPARE(header()->sectionSize(0), 211);
     QCOMPARE(header()->sortIndicatorSection(), -1);
+  }
+
+  // Stored columns that are no columns (another version's value, a hand edit) give the default.
+  void storedColumnsThatAreNoneGiveTheDefault()
+  {
+    m_window.reset();
+    {
+      QSettings stored(storePath(), QSettings::IniFormat);
+      stored.setValue(FinderSetting::Columns, u"AAAA/wAA 99 -1"_s);
+      stored.setValue(FinderSetting::ColumnWidths, u"x 0"_s);
+    }
+    openWindow();
+    QCOMPARE(titles(), (QStringList{u"系列"_s, u"名称"_s, u"IP 地址"_s}));
+    QVERIFY(header()->sectionSize(0) > 10);
   }
 
   // A click on a new column's header sorts the list by it, the HTTP port by number.
