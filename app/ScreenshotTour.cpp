@@ -174,7 +174,7 @@ void ScheduleScreenshot(TfrmDev &wizard, const QString &page, const QString &pat
           action->setChecked(true);
       finder->ListViewColumnClick(2);
       if (auto *filter = finder->findChild<QLineEdit *>(QStringLiteral("edtFilter")))
-        filter->setText(QStringLiteral("127.0.0.1"));
+        filter->setText(QStringLiteral("k")); // families K9 and K5, and Dock
       selectCamera(*w, "ListView");
     });
     QTimer::singleShot(3500, w, [w, path] { saveAndQuit(*w, path); });
