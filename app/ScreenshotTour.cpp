@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
@@ -155,6 +156,28 @@ void ScheduleScreenshot(TfrmDev &wizard, const QString &page, const QString &pat
         button->click();
       QCoreApplication::quit();
     });
+    return;
+  }
+  if (page == u"advanced-wide") {
+    // The finder maximised, with further columns shown and a filter typed: the list as an
+    // installer with many cameras uses it.
+    QTimer::singleShot(0, w, [w] {
+      w->btnadvanceClick();
+      w->showMaximized();
+    });
+    QTimer::singleShot(3000, w, [w] {
+      TfrmDevFinder *finder = w->ActiveFinder();
+      if (!finder)
+        return;
+      for (int column : {3, 4, 5, 6, 7, 8})
+        if (auto *action = finder->findChild<QAction *>(QStringLiteral("actColumn%1").arg(column)))
+          action->setChecked(true);
+      finder->ListViewColumnClick(2);
+      if (auto *filter = finder->findChild<QLineEdit *>(QStringLiteral("edtFilter")))
+        filter->setText(QStringLiteral("k")); // families K9 and K5, and Dock
+      selectCamera(*w, "ListView");
+    });
+    QTimer::singleShot(3500, w, [w, path] { saveAndQuit(*w, path); });
     return;
   }
   if (page == u"advanced") {

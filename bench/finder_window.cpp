@@ -1,7 +1,8 @@
 // The finder window (offscreen) listing many cameras: how long until all are listed, the CPU it
 // takes per second while they stay listed, the longest the event loop stalls meanwhile, the
-// cells the model reports changed per second, and how long a row selection takes to fill the
-// details tabs (painted). Prints "result KEY VALUE" lines; nothing is asserted.
+// cells the model reports changed per second, how long a row selection takes to fill the
+// details tabs (painted), how long a sort by a column takes, and how long from a keystroke in
+// the filter box to the list repainted. Prints "result KEY VALUE" lines; nothing is asserted.
 //
 // bench-finder-window --expect N [--seconds S] [--selections K]
 // It searches the real broadcast and multicast targets, so it runs only inside a network
@@ -13,6 +14,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 #include <QTreeView>
@@ -128,5 +130,42 @@ int main(int argc, char **argv)
   std::printf("result select_median_ms %.2f\nresult select_p95_ms %.2f\nresult select_max_ms %.2f\n"
               "result select_wrong %d\n",
               percentile(times, 0.5), percentile(times, 0.95), percentile(times, 1.0), wrong);
+
+  // Sorting by a column: the one-shot sort and the repaint after it.
+  for (int column : {2, 4, 1}) {
+    const Clock::time_point t0 = Clock::now();
+    window.ListViewColumnClick(column);
+    QCoreApplication::processEvents();
+    const double ms = msSince(t0);
+    std::printf("sort by column %d of %d rows: %.1f ms\nresult sort_col%d_ms %.1f\n", column,
+                model->rowCount(), ms, column, ms);
+  }
+
+  // The filter: each keystroke to the list repainted, typing an address and taking it back.
+  auto *filter = window.findChild<QLineEdit *>(QStringLiteral("edtFilter"));
+  std::vector<double> keys;
+  auto key = [&](int code, const QString &text) {
+    const Clock::time_point t0 = Clock::now();
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(filter, &press);
+    QCoreApplication::sendEvent(filter, &release);
+    QCoreApplication::processEvents(); // the list repaints
+    keys.push_back(msSince(t0));
+  };
+  filter->setFocus();
+  const QString typed = QStringLiteral("192.0.2.1");
+  int narrowest = model->rowCount();
+  for (QChar c : typed) {
+    key(c.unicode(), QString(c));
+    narrowest = std::min(narrowest, model->rowCount());
+  }
+  for (qsizetype i = 0; i < typed.size(); ++i)
+    key(Qt::Key_Backspace, QString());
+  std::printf("%zu keystrokes in the filter (down to %d rows shown, back to %d): median %.2f ms, longest "
+              "%.2f ms\n",
+              keys.size(), narrowest, model->rowCount(), percentile(keys, 0.5), percentile(keys, 1.0));
+  std::printf("result filter_key_median_ms %.2f\nresult filter_key_max_ms %.2f\n", percentile(keys, 0.5),
+              percentile(keys, 1.0));
   return 0;
 }

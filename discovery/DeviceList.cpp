@@ -4,6 +4,8 @@
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
 
+#include <QNetworkInterface>
+
 #include <algorithm>
 
 QByteArray CellText(ListLayout layout, const TDevInfo &rec, int cell)
@@ -42,6 +44,31 @@ QByteArray CellText(ListLayout layout, const TDevInfo &rec, int cell)
   }
 }
 
+int ExtraColumnAt(ListLayout layout, int column)
+{
+  const int extra = column - 1 - CellCount(layout);
+  return layout == ListLayout::Finder && extra >= 0 && extra < kExtraColumnCount ? extra : -1;
+}
+
+QString ExtraCellText(const TDevInfo &rec, ExtraColumn column)
+{
+  switch (column) {
+  case ExtraColumn::Mac:
+    return FromAnsi(rec.szMac);
+  case ExtraColumn::HttpPort:
+    return QString::number(rec.Port);
+  case ExtraColumn::Version:
+    return FromAnsi(rec.szVersion);
+  case ExtraColumn::Mask:
+    return FromAnsi(rec.szSubMask);
+  case ExtraColumn::Gateway:
+    return FromAnsi(rec.szGateway);
+  case ExtraColumn::Adapter:
+    return rec.nIfIndex > 0 ? QNetworkInterface::interfaceNameFromIndex(rec.nIfIndex) : QString();
+  }
+  return {};
+}
+
 DeviceList::DeviceList(ListLayout layout) : m_layout(layout) {}
 
 DeviceList::~DeviceList()
@@ -70,6 +97,7 @@ int DeviceList::append(QByteArray caption, std::vector<QByteArray> cells, std::u
   row->cells = std::move(cells);
   row->record = std::move(record);
   row->position = index;
+  row->heardAt = m_aged;
   if (m_observer)
     m_observer->rowsAboutToBeInserted(index, index);
   if (row->record)
@@ -124,8 +152,22 @@ void DeviceList::removeRange(int first, int last)
     m_observer->rowsRemoved();
 }
 
+void DeviceList::heard(int index)
+{
+  const bool wasMissing = missedCycles(index) >= kMissedToDim;
+  m_rows[static_cast<std::size_t>(index)]->heardAt = m_aged;
+  if (wasMissing && m_observer)
+    m_observer->rowChanged(index);
+}
+
+int DeviceList::missedCycles(int index) const
+{
+  return std::max(0, m_aged - m_rows[static_cast<std::size_t>(index)]->heardAt - 1);
+}
+
 int DeviceList::age()
 {
+  ++m_aged;
   std::vector<bool> expired(m_rows.size());
   for (int i = count() - 1; i >= 0; --i) {
     TDevInfo *rec = record(i);
@@ -145,6 +187,11 @@ int DeviceList::age()
     removed += last - first + 1;
     last = first - 1;
   }
+  // Rows that have just fallen behind far enough to be shown as missing.
+  if (m_observer)
+    for (int i = 0; i < count(); ++i)
+      if (missedCycles(i) == kMissedToDim)
+        m_observer->rowChanged(i);
   return removed;
 }
 
@@ -163,21 +210,64 @@ void DeviceList::clear()
 void DeviceList::sort(int column, bool ascending)
 {
   const AnsiCodec &codec = AnsiCodec::instance();
+  const int extra = ExtraColumnAt(m_layout, column);
+  // Each row's key is made once, not once per comparison.
   auto text = [&](const DeviceRow &r) -> QString {
     if (column == 0)
       return codec.toUnicode(r.caption);
+    if (extra >= 0)
+      return r.record ? ExtraCellText(*r.record, static_cast<ExtraColumn>(extra)) : QString();
     const std::size_t cell = static_cast<std::size_t>(column - 1);
     return cell < r.cells.size() ? codec.toUnicode(r.cells[cell]) : QString();
   };
-  auto compare = [&](const DeviceRow &a, const DeviceRow &b) {
-    const int c = column == 2 ? CompareDotted(text(a), text(b))
-                              : QString::compare(text(a), text(b), Qt::CaseInsensitive);
-    return ascending ? c : -c;
+  const bool dotted = (extra < 0 && column == 2) || extra == static_cast<int>(ExtraColumn::Mask) ||
+                      extra == static_cast<int>(ExtraColumn::Gateway);
+  const bool numeric = extra == static_cast<int>(ExtraColumn::HttpPort);
+  struct Keyed
+  {
+    QString text;
+    int number;
+    std::vector<qint64> parts; // a dotted text's numbers (a part that is none counts as 0)
+    std::unique_ptr<DeviceRow> row;
+  };
+  auto partsOf = [](const QString &t) {
+    std::vector<qint64> parts;
+    for (QStringView part : QStringView(t).split(u'.')) {
+      bool ok = false;
+      const int v = part.toInt(&ok, 10);
+      ok = ok && !part.isEmpty() && !part.front().isSpace() && !part.back().isSpace();
+      parts.push_back(ok ? v : 0);
+    }
+    return parts;
   };
   if (m_observer)
     m_observer->aboutToReorder();
-  std::stable_sort(m_rows.begin(), m_rows.end(),
-                   [&](const auto &a, const auto &b) { return compare(*a, *b) < 0; });
+  std::vector<Keyed> keyed;
+  keyed.reserve(m_rows.size());
+  for (auto &r : m_rows) {
+    QString t = text(*r);
+    std::vector<qint64> parts = dotted ? partsOf(t) : std::vector<qint64>();
+    keyed.push_back(
+        {std::move(t), numeric && r->record ? int(r->record->Port) : 0, std::move(parts), std::move(r)});
+  }
+  // Dotted texts with as many parts compare part by part as numbers, others as text (as
+  // CompareDotted does, without splitting both texts on every comparison).
+  auto compareDotted = [](const Keyed &a, const Keyed &b) {
+    if (a.parts.size() != b.parts.size())
+      return QString::compare(a.text, b.text, Qt::CaseInsensitive);
+    const auto [x, y] = std::mismatch(a.parts.begin(), a.parts.end(), b.parts.begin());
+    return x == a.parts.end() ? 0 : (*x < *y ? -1 : 1);
+  };
+  auto compare = [&](const Keyed &a, const Keyed &b) {
+    const int c = numeric  ? (a.number > b.number) - (a.number < b.number)
+                  : dotted ? compareDotted(a, b)
+                           : QString::compare(a.text, b.text, Qt::CaseInsensitive);
+    return ascending ? c : -c;
+  };
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [&](const Keyed &a, const Keyed &b) { return compare(a, b) < 0; });
+  for (std::size_t i = 0; i < keyed.size(); ++i)
+    m_rows[i] = std::move(keyed[i].row);
   renumberFrom(0);
   if (m_observer)
     m_observer->reordered();

@@ -19,6 +19,22 @@ constexpr int CellCount(ListLayout layout)
 // The text of one cell of a layout for a record (cells counted from 0, after the caption).
 QByteArray CellText(ListLayout layout, const TDevInfo &rec, int cell);
 
+// Columns the finder's list may show after its cells. They are not kept per row: a view asks
+// for the few it paints, so 10,000 rows cost no more memory for them.
+enum class ExtraColumn { Mac, HttpPort, Version, Mask, Gateway, Adapter };
+constexpr int kExtraColumnCount = 6;
+
+// Every column of a layout: the caption, the cells, and (finder only) the extra columns.
+constexpr int ListColumnCount(ListLayout layout)
+{
+  return 1 + CellCount(layout) + (layout == ListLayout::Finder ? kExtraColumnCount : 0);
+}
+// The extra column shown in `column` of the layout, or -1 when it is the caption or a cell.
+int ExtraColumnAt(ListLayout layout, int column);
+// The text of an extra column for a record (the adapter by its interface name, as the system
+// names it; empty when the camera was heard on no known interface).
+QString ExtraCellText(const TDevInfo &rec, ExtraColumn column);
+
 // One list row: the family caption, the cells as last written, and the record it owns.
 struct DeviceRow
 {
@@ -26,6 +42,7 @@ struct DeviceRow
   std::vector<QByteArray> cells;
   std::unique_ptr<TDevInfo> record;
   int position = 0; // index in the list, kept current by DeviceList
+  int heardAt = 0;  // the list's aging count when the camera last answered
 };
 
 // Told about every change so a view model can follow (plain C++; the Qt model implements it).
@@ -76,12 +93,22 @@ public:
   // removed with its record. Returns the number of rows removed.
   int age();
 
+  // The camera of the row answered (a reply matched it): it is no longer missing.
+  void heard(int index);
+  // How many search cycles in a row the row's camera has not answered. A tick sends a cycle's
+  // queries and then ages; the answers come in before the next tick. So a row heard since the
+  // last aging has missed none, one heard only before it has missed one, and so on. One count
+  // for the list and one per row: no per-row timers.
+  int missedCycles(int index) const;
+  static constexpr int kMissedToDim = 2; // a row this far behind is about to age out
+
   void removeAt(int index);
   void clear();
 
   // One-shot sort; rows added later are appended and stay where they are put.
   // Column 0 compares captions, 1 names, 2 addresses (dotted-number order); any further
-  // column compares its cell as text. All text comparisons ignore case.
+  // cell compares as text. The finder's extra columns: mask and gateway in dotted-number
+  // order, the HTTP port as a number, the rest as text. All text comparisons ignore case.
   void sort(int column, bool ascending);
 
   void setObserver(DeviceListObserver *observer) { m_observer = observer; }
@@ -100,6 +127,7 @@ private:
   void removeRange(int first, int last);
 
   ListLayout m_layout;
+  int m_aged = 0; // how many times the list has aged
   std::vector<std::unique_ptr<DeviceRow>> m_rows;
   QHash<Key, DeviceRow *> m_index;
   DeviceListObserver *m_observer = nullptr;

@@ -2,6 +2,8 @@
 
 #include "core/AnsiCodec.h"
 
+#include <QAbstractProxyModel>
+
 DeviceListModel::DeviceListModel(DeviceList &list, QObject *parent)
     : QAbstractTableModel(parent), m_list(&list)
 {
@@ -36,7 +38,7 @@ int DeviceListModel::rowCount(const QModelIndex &parent) const
 
 int DeviceListModel::columnCount(const QModelIndex &parent) const
 {
-  return parent.isValid() || !m_list ? 0 : 1 + CellCount(m_list->layout());
+  return parent.isValid() || !m_list ? 0 : ListColumnCount(m_list->layout());
 }
 
 QVariant DeviceListModel::data(const QModelIndex &index, int role) const
@@ -46,12 +48,23 @@ QVariant DeviceListModel::data(const QModelIndex &index, int role) const
   const DeviceRow &row = m_list->row(index.row());
   if (role == RecordRole)
     return QVariant::fromValue(reinterpret_cast<quintptr>(row.record.get()));
-  if (role != Qt::DisplayRole)
+  auto display = [&]() -> QString {
+    if (index.column() == 0)
+      return FromAnsi(row.caption);
+    const int extra = ExtraColumnAt(m_list->layout(), index.column());
+    if (extra >= 0)
+      return row.record ? ExtraCellText(*row.record, static_cast<ExtraColumn>(extra)) : QString();
+    const std::size_t cell = static_cast<std::size_t>(index.column() - 1);
+    return cell < row.cells.size() ? FromAnsi(row.cells[cell]) : QString();
+  };
+  switch (role) {
+  case Qt::DisplayRole:
+    return display();
+  case MissingRole:
+    return m_list->missedCycles(index.row()) >= DeviceList::kMissedToDim;
+  default:
     return {};
-  if (index.column() == 0)
-    return FromAnsi(row.caption);
-  const std::size_t cell = static_cast<std::size_t>(index.column() - 1);
-  return cell < row.cells.size() ? FromAnsi(row.cells[cell]) : QString();
+  }
 }
 
 QVariant DeviceListModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -128,21 +141,39 @@ void DeviceListModel::followSelection(QItemSelectionModel *selection)
   selectRow(selection->currentIndex());
 }
 
+QModelIndex DeviceListModel::toView(const QModelIndex &source) const
+{
+  if (m_selection)
+    if (auto *proxy = qobject_cast<const QAbstractProxyModel *>(m_selection->model())) {
+      // The proxy may leave columns out: the row as it shows it, in any column.
+      for (int c = 0; source.isValid() && c < columnCount(); ++c)
+        if (const QModelIndex shown = proxy->mapFromSource(source.siblingAtColumn(c)); shown.isValid())
+          return shown.siblingAtColumn(0);
+      return {};
+    }
+  return source;
+}
+
 void DeviceListModel::setSelectedRow(int row)
 {
   const QModelIndex at = row >= 0 && row < rowCount() ? index(row, 0) : QModelIndex();
   if (!m_selection)
     return selectRow(at);
-  if (at.isValid())
-    m_selection->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  // A row the view does not show (filtered out) cannot be the view's current one.
+  const QModelIndex shown = toView(at);
+  if (shown.isValid())
+    m_selection->setCurrentIndex(shown, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   else
     m_selection->clear();
 }
 
 void DeviceListModel::selectRow(const QModelIndex &current)
 {
+  QModelIndex source = current;
+  if (auto *proxy = qobject_cast<const QAbstractProxyModel *>(current.model()))
+    source = proxy->sourceModel() == this ? proxy->mapToSource(current) : QModelIndex();
   const QModelIndex row =
-      current.isValid() && current.model() == this ? current.siblingAtColumn(0) : QModelIndex();
+      source.isValid() && source.model() == this ? source.siblingAtColumn(0) : QModelIndex();
   if (row == QModelIndex(m_selected))
     return;
   m_selected = QPersistentModelIndex(row);

@@ -9,14 +9,20 @@
 #include <QStringList>
 
 // Shows a DeviceList in a Qt item view: column 0 is the family caption, then the layout's
-// cells, decoded from the 8-bit code page. The row's record is reachable through RecordRole.
+// cells, decoded from the 8-bit code page, then (finder) the extra columns, made from the
+// record when a view asks. The row's record is reachable through RecordRole.
 // Either of model and list may go first: a list destroyed under the model leaves it empty.
+// The view may show it through a proxy (a filter): the selection followed is then the
+// proxy's, and rows here are always the list's own.
 class DeviceListModel : public QAbstractTableModel, private DeviceListObserver
 {
   Q_OBJECT
 
 public:
   static constexpr int RecordRole = Qt::UserRole + 1; // const TDevInfo * as quintptr
+  // true when the row's camera has missed its last search cycles (it is about to age out); a
+  // window that shows it dims the row.
+  static constexpr int MissingRole = Qt::UserRole + 2;
 
   explicit DeviceListModel(DeviceList &list, QObject *parent = nullptr);
   ~DeviceListModel() override;
@@ -36,7 +42,8 @@ public:
   // column sorts ascending. Returns the order used (for the header's indicator).
   Qt::SortOrder columnClicked(int column);
 
-  // The view's selection the window follows: its current row is the selected one. Before the
+  // The view's selection the window follows: its current row is the selected one (a proxy
+  // between this model and the view is seen through). Before the
   // selected row leaves the list (or the list goes) the selection is cleared, so Qt does not
   // move the highlight to a neighbour that the window neither shows nor acts on.
   void followSelection(QItemSelectionModel *selection);
@@ -63,6 +70,7 @@ private:
   void reordered() override;
   void listDestroyed() override;
   void selectRow(const QModelIndex &index);
+  QModelIndex toView(const QModelIndex &source) const;
   // The selected row is about to leave: the window is told while the rows are still there.
   void dropSelectionIn(int first, int last);
 

@@ -44,6 +44,7 @@ void SinkReply(DeviceList &list, ListLayout layout, const TDevInfo &parsed, int 
   }
   TDevInfo &rec = *list.record(index);
   rec.nCnt = family->refreshLifetime;
+  list.heard(index);
   // The camera may since be heard on another network (a cable moved); no cell shows it.
   const int heardOn = interfaceIndex != 0 ? interfaceIndex : rec.nIfIndex;
   rec.nIfIndex = heardOn;
@@ -68,6 +69,7 @@ TDevInfo *SinkPartialReply(DeviceList &list, ListLayout layout, const TDevInfo &
     return nullptr;
   TDevInfo &rec = *list.record(index);
   rec.nCnt = kind.lifetime;
+  list.heard(index);
   if (FieldsEqual(rec, reply, kind.fields))
     return nullptr;
   CopyFields(rec, reply, kind.fields);

@@ -16,6 +16,7 @@
 #include "finder/BatchSetDialog.h"
 #include "finder/DetailsPane.h"
 #include "finder/DetailsReader.h"
+#include "finder/DeviceFilter.h"
 #include "finder/InputChecks.h"
 #include "finder/SetFlow.h"
 #include "finder/TargetsDialog.h"
@@ -26,10 +27,34 @@
 
 #include "ui_DevFinder.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMenu>
 #include <QTimer>
 #include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The columns the list starts with: series, name, IP; the others come from the header's menu.
+constexpr int kAddressColumn = 2;
+constexpr int kMacColumn = 3;
+
+QString toBase64(const QByteArray &bytes)
+{
+  return QString::fromLatin1(bytes.toBase64());
+}
+
+QByteArray fromBase64(const std::optional<QString> &text)
+{
+  return text ? QByteArray::fromBase64(text->toLatin1()) : QByteArray();
+}
+
+} // namespace
 
 TfrmDevFinder::TfrmDevFinder(const AppConfig &config, SettingsStore store, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TfrmDevFinder>()), m_config(config), m_store(std::move(store))
@@ -41,12 +66,12 @@ TfrmDevFinder::TfrmDevFinder(const AppConfig &config, SettingsStore store, QWidg
 TfrmDevFinder::~TfrmDevFinder()
 {
   m_timer.stop();
-  // The session's list goes last and clears the selection as it goes: by then the pane and
-  // the flows are gone, so the window no longer follows the list.
-  if (m_model)
-    disconnect(m_model, nullptr, this, nullptr);
-  if (QItemSelectionModel *selection = ui->ListView->selectionModel())
-    disconnect(selection, nullptr, this, nullptr);
+  saveLayout();
+  // The session's list goes last and clears the selection as it goes, and Qt takes the
+  // widgets down after this body: by then the pane and the flows are gone, so nothing the
+  // window owns (model, selection, header, boxes) may call back into it.
+  for (QObject *child : findChildren<QObject *>())
+    disconnect(child, nullptr, this, nullptr);
   if (m_session)
     disconnect(m_session.get(), nullptr, this, nullptr);
   FreeAdapterList(m_Cards);
@@ -66,17 +91,10 @@ void TfrmDevFinder::FormCreate()
   m_socketTrouble = SearchSession::describe(m_session->open());
   m_pane = std::make_unique<DetailsPane>(*ui, *this, m_config.ddnsDomainSuffix);
 
-  m_model = new DeviceListModel(m_session->list(), this);
-  m_model->setHeaders({tr("系列", "list column"), tr("名称", "list column"), tr("IP 地址", "list column")});
-  ui->ListView->setModel(m_model);
+  setUpList();
   QHeaderView *header = ui->ListView->header();
-  header->setSectionsClickable(true);
-  header->setSortIndicatorShown(true);
-  header->setSortIndicator(-1, Qt::AscendingOrder);
-  header->setSectionResizeMode(QHeaderView::ResizeToContents);
-  header->setStretchLastSection(true);
-
-  connect(header, &QHeaderView::sectionClicked, this, &TfrmDevFinder::ListViewColumnClick);
+  connect(header, &QHeaderView::sectionClicked, this,
+          [this](int section) { ListViewColumnClick(m_filter->sourceColumn(section)); });
   m_model->followSelection(ui->ListView->selectionModel());
   connect(m_model, &DeviceListModel::selectedRowChanged, this, &TfrmDevFinder::ListViewSelectItem);
   m_setFlow = std::make_unique<SetFlow>(
@@ -116,9 +134,252 @@ void TfrmDevFinder::FormCreate()
   connect(m_session.get(), &SearchSession::detailsArrived, this, &TfrmDevFinder::WMDevInfoK8);
   connect(&m_timer, &QTimer::timeout, this, &TfrmDevFinder::Timer1Timer);
 
+  connect(ui->edtFilter, &QLineEdit::textChanged, this, &TfrmDevFinder::edtFilterChange);
+  setUpMenus();
+  restoreLayout();
+
   ShowSelectedDevice();
   resize(sizeHint().expandedTo(QSize(860, 540)));
   m_timer.start(1000);
+}
+
+void TfrmDevFinder::setUpList()
+{
+  m_model = new DeviceListModel(m_session->list(), this);
+  m_model->setHeaders({tr("系列", "list column"), tr("名称", "list column"), tr("IP 地址", "list column"),
+                       tr("MAC 地址", "list column"), tr("HTTP 端口", "list column"),
+                       tr("版本", "list column"), tr("子网掩码", "list column"), tr("网关", "list column"),
+                       tr("网卡", "list column")});
+  m_filter = new DeviceFilter(*m_model, this);
+  m_filter->setMissingText(MsgNotAnswering);
+  ui->ListView->setModel(m_filter);
+  QHeaderView *header = ui->ListView->header();
+  header->setSectionsClickable(true);
+  header->setSortIndicatorShown(true);
+  header->setSortIndicator(-1, Qt::AscendingOrder);
+  // Widths the user sets are kept, so they are not measured from the rows (which would also
+  // cost a pass over 10,000 of them).
+  header->setSectionResizeMode(QHeaderView::Interactive);
+  header->setStretchLastSection(true);
+  // Columns are not moved by dragging: the list's order is the one kept and copied.
+  header->setSectionsMovable(false);
+  const QFontMetrics fm = ui->ListView->fontMetrics();
+  const int pad = 3 * fm.averageCharWidth();
+  const QString samples[] = {u"ONVIF"_s,  u"MMMMMMMMMMMM"_s, u"255.255.255.255"_s, u"00:00:00:00:00:00"_s,
+                             u"65535"_s,  u"V00.00.00.00"_s, u"255.255.255.255"_s, u"255.255.255.255"_s,
+                             u"eth0000"_s};
+  for (int c = 0; c < m_model->columnCount(); ++c) {
+    const QString title = m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    m_columnWidths.append(std::max(fm.horizontalAdvance(samples[c]), fm.horizontalAdvance(title)) + pad);
+  }
+  // A width the user gives a column is kept for it, shown or not; the last column stretches
+  // to the edge, which is not a width of its own.
+  connect(header, &QHeaderView::sectionResized, this, [this, header](int section, int, int size) {
+    const int column = m_filter->sourceColumn(section);
+    if (column >= 0 && section < header->count() - 1 && !m_applyingWidths)
+      m_columnWidths[column] = size;
+  });
+}
+
+void TfrmDevFinder::showColumns(const QList<int> &columns)
+{
+  m_filter->setColumns(columns);
+  QHeaderView *header = ui->ListView->header();
+  // The sort indicator stands on a section; sections move with the columns shown.
+  header->setSortIndicator(-1, Qt::AscendingOrder);
+  m_applyingWidths = true;
+  for (int section = 0; section < header->count(); ++section)
+    header->resizeSection(section, m_columnWidths.value(m_filter->sourceColumn(section), 100));
+  m_applyingWidths = false;
+}
+
+void TfrmDevFinder::setUpMenus()
+{
+  QHeaderView *header = ui->ListView->header();
+  m_columnMenu = new QMenu(this);
+  m_columnMenu->setObjectName(u"mnuColumns"_s);
+  for (int c = 0; c < m_model->columnCount(); ++c) {
+    QAction *a = m_columnMenu->addAction(m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+    a->setObjectName(u"actColumn%1"_s.arg(c));
+    a->setCheckable(true);
+    a->setEnabled(c != DeviceFilter::NameColumn); // a row is always told by its name
+    connect(a, &QAction::toggled, this, [this, c](bool on) {
+      QList<int> columns = m_filter->columns();
+      if (on == columns.contains(c))
+        return;
+      if (on)
+        columns.append(c);
+      else
+        columns.removeAll(c);
+      showColumns(columns);
+    });
+  }
+  connect(m_columnMenu, &QMenu::aboutToShow, this, [this] {
+    const QList<QAction *> actions = m_columnMenu->actions();
+    for (int c = 0; c < actions.size(); ++c)
+      actions[c]->setChecked(m_filter->columns().contains(c));
+  });
+  header->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(header, &QWidget::customContextMenuRequested, this,
+          [this, header](const QPoint &at) { m_columnMenu->popup(header->mapToGlobal(at)); });
+
+  auto action = [this](QWidget *owner, const QString &name, const QString &text, QKeySequence keys,
+                       Qt::ShortcutContext context, auto slot) {
+    auto *a = new QAction(text, owner);
+    a->setObjectName(name);
+    a->setShortcut(keys);
+    a->setShortcutContext(context);
+    owner->addAction(a);
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+  };
+  QTreeView *list = ui->ListView;
+  // Keys on the list act on its rows; F5 and Ctrl+F anywhere in the window.
+  QAction *copyAddress = action(list, u"actCopyAddress"_s, tr("复制 IP 地址"), {}, Qt::WidgetShortcut,
+                                &TfrmDevFinder::CopyAddress);
+  QAction *copyMac =
+      action(list, u"actCopyMac"_s, tr("复制 MAC 地址"), {}, Qt::WidgetShortcut, &TfrmDevFinder::CopyMac);
+  QAction *copyRow = action(list, u"actCopyRow"_s, tr("复制行"), QKeySequence::Copy, Qt::WidgetShortcut,
+                            &TfrmDevFinder::CopyRows);
+  QAction *openPage = action(list, u"actOpenPage"_s, tr("打开摄像机网页"), QKeySequence(Qt::Key_Return),
+                             Qt::WidgetShortcut, &TfrmDevFinder::btnopeninClick);
+  openPage->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+  QAction *wireless = action(list, u"actWireless"_s, tr("无线设置…"), {}, Qt::WidgetShortcut,
+                             &TfrmDevFinder::btnsetwifiClick);
+  QAction *remove = action(list, u"actRemoveRow"_s, tr("移除不再应答的行"), QKeySequence::Delete,
+                           Qt::WidgetShortcut, &TfrmDevFinder::RemoveMissingRows);
+  QAction *search = action(this, u"actSearchAgain"_s, tr("重新查找"), QKeySequence(Qt::Key_F5),
+                           Qt::WidgetWithChildrenShortcut, &TfrmDevFinder::btnsearchClick);
+  action(this, u"actFindInList"_s, tr("筛选"), QKeySequence::Find, Qt::WidgetWithChildrenShortcut, [this] {
+    ui->edtFilter->setFocus(Qt::ShortcutFocusReason);
+    ui->edtFilter->selectAll();
+  });
+
+  m_rowMenu = new QMenu(this);
+  m_rowMenu->setObjectName(u"mnuRow"_s);
+  m_rowMenu->addActions({copyAddress, copyMac, copyRow});
+  m_rowMenu->addSeparator();
+  m_rowMenu->addActions({openPage, wireless});
+  m_rowMenu->addSeparator();
+  m_rowMenu->addActions({remove, search});
+  connect(m_rowMenu, &QMenu::aboutToShow, this, [=, this] {
+    const bool has = selectedRecord() != nullptr;
+    for (QAction *a : {copyAddress, copyMac, copyRow})
+      a->setEnabled(has);
+    openPage->setEnabled(has && !ui->edtnetin->text().isEmpty());
+    wireless->setEnabled(ui->btnsetwifi->isEnabled());
+    remove->setEnabled(
+        has &&
+        m_model->data(m_model->index(m_model->selectedRow(), 0), DeviceListModel::MissingRole).toBool());
+  });
+  list->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint &at) {
+    // The row under the pointer is the one the menu acts on, as a click would choose it.
+    const QModelIndex index = list->indexAt(at);
+    if (index.isValid() && !list->selectionModel()->isRowSelected(index.row(), {}))
+      list->setCurrentIndex(index);
+    m_rowMenu->popup(list->viewport()->mapToGlobal(at));
+  });
+}
+
+void TfrmDevFinder::restoreLayout()
+{
+  const QByteArray splitter = fromBase64(m_store.readText(FinderSetting::Splitter));
+  if (!splitter.isEmpty())
+    ui->splitter->restoreState(splitter);
+  // The list takes what the window gains; the details keep their size.
+  ui->splitter->setStretchFactor(0, 1);
+  ui->splitter->setStretchFactor(1, 0);
+  // Stored values that are no numbers (or no columns) are ignored: the defaults stand.
+  const QStringList widths =
+      m_store.readText(FinderSetting::ColumnWidths).value_or(QString()).split(u' ', Qt::SkipEmptyParts);
+  for (qsizetype c = 0; c < widths.size() && c < m_columnWidths.size(); ++c) {
+    bool ok = false;
+    if (const int w = widths[c].toInt(&ok); ok && w > 0)
+      m_columnWidths[c] = w;
+  }
+  QList<int> columns;
+  for (const QString &text :
+       m_store.readText(FinderSetting::Columns).value_or(QString()).split(u' ', Qt::SkipEmptyParts)) {
+    bool ok = false;
+    if (const int c = text.toInt(&ok); ok && c >= 0 && c < m_model->columnCount())
+      columns.append(c);
+  }
+  if (columns.isEmpty())
+    columns = {0, 1, 2};
+  showColumns(columns);
+}
+
+void TfrmDevFinder::saveLayout()
+{
+  m_store.writeText(FinderSetting::Splitter, toBase64(ui->splitter->saveState()));
+  QStringList columns, widths;
+  for (int c : m_filter->columns())
+    columns << QString::number(c);
+  for (int w : std::as_const(m_columnWidths))
+    widths << QString::number(w);
+  m_store.writeText(FinderSetting::Columns, columns.join(u' '));
+  m_store.writeText(FinderSetting::ColumnWidths, widths.join(u' '));
+}
+
+int TfrmDevFinder::sourceRow(const QModelIndex &viewIndex) const
+{
+  const QModelIndex source = m_filter->mapToSource(viewIndex);
+  return source.isValid() ? source.row() : -1;
+}
+
+void TfrmDevFinder::edtFilterChange(const QString &text)
+{
+  // A chosen row the new text hides is let go first: otherwise the view would move the
+  // highlight (and the details) to a neighbour the user did not choose.
+  const int selected = m_model->selectedRow();
+  if (selected >= 0 && !m_filter->matches(selected, text))
+    m_model->setSelectedRow(-1);
+  m_filter->setText(text);
+  updateCount();
+}
+
+void TfrmDevFinder::CopyRows()
+{
+  QModelIndexList rows = ui->ListView->selectionModel()->selectedRows();
+  std::sort(rows.begin(), rows.end(),
+            [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+  QStringList lines;
+  for (const QModelIndex &row : std::as_const(rows)) {
+    QStringList cells;
+    for (int c = 0; c < m_filter->columnCount(); ++c)
+      cells << row.siblingAtColumn(c).data().toString();
+    lines << cells.join(u'\t');
+  }
+  if (!lines.isEmpty())
+    QGuiApplication::clipboard()->setText(lines.join(u'\n') + u'\n');
+}
+
+void TfrmDevFinder::CopyAddress()
+{
+  if (const TDevInfo *rec = selectedRecord())
+    QGuiApplication::clipboard()->setText(FromAnsi(rec->szIP));
+}
+
+void TfrmDevFinder::CopyMac()
+{
+  if (const TDevInfo *rec = selectedRecord())
+    QGuiApplication::clipboard()->setText(FromAnsi(rec->szMac));
+}
+
+void TfrmDevFinder::RemoveMissingRows()
+{
+  QList<int> rows;
+  for (const QModelIndex &index : ui->ListView->selectionModel()->selectedRows()) {
+    const int row = sourceRow(index);
+    if (row >= 0 && m_model->data(m_model->index(row, 0), DeviceListModel::MissingRole).toBool())
+      rows.append(row);
+  }
+  // From the end, so the rows still to go keep their numbers.
+  std::sort(rows.begin(), rows.end(), std::greater<>());
+  for (int row : std::as_const(rows))
+    m_session->list().removeAt(row);
+  updateCount();
 }
 
 void TfrmDevFinder::showEvent(QShowEvent *event)
@@ -155,6 +416,8 @@ void TfrmDevFinder::ApplyLanguage()
   MsgReminderCaption = tr("提醒");
   MsgNotFixedIP = tr("当前的连网方式不是\"固定的IP地址（静态IP）\"，不能使用自动设置功能.  ");
   CountPrefix = tr("共有设备: ");
+  CountShown = tr("显示 %1 / 共 %2");
+  MsgNotAnswering = tr("没有应答");
   Fconurl = tr("不能连接到");
   Ferrorinfo = tr("用户名或密码错误，请确认!");
   MsgNoWifi = tr("无法打开无线设置: %1");
@@ -208,13 +471,19 @@ void TfrmDevFinder::Timer1Timer()
 
 void TfrmDevFinder::updateCount()
 {
-  ui->lblDevNum->setText(CountPrefix + QString::number(m_session->list().count()));
+  const int total = m_session->list().count();
+  if (m_filter && !m_filter->text().isEmpty())
+    ui->lblDevNum->setText(CountShown.arg(m_filter->rowCount()).arg(total));
+  else
+    ui->lblDevNum->setText(CountPrefix + QString::number(total));
 }
 
 void TfrmDevFinder::ListViewColumnClick(int column)
 {
+  if (column < 0 || column >= m_model->columnCount())
+    return;
   const Qt::SortOrder order = m_model->columnClicked(column);
-  ui->ListView->header()->setSortIndicator(column, order);
+  ui->ListView->header()->setSortIndicator(static_cast<int>(m_filter->columns().indexOf(column)), order);
 }
 
 void TfrmDevFinder::ListViewSelectItem()
@@ -234,7 +503,7 @@ std::vector<TDevInfo> TfrmDevFinder::chosenRecords() const
 {
   QList<int> rows;
   for (const QModelIndex &index : ui->ListView->selectionModel()->selectedRows())
-    rows.append(index.row());
+    rows.append(sourceRow(index));
   std::sort(rows.begin(), rows.end());
   std::vector<TDevInfo> out;
   for (int row : rows)

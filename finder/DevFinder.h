@@ -18,11 +18,22 @@ class TfrmDevFinder;
 }
 class DetailsPane;
 class DetailsReader;
+class DeviceFilter;
 class DeviceListModel;
+class QMenu;
 class SearchSession;
 class SetFlow;
 class WebCall;
 class WifiLauncher;
+
+// Where the advanced window keeps its layout as the user left it: the main window's place
+// ("x y width height maximised"), the splitter, and the list's columns.
+namespace FinderSetting {
+inline const QString Window = QStringLiteral("FinderWindow");
+inline const QString Splitter = QStringLiteral("FinderSplitter");
+inline const QString Columns = QStringLiteral("FinderColumns");           // "0 1 2": the list's columns shown
+inline const QString ColumnWidths = QStringLiteral("FinderColumnWidths"); // each column's width, shown or not
+} // namespace FinderSetting
 
 // The advanced finder: the PC's adapter settings beside the live camera list, the selected
 // camera's details in two tabs, and the buttons that act on it. It searches every second
@@ -45,6 +56,7 @@ public Q_SLOTS:
   void SearchAll();
   void btnsearchClick();
   void Timer1Timer();
+  // Sorts by the list's column (not the header's section: columns may be left out).
   void ListViewColumnClick(int column);
   void ListViewSelectItem();
   void ShowSelectedDevice();
@@ -65,6 +77,15 @@ public Q_SLOTS:
   void btntargetsClick();
   // A K8 row's record received late details (its version, DDNS values, web version).
   void WMDevInfoK8(const TDevInfo *dev);
+  // The filter box's text changed: the list shows the rows that contain it.
+  void edtFilterChange(const QString &text);
+  // The chosen rows as text, one line each (the shown columns, tab-separated), to the clipboard.
+  void CopyRows();
+  // The address or MAC of the row under the context menu to the clipboard.
+  void CopyAddress();
+  void CopyMac();
+  // Removes the chosen rows whose cameras no longer answer; rows that answer stay.
+  void RemoveMissingRows();
 
 Q_SIGNALS:
   // The search addresses or their rate were stored (a window that made this one keeps them).
@@ -80,6 +101,15 @@ private:
   bool CollectDetails(TDevInfo &n);
   void refuseInput(QWidget *box, const QString &text);
   void updateCount();
+  void setUpList();
+  void setUpMenus();
+  // The list's columns to show (the name column always), each at its kept width.
+  void showColumns(const QList<int> &columns);
+  // The splitter and the list's columns as the user left them, and keeping them.
+  void restoreLayout();
+  void saveLayout();
+  // The list's row (its own, not the view's) of a view index; -1 for none.
+  int sourceRow(const QModelIndex &viewIndex) const;
   // Enables the buttons that act on the selected camera: off without a selection, and off
   // while their own wait runs (a click then would be ignored, so it cannot be made).
   void updateActions();
@@ -98,6 +128,11 @@ private:
   SettingsStore m_store;
   std::unique_ptr<SearchSession> m_session;
   DeviceListModel *m_model = nullptr;
+  DeviceFilter *m_filter = nullptr; // between the model and the view
+  QMenu *m_columnMenu = nullptr;    // the header's: which columns are shown
+  QMenu *m_rowMenu = nullptr;       // a row's
+  QList<int> m_columnWidths;        // per list column
+  bool m_applyingWidths = false;
   std::unique_ptr<DetailsPane> m_pane;
   std::unique_ptr<SetFlow> m_setFlow;      // Apply, from the account prompt to the result
   std::unique_ptr<WifiLauncher> m_wifi;    // the wireless button, from its click to its dialog's end
@@ -114,5 +149,5 @@ private:
 
   // Language texts, set once at creation.
   QString MsgEnterHttpPort, MsgWarningCaption, MsgConfirmAutoConfig, MsgReminderCaption, MsgNotFixedIP,
-      CountPrefix, Fconurl, Ferrorinfo, MsgNoWifi, MsgNotSet, MsgNothingToSend;
+      CountPrefix, CountShown, Fconurl, Ferrorinfo, MsgNoWifi, MsgNotSet, MsgNothingToSend, MsgNotAnswering;
 };

@@ -132,7 +132,8 @@ void SetFlow::reselectIfBack(int first, int last)
     if (rec && rec->nDevType == m_reselectType && RowKeyOf(*rec, *family) == m_reselectKey) {
       m_reselectType = 0;
       m_model.setSelectedRow(row);
-      m_view.scrollTo(m_model.index(row, 0));
+      if (m_view.currentIndex().isValid()) // the view may show the list through a filter
+        m_view.scrollTo(m_view.currentIndex());
       return;
     }
   }

@@ -43,6 +43,7 @@ index=0
 for code in ENU CHS; do
   shot "$code" "$index" advanced-targets "docs/finder-targets-$code.png"
   shot "$code" "$index" advanced-batch "docs/finder-batch-$code.png"
+  shot "$code" "$index" advanced-wide "docs/finder-wide-$code.png"
   index=$((index + 1))
 done
 index=0

@@ -543,6 +543,65 @@
         <source>给选中的摄像机依次设置地址 (按住 Ctrl 或 Shift 可选择多台)</source>
         <translation>給選中的攝像機依次設置地址 (按住 Ctrl 或 Shift 可選擇多台)</translation>
     </message>
+    <message>
+        <source>子网掩码</source>
+        <comment>list column</comment>
+        <translation>子網掩碼</translation>
+    </message>
+    <message>
+        <source>网关</source>
+        <comment>list column</comment>
+        <translation>網關</translation>
+    </message>
+    <message>
+        <source>网卡</source>
+        <comment>list column</comment>
+        <translation>網卡</translation>
+    </message>
+    <message>
+        <source>筛选 (Ctrl+F)</source>
+        <translation>篩選 (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>筛选设备列表</source>
+        <translation>篩選設備列表</translation>
+    </message>
+    <message>
+        <source>显示 %1 / 共 %2</source>
+        <translation>顯示 %1 / 共 %2</translation>
+    </message>
+    <message>
+        <source>没有应答</source>
+        <translation>沒有應答</translation>
+    </message>
+    <message>
+        <source>复制 IP 地址</source>
+        <translation>複製 IP 地址</translation>
+    </message>
+    <message>
+        <source>复制 MAC 地址</source>
+        <translation>複製 MAC 地址</translation>
+    </message>
+    <message>
+        <source>复制行</source>
+        <translation>複製行</translation>
+    </message>
+    <message>
+        <source>打开摄像机网页</source>
+        <translation>打開攝像機網頁</translation>
+    </message>
+    <message>
+        <source>无线设置…</source>
+        <translation>無線設置…</translation>
+    </message>
+    <message>
+        <source>移除不再应答的行</source>
+        <translation>移除不再應答的行</translation>
+    </message>
+    <message>
+        <source>筛选</source>
+        <translation>篩選</translation>
+    </message>
 </context>
 <context>
     <name>InputChecks</name>

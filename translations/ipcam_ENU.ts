@@ -270,6 +270,84 @@
         <source>搜索地址…</source>
         <translation>Search addresses…</translation>
     </message>
+    <message>
+        <source>MAC 地址</source>
+        <comment>list column</comment>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>HTTP 端口</source>
+        <comment>list column</comment>
+        <translation>HTTP port</translation>
+    </message>
+    <message>
+        <source>版本</source>
+        <comment>list column</comment>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>子网掩码</source>
+        <comment>list column</comment>
+        <translation>Mask</translation>
+    </message>
+    <message>
+        <source>网关</source>
+        <comment>list column</comment>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>网卡</source>
+        <comment>list column</comment>
+        <translation>Adapter</translation>
+    </message>
+    <message>
+        <source>筛选 (Ctrl+F)</source>
+        <translation>Filter (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>筛选设备列表</source>
+        <translation>Filter the camera list</translation>
+    </message>
+    <message>
+        <source>显示 %1 / 共 %2</source>
+        <translation>%1 of %2 shown</translation>
+    </message>
+    <message>
+        <source>没有应答</source>
+        <translation>not answering</translation>
+    </message>
+    <message>
+        <source>复制 IP 地址</source>
+        <translation>Copy IP address</translation>
+    </message>
+    <message>
+        <source>复制 MAC 地址</source>
+        <translation>Copy MAC address</translation>
+    </message>
+    <message>
+        <source>复制行</source>
+        <translation>Copy row</translation>
+    </message>
+    <message>
+        <source>打开摄像机网页</source>
+        <translation>Open camera page</translation>
+    </message>
+    <message>
+        <source>无线设置…</source>
+        <translation>Wireless settings…</translation>
+    </message>
+    <message>
+        <source>移除不再应答的行</source>
+        <translation>Remove row that no longer answers</translation>
+    </message>
+    <message>
+        <source>重新查找</source>
+        <translation>Search again</translation>
+    </message>
+    <message>
+        <source>筛选</source>
+        <translation>Filter</translation>
+    </message>
 </context>
 <context>
     <name>InputChecks</name>

@@ -598,6 +598,84 @@
         <source>搜索地址…</source>
         <translation>주소 검색…</translation>
     </message>
+    <message>
+        <source>MAC 地址</source>
+        <comment>list column</comment>
+        <translation>MAC 주소</translation>
+    </message>
+    <message>
+        <source>HTTP 端口</source>
+        <comment>list column</comment>
+        <translation>HTTP 포트</translation>
+    </message>
+    <message>
+        <source>版本</source>
+        <comment>list column</comment>
+        <translation>버전</translation>
+    </message>
+    <message>
+        <source>子网掩码</source>
+        <comment>list column</comment>
+        <translation>서브넷 마스크</translation>
+    </message>
+    <message>
+        <source>网关</source>
+        <comment>list column</comment>
+        <translation>게이트웨이</translation>
+    </message>
+    <message>
+        <source>网卡</source>
+        <comment>list column</comment>
+        <translation>네트워크 카드</translation>
+    </message>
+    <message>
+        <source>筛选 (Ctrl+F)</source>
+        <translation>필터 (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>筛选设备列表</source>
+        <translation>장치 목록 필터</translation>
+    </message>
+    <message>
+        <source>显示 %1 / 共 %2</source>
+        <translation>%2개 중 %1개 표시</translation>
+    </message>
+    <message>
+        <source>没有应答</source>
+        <translation>응답 없음</translation>
+    </message>
+    <message>
+        <source>复制 IP 地址</source>
+        <translation>IP 주소 복사</translation>
+    </message>
+    <message>
+        <source>复制 MAC 地址</source>
+        <translation>MAC 주소 복사</translation>
+    </message>
+    <message>
+        <source>复制行</source>
+        <translation>행 복사</translation>
+    </message>
+    <message>
+        <source>打开摄像机网页</source>
+        <translation>카메라 웹 페이지 열기</translation>
+    </message>
+    <message>
+        <source>无线设置…</source>
+        <translation>무선 설정…</translation>
+    </message>
+    <message>
+        <source>移除不再应答的行</source>
+        <translation>응답 없는 행 제거</translation>
+    </message>
+    <message>
+        <source>重新查找</source>
+        <translation>다시 검색</translation>
+    </message>
+    <message>
+        <source>筛选</source>
+        <translation>필터</translation>
+    </message>
 </context>
 <context>
     <name>InputChecks</name>

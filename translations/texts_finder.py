@@ -258,3 +258,29 @@ for src, enu, cht, ko in [
     ("取消", "&Cancel", "取消(&C)", "취소"),
 ]:
     add("TargetsDialog", src, {"ENU": enu, "CHT": cht, "KOREA": ko})
+
+# The list's further columns, its filter, its menus and the rows that stopped answering.
+for src, enu, cht, ko in [
+    ("MAC 地址", "MAC", "MAC 地址", "MAC 주소"),
+    ("HTTP 端口", "HTTP port", "HTTP 端口", "HTTP 포트"),
+    ("版本", "Version", "版本", "버전"),
+    ("子网掩码", "Mask", "子網掩碼", "서브넷 마스크"),
+    ("网关", "Gateway", "網關", "게이트웨이"),
+    ("网卡", "Adapter", "網卡", "네트워크 카드"),
+]:
+    f(src, enu, cht, ko, "list column")
+for src, enu, cht, ko in [
+    ("筛选 (Ctrl+F)", "Filter (Ctrl+F)", "篩選 (Ctrl+F)", "필터 (Ctrl+F)"),
+    ("筛选设备列表", "Filter the camera list", "篩選設備列表", "장치 목록 필터"),
+    ("显示 %1 / 共 %2", "%1 of %2 shown", "顯示 %1 / 共 %2", "%2개 중 %1개 표시"),
+    ("没有应答", "not answering", "沒有應答", "응답 없음"),
+    ("复制 IP 地址", "Copy IP address", "複製 IP 地址", "IP 주소 복사"),
+    ("复制 MAC 地址", "Copy MAC address", "複製 MAC 地址", "MAC 주소 복사"),
+    ("复制行", "Copy row", "複製行", "행 복사"),
+    ("打开摄像机网页", "Open camera page", "打開攝像機網頁", "카메라 웹 페이지 열기"),
+    ("无线设置…", "Wireless settings…", "無線設置…", "무선 설정…"),
+    ("移除不再应答的行", "Remove row that no longer answers", "移除不再應答的行", "응답 없는 행 제거"),
+    ("重新查找", "Search again", "重新查找", "다시 검색"),
+    ("筛选", "Filter", "篩選", "필터"),
+]:
+    f(src, enu, cht, ko)

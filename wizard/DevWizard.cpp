@@ -20,6 +20,7 @@
 #include "wizard/AccessCheck.h"
 #include "wizard/LocalAdapter.h"
 #include "wizard/ManualSetIP.h"
+#include "wizard/WindowPlace.h"
 #include "wizard/WizardPictures.h"
 #include "wizard/WizardSearch.h"
 
@@ -30,6 +31,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QScreen>
 #include <QUrl>
 
 #include <iterator>
@@ -203,7 +205,41 @@ void TfrmDev::fitWindow()
 {
   setMinimumSize(0, 0);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  setFixedSize(minimumSizeHint().expandedTo(kDesignedSize));
+  // The finder is the user's to size and maximise; the wizard's pages are drawn for one size.
+  if (m_finder)
+    setMinimumSize(minimumSizeHint());
+  else
+    setFixedSize(minimumSizeHint().expandedTo(kDesignedSize));
+}
+
+void TfrmDev::restorePlace()
+{
+  const WindowPlace place =
+      WindowPlace::fromText(m_store.readText(FinderSetting::Window).value_or(QString()));
+  if (place.rect.isEmpty()) {
+    resize(minimumSizeHint().expandedTo(kDesignedSize));
+    return;
+  }
+  QList<QRect> screens;
+  for (const QScreen *screen : QGuiApplication::screens())
+    screens.append(screen->availableGeometry());
+  // The stored rect is the client area: its frame must fit on the screen too, at no less than
+  // the size the window can take.
+  const QRect frame = frameGeometry(), client = geometry();
+  const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                         frame.right() - client.right(), frame.bottom() - client.bottom());
+  const QRect wanted(place.rect.topLeft(), place.rect.size().expandedTo(minimumSize()));
+  setGeometry(PlaceOnScreens(wanted.marginsAdded(margins), screens).marginsRemoved(margins));
+  if (place.maximised)
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TfrmDev::savePlace()
+{
+  const bool maximised = isMaximized();
+  const QRect rect = maximised ? normalGeometry() : geometry();
+  if (!rect.isEmpty())
+    m_store.writeText(FinderSetting::Window, WindowPlace{rect, maximised}.toText());
 }
 
 void TfrmDev::showPage(QWidget *page)
@@ -398,12 +434,15 @@ void TfrmDev::btnadvanceClick()
   ui->btnNext->show();
   ui->btnNext->setEnabled(false);
   fitWindow();
+  restorePlace();
 }
 
 void TfrmDev::CloseFinder()
 {
   if (!m_finder)
     return;
+  savePlace();
+  setWindowState(windowState() & ~Qt::WindowMaximized);
   // Destroyed now, not later: its sockets must be closed before the wizard opens its own.
   delete m_finder.data();
   ui->pnlmodes->show();

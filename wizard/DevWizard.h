@@ -126,6 +126,9 @@ private:
   void withDetails(AccountUse use, DetailsThen then);
   void detailsRead(const TDevInfo &listed, bool ok, const QString &problem);
   void fitWindow();
+  // Advanced mode: the window where the user left it, on a screen there is now; and kept.
+  void restorePlace();
+  void savePlace();
 
   std::unique_ptr<Ui::TfrmDev> ui;
   AppConfig m_config;

@@ -177,6 +177,96 @@ private Q_SLOTS:
     model.sort(1); // nothing left to sort, nothing written
   }
 
+  // The finder's further columns are made from the record and sort by their meaning: ports
+  // and addresses by number (as text "554" < "80" < "8080", "10.0.0.10" < "10.0.0.9").
+  void extraColumnsShowAndSort_data()
+  {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("ascending");
+    QTest::newRow("MAC, ignoring case") << 3 << QStringList{u"0a:01"_s, u"0B:02"_s, u"0c:03"_s};
+    QTest::newRow("HTTP port, by number") << 4 << QStringList{u"80"_s, u"554"_s, u"8080"_s};
+    QTest::newRow("version") << 5 << QStringList{u"V1.2"_s, u"v1.3"_s, u"V2.0"_s};
+    QTest::newRow("mask, by number") << 6
+                                     << QStringList{u"255.0.0.0"_s, u"255.255.0.0"_s, u"255.255.255.0"_s};
+    QTest::newRow("gateway, by number") << 7 << QStringList{u"10.0.0.2"_s, u"10.0.0.9"_s, u"10.0.0.10"_s};
+  }
+
+  void extraColumnsShowAndSort()
+  {
+    QFETCH(int, column);
+    QFETCH(QStringList, ascending);
+    DeviceList list;
+    DeviceListModel model(list);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model.columnCount(), 9);
+    struct Cam
+    {
+      QByteArray mac;
+      std::uint16_t port;
+      QByteArray version, mask, gateway;
+    };
+    const Cam cams[] = {{"0B:02", 8080, "v1.3", "255.0.0.0", "10.0.0.10"},
+                        {"0c:03", 80, "V2.0", "255.255.255.0", "10.0.0.2"},
+                        {"0a:01", 554, "V1.2", "255.255.0.0", "10.0.0.9"}};
+    for (const Cam &c : cams) {
+      TDevInfo r = reply(c.mac, "10.0.0.1", "n");
+      r.Port = c.port;
+      r.szVersion = c.version;
+      r.szSubMask = c.mask;
+      r.szGateway = c.gateway;
+      SinkReply(list, ListLayout::Finder, r);
+    }
+    model.sort(column, Qt::AscendingOrder);
+    QCOMPARE(::column(model, column), ascending);
+    model.sort(column, Qt::DescendingOrder);
+    std::reverse(ascending.begin(), ascending.end());
+    QCOMPARE(::column(model, column), ascending);
+    // The wizard's nine cells stay as they are: no further columns there.
+    DeviceList wizard(ListLayout::Wizard);
+    QCOMPARE(DeviceListModel(wizard).columnCount(), 10);
+  }
+
+  // A row is missing once its camera has let two search cycles pass unanswered (a tick sends a
+  // cycle and ages the list; answers come between ticks). An answer brings it back at once, and
+  // each change of state is one change for the view.
+  void missedCycles_data()
+  {
+    QTest::addColumn<QString>("events"); // a: an aging tick, h: the camera answers
+    QTest::addColumn<bool>("missing");
+    QTest::addColumn<int>("changes"); // of the row, signalled by the model
+    QTest::newRow("new row") << u""_s << false << 0;
+    QTest::newRow("answered every cycle") << u"ahahah"_s << false << 0;
+    QTest::newRow("one cycle missed") << u"ahaa"_s << false << 0;
+    QTest::newRow("two cycles missed") << u"ahaaa"_s << true << 1;
+    QTest::newRow("still missing a cycle later") << u"ahaaaa"_s << true << 1;
+    QTest::newRow("answers again") << u"ahaaah"_s << false << 2;
+    QTest::newRow("missing, back, missing again") << u"aaahaaa"_s << true << 3;
+  }
+
+  void missedCycles()
+  {
+    QFETCH(QString, events);
+    QFETCH(bool, missing);
+    QFETCH(int, changes);
+    DeviceList list;
+    DeviceListModel model(list);
+    TDevInfo r = reply("a", "10.0.0.9", "one");
+    r.nCnt = 100; // outlives the test's ticks
+    SinkReply(list, ListLayout::Finder, r);
+    list.record(0)->nCnt = 100;
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    for (QChar e : events) {
+      if (e == u'a') {
+        list.age();
+      } else {
+        SinkReply(list, ListLayout::Finder, r);
+        list.record(0)->nCnt = 100;
+      }
+    }
+    QCOMPARE(model.index(0, 0).data(DeviceListModel::MissingRole).toBool(), missing);
+    QCOMPARE(changed.size(), changes);
+  }
+
   void modelDestroyedBeforeTheList()
   {
     DeviceList list;

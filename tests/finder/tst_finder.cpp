@@ -48,6 +48,7 @@ class TestFinder : public QObject
   std::unique_ptr<DemoNetwork> m_demo;
   std::unique_ptr<TfrmDevFinder> m_window;
   std::unique_ptr<ScriptedPrompts> m_prompts;
+  QTemporaryDir m_settings;
 
   template <typename T> T *child(const char *name) const
   {
@@ -104,7 +105,9 @@ private Q_SLOTS:
     QVERIFY2(m_demo->start(&error), qPrintable(error));
     AppConfig config;
     config.webTimeoutSeconds = 2; // a silent camera ends the test soon
-    m_window = std::make_unique<TfrmDevFinder>(m_demo->redirect(config));
+    // A settings file of the test's own: the window keeps its layout there when it closes.
+    m_window = std::make_unique<TfrmDevFinder>(m_demo->redirect(config),
+                                               SettingsStore(m_settings.filePath(u"settings.ini"_s)));
     m_window->show();
     QTRY_COMPARE_WITH_TIMEOUT(list()->model()->rowCount(), 8,
                               20000); // generous: sanitizer builds on a busy machine
@@ -1038,7 +1041,7 @@ private Q_SLOTS:
     InstallLanguage(u"CHS"_s);
     AppConfig config = m_demo->redirect(AppConfig());
     config.w4ScrambleKey.reset(); // a W4 set cannot be made without the maker's key
-    TfrmDevFinder finder(config);
+    TfrmDevFinder finder(config, SettingsStore(m_settings.filePath(u"settings.ini"_s)));
     finder.show();
     auto *view = finder.findChild<QTreeView *>(u"ListView"_s);
     QTRY_COMPARE_WITH_TIMEOUT(view->model()->rowCount(), 8, 10000);
@@ -1078,7 +1081,8 @@ private Q_SLOTS:
     QFETCH(QString, fixedIp);
     m_window.reset(); // two finders cannot hold the same answer ports
     InstallLanguage(code);
-    TfrmDevFinder finder(m_demo->redirect(AppConfig()));
+    TfrmDevFinder finder(m_demo->redirect(AppConfig()),
+                         SettingsStore(m_settings.filePath(u"settings.ini"_s)));
     finder.show();
     InstallLanguage(u"ENU"_s == code ? u"CHT"_s : u"ENU"_s); // later changes do not reach it
     QTRY_COMPARE_WITH_TIMEOUT(finder.findChild<QLabel *>(u"lblDevNum"_s)->text(), count, 10000);
