@@ -17,6 +17,9 @@ cleanup() { ip netns del "$ns" 2>/dev/null || true; rm -rf "$tmp"; }
 trap cleanup EXIT
 ip netns add "$ns"
 ip -n "$ns" link set lo up
+cat >"$tmp/wide-screen.json" <<'JSON'
+{"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1400, "height": 860, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]}
+JSON
 
 # shot CODE INDEX PAGE FILE: the program with the language stored, walked to the page.
 shot() {
@@ -24,7 +27,7 @@ shot() {
   mkdir -p "$tmp/$code/config" "$tmp/$code/run"
   chmod 700 "$tmp/$code/run"
   printf '[General]\nLanguage=%d\n' "$index" >"$tmp/$code/config/Tolvane.conf"
-  XDG_CONFIG_HOME="$tmp/$code/config" XDG_RUNTIME_DIR="$tmp/$code/run" QT_QPA_PLATFORM=offscreen \
+  XDG_CONFIG_HOME="$tmp/$code/config" XDG_RUNTIME_DIR="$tmp/$code/run" QT_QPA_PLATFORM=${platform:-offscreen} \
     ip netns exec "$ns" "$finder" --demo --screenshot "$file" --page "$page" 2>/dev/null
   echo "$file"
 }
@@ -43,7 +46,9 @@ index=0
 for code in ENU CHS; do
   shot "$code" "$index" advanced-targets "docs/finder-targets-$code.png"
   shot "$code" "$index" advanced-batch "docs/finder-batch-$code.png"
-  shot "$code" "$index" advanced-wide "docs/finder-wide-$code.png"
+  # Maximised on a desktop-sized screen (the offscreen platform's own is 800 x 800).
+  platform="offscreen:configfile=$tmp/wide-screen.json" \
+    shot "$code" "$index" advanced-wide "docs/finder-wide-$code.png"
   index=$((index + 1))
 done
 index=0
