@@ -42,6 +42,15 @@ std::optional<int> ParseBounded(const QString &text, int min, int max)
   return n;
 }
 
+int UsageError(const char *command, const char *usage, const QString &why)
+{
+  const QString prefix =
+      *command ? QStringLiteral("ipcam-cli %1").arg(QLatin1StringView(command)) : QStringLiteral("ipcam-cli");
+  PrintErr(QStringLiteral("%1: %2").arg(prefix, why));
+  PrintErr(QString::fromLatin1(usage));
+  return Exit::Usage;
+}
+
 QString Visible(const QString &text)
 {
   QString out;

@@ -34,6 +34,9 @@ AppConfig LoadCliConfig();
 
 void PrintOut(const QString &text); // standard output, UTF-8, with a line end
 void PrintErr(const QString &text); // standard error, UTF-8, with a line end
+// A usage error: "ipcam-cli COMMAND: why" (no command: "ipcam-cli: why") and the usage text on
+// standard error; returns Exit::Usage.
+int UsageError(const char *command, const char *usage, const QString &why);
 
 // A camera's text for a terminal: control characters (a neighbour's access point may name
 // itself with terminal escapes) and bidirectional overrides written as visible escapes

@@ -68,9 +68,7 @@ struct BatchOptions
 
 int usageError(const QString &why)
 {
-  PrintErr(QStringLiteral("ipcam-cli set-batch: %1").arg(why));
-  PrintErr(QString::fromLatin1(kUsage));
-  return Exit::Usage;
+  return UsageError("set-batch", kUsage, why);
 }
 
 std::optional<BatchOptions> parse(const QStringList &args, int &status)

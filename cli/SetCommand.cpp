@@ -51,9 +51,7 @@ struct SetOptions
 
 int usageError(const QString &why)
 {
-  PrintErr(QStringLiteral("ipcam-cli set: %1").arg(why));
-  PrintErr(QString::fromLatin1(kUsage));
-  return Exit::Usage;
+  return UsageError("set", kUsage, why);
 }
 
 std::optional<SetOptions> parse(const QStringList &args, int &status)

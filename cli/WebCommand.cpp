@@ -51,9 +51,7 @@ struct WebOptions
 
 int usageError(const QString &why)
 {
-  PrintErr(QStringLiteral("ipcam-cli: %1").arg(why));
-  PrintErr(QString::fromLatin1(kUsage));
-  return Exit::Usage;
+  return UsageError("", kUsage, why);
 }
 
 const FamilyInfo *familyNamed(const QString &name)
