@@ -15,10 +15,15 @@ double msSince(Clock::time_point start)
 
 double cpuSeconds()
 {
+  return cpuSplit().total();
+}
+
+CpuSplit cpuSplit()
+{
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
   auto sec = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-  return sec(u.ru_utime) + sec(u.ru_stime);
+  return {sec(u.ru_utime), sec(u.ru_stime)};
 }
 
 long rssKiB()

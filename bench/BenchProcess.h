@@ -9,6 +9,15 @@ using Clock = std::chrono::steady_clock;
 double msSince(Clock::time_point start);
 // User plus system CPU time of this process.
 double cpuSeconds();
+// The same apart: the time spent in this program's own code and libraries (user), and in the
+// kernel on its behalf (system: its system calls, such as receiving a datagram).
+struct CpuSplit
+{
+  double user = 0, system = 0;
+  double total() const { return user + system; }
+  CpuSplit operator-(const CpuSplit &earlier) const { return {user - earlier.user, system - earlier.system}; }
+};
+CpuSplit cpuSplit();
 // Resident memory of this process, -1 when it cannot be read.
 long rssKiB();
 // The value below which the fraction p of v lies (p = 1: the largest); -1 for no values.

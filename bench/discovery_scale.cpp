@@ -15,9 +15,10 @@
 //     The reference receiver: a recv() loop (or a bare QUdpSocket) that counts datagrams and
 //     parses nothing. Stops after N seconds.
 //   blast --to ADDR --port P --seconds N --max COUNT [--payload k9reply|raw] [--cameras C]
-//         [--rate R]
+//         [--rate R [--burst-ms B]]
 //     Sends K9 search replies of C distinct cameras round-robin (or as many meaningless bytes)
-//     as fast as it can (or R a second, for a profiler's slow receiver), until N seconds or
+//     as fast as it can (or R a second one by one, as cameras answer, spread evenly over the
+//     first B ms of each second: 1000 by default), until N seconds or
 //     COUNT datagrams. Unicast only, and only from a private network namespace unless ADDR is
 //     a loopback address.
 
@@ -249,7 +250,7 @@ struct Idle
 {
   int ticks = 0;
   double wallS = 0;
-  double cpuS = 0;
+  CpuSplit cpu;
   quint64 datagrams = 0;
   quint64 changed = 0;
   quint64 removed = 0;
@@ -303,7 +304,7 @@ Round runRound(int expect, int timeoutTicks, int idleTicks, Idle *idle, long *rs
 
   int ticks = 0;
   int idleFrom = -1;
-  double idleCpu0 = 0;
+  CpuSplit idleCpu0;
   quint64 idleDatagrams0 = 0, idleChanged0 = 0, idleRemoved0 = 0;
   std::map<int, quint64> idleByFamily0;
   long long idleDropped0 = 0;
@@ -326,7 +327,7 @@ Round runRound(int expect, int timeoutTicks, int idleTicks, Idle *idle, long *rs
       // The window starts on a tick, so it holds whole search cycles.
       idleFrom = ticks;
       idleT0 = Clock::now();
-      idleCpu0 = cpuSeconds();
+      idleCpu0 = cpuSplit();
       idleDatagrams0 = session.datagramsReceived();
       idleChanged0 = watch.changed;
       idleRemoved0 = watch.removed;
@@ -336,7 +337,7 @@ Round runRound(int expect, int timeoutTicks, int idleTicks, Idle *idle, long *rs
     } else if (idle && idleFrom >= 0 && ticks - idleFrom >= idleTicks) {
       idle->ticks = ticks - idleFrom;
       idle->wallS = msSince(idleT0) / 1000.0;
-      idle->cpuS = cpuSeconds() - idleCpu0;
+      idle->cpu = cpuSplit() - idleCpu0;
       idle->datagrams = session.datagramsReceived() - idleDatagrams0;
       idle->changed = watch.changed - idleChanged0;
       idle->removed = watch.removed - idleRemoved0;
@@ -393,7 +394,7 @@ int runFinder(const Args &args)
   const long rssStart = rssKiB();
   long rssOpen = 0;
   Idle idle;
-  std::vector<double> allMs, burstRates;
+  std::vector<double> allMs, burstRates, cycleMs;
   long long totalDropped = 0;
   for (long i = 1; i <= rounds; ++i) {
     const Round r = runRound(int(expect), int(timeout), int(seconds), i == 1 ? &idle : nullptr,
@@ -409,6 +410,8 @@ int runFinder(const Args &args)
                 r.firstCycleLastMs, cycleRate, r.drops.c_str());
     std::fflush(stdout);
     totalDropped += r.dropped;
+    if (r.firstCycleLastMs > 0)
+      cycleMs.push_back(r.firstCycleLastMs);
     if (r.allMs >= 0) {
       allMs.push_back(r.allMs);
       burstRates.push_back(burstRate);
@@ -433,13 +436,17 @@ int runFinder(const Args &args)
   std::printf("result list_all_ms_max %.1f\n",
               allMs.empty() ? -1 : *std::max_element(allMs.begin(), allMs.end()));
   std::printf("result burst_rate_median %.0f\n", median(burstRates));
+  std::printf("result first_cycle_ms_median %.1f\n", median(cycleMs));
   std::printf("result overall_rate %.0f\n",
               idle.wholeRunS > 0 ? double(idle.wholeRunDatagrams) / idle.wholeRunS : -1);
   std::printf("result idle_ticks %d\n", idle.ticks);
   std::printf("result idle_datagrams_per_tick %.1f\n", idle.ticks ? double(idle.datagrams) / idle.ticks : -1);
-  std::printf("result idle_cpu_pct %.2f\n", idle.wallS > 0 ? 100.0 * idle.cpuS / idle.wallS : -1);
-  std::printf("result idle_cpu_us_per_reply %.2f\n",
-              idle.datagrams ? 1e6 * idle.cpuS / double(idle.datagrams) : -1);
+  std::printf("result idle_cpu_pct %.2f\n", idle.wallS > 0 ? 100.0 * idle.cpu.total() / idle.wallS : -1);
+  const double perReply = idle.datagrams ? 1e6 / double(idle.datagrams) : -1;
+  std::printf("result idle_replies_per_s %.0f\n", idle.wallS > 0 ? double(idle.datagrams) / idle.wallS : -1);
+  std::printf("result idle_cpu_us_per_reply %.2f\n", idle.cpu.total() * perReply);
+  std::printf("result idle_user_us_per_reply %.2f\n", idle.cpu.user * perReply);
+  std::printf("result idle_system_us_per_reply %.2f\n", idle.cpu.system * perReply);
   std::printf("result idle_rows_changed %llu\n", static_cast<unsigned long long>(idle.changed));
   std::printf("result idle_rows_removed %llu\n", static_cast<unsigned long long>(idle.removed));
   std::printf("result idle_changed_by_family %s\n", idle.changedByFamily.c_str());
@@ -460,7 +467,7 @@ struct FloodFigures
 {
   quint64 count = 0;
   Clock::time_point last;
-  double cpuS = 0; // from "ready" to the last datagram
+  CpuSplit cpu; // from "ready" to the last datagram
   double longestStallMs = 0;
 };
 
@@ -473,9 +480,11 @@ void printFlood(const char *prefix, const FloodFigures &f)
 {
   std::printf("result %s_received %llu\n", prefix, static_cast<unsigned long long>(f.count));
   std::printf("result %s_last_ns %lld\n", prefix, f.count ? monotonicNs(f.last) : -1);
-  std::printf("result %s_cpu_s %.4f\n", prefix, f.cpuS);
+  std::printf("result %s_cpu_s %.4f\n", prefix, f.cpu.total());
+  std::printf("result %s_user_s %.4f\n", prefix, f.cpu.user);
+  std::printf("result %s_system_s %.4f\n", prefix, f.cpu.system);
   // On a busy machine the receiver gets a share of a core; per CPU second compares the code.
-  std::printf("result %s_per_cpu_s %.0f\n", prefix, f.cpuS > 0 ? double(f.count) / f.cpuS : -1);
+  std::printf("result %s_per_cpu_s %.0f\n", prefix, f.cpu.total() > 0 ? double(f.count) / f.cpu.total() : -1);
   std::printf("result %s_stall_ms %.1f\n", prefix, f.longestStallMs);
 }
 
@@ -507,7 +516,7 @@ int runFloodTarget(const Args &args)
   // the event loop was held while datagrams came in.
   FloodFigures f;
   Clock::time_point lastPoll = Clock::now();
-  double cpuReady = 0;
+  CpuSplit cpuReady;
   QEventLoop loop;
   QTimer poll;
   poll.setTimerType(Qt::PreciseTimer);
@@ -519,7 +528,7 @@ int runFloodTarget(const Args &args)
           std::max(f.longestStallMs, std::chrono::duration<double, std::milli>(now - lastPoll).count());
       f.count = d;
       f.last = now;
-      f.cpuS = cpuSeconds() - cpuReady;
+      f.cpu = cpuSplit() - cpuReady;
     }
     lastPoll = now;
   });
@@ -530,7 +539,7 @@ int runFloodTarget(const Args &args)
   const auto snmp = udpCounters();
   poll.start(1);
   age.start(1000);
-  cpuReady = cpuSeconds();
+  cpuReady = cpuSplit();
   printReady();
   loop.exec();
 
@@ -567,7 +576,7 @@ int runPosixSink(long port, long seconds, long rcvbuf, const char *prefix)
   setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
 
   const auto snmp = udpCounters();
-  const double cpuReady = cpuSeconds();
+  const CpuSplit cpuReady = cpuSplit();
   printReady();
   const auto deadline = Clock::now() + std::chrono::seconds(seconds);
   FloodFigures f;
@@ -584,7 +593,7 @@ int runPosixSink(long port, long seconds, long rcvbuf, const char *prefix)
   }
   // Up to the deadline, not the last datagram: the timed-out waits after the flood cost next to
   // nothing, and a per-datagram clock read of the CPU time would cost more than recv() itself.
-  f.cpuS = cpuSeconds() - cpuReady;
+  f.cpu = cpuSplit() - cpuReady;
   ::close(fd);
   printFlood(prefix, f);
   printUdpDelta(snmp, prefix);
@@ -613,10 +622,10 @@ int runQtSink(long port, long seconds, const char *prefix)
   const auto snmp = udpCounters();
   QEventLoop loop;
   QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
-  const double cpuReady = cpuSeconds();
+  const CpuSplit cpuReady = cpuSplit();
   printReady();
   loop.exec();
-  f.cpuS = cpuSeconds() - cpuReady; // idle waiting after the flood costs next to nothing
+  f.cpu = cpuSplit() - cpuReady; // idle waiting after the flood costs next to nothing
   printFlood(prefix, f);
   printUdpDelta(snmp, prefix);
   return 0;
@@ -678,8 +687,9 @@ int runBlast(const Args &args)
   const long max = args.number("max", -2, 1, kMaxDatagrams);
   const long cameras = args.number("cameras", 1000, 1, 65536);
   const long rate = args.number("rate", 0, 0, kMaxDatagrams);
+  const long burstMs = args.number("burst-ms", 1000, 1, 1000);
   const std::string payload = args.text("payload", "k9reply");
-  if (port < 0 || seconds < 0 || max < 0 || cameras < 0 || rate < 0) {
+  if (port < 0 || seconds < 0 || max < 0 || cameras < 0 || rate < 0 || burstMs < 0) {
     if (seconds == -2 || max == -2)
       std::fprintf(stderr, "bench-discovery-scale: blast needs --seconds and --max\n");
     return kExitError;
@@ -723,10 +733,11 @@ int runBlast(const Args &args)
     return kExitError;
   }
 
-  // Batches of datagrams per system call, so the sender outruns any single receiver.
-  constexpr int kBatch = 32;
-  std::vector<mmsghdr> msgs(kBatch);
-  std::vector<iovec> iovs(kBatch);
+  // Batches of datagrams per system call, so the sender outruns any single receiver. A paced
+  // stream goes one by one, as cameras send their replies.
+  const int batch = rate > 0 ? 1 : 32;
+  std::vector<mmsghdr> msgs(batch);
+  std::vector<iovec> iovs(batch);
   const auto start = Clock::now();
   const auto deadline = start + std::chrono::seconds(seconds);
   std::printf("result blast_start_ns %lld\n", monotonicNs(start));
@@ -734,10 +745,16 @@ int runBlast(const Args &args)
   std::size_t next = 0;
   int fatal = 0;
   while (sent + failed < static_cast<unsigned long long>(max) && Clock::now() < deadline) {
-    if (rate > 0)
-      std::this_thread::sleep_until(start + std::chrono::microseconds((sent + failed) * 1'000'000 / rate));
+    if (rate > 0) {
+      // Each second's datagrams go out evenly over its first burstMs, as a search's replies do.
+      const unsigned long long k = sent + failed, perSecond = static_cast<unsigned long long>(rate);
+      std::this_thread::sleep_until(
+          start + std::chrono::seconds(k / perSecond) +
+          std::chrono::microseconds((k % perSecond) * 1000ULL * static_cast<unsigned long long>(burstMs) /
+                                    perSecond));
+    }
     const int n =
-        int(std::min<unsigned long long>(kBatch, static_cast<unsigned long long>(max) - sent - failed));
+        int(std::min<unsigned long long>(batch, static_cast<unsigned long long>(max) - sent - failed));
     for (int k = 0; k < n; ++k) {
       const std::string &d = datagrams[next];
       next = (next + 1) % datagrams.size();

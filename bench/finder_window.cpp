@@ -1,19 +1,23 @@
-// The finder window (offscreen) listing many cameras: how long until all are listed, the CPU it
-// takes per second while they stay listed, the longest the event loop stalls meanwhile, the
+// The finder window (offscreen) listing many cameras: how long from its first query until all
+// are listed (in R fresh windows), the CPU it takes while they stay listed (per reply handled,
+// apart as its own code and the kernel's), the longest the event loop stalls meanwhile, the
 // cells the model reports changed per second, how long a row selection takes to fill the
 // details tabs (painted), how long a sort by a column takes, and how long from a keystroke in
 // the filter box to the list repainted. Prints "result KEY VALUE" lines; nothing is asserted.
 //
-// bench-finder-window --expect N [--seconds S] [--selections K]
-// It searches the real broadcast and multicast targets, so it runs only inside a network
-// namespace (bench/finder_window.sh builds one).
+// bench-finder-window --expect N [--rounds R] [--seconds S] [--selections K]
+// --seconds 0 measures the listing only. It searches the real broadcast and multicast targets,
+// so it runs only inside a network namespace (bench/finder_window.sh builds one).
 #include "bench/BenchProcess.h"
 #include "core/AppConfig.h"
+#include "core/Families.h"
 #include "core/SettingsStore.h"
+#include "discovery/SearchSession.h"
 #include "finder/DevFinder.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -21,6 +25,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -29,6 +35,7 @@ namespace {
 constexpr int kMaxListMs = 60'000;
 constexpr int kMaxSeconds = 600;
 constexpr int kMaxSelections = 10'000;
+constexpr int kMaxRounds = 20;
 constexpr int kProbeMs = 10;
 
 int argument(const QStringList &args, const QString &name, int fallback)
@@ -56,6 +63,74 @@ double longestStallMs(int ms)
   return longest;
 }
 
+void waitMs(int ms)
+{
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+struct Listing
+{
+  double ms = 0;      // from the first query until every camera had a row
+  double stallMs = 0; // the longest stall meanwhile
+  double cpuS = 0;
+  int rows = 0;
+};
+
+// Times the window's first listing: its first query goes out as it is shown.
+Listing listAll(TfrmDevFinder &window, int expect)
+{
+  QAbstractItemModel *model = window.findChild<QTreeView *>(QStringLiteral("ListView"))->model();
+  Listing l;
+  const Clock::time_point start = Clock::now();
+  const double cpuStart = cpuSeconds();
+  // Timed as the last row arrives, not when the stall probe below next looks.
+  const QMetaObject::Connection watch =
+      QObject::connect(model, &QAbstractItemModel::rowsInserted, model, [&] {
+        if (l.rows < expect && model->rowCount() >= expect) {
+          l.ms = msSince(start);
+          l.cpuS = cpuSeconds() - cpuStart;
+          l.rows = model->rowCount();
+        }
+      });
+  window.show();
+  while (l.rows < expect && msSince(start) < kMaxListMs)
+    l.stallMs = std::max(l.stallMs, longestStallMs(kProbeMs * 2));
+  QObject::disconnect(watch);
+  if (l.rows < expect) {
+    l.ms = msSince(start);
+    l.rows = model->rowCount();
+  }
+  return l;
+}
+
+// Rounds 2..R each list afresh in a new window, after the last one's stragglers have gone.
+std::vector<double> listAgain(int rounds, int expect, const AppConfig &config)
+{
+  std::vector<double> times;
+  for (int i = 2; i <= rounds; ++i) {
+    waitMs(1500);
+    TfrmDevFinder window(config);
+    window.resize(1000, 700);
+    const Listing l = listAll(window, expect);
+    if (l.rows >= expect)
+      times.push_back(l.ms);
+  }
+  return times;
+}
+
+std::string joined(const std::vector<double> &values)
+{
+  std::string out;
+  for (double v : values) {
+    if (!out.empty())
+      out += ',';
+    out += std::to_string(int(v + 0.5));
+  }
+  return out.empty() ? "-" : out;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -68,15 +143,36 @@ int main(int argc, char **argv)
   QApplication app(argc, argv);
   const QStringList args = QApplication::arguments();
   const int expect = argument(args, QStringLiteral("--expect"), 1000);
-  const int seconds = std::clamp(argument(args, QStringLiteral("--seconds"), 10), 1, kMaxSeconds);
+  const int rounds = std::clamp(argument(args, QStringLiteral("--rounds"), 1), 1, kMaxRounds);
+  const int seconds = std::clamp(argument(args, QStringLiteral("--seconds"), 10), 0, kMaxSeconds);
   const int selections = std::clamp(argument(args, QStringLiteral("--selections"), 200), 1, kMaxSelections);
+  const AppConfig config = AppConfig::Load(SettingsStore());
 
-  TfrmDevFinder window(AppConfig::Load(SettingsStore()));
+  std::optional<TfrmDevFinder> first(std::in_place, config);
+  TfrmDevFinder &window = *first;
   window.resize(1000, 700);
-  window.show();
+  const Listing l = listAll(window, expect);
   auto *view = window.findChild<QTreeView *>(QStringLiteral("ListView"));
   auto *ip = window.findChild<QLineEdit *>(QStringLiteral("edtip"));
   QAbstractItemModel *model = view->model();
+  std::printf("listed %d of %d cameras in %.0f ms (longest stall meanwhile %.1f ms, CPU %.2f s)\n", l.rows,
+              expect, l.ms, l.stallMs, l.cpuS);
+  std::printf("result listed %d\nresult list_ms %.0f\nresult list_stall_ms %.1f\n", l.rows, l.ms, l.stallMs);
+  if (l.rows < expect)
+    return 1;
+  if (seconds == 0) {
+    // Listing only: the first window goes, then the other rounds.
+    first.reset();
+    std::vector<double> times{l.ms};
+    const std::vector<double> more = listAgain(rounds, expect, config);
+    times.insert(times.end(), more.begin(), more.end());
+    std::printf("%zu of %d rounds listed all %d: %s ms\n", times.size(), rounds, expect,
+                joined(times).c_str());
+    std::printf("result list_rounds %d\nresult list_complete %zu\nresult list_ms_each %s\n"
+                "result list_ms_median %.1f\n",
+                rounds, times.size(), joined(times).c_str(), percentile(times, 0.5));
+    return 0;
+  }
 
   long changedCells = 0;
   QObject::connect(model, &QAbstractItemModel::dataChanged, model,
@@ -84,39 +180,44 @@ int main(int argc, char **argv)
                      changedCells += long(to.row() - from.row() + 1) * (to.column() - from.column() + 1);
                    });
 
-  // Listing: until every camera has a row.
-  const Clock::time_point start = Clock::now();
-  const double cpuStart = cpuSeconds();
-  double stallWhileListing = 0;
-  while (model->rowCount() < expect && msSince(start) < kMaxListMs)
-    stallWhileListing = std::max(stallWhileListing, longestStallMs(100));
-  const double listMs = msSince(start);
-  std::printf("listed %d of %d cameras in %.0f ms (longest stall meanwhile %.1f ms, CPU %.2f s)\n",
-              model->rowCount(), expect, listMs, stallWhileListing, cpuSeconds() - cpuStart);
-  std::printf("result listed %d\nresult list_ms %.0f\nresult list_stall_ms %.1f\n", model->rowCount(), listMs,
-              stallWhileListing);
-  if (model->rowCount() < expect)
-    return 1;
-
-  // Idle listing: every camera answers every second, nothing changes.
+  // Idle listing: every camera answers every second, nothing changes. The cost per reply is the
+  // window's CPU over the datagrams its search handled, the kernel's part (system time) apart,
+  // taken while no probe timer wakes the window; the longest stall is taken after it.
   changedCells = 0;
-  const double cpuIdle = cpuSeconds();
+  const CpuSplit cpuIdle = cpuSplit();
+  const quint64 datagramsIdle = window.session().datagramsReceived();
   const Clock::time_point idleStart = Clock::now();
-  const double idleStall = longestStallMs(seconds * 1000);
+  waitMs(seconds * 1000);
   const double idleWall = msSince(idleStart) / 1000;
-  const double idleCpuPct = 100 * (cpuSeconds() - cpuIdle) / idleWall;
-  std::printf("idle for %d s with %d rows: %.2f%% of a core, longest stall %.1f ms, %.1f cells signalled "
-              "changed per second, RSS %ld KiB\n",
-              seconds, model->rowCount(), idleCpuPct, idleStall, double(changedCells) / idleWall, rssKiB());
-  std::printf("result idle_cpu_pct %.2f\nresult idle_stall_ms %.1f\nresult idle_changed_cells_per_s %.1f\n"
-              "result rss_kib %ld\n",
-              idleCpuPct, idleStall, double(changedCells) / idleWall, rssKiB());
+  const CpuSplit idleCpu = cpuSplit() - cpuIdle;
+  const double replies = double(window.session().datagramsReceived() - datagramsIdle);
+  const double changedPerS = double(changedCells) / idleWall;
+  const double idleStall = longestStallMs(seconds * 1000);
+  const double idleCpuPct = 100 * idleCpu.total() / idleWall;
+  const double perReply = replies > 0 ? 1e6 / replies : -1;
+  std::printf(
+      "idle for %d s with %d rows: %.2f%% of a core, %.0f replies/s, %.2f us per reply (%.2f us its own "
+      "code, %.2f us in the kernel), longest stall %.1f ms, %.1f cells signalled changed per second, "
+      "RSS %ld KiB\n",
+      seconds, model->rowCount(), idleCpuPct, replies / idleWall, idleCpu.total() * perReply,
+      idleCpu.user * perReply, idleCpu.system * perReply, idleStall, changedPerS, rssKiB());
+  std::printf("result idle_cpu_pct %.2f\nresult idle_replies_per_s %.0f\nresult idle_cpu_us_per_reply %.2f\n"
+              "result idle_user_us_per_reply %.2f\nresult idle_system_us_per_reply %.2f\n"
+              "result idle_stall_ms %.1f\nresult idle_changed_cells_per_s %.1f\nresult rss_kib %ld\n",
+              idleCpuPct, replies / idleWall, idleCpu.total() * perReply, idleCpu.user * perReply,
+              idleCpu.system * perReply, idleStall, changedPerS, rssKiB());
 
   // Selection: from the click to the details painted, spread over the list.
   std::vector<double> times;
   int wrong = 0;
-  for (int i = 0; i < selections && model->rowCount() > 0; ++i) {
-    const int row = int((long(i) * 7919) % model->rowCount());
+  // Standard cameras tell their details only after a login, which would open the account
+  // prompt: their rows are passed over.
+  const QString loginFirst = QString::fromLatin1(Family(FamilyType::ONVIF).caption);
+  for (int i = 0, row = 0; i < selections && model->rowCount() > 0; ++i) {
+    row = int((long(row) + 7919) % model->rowCount());
+    for (int step = 0; step < model->rowCount() && model->index(row, 0).data().toString() == loginFirst;
+         ++step)
+      row = (row + 1) % model->rowCount();
     const Clock::time_point t0 = Clock::now();
     view->setCurrentIndex(model->index(row, 0));
     QCoreApplication::processEvents(); // the pane repaints

@@ -87,11 +87,23 @@ bool OnvifFamily::isOurs(const QString &relatesTo) const
 
 void OnvifFamily::onMatches(const QByteArray &data, const QHostAddress &sender)
 {
-  const WsdCodec::ParseResult r = WsdCodec::Parse(data);
+  const quint32 from = sender.toIPv4Address();
+  QString relatesTo;
+  const WsdCodec::Message *message = m_repeats.recognise(data, from, &relatesTo);
+  WsdCodec::ParseResult r;
+  if (!message) {
+    r = WsdCodec::Parse(data);
+    if (!r.ok() || r.message->kind != WsdCodec::Kind::ProbeMatches)
+      return;
+    message = &*r.message;
+    relatesTo = message->relatesTo;
+  }
   // Only answers to our own recent probes count: anyone can send to this port.
-  if (!r.ok() || r.message->kind != WsdCodec::Kind::ProbeMatches || !isOurs(r.message->relatesTo))
+  if (!isOurs(relatesTo))
     return;
-  for (const WsdCodec::Match &match : r.message->matches)
+  if (r.ok())
+    m_repeats.learn(data, from, *r.message);
+  for (const WsdCodec::Match &match : message->matches)
     sink(match, sender, m_query.lastInterfaceIndex(), m_query.lastRoutedFrom());
 }
 

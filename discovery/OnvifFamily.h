@@ -1,6 +1,7 @@
 #pragma once
 
 #include "discovery/FamilySearch.h"
+#include "discovery/RepeatedMatches.h"
 #include "discovery/UdpChannel.h"
 #include "discovery/WsdCodec.h"
 
@@ -52,4 +53,5 @@ private:
   };
   QList<Mark> m_marks; // about one a second, over the time matches are taken
   QElapsedTimer m_clock;
+  RepeatedMatches m_repeats;
 };

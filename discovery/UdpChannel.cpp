@@ -69,6 +69,13 @@ UdpChannel::UdpChannel(int receiveBufferSize, QObject *parent)
 {
 #ifndef Q_OS_LINUX
   connect(&m_socket, &QUdpSocket::readyRead, this, &UdpChannel::readPending);
+#else
+  m_rest.setSingleShot(true);
+  m_rest.setInterval(kRestAfterReadMs);
+  connect(&m_rest, &QTimer::timeout, this, [this] {
+    if (m_notifier && !m_reading)
+      m_notifier->setEnabled(true);
+  });
 #endif
 }
 
@@ -151,6 +158,7 @@ bool UdpChannel::bindMulticast(const QHostAddress &group, quint16 port)
 void UdpChannel::close()
 {
 #ifdef Q_OS_LINUX
+  m_rest.stop();
   m_notifier.reset(); // before the descriptor it watches goes
 #endif
   if (m_socket.state() != QAbstractSocket::UnconnectedState)
@@ -234,13 +242,22 @@ void UdpChannel::readBatches()
     return;
   }
   m_reading = true;
-  readBatch();
+  const bool drained = readBatch();
   m_reading = false;
-  if (m_notifier && !m_notifier->isEnabled())
+  if (!m_notifier)
+    return;
+  if (drained) {
+    // Cameras answer a search one after another, tens of microseconds apart: a short rest lets
+    // the next read take many replies at once instead of waking the event loop for each. A
+    // lone datagram is still read at once.
+    m_notifier->setEnabled(false);
+    m_rest.start();
+  } else if (!m_notifier->isEnabled()) {
     m_notifier->setEnabled(true);
+  }
 }
 
-void UdpChannel::readBatch()
+bool UdpChannel::readBatch()
 {
   const qintptr fd = m_socket.socketDescriptor();
   Batch &b = *m_batch;
@@ -257,7 +274,7 @@ void UdpChannel::readBatch()
     const int n =
         ::recvmmsg(static_cast<int>(fd), b.msgs.data(), static_cast<unsigned>(want), MSG_DONTWAIT, nullptr);
     if (n <= 0)
-      return; // drained (or an error the next read reports again)
+      return true; // drained (or an error the next read reports again)
     for (int i = 0; i < n; ++i) {
       const auto slot = static_cast<std::size_t>(i);
       const sockaddr_storage &from = b.from[slot];
@@ -283,12 +300,13 @@ void UdpChannel::readBatch()
               arrivalInterface(b.msgs[slot].msg_hdr));
       // A receiver may have closed or rebound the channel.
       if (!m_notifier || m_socket.socketDescriptor() != fd)
-        return;
+        return false;
     }
     handled += n;
     if (n < want)
-      return;
+      return true;
   }
+  return false;
 }
 #endif
 

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QNetworkDatagram>
 #include <QObject>
+#include <QTimer>
 #include <QUdpSocket>
 
 #include <functional>
@@ -69,6 +70,8 @@ Q_SIGNALS:
 private:
   static constexpr int kSocketReceiveBuffer = 2 * 1024 * 1024;
   static constexpr int kMaxDatagramsPerWake = 256;
+  // After a read that emptied the socket, it is watched again only this much later.
+  static constexpr int kRestAfterReadMs = 2;
 
   void afterBind();
   void deliver(const char *data, qsizetype size, const QHostAddress &sender, quint16 port,
@@ -93,8 +96,11 @@ private:
   std::unique_ptr<Batch> m_batch;
   std::unique_ptr<QSocketNotifier> m_notifier;
   bool m_reading = false;
+  QTimer m_rest; // the rest after a read; the notifier is off meanwhile
   void readBatches();
-  void readBatch();
+  // Whether it read everything that was waiting (false: it stopped at the limit of one wake,
+  // or the channel was closed or rebound under it).
+  bool readBatch();
 #else
   void readPending();
 #endif

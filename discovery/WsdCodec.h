@@ -56,6 +56,7 @@ struct Match
   QStringList scopes;
   QStringList xaddrs;
   std::optional<quint32> metadataVersion;
+  friend bool operator==(const Match &, const Match &) = default;
 };
 
 struct Message

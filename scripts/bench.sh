@@ -32,7 +32,7 @@ build=build-bench
 targets=()
 if want list-sink; then targets+=(bench-list-sink); fi
 if want scale; then targets+=(bench-discovery-scale ipcam-sim); fi
-if want window; then targets+=(bench-finder-window ipcam-sim); fi
+if want window; then targets+=(bench-finder-window bench-discovery-scale ipcam-sim); fi
 if want sweep; then targets+=(bench-finder-sweep ipcam-sim); fi
 
 echo "== build (release)"
@@ -57,7 +57,7 @@ fi
 
 if want window; then
   echo
-  echo "== the finder window listing 1,000 simulated cameras on the network-namespace rig"
+  echo "== the finder window listing 1,000 and 10,000 simulated cameras of every family, beside the headless search, on the network-namespace rig"
   if [ "$(id -u)" -eq 0 ]; then
     bench/finder_window.sh "$build"
   else

@@ -15,10 +15,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A discovery message as a camera (or another host) sends it; `body` is the Body's content.
-QByteArray envelope(const QString &action, const QString &relatesTo, const QString &body)
+QByteArray envelope(const QString &action, const QString &relatesTo, const QString &body,
+                    const QString &messageId = u"urn:uuid:0c5e1a42-1111-2222-3333-444455556666"_s)
 {
-  QString header = u"<a:Action>"_s + action +
-                   u"</a:Action><a:MessageID>urn:uuid:0c5e1a42-1111-2222-3333-444455556666</a:MessageID>"_s;
+  QString header = u"<a:Action>"_s + action + u"</a:Action><a:MessageID>"_s + messageId + u"</a:MessageID>"_s;
   if (!relatesTo.isEmpty())
     header += u"<a:RelatesTo>"_s + relatesTo + u"</a:RelatesTo>"_s;
   return (u"<?xml version='1.0' encoding='UTF-8'?>"
@@ -179,6 +179,47 @@ private Q_SLOTS:
     QTRY_COMPARE(rig.list.count(), 2);
     QTest::qWait(50);
     QCOMPARE(rig.list.count(), 2);
+  }
+
+  // A camera answers every cycle with the same bytes but for its ids; a repeat is taken without
+  // reading it again, yet only as the answer to a probe of ours, and a repeat that says
+  // something else (another address of the same length) is read and rewrites the row.
+  void repeatedAnswersAreCheckedLikeTheFirst()
+  {
+    Rig rig;
+    const QString action = u"http://schemas.xmlsoap.org/ws/2005/04/discovery/ProbeMatches"_s;
+    auto answer = [&](const QString &relatesTo, int sequence, const QString &xaddrs) {
+      rig.answer(envelope(action, relatesTo,
+                          u"<d:ProbeMatches><d:ProbeMatch>"_s +
+                              endpoint(kCamera, u"nv:NetworkVideoTransmitter"_s, xaddrs) +
+                              u"</d:ProbeMatch></d:ProbeMatches>"_s,
+                          u"urn:uuid:0c5e1a42-1111-2222-3333-%1"_s.arg(sequence, 12, 10, QLatin1Char('0'))));
+    };
+    for (int cycle = 0; cycle < 2; ++cycle) {
+      rig.family->search();
+      QTRY_COMPARE(rig.probes.size(), 2 * (cycle + 1));
+    }
+    const QStringList ids = rig.probeIds();
+    answer(ids[0], 1, kXAddrs);
+    answer(ids[1], 2, kXAddrs); // the second reads the same: the repeat is learned
+    QTRY_COMPARE(rig.list.count(), 1);
+    QTest::qWait(50);
+
+    rig.list.clear();
+    QString notOurs = ids[3];
+    notOurs.replace(notOurs.size() - 4, 4, u"ffff"_s); // the same length, never sent
+    answer(notOurs, 3, kXAddrs);
+    QTest::qWait(100);
+    QCOMPARE(rig.list.count(), 0);
+    answer(ids[2], 4, kXAddrs);
+    QTRY_COMPARE(rig.list.count(), 1);
+    QCOMPARE(rig.list.record(0)->szIP, "192.0.2.7");
+
+    QString moved = kXAddrs;
+    moved.replace(u"192.0.2.7:"_s, u"192.0.2.8:"_s);
+    answer(ids[3], 5, moved);
+    QTRY_COMPARE(rig.list.record(0)->szIP, "192.0.2.8");
+    QCOMPARE(rig.list.count(), 1);
   }
 
   // Announcements: a camera's Hello lists it, a Hello without service addresses is asked where
