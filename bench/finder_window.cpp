@@ -17,6 +17,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -78,12 +79,28 @@ struct Listing
   int rows = 0;
 };
 
-// Times the window's first listing: its first query goes out as it is shown.
+// Notes when the window is told it is shown: its first query goes out right then, in its own
+// handling of that event, after the layout and polish that showing takes.
+class ShowWatch : public QObject
+{
+public:
+  Clock::time_point at = Clock::now();
+  bool eventFilter(QObject *watched, QEvent *event) override
+  {
+    if (event->type() == QEvent::Show)
+      at = Clock::now();
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// Times the window's first listing from its first query, as the headless session is timed.
 Listing listAll(TfrmDevFinder &window, int expect)
 {
   QAbstractItemModel *model = window.findChild<QTreeView *>(QStringLiteral("ListView"))->model();
   Listing l;
-  const Clock::time_point start = Clock::now();
+  ShowWatch shown;
+  window.installEventFilter(&shown);
+  const Clock::time_point &start = shown.at;
   const double cpuStart = cpuSeconds();
   // Timed as the last row arrives, not when the stall probe below next looks.
   const QMetaObject::Connection watch =
@@ -98,6 +115,7 @@ Listing listAll(TfrmDevFinder &window, int expect)
   while (l.rows < expect && msSince(start) < kMaxListMs)
     l.stallMs = std::max(l.stallMs, longestStallMs(kProbeMs * 2));
   QObject::disconnect(watch);
+  window.removeEventFilter(&shown);
   if (l.rows < expect) {
     l.ms = msSince(start);
     l.rows = model->rowCount();

@@ -13,14 +13,14 @@
 #   bench/finder_window.sh [BUILD_DIR]
 # Without BUILD_DIR, build-bench/ is configured and built in release mode first.
 # Knobs (environment): CAMERAS (10000), SMALL (1000), FAMILIES ("K9 W K5 W4 K8 ONVIF"),
-# ROUNDS (3 listings each), IDLE_SECONDS (10), SELECTIONS (200).
+# ROUNDS (5 listings each), IDLE_SECONDS (10), SELECTIONS (200).
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 cameras=${CAMERAS:-10000}
 small=${SMALL:-1000}
 read -r -a families <<<"${FAMILIES:-K9 W K5 W4 K8 ONVIF}"
-rounds=${ROUNDS:-3}
+rounds=${ROUNDS:-5}
 idle_seconds=${IDLE_SECONDS:-10}
 selections=${SELECTIONS:-200}
 rcvbuf=2097152 # the finder's own socket receive buffer, given to the minimal receiver too
