@@ -155,5 +155,17 @@ int main(int argc, char **argv)
   const double tick = timed([&] { list.age(); });
   std::printf("aging tick over %d rows: %.2f ms\nresult age_tick_ms %.2f\nresult rss_kib %ld\n", rows, tick,
               tick, rssKiB());
+
+  // Every camera silent for two cycles (a switch gone): the tick that dims every row, then
+  // every row heard again.
+  list.age();
+  const double dim = timed([&] { list.age(); });
+  const double undim = timed([&] {
+    for (const TDevInfo &c : cams)
+      SinkReply(list, ListLayout::Finder, c);
+  });
+  std::printf("the tick dimming all %d rows: %.1f ms; all heard again: %.1f ms\nresult dim_tick_ms %.1f\n"
+              "result undim_all_ms %.1f\n",
+              rows, dim, undim, dim, undim);
   return 0;
 }

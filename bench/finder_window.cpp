@@ -37,6 +37,8 @@ constexpr int kMaxListMs = 60'000;
 constexpr int kMaxSeconds = 600;
 constexpr int kMaxSelections = 10'000;
 constexpr int kMaxRounds = 20;
+constexpr int kQuietMs = 100;
+constexpr int kMaxQuietWaitMs = 3'000;
 constexpr int kProbeMs = 10;
 
 int argument(const QStringList &args, const QString &name, int fallback)
@@ -201,6 +203,15 @@ int main(int argc, char **argv)
   // Idle listing: every camera answers every second, nothing changes. The cost per reply is the
   // window's CPU over the datagrams its search handled, the kernel's part (system time) apart,
   // taken while no probe timer wakes the window; the longest stall is taken after it.
+  // It starts in the quiet after a cycle's replies, so that it holds whole cycles: the listing
+  // ends before its cycle's last replies are in.
+  quint64 heard = window.session().datagramsReceived();
+  for (int quiet = 0, waited = 0; quiet < kQuietMs && waited < kMaxQuietWaitMs; waited += kProbeMs) {
+    waitMs(kProbeMs);
+    const quint64 now = window.session().datagramsReceived();
+    quiet = now == heard ? quiet + kProbeMs : 0;
+    heard = now;
+  }
   changedCells = 0;
   const CpuSplit cpuIdle = cpuSplit();
   const quint64 datagramsIdle = window.session().datagramsReceived();
