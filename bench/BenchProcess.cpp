@@ -1,5 +1,8 @@
 #include "bench/BenchProcess.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -24,6 +27,13 @@ CpuSplit cpuSplit()
   getrusage(RUSAGE_SELF, &u);
   auto sec = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
   return {sec(u.ru_utime), sec(u.ru_stime)};
+}
+
+void runEventLoopFor(int ms)
+{
+  QEventLoop loop;
+  QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 long rssKiB()

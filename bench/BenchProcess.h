@@ -18,6 +18,9 @@ struct CpuSplit
   CpuSplit operator-(const CpuSplit &earlier) const { return {user - earlier.user, system - earlier.system}; }
 };
 CpuSplit cpuSplit();
+// Runs this thread's event loop for ms milliseconds: what a benchmark waits while the program
+// under test works.
+void runEventLoopFor(int ms);
 // Resident memory of this process, -1 when it cannot be read.
 long rssKiB();
 // The value below which the fraction p of v lies (p = 1: the largest); -1 for no values.

@@ -223,13 +223,6 @@ std::string byFamily(const std::map<int, quint64> &counts)
   return out.empty() ? "-" : out;
 }
 
-void waitMs(int ms)
-{
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
-}
-
 // ---- finder ----------------------------------------------------------------------------------
 
 struct Round
@@ -418,7 +411,7 @@ int runFinder(const Args &args)
     }
     // Stragglers of this round must not reach the next session.
     if (i < rounds)
-      waitMs(1500);
+      runEventLoopFor(1500);
   }
 
   std::string all;

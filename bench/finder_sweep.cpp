@@ -38,13 +38,6 @@ QString argument(const QStringList &args, const QString &name, const QString &fa
   return i > 0 && i + 1 < args.size() ? args.at(i + 1) : fallback;
 }
 
-void runFor(int ms)
-{
-  QEventLoop loop;
-  QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-  loop.exec();
-}
-
 // Milliseconds this (the UI) thread has spent waiting for a CPU while it could run: the part of
 // a stall the machine's other work causes, not the window's. -1 where the kernel does not say.
 double runQueueMs()
@@ -95,7 +88,7 @@ Stalls stallsDuring(int ms)
     lastWait = wait;
   });
   probe.start(kProbeMs);
-  runFor(ms);
+  runEventLoopFor(ms);
   return s;
 }
 
@@ -199,7 +192,7 @@ int main(int argc, char **argv)
               static_cast<unsigned long long>(sweep.targets().count()), limit);
 
   // The window starts searching when shown; the first seconds open sockets and paint.
-  runFor(warmup * 1000);
+  runEventLoopFor(warmup * 1000);
   const Sample a = sample(window, args, true);
   const double waitA = runQueueMs();
   const Stalls stalls = stallsDuring(seconds * 1000);

@@ -66,13 +66,6 @@ double longestStallMs(int ms)
   return longest;
 }
 
-void waitMs(int ms)
-{
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
-}
-
 struct Listing
 {
   double ms = 0;      // from the first query until every camera had a row
@@ -130,7 +123,7 @@ std::vector<double> listAgain(int rounds, int expect, const AppConfig &config)
 {
   std::vector<double> times;
   for (int i = 2; i <= rounds; ++i) {
-    waitMs(1500);
+    runEventLoopFor(1500);
     TfrmDevFinder window(config);
     window.resize(1000, 700);
     const Listing l = listAll(window, expect);
@@ -207,7 +200,7 @@ int main(int argc, char **argv)
   // ends before its cycle's last replies are in.
   quint64 heard = window.session().datagramsReceived();
   for (int quiet = 0, waited = 0; quiet < kQuietMs && waited < kMaxQuietWaitMs; waited += kProbeMs) {
-    waitMs(kProbeMs);
+    runEventLoopFor(kProbeMs);
     const quint64 now = window.session().datagramsReceived();
     quiet = now == heard ? quiet + kProbeMs : 0;
     heard = now;
@@ -216,7 +209,7 @@ int main(int argc, char **argv)
   const CpuSplit cpuIdle = cpuSplit();
   const quint64 datagramsIdle = window.session().datagramsReceived();
   const Clock::time_point idleStart = Clock::now();
-  waitMs(seconds * 1000);
+  runEventLoopFor(seconds * 1000);
   const double idleWall = msSince(idleStart) / 1000;
   const CpuSplit idleCpu = cpuSplit() - cpuIdle;
   const double replies = double(window.session().datagramsReceived() - datagramsIdle);

@@ -8,6 +8,7 @@
 #include "sim/Simulator.h"
 #include "tests/support/ListRows.h"
 #include "tests/support/ScriptedPrompts.h"
+#include "tests/support/SettingsFile.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -21,10 +22,8 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QSplitter>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 
@@ -40,9 +39,7 @@ class TestConveniences : public QObject
   std::unique_ptr<DemoNetwork> m_demo;
   std::unique_ptr<TfrmDevFinder> m_window;
   std::unique_ptr<ScriptedPrompts> m_prompts;
-  std::unique_ptr<QTemporaryDir> m_dir;
-
-  QString storePath() const { return m_dir->filePath(u"settings.ini"_s); }
+  std::unique_ptr<SettingsFile> m_settings;
 
   template <typename T> T *child(const QString &name) const { return m_window->findChild<T *>(name); }
   QTreeView *list() const { return child<QTreeView>(u"ListView"_s); }
@@ -52,7 +49,7 @@ class TestConveniences : public QObject
 
   void openWindow()
   {
-    m_window = std::make_unique<TfrmDevFinder>(m_demo->redirect(AppConfig{}), SettingsStore(storePath()));
+    m_window = std::make_unique<TfrmDevFinder>(m_demo->redirect(AppConfig{}), m_settings->store());
     m_window->show();
     QTRY_COMPARE_WITH_TIMEOUT(list()->model()->rowCount(), 8, 20000);
   }
@@ -100,7 +97,7 @@ private Q_SLOTS:
   {
     m_prompts.reset();
     m_prompts = std::make_unique<ScriptedPrompts>();
-    m_dir = std::make_unique<QTemporaryDir>();
+    m_settings = std::make_unique<SettingsFile>();
     m_demo = std::make_unique<DemoNetwork>();
     QString error;
     QVERIFY2(m_demo->start(&error), qPrintable(error));
@@ -113,7 +110,7 @@ private Q_SLOTS:
     m_window.reset();
     m_demo.reset();
     m_prompts.reset();
-    m_dir.reset();
+    m_settings.reset();
   }
 
   // The column captions the list shows, in order.
@@ -161,11 +158,8 @@ private Q_SLOTS:
   void storedColumnsThatAreNoneGiveTheDefault()
   {
     m_window.reset();
-    {
-      QSettings stored(storePath(), QSettings::IniFormat);
-      stored.setValue(FinderSetting::Columns, u"AAAA/wAA 99 -1"_s);
-      stored.setValue(FinderSetting::ColumnWidths, u"x 0"_s);
-    }
+    m_settings->set(FinderSetting::Columns, u"AAAA/wAA 99 -1"_s);
+    m_settings->set(FinderSetting::ColumnWidths, u"x 0"_s);
     openWindow();
     QCOMPARE(titles(), (QStringList{u"系列"_s, u"名称"_s, u"IP 地址"_s}));
     QVERIFY(header()->sectionSize(0) > 10);

@@ -8,13 +8,13 @@
 #include "gui/ModalSeam.h"
 #include "gui/Translations.h"
 #include "tests/support/ScriptedPrompts.h"
+#include "tests/support/SettingsFile.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -28,10 +28,10 @@ class TestFinderTargets : public QObject
 
   std::unique_ptr<ScriptedPrompts> m_prompts;
   std::unique_ptr<DemoNetwork> m_demo;
-  std::unique_ptr<QTemporaryDir> m_dir;
+  std::unique_ptr<SettingsFile> m_settings;
   std::unique_ptr<TfrmDevFinder> m_window;
 
-  SettingsStore store() const { return SettingsStore(m_dir->filePath(u"Tolvane.conf"_s)); }
+  SettingsStore store() const { return m_settings->store(); }
   const TargetSweep &sweep() const { return m_window->session().targetSweep(); }
 
   // The window as the program makes it: the stored list read through the settings code.
@@ -75,8 +75,8 @@ private Q_SLOTS:
     m_demo = std::make_unique<DemoNetwork>();
     QString error;
     QVERIFY2(m_demo->start(&error), qPrintable(error));
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
+    m_settings = std::make_unique<SettingsFile>();
+    QVERIFY(m_settings->isValid());
     store().writeText(SettingName::SearchTargets, u"127.0.0.9"_s);
     store().WriteSetting(SettingName::TargetRatePerSecond, 700);
     makeWindow();
@@ -87,7 +87,7 @@ private Q_SLOTS:
     ClearModalAnswers();
     m_window.reset();
     m_demo.reset();
-    m_dir.reset();
+    m_settings.reset();
     m_prompts.reset();
     InstallLanguage(u"CHS"_s);
   }

@@ -1,14 +1,13 @@
 #include "app/DemoNetwork.h"
 #include "finder/DevFinder.h"
 #include "tests/support/ScriptedPrompts.h"
+#include "tests/support/SettingsFile.h"
 #include "wizard/DevWizard.h"
 #include "wizard/WindowPlace.h"
 
 #include <QApplication>
 #include <QScreen>
-#include <QSettings>
 #include <QSplitter>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 
@@ -24,25 +23,18 @@ class TestWindowPlace : public QObject
   std::unique_ptr<DemoNetwork> m_demo;
   std::unique_ptr<TfrmDev> m_window;
   std::unique_ptr<ScriptedPrompts> m_prompts;
-  std::unique_ptr<QTemporaryDir> m_dir;
-
-  QString storePath() const { return m_dir->filePath(u"Tolvane.conf"_s); }
-  void store(const QString &name, const QVariant &value)
-  {
-    QSettings s(storePath(), QSettings::IniFormat);
-    s.setValue(name, value);
-  }
+  std::unique_ptr<SettingsFile> m_settings;
 
   void open()
   {
-    m_window = std::make_unique<TfrmDev>(m_demo->redirect(AppConfig{}), SettingsStore(storePath()));
+    m_window = std::make_unique<TfrmDev>(m_demo->redirect(AppConfig{}), m_settings->store());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
   }
   // Opens the window in advanced mode, as a user who chose it last time finds it.
   void openAdvanced()
   {
-    store(u"Mode"_s, 1);
+    m_settings->set(u"Mode"_s, 1);
     open();
     QVERIFY(m_window->ActiveFinder());
   }
@@ -55,7 +47,7 @@ private Q_SLOTS:
   void init()
   {
     m_prompts = std::make_unique<ScriptedPrompts>();
-    m_dir = std::make_unique<QTemporaryDir>();
+    m_settings = std::make_unique<SettingsFile>();
     m_demo = std::make_unique<DemoNetwork>();
     QString error;
     QVERIFY2(m_demo->start(&error), qPrintable(error));
@@ -66,7 +58,7 @@ private Q_SLOTS:
     m_window.reset();
     m_demo.reset();
     m_prompts.reset();
-    m_dir.reset();
+    m_settings.reset();
   }
 
   void placeOnScreens_data()
@@ -188,7 +180,7 @@ private Q_SLOTS:
   void storedPlaceIsClampedToAScreen()
   {
     QFETCH(QString, text);
-    store(FinderSetting::Window, text);
+    m_settings->set(FinderSetting::Window, text);
     openAdvanced();
     QTRY_VERIFY2(
         screenArea().contains(m_window->geometry()),

@@ -9,6 +9,7 @@
 #include "tests/support/FamilySockets.h"
 #include "tests/support/ListRows.h"
 #include "tests/support/ScriptedPrompts.h"
+#include "tests/support/SettingsFile.h"
 #include "wizard/DevWizard.h"
 #include "wizard/ManualSetIP.h"
 
@@ -24,10 +25,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -93,26 +92,14 @@ class TestWizard : public QObject
   std::unique_ptr<DemoNetwork> m_demo;
   std::unique_ptr<TfrmDev> m_window;
   std::unique_ptr<ScriptedPrompts> m_prompts;
-  std::unique_ptr<QTemporaryDir> m_dir;
-
-  QString storePath() const { return m_dir->filePath(u"Tolvane.conf"_s); }
-
-  void store(const QString &name, const QVariant &value)
-  {
-    QSettings s(storePath(), QSettings::IniFormat);
-    s.setValue(name, value);
-  }
-  QVariant stored(const QString &name) const
-  {
-    return QSettings(storePath(), QSettings::IniFormat).value(name);
-  }
+  std::unique_ptr<SettingsFile> m_settings;
 
   void open()
   {
     AppConfig config;
     config.webTimeoutSeconds = 1;
     config.setAnswerTimeoutMs = 2000;
-    m_window = std::make_unique<TfrmDev>(m_demo->redirect(config), SettingsStore(storePath()));
+    m_window = std::make_unique<TfrmDev>(m_demo->redirect(config), m_settings->store());
     m_window->setAdapterSource(&loopbackAdapter);
     m_window->show();
   }
@@ -205,7 +192,7 @@ private Q_SLOTS:
   void init()
   {
     m_prompts = std::make_unique<ScriptedPrompts>();
-    m_dir = std::make_unique<QTemporaryDir>();
+    m_settings = std::make_unique<SettingsFile>();
     m_demo = std::make_unique<DemoNetwork>();
     QString error;
     QVERIFY2(m_demo->start(&error), qPrintable(error));
@@ -217,7 +204,7 @@ private Q_SLOTS:
     m_window.reset(); // before the next wizard binds the answer ports
     m_demo.reset();
     m_prompts.reset();
-    m_dir.reset();
+    m_settings.reset();
   }
 
   // The step machine as a table: the clicks from the start, then where the wizard is.
@@ -400,16 +387,16 @@ private Q_SLOTS:
     QFETCH(int, boxIndex);
     QFETCH(bool, finder);
     if (language.isValid())
-      store(u"Language"_s, language);
+      m_settings->set(u"Language"_s, language);
     if (mode.isValid())
-      store(u"Mode"_s, mode);
+      m_settings->set(u"Mode"_s, mode);
     open();
     QCOMPARE(CurrentLanguageCode(), code);
     QCOMPARE(child<QComboBox>("cbblan")->currentIndex(), boxIndex);
     QCOMPARE(m_window->ActiveFinder() != nullptr, finder);
     QCOMPARE(child<QCheckBox>("chkadvance")->isChecked(), finder);
     if (finder)
-      QCOMPARE(stored(u"Mode"_s).toInt(), 1);
+      QCOMPARE(m_settings->value(u"Mode"_s).toInt(), 1);
   }
 
   void choicesAreStoredAtOnce()
@@ -418,12 +405,12 @@ private Q_SLOTS:
     auto *box = child<QComboBox>("cbblan");
     box->setCurrentIndex(2);
     Q_EMIT box->activated(2);
-    QCOMPARE(stored(u"Language"_s).toInt(), 2);
+    QCOMPARE(m_settings->value(u"Language"_s).toInt(), 2);
     QCOMPARE(CurrentLanguageCode(), u"CHT"_s);
     child<QCheckBox>("chkadvance")->click();
-    QCOMPARE(stored(u"Mode"_s).toInt(), 1);
+    QCOMPARE(m_settings->value(u"Mode"_s).toInt(), 1);
     child<QCheckBox>("chkadvance")->click();
-    QCOMPARE(stored(u"Mode"_s).toInt(), 0);
+    QCOMPARE(m_settings->value(u"Mode"_s).toInt(), 0);
   }
 
   void languageSwitchRetitlesEverything_data()
@@ -456,7 +443,7 @@ private Q_SLOTS:
     QFETCH(QString, seriesColumn);
     QFETCH(QString, appleCaption);
     QFETCH(QString, manualIpLabel);
-    store(u"Language"_s, index == 0 ? 1 : 0); // start in another language
+    m_settings->set(u"Language"_s, index == 0 ? 1 : 0); // start in another language
     open();
     m_window->btnadvanceClick(); // a window already open keeps its texts
     const QString finderTitle = m_window->ActiveFinder()->findChild<QPushButton *>(u"btnsearch"_s)->text();
@@ -488,7 +475,7 @@ private Q_SLOTS:
   void searchedLabelIsOneLine()
   {
     QFETCH(int, language);
-    store(u"Language"_s, language);
+    m_settings->set(u"Language"_s, language);
     open();
     m_window->btngeniusmodeClick();
     m_window->btnNextClick();
