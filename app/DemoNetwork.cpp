@@ -1,27 +1,12 @@
 #include "app/DemoNetwork.h"
 
 #include "discovery/W4Codec.h"
+#include "sim/FixedPorts.h"
 #include "sim/SimConfig.h"
 #include "sim/Simulator.h"
 #include "sim/web/SimWebServer.h"
 
-#include <QTcpServer>
-#include <QUdpSocket>
-
 namespace {
-
-// A port free on loopback right now, for the answers the cameras send to a fixed port.
-quint16 freePort()
-{
-  QUdpSocket probe;
-  return probe.bind(QHostAddress::LocalHost, 0) ? probe.localPort() : 0;
-}
-
-quint16 freeTcpPort(const QHostAddress &address)
-{
-  QTcpServer probe;
-  return probe.listen(address, 0) ? probe.serverPort() : 0;
-}
 
 CameraSetup camera(SimFamily family, const QString &id, const QString &name, const QString &ip)
 {
@@ -35,7 +20,7 @@ CameraSetup camera(SimFamily family, const QString &id, const QString &name, con
 }
 
 // Cameras of every family, with the kinds of names installers meet.
-QList<CameraSetup> demoCameras()
+QList<CameraSetup> demoCameras(FixedPorts &ports)
 {
   QList<CameraSetup> cams;
   CameraSetup k9 = camera(SimFamily::K9, QStringLiteral("02:53:49:4D:00:01"),
@@ -59,7 +44,7 @@ QList<CameraSetup> demoCameras()
   // port there.
   for (qsizetype i = 0; i < cams.size(); ++i) {
     cams[i].ip = QStringLiteral("127.0.0.%1").arg(11 + i);
-    cams[i].httpPort = freeTcpPort(QHostAddress(cams[i].ip));
+    cams[i].httpPort = ports.tcp(QHostAddress(cams[i].ip));
   }
   cams.last().serial = QStringLiteral("53494D38000001");
   cams.last().version = QStringLiteral("S8.1");
@@ -77,17 +62,18 @@ DemoNetwork::~DemoNetwork()
 
 bool DemoNetwork::start(QString *error)
 {
+  FixedPorts ports;
   SimConfig config;
-  config.cameras = demoCameras();
+  config.cameras = demoCameras(ports);
   for (SimFamily f :
        {SimFamily::K9, SimFamily::W, SimFamily::K5, SimFamily::W4, SimFamily::K8, SimFamily::ONVIF})
     config.ports.insert(f, 0);
   // Groups on loopback: nothing is joined, nothing leaves this machine.
   config.k5Group = QStringLiteral("127.0.0.1");
   config.onvifGroup = QStringLiteral("127.0.0.1");
-  m_k5ReplyPort = freePort();
-  m_w4ReplyPort = freePort();
-  m_onvifHelloPort = freePort();
+  m_k5ReplyPort = ports.udp();
+  m_w4ReplyPort = ports.udp();
+  m_onvifHelloPort = ports.udp();
   config.onvifHelloPort = m_onvifHelloPort;
   config.k5ReplyPort = m_k5ReplyPort;
   config.w4ReplyPort = m_w4ReplyPort;

@@ -35,7 +35,13 @@ scripts/install-npm-peers.sh "$build"
 # The end-to-end suites may run side by side: each builds namespaces named after its own
 # process, and every port it binds lives inside them.
 echo "== all suites (unit, GUI, end-to-end)"
-(cd "$build" && ctest --output-on-failure -j "$jobs")
+if ! (cd "$build" && ctest --output-on-failure -j "$jobs"); then
+  # A long suite's failure sits in the middle of its output; repeat the failed checks last, where
+  # a log shortened to its head and tail still shows them.
+  echo "== failed checks"
+  grep -h -A2 -E '^(FAIL!|QFATAL|FAIL:)' "$build"/Testing/Temporary/LastTest*.log | tail -n 60 || true
+  exit 1
+fi
 
 # The .deb from a release build of its own (never the sanitizer build above), checked from a
 # throw-away root: validators, man pages, dependencies, and the installed programs started.

@@ -12,13 +12,13 @@
 #include "discovery/ApplyDetails.h"
 #include "discovery/SearchSession.h"
 #include "discovery/SetOperation.h"
+#include "sim/FixedPorts.h"
 #include "sim/OnvifCamera.h"
 #include "sim/Simulator.h"
 #include "sim/web/SimWebServer.h"
 #include "tests/support/OnvifTestCamera.h"
 
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTest>
 
 #include <functional>
@@ -44,10 +44,7 @@ const QStringList kSetOps{u"SetScopes"_s,
 
 quint16 freePort()
 {
-  QTcpServer free;
-  if (!free.listen(QHostAddress::LocalHost))
-    return 0;
-  return free.serverPort();
+  return FixedPorts().tcp(QHostAddress::LocalHost);
 }
 
 WebLimits roomyLimits()

@@ -2,7 +2,7 @@
 #include "discovery/BatchPlan.h"
 #include "discovery/BatchRun.h"
 #include "discovery/SearchSession.h"
-#include "discovery/UdpChannel.h"
+#include "sim/FixedPorts.h"
 #include "sim/Simulator.h"
 
 #include <QSignalSpy>
@@ -13,12 +13,6 @@ using namespace Qt::StringLiterals;
 Q_DECLARE_METATYPE(BatchState)
 
 namespace {
-
-quint16 freePort()
-{
-  UdpChannel probe;
-  return probe.bind(0) ? probe.localPort() : 0;
-}
 
 CameraSetup cam(SimFamily family, const QString &id, const QString &ip, const QString &password = u"admin"_s)
 {
@@ -62,10 +56,11 @@ struct Rig
 
   explicit Rig(const QList<CameraSetup> &cameras)
   {
+    FixedPorts ports;
     SimConfig s;
     s.cameras = cameras;
     s.ports = {{SimFamily::K9, 0}, {SimFamily::K8, 0}, {SimFamily::W, 0}, {SimFamily::W4, 0}};
-    s.w4ReplyPort = freePort();
+    s.w4ReplyPort = ports.udp();
     sim = std::make_unique<Simulator>(s);
     if (!sim->start())
       return;
@@ -76,9 +71,9 @@ struct Rig
     e.k8RemotePort = sim->port(SimFamily::K8);
     e.wRemotePort = sim->port(SimFamily::W);
     e.w4RemotePort = sim->port(SimFamily::W4);
-    e.k5GroupPort = e.onvifPort = freePort(); // nobody there
+    e.k5GroupPort = e.onvifPort = ports.udp(); // nobody there
     e.k8LocalPort = e.k9LocalPort = e.wLocalPort = e.k5SendPort = e.k5ListenPort = e.onvifListenPort = 0;
-    e.w4SendPort = freePort();
+    e.w4SendPort = ports.udp();
     e.w4ReceivePort = s.w4ReplyPort;
     config.w4ScrambleKey = kDefaultW4Key;
     config.setAnswerTimeoutMs = 1000;

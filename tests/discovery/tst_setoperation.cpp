@@ -5,6 +5,7 @@
 #include "discovery/UdpChannel.h"
 #include "discovery/W4Codec.h"
 #include "discovery/W4Family.h"
+#include "sim/FixedPorts.h"
 #include "tests/support/FamilySockets.h"
 
 #include <QSignalSpy>
@@ -77,7 +78,7 @@ class TestSetOperation : public QObject
       e.k8RemotePort = e.k9RemotePort = e.wRemotePort = e.w4RemotePort = e.k5GroupPort = e.onvifPort =
           camera.localPort();
       e.k8LocalPort = e.k9LocalPort = e.wLocalPort = e.w4ReceivePort = e.k5SendPort = e.onvifListenPort = 0;
-      e.w4SendPort = freePort();
+      e.w4SendPort = FixedPorts().udp();
       config.w4ScrambleKey = kKey;
       config.setAnswerTimeoutMs = kAnswerMs;
       if (tweak)
@@ -89,11 +90,6 @@ class TestSetOperation : public QObject
                          got.append(d);
                          fromPort.append(port);
                        });
-    }
-    static quint16 freePort()
-    {
-      UdpChannel probe;
-      return probe.bind(0) ? probe.localPort() : 0;
     }
     void answer(NamedSocket to, const QByteArray &d)
     {

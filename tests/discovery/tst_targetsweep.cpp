@@ -3,6 +3,7 @@
 #include "discovery/SearchSession.h"
 #include "discovery/TargetSweep.h"
 #include "discovery/UdpChannel.h"
+#include "sim/FixedPorts.h"
 #include "sim/SimCamera.h"
 #include "sim/Simulator.h"
 
@@ -127,9 +128,7 @@ private Q_SLOTS:
     setup.ip = u"127.0.0.5"_s;
     SimConfig simConfig;
     // Every family's queries go to the camera's port; only the unicast ones reach it.
-    QVERIFY(cam.socket.bindTo(QHostAddress(setup.ip), 0));
-    const quint16 camPort = cam.socket.localPort();
-    cam.socket.close();
+    const quint16 camPort = FixedPorts().udp();
     e.k8RemotePort = e.k9RemotePort = e.wRemotePort = e.w4RemotePort = camPort;
     e.k5GroupPort = e.onvifPort = camPort;
 
@@ -139,7 +138,7 @@ private Q_SLOTS:
     simConfig.w4ReplyPort = session.localPort(FamilyType::W4, FamilySocket::Reply);
     QVERIFY(camPort != 0);
     {
-      // Rebind on the same port, now as the camera.
+      // Bound once the session's sockets are, as the camera.
       cam.camera = CreateCamera(setup, simConfig);
       QVERIFY(cam.socket.bindTo(QHostAddress(setup.ip), camPort));
       QObject::connect(&cam.socket, &UdpChannel::datagramReceived, &cam.socket,

@@ -1,7 +1,10 @@
 #include "SimProbe.h"
+#include "sim/FixedPorts.h"
 #include "sim/Simulator.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,16 +24,13 @@ CameraSetup camera(SimFamily family, const QString &id, const QString &ip)
   return setup;
 }
 
-// Free ports for the program, held together so they differ, then released for it to bind.
+// Free ports for the program to bind, all different.
 QList<quint16> freePorts(int count)
 {
-  std::vector<std::unique_ptr<QUdpSocket>> held;
+  FixedPorts picker;
   QList<quint16> ports;
-  for (int i = 0; i < count; ++i) {
-    held.push_back(std::make_unique<QUdpSocket>());
-    held.back()->bind(QHostAddress(QHostAddress::AnyIPv4), 0);
-    ports.append(held.back()->localPort());
-  }
+  for (int i = 0; i < count; ++i)
+    ports.append(picker.udp());
   return ports;
 }
 
@@ -204,6 +204,32 @@ private Q_SLOTS:
     QVERIFY(!sim.start());
     QVERIFY2(sim.errorString().contains(u"port %1 (K9)"_s.arg(blocker.localPort())),
              qPrintable(sim.errorString()));
+  }
+
+  // Ports agreed in advance lie outside the range the kernel gives to sockets bound to port 0,
+  // so none bound meanwhile can take one before its owner binds it; a picker never repeats one.
+  void fixedPortsAreFreeDistinctAndOutsideTheKernelsRange()
+  {
+    int low = 0, high = -1;
+    QFile range(u"/proc/sys/net/ipv4/ip_local_port_range"_s);
+    if (range.open(QIODevice::ReadOnly)) {
+      const QList<QByteArray> parts = range.readAll().simplified().split(' ');
+      QCOMPARE(parts.size(), 2);
+      low = parts[0].toInt();
+      high = parts[1].toInt();
+    }
+    FixedPorts picker;
+    QSet<quint16> picked;
+    for (int i = 0; i < 40; ++i) {
+      const quint16 port = picker.udp();
+      QVERIFY(port != 0 && !picked.contains(port));
+      QVERIFY2(port < low || port > high, qPrintable(QString::number(port)));
+      QUdpSocket owner;
+      QVERIFY(owner.bind(QHostAddress(QHostAddress::AnyIPv4), port, QAbstractSocket::DontShareAddress));
+      picked.insert(port);
+    }
+    const quint16 web = picker.tcp(QHostAddress::LocalHost);
+    QVERIFY(web != 0 && (web < low || web > high));
   }
 
   void programPlaysGeneratedCamerasLogsAndStopsOnSigterm()
