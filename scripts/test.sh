@@ -39,7 +39,7 @@ if ! (cd "$build" && ctest --output-on-failure -j "$jobs"); then
   # A long suite's failure sits in the middle of its output; repeat the failed checks last, where
   # a log shortened to its head and tail still shows them.
   echo "== failed checks"
-  grep -h -A2 -E '^(FAIL!|QFATAL|FAIL:)' "$build"/Testing/Temporary/LastTest*.log | tail -n 60 || true
+  grep -h -A3 -E '^(FAIL!|QFATAL|FAIL:)' "$build"/Testing/Temporary/LastTest*.log | tail -n 60 || true
   exit 1
 fi
 
