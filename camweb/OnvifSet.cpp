@@ -49,11 +49,12 @@ WebCall &OnvifSetter::newCall(quint16 port)
   return *m_calls.back();
 }
 
-void OnvifSetter::start(const TDevInfo &old, const TDevInfo &changed, const QString &user,
+void OnvifSetter::start(const TDevInfo &old, const TDevInfo &changed, SetFields edited, const QString &user,
                         const QString &password, Hooks hooks)
 {
   m_old = old;
   m_changed = changed;
+  m_edited = edited;
   m_user = user.toUtf8();
   m_password = password.toUtf8();
   m_hooks = std::move(hooks);

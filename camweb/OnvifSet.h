@@ -28,8 +28,8 @@ public:
   explicit OnvifSetter(const WebLimits &limits);
   ~OnvifSetter() override;
 
-  void start(const TDevInfo &old, const TDevInfo &changed, const QString &user, const QString &password,
-             Hooks hooks) override;
+  void start(const TDevInfo &old, const TDevInfo &changed, SetFields edited, const QString &user,
+             const QString &password, Hooks hooks) override;
   void cancel() override;
 
 private:
@@ -60,6 +60,7 @@ private:
   WebLimits m_limits;
   TDevInfo m_old;
   TDevInfo m_changed;
+  SetFields m_edited = AllSetFields();
   QByteArray m_user, m_password; // UTF-8
   Hooks m_hooks;
   OnvifExchange::SessionPtr m_session;

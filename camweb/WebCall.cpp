@@ -36,6 +36,8 @@ QString OutcomeText(WebOutcome outcome)
     return QCoreApplication::translate("WebCall", "reply too large");
   case WebOutcome::Cancelled:
     return QCoreApplication::translate("WebCall", "cancelled");
+  case WebOutcome::UnsupportedLogin:
+    return QCoreApplication::translate("WebCall", "login method not supported");
   }
   return {};
 }

@@ -20,6 +20,7 @@ enum class WebOutcome {
   InvalidRequest,    // a text would have broken the request; nothing was sent
   TooLarge,          // the reply went past the cap
   Cancelled,         // the caller cancelled
+  UnsupportedLogin,  // the camera asks for a login method this tool does not speak
 };
 
 // "answered", "login refused", ...: for messages and logs.

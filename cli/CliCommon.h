@@ -21,6 +21,10 @@ constexpr int NoAnswer = 5;
 constexpr int Unreachable = 6;
 // set-batch: some rows did not end sent, confirmed or unchanged.
 constexpr int SomeRowsFailed = 7;
+// The camera's certificate is not trusted (HTTPS device services).
+constexpr int CertificateNotTrusted = 8;
+// The camera asks for a login method this tool does not speak.
+constexpr int UnsupportedLogin = 9;
 } // namespace Exit
 
 // How long a command that acts on one camera searches for it.

@@ -211,6 +211,9 @@ int report(const SetResult &r)
   case SetOutcome::NoAnswer:
     PrintErr(r.reason);
     return Exit::NoAnswer;
+  case SetOutcome::UnsupportedLogin:
+    PrintErr(Visible(r.reason));
+    return Exit::UnsupportedLogin;
   case SetOutcome::NotSent:
   case SetOutcome::Failed:
     break;

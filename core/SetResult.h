@@ -15,6 +15,8 @@ enum class SetOutcome {
   NoAnswer,      // sent, but the camera did not answer in time (K9, W4, a web set's request)
   Failed,        // a web set: the camera answered one request with a failure; the steps before
                  // it took effect, none after it was sent
+  UnsupportedLogin, // the camera asks for a login method this tool does not speak; nothing it
+                    // would act on was sent
 };
 
 // One request of a set that goes over the camera's web server, as it ended.

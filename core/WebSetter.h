@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DevInfo.h"
+#include "core/SetFields.h"
 #include "core/SetResult.h"
 
 #include <QString>
@@ -31,8 +32,9 @@ public:
   virtual ~WebSetter() = default;
 
   // Sends what differs between `changed` and what the camera reports now (read afresh first,
-  // so `old`, the record as listed, only says where the camera is). Reading changes nothing.
-  virtual void start(const TDevInfo &old, const TDevInfo &changed, const QString &user,
+  // so `old`, the record as listed, only says where the camera is), for the `edited` fields
+  // only. Reading changes nothing.
+  virtual void start(const TDevInfo &old, const TDevInfo &changed, SetFields edited, const QString &user,
                      const QString &password, Hooks hooks) = 0;
   // Stops before the next request; done is not called. A request already written is not
   // taken back.

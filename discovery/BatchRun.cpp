@@ -190,6 +190,7 @@ void BatchRun::setFinished(const SetResult &r)
     endRow(index, BatchState::Failed, r.reason);
     break;
   case SetOutcome::NotSent:
+  case SetOutcome::UnsupportedLogin:
     endRow(index, BatchState::NotSent, r.reason);
     break;
   }

@@ -17,7 +17,7 @@ SetOperation::~SetOperation()
 }
 
 void SetOperation::start(const TDevInfo &oldInfo, const TDevInfo &newInfo, const QString &user,
-                         const QString &password, SetCaller caller)
+                         const QString &password, SetCaller caller, SetFields edited)
 {
   if (m_running)
     return;
@@ -31,7 +31,7 @@ void SetOperation::start(const TDevInfo &oldInfo, const TDevInfo &newInfo, const
   const bool wizard = caller == SetCaller::Wizard;
   const CameraAccount account{wizard ? user.trimmed() : user, wizard ? password.trimmed() : password};
   if (family->setsOverWeb()) {
-    startWebSet(oldInfo, newInfo, account);
+    startWebSet(oldInfo, newInfo, edited, account);
     return;
   }
   if (!switchOn(*family))
@@ -86,7 +86,8 @@ void SetOperation::send(FamilySearch &family, const TDevInfo &oldInfo, const TDe
   }
 }
 
-void SetOperation::startWebSet(const TDevInfo &oldInfo, const TDevInfo &newInfo, const CameraAccount &account)
+void SetOperation::startWebSet(const TDevInfo &oldInfo, const TDevInfo &newInfo, SetFields edited,
+                               const CameraAccount &account)
 {
   m_webSet = m_webSetters ? m_webSetters(oldInfo.nDevType) : nullptr;
   if (!m_webSet) {
@@ -100,7 +101,7 @@ void SetOperation::startWebSet(const TDevInfo &oldInfo, const TDevInfo &newInfo,
     if (run == m_run)
       finishWith(result);
   };
-  m_webSet->start(oldInfo, newInfo, account.user, account.password, std::move(hooks));
+  m_webSet->start(oldInfo, newInfo, edited, account.user, account.password, std::move(hooks));
 }
 
 bool SetOperation::listensOn(const UdpChannel &socket) const

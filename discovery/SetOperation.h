@@ -36,9 +36,10 @@ public:
   ~SetOperation() override;
 
   // Sends newInfo against oldInfo (the camera's record as listed) with the account typed.
-  // finished() follows exactly once, never from within start(). Ignored while running.
+  // `edited`: the fields the user changed (a web set sends only those). finished() follows
+  // exactly once, never from within start(). Ignored while running.
   void start(const TDevInfo &oldInfo, const TDevInfo &newInfo, const QString &user, const QString &password,
-             SetCaller caller);
+             SetCaller caller, SetFields edited = AllSetFields());
   bool isRunning() const { return m_running; }
   // Whether the running set awaits its answer through that socket: a caller that switches
   // sockets off (the wizard leaving its list page) keeps this one until the set has ended.
@@ -62,7 +63,8 @@ private:
   bool switchOn(FamilySearch &family);
   void send(FamilySearch &family, const TDevInfo &oldInfo, const TDevInfo &newInfo,
             const CameraAccount &account);
-  void startWebSet(const TDevInfo &oldInfo, const TDevInfo &newInfo, const CameraAccount &account);
+  void startWebSet(const TDevInfo &oldInfo, const TDevInfo &newInfo, SetFields edited,
+                   const CameraAccount &account);
   void finish(SetOutcome outcome, const QString &reason, const QString &replyText = {});
   void finishWith(const SetResult &result);
   void stopWaiting();

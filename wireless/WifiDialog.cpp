@@ -249,6 +249,9 @@ void TWifiDialog::reportFailure(const WebResult<Nothing> &r, Step step, const QS
   case WebOutcome::TimedOut:
     text = tr("The camera did not answer in time.");
     break;
+  case WebOutcome::UnsupportedLogin:
+    text = tr("The camera asks for a login method this tool does not support.");
+    break;
   case WebOutcome::ConnectionRefused:
   case WebOutcome::Unreachable:
   case WebOutcome::InvalidHost:

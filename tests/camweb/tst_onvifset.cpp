@@ -149,7 +149,7 @@ Run runSet(const TDevInfo &old, const TDevInfo &changed, const QByteArray &passw
     run.result = r;
     done = true;
   };
-  setter.start(old, changed, u"admin"_s, QString::fromUtf8(password), hooks);
+  setter.start(old, changed, AllSetFields(), u"admin"_s, QString::fromUtf8(password), hooks);
   run.doneInStart = done;
   [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 60000); }();
   return run;
@@ -477,7 +477,7 @@ private Q_SLOTS:
     auto setter = std::make_unique<OnvifSetter>(roomyLimits());
     WebSetter::Hooks hooks;
     hooks.done = [&](const SetResult &) { done = true; };
-    setter->start(listed, changed, u"admin"_s, QString::fromUtf8(kPassword), hooks);
+    setter->start(listed, changed, AllSetFields(), u"admin"_s, QString::fromUtf8(kPassword), hooks);
     // Stopped while the camera works on the name.
     QTRY_VERIFY_WITH_TIMEOUT(rig.sets().contains(u"SetScopes"_s), 30000);
     if (deleteIt)

@@ -23,6 +23,7 @@ struct FakeWebSetter final : WebSetter
   struct Seen
   {
     TDevInfo old, changed;
+    SetFields edited;
     QString user, password;
     bool cancelled = false;
     std::optional<bool> restartAnswer;
@@ -33,10 +34,10 @@ struct FakeWebSetter final : WebSetter
   QObject life; // its timers end with it
 
   FakeWebSetter(std::shared_ptr<Seen> s, SetResult r) : seen(std::move(s)), result(std::move(r)) {}
-  void start(const TDevInfo &old, const TDevInfo &changed, const QString &user, const QString &password,
-             Hooks h) override
+  void start(const TDevInfo &old, const TDevInfo &changed, SetFields edited, const QString &user,
+             const QString &password, Hooks h) override
   {
-    *seen = {old, changed, user, password, false, std::nullopt};
+    *seen = {old, changed, edited, user, password, false, std::nullopt};
     hooks = std::move(h);
     // As a real one: its requests leave and end on the event loop.
     QTimer::singleShot(10, &life, [this] {
