@@ -11,7 +11,7 @@ enum class SetField : unsigned {
   Mask = 1u << 2,
   Dhcp = 1u << 3, // the address type
   Gateway = 1u << 4,
-  Dns = 1u << 5, // both servers and whether they come from DHCP
+  Dns = 1u << 5,  // both servers and whether they come from DHCP
   Port = 1u << 6, // the HTTP port
 };
 Q_DECLARE_FLAGS(SetFields, SetField)

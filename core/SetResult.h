@@ -6,15 +6,15 @@
 
 // What became of a set command, as far as this side can know.
 enum class SetOutcome {
-  Sent,          // the command left; the family never answers (K8, K5, W)
-  Acknowledged,  // the camera confirmed (K9 status 200; W4 accepted the account, settings sent;
-                 // a web set: every request answered as done)
-  Refused,       // the camera refused the account (K9 status 401; a web set's login refused)
-  NothingToSend, // no value differs from the camera's (K5, a web set)
-  NotSent,       // refused before sending (a value, a missing key) or the send failed
-  NoAnswer,      // sent, but the camera did not answer in time (K9, W4, a web set's request)
-  Failed,        // a web set: the camera answered one request with a failure; the steps before
-                 // it took effect, none after it was sent
+  Sent,             // the command left; the family never answers (K8, K5, W)
+  Acknowledged,     // the camera confirmed (K9 status 200; W4 accepted the account, settings sent;
+                    // a web set: every request answered as done)
+  Refused,          // the camera refused the account (K9 status 401; a web set's login refused)
+  NothingToSend,    // no value differs from the camera's (K5, a web set)
+  NotSent,          // refused before sending (a value, a missing key) or the send failed
+  NoAnswer,         // sent, but the camera did not answer in time (K9, W4, a web set's request)
+  Failed,           // a web set: the camera answered one request with a failure; the steps before
+                    // it took effect, none after it was sent
   UnsupportedLogin, // the camera asks for a login method this tool does not speak; nothing it
                     // would act on was sent
 };
