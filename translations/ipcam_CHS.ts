@@ -131,6 +131,10 @@
         <source>cancelled</source>
         <translation>已取消</translation>
     </message>
+    <message>
+        <source>login method not supported</source>
+        <translation>不支持的登录方式</translation>
+    </message>
 </context>
 <context>
     <name>SoapXml</name>
@@ -408,6 +412,10 @@
     <message>
         <source>The camera did not answer in time.</source>
         <translation>摄像机没有及时响应。</translation>
+    </message>
+    <message>
+        <source>The camera asks for a login method this tool does not support.</source>
+        <translation>摄像机要求的登录方式本工具不支持。</translation>
     </message>
     <message>
         <source>The camera cannot be reached.</source>

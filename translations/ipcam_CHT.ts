@@ -131,6 +131,10 @@
         <source>cancelled</source>
         <translation>已取消</translation>
     </message>
+    <message>
+        <source>login method not supported</source>
+        <translation>不支援的登錄方式</translation>
+    </message>
 </context>
 <context>
     <name>SoapXml</name>
@@ -956,6 +960,10 @@
     <message>
         <source>The camera did not answer in time.</source>
         <translation>攝像機沒有及時響應。</translation>
+    </message>
+    <message>
+        <source>The camera asks for a login method this tool does not support.</source>
+        <translation>攝像機要求的登錄方式本工具不支援。</translation>
     </message>
     <message>
         <source>The camera cannot be reached.</source>

@@ -131,6 +131,10 @@
         <source>cancelled</source>
         <translation>취소됨</translation>
     </message>
+    <message>
+        <source>login method not supported</source>
+        <translation>지원하지 않는 로그인 방식</translation>
+    </message>
 </context>
 <context>
     <name>SoapXml</name>
@@ -1039,6 +1043,10 @@
     <message>
         <source>The camera did not answer in time.</source>
         <translation>카메라가 제시간에 응답하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The camera asks for a login method this tool does not support.</source>
+        <translation>카메라가 이 도구가 지원하지 않는 로그인 방식을 요구합니다.</translation>
     </message>
     <message>
         <source>The camera cannot be reached.</source>

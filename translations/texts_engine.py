@@ -59,6 +59,7 @@ for src, chs, cht, ko in [
     ("request refused before sending", "请求在发送前被拒绝", "請求在發送前被拒絕", "요청을 보내기 전에 거부했습니다"),
     ("reply too large", "回答太大", "回答太大", "응답이 너무 큽니다"),
     ("cancelled", "已取消", "已取消", "취소됨"),
+    ("login method not supported", "不支持的登录方式", "不支援的登錄方式", "지원하지 않는 로그인 방식"),
 ]:
     e(W, src, chs, cht, ko)
 
