@@ -32,7 +32,7 @@ cli() { # cli NAME PASSWORD ARGS...: output in NAME.out/.err, status in NAME.rc
   echo $? >"$E2E_TMP/$name.rc"
 }
 rc() { cat "$E2E_TMP/$1.rc"; }
-onvif_names() { grep -cP "^ONVIF\t$gate[^\t]*\tapplied\t[^\t]*\tSetScopes" "$E2E_TMP/sim.log"; }
+onvif_names() { grep -cP "^ONVIF\t${gate}[^\t]*\tapplied\t[^\t]*\tSetScopes" "$E2E_TMP/sim.log"; }
 k9_sets() { grep -cP "^K9\t[^\t]*\t(applied|refused)\t" "$E2E_TMP/sim.log"; }
 batch() { # batch NAME ROWS...: a set-batch file of family,key,name rows, run with the account
   local name=$1
@@ -46,7 +46,7 @@ e2e_check "a standard camera takes a Korean name under GBK" test "$(rc onvif)" =
 e2e_check "... in one SetScopes" test "$(onvif_names)" = 1
 # The log escapes bytes beyond ASCII: these are the UTF-8 bytes of "카메라".
 e2e_check "... which carried the name's exact UTF-8" bash -c \
-  "grep -P '^ONVIF\t$gate[^\t]*\tapplied\t[^\t]*\tSetScopes' '$E2E_TMP/sim.log' |
+  "grep -P '^ONVIF\t${gate}[^\t]*\tapplied\t[^\t]*\tSetScopes' '$E2E_TMP/sim.log' |
      grep -qF 'name=\\xec\\xb9\\xb4\\xeb\\xa9\\x94\\xeb\\x9d\\xbc-1 location='"
 
 cli name admin set --family K9 --key "$k9" --name "카메라"
