@@ -1,7 +1,7 @@
 #include "camweb/OnvifSet.h"
 
-#include "core/AnsiCodec.h"
 #include "core/OnvifData.h"
+#include "core/RecordText.h"
 
 using namespace WebExchange;
 
@@ -108,11 +108,11 @@ bool OnvifSetter::makePlan(const OnvifDetails &d, QString &whyNot)
   m_plan.clear();
 
   // The name: the camera's Configurable scopes go back as they are, the name scope changed.
-  // Compared as the record holds names (8-bit, trimmed as the pane collects them).
+  // Compared as the record holds names (trimmed as the pane collects them).
   const QString cameraName = d.name().value_or(QString());
-  if (c.szName.trimmed() != ToAnsi(cameraName).trimmed()) {
+  if (c.szName.trimmed() != RecordBytes(c, cameraName).trimmed()) {
     const std::optional<QStringList> scopes =
-        OnvifSoap::ScopesWithName(d.scopes, FromAnsi(c.szName).trimmed());
+        OnvifSoap::ScopesWithName(d.scopes, RecordText(c, c.szName).trimmed());
     if (!scopes) {
       whyNot = tr("the camera's name cannot be changed");
       return false;

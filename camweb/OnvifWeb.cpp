@@ -4,8 +4,8 @@
 #include "camweb/OnvifSet.h"
 #include "camweb/WebExchange.h"
 #include "core/AddressText.h"
-#include "core/AnsiCodec.h"
 #include "core/OnvifData.h"
+#include "core/RecordText.h"
 
 #include <QTimer>
 
@@ -208,11 +208,11 @@ TDevInfo OnvifDetailsRecord(const TDevInfo &listed, const OnvifDetails &d)
   rec.IpAss = d.nic.dhcp ? 1 : 0;
   if (const std::optional<quint16> port = d.httpPort())
     rec.Port = *port;
-  rec.szName = ToAnsi(d.name().value_or(QString()));
+  rec.szName = RecordBytes(rec, d.name().value_or(QString()));
   rec.szMac = d.nic.mac.toLatin1();
   rec.szFmtMac = NormalizeMac(rec.szMac);
-  rec.szVersion = ToAnsi(d.device.firmware);
-  rec.szSN = ToAnsi(d.device.serial);
+  rec.szVersion = RecordBytes(rec, d.device.firmware);
+  rec.szSN = RecordBytes(rec, d.device.serial);
 
   OnvifData::Values v;
   if (const OnvifData *data = OnvifData::Of(listed.familyData))

@@ -99,12 +99,6 @@ std::optional<QString> UnfitField(const K9WifiChoice &c)
                      {"gateway", &c.gateway}});
 }
 
-QString UnfitDetail(const QString &field)
-{
-  return QStringLiteral("the %1 holds characters that code page %2 cannot hold; nothing was sent")
-      .arg(field, AnsiCodec::instance().codePageName());
-}
-
 // ---- K8 and W
 
 CgiWifiSettings ReadCgiSettings(const QByteArray &text)

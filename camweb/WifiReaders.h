@@ -3,6 +3,7 @@
 #include "camweb/WebText.h"
 #include "camweb/WebTypes.h"
 #include "camweb/WifiTypes.h"
+#include "core/RecordText.h" // UnfitDetail, the refusal's words
 
 // Pure request builders and reply readers of every family's web requests: no sockets, so each
 // rule is a table test and the readers are fuzz targets.
@@ -18,8 +19,6 @@ QByteArray ClientValue(const QByteArray &ansi); // an 8-bit text re-encoded as U
 std::optional<QString> UnfitField(const K5WifiChoice &choice);
 std::optional<QString> UnfitField(const W4WifiChoice &choice);
 std::optional<QString> UnfitField(const K9WifiChoice &choice);
-// The refusal's words: the field and the configured code page.
-QString UnfitDetail(const QString &field);
 
 // ---- K8 and W
 CgiWifiSettings ReadCgiSettings(const QByteArray &text);

@@ -1,26 +1,26 @@
 #include "cli/DevInfoJson.h"
 
-#include "core/AnsiCodec.h"
+#include "core/RecordText.h"
 
 namespace {
 
-QJsonValue toJson(const QByteArray &text)
+QJsonValue toJson(const TDevInfo &rec, const QByteArray &text)
 {
-  return FromAnsi(text);
+  return RecordText(rec, text);
 }
-QJsonValue toJson(bool b)
+QJsonValue toJson(const TDevInfo &, bool b)
 {
   return b;
 }
-template <typename Int> QJsonValue toJson(Int n) requires std::is_integral_v<Int>
+template <typename Int> QJsonValue toJson(const TDevInfo &, Int n) requires std::is_integral_v<Int>
 {
   return static_cast<qint64>(n);
 }
 
-template <typename T> void put(QJsonObject &o, const char *name, const T &value)
+template <typename T> void put(QJsonObject &o, const TDevInfo &rec, const char *name, const T &value)
 {
   if constexpr (!std::is_pointer_v<T>)
-    o.insert(QLatin1StringView(name), toJson(value));
+    o.insert(QLatin1StringView(name), toJson(rec, value));
 }
 
 } // namespace
@@ -28,7 +28,7 @@ template <typename T> void put(QJsonObject &o, const char *name, const T &value)
 QJsonObject DevInfoToJson(const TDevInfo &rec, bool withSecrets)
 {
   QJsonObject o;
-#define IPCAM_FIELD_TO_JSON(field, type) put(o, #field, rec.field);
+#define IPCAM_FIELD_TO_JSON(field, type) put(o, rec, #field, rec.field);
   IPCAM_DEVINFO_FIELDS(IPCAM_FIELD_TO_JSON)
 #undef IPCAM_FIELD_TO_JSON
   if (!withSecrets) {

@@ -7,6 +7,7 @@
 #include "cli/SearchRun.h"
 #include "core/AnsiCodec.h"
 #include "core/FamilyData.h"
+#include "core/RecordText.h"
 #include "discovery/CsvExport.h"
 #include "discovery/SearchSession.h"
 
@@ -28,8 +29,8 @@ void printTable(const DeviceList &list)
   QList<QStringList> rows;
   for (int i = 0; i < list.count(); ++i) {
     const TDevInfo &r = *list.record(i);
-    rows.append({FromAnsi(list.row(i).caption), FromAnsi(r.szName), FromAnsi(r.szIP), QString::number(r.Port),
-                 FromAnsi(r.szMac)});
+    rows.append({FromAnsi(list.row(i).caption), RecordText(r, r.szName), RecordText(r, r.szIP),
+                 QString::number(r.Port), RecordText(r, r.szMac)});
   }
   PrintTable(titles, rows);
 }
@@ -98,8 +99,9 @@ void readWithAccount(DeviceList &list, const AppConfig &config, const QString &u
     const QString why = read[k].detail.isEmpty()
                             ? OutcomeText(read[k].outcome)
                             : OutcomeText(read[k].outcome) + QStringLiteral(": ") + read[k].detail;
-    PrintErr(QStringLiteral("%1 camera at %2: details not read (%3)")
-                 .arg(FromAnsi(list.row(rows[k]).caption), FromAnsi(cameras[k].szIP), Visible(why)));
+    PrintErr(
+        QStringLiteral("%1 camera at %2: details not read (%3)")
+            .arg(FromAnsi(list.row(rows[k]).caption), RecordText(cameras[k], cameras[k].szIP), Visible(why)));
   }
 }
 

@@ -7,8 +7,8 @@
 #include "cli/SearchRun.h"
 #include "cli/SetChecks.h"
 #include "core/AddressText.h"
-#include "core/AnsiCodec.h"
 #include "core/Families.h"
+#include "core/RecordText.h"
 #include "discovery/BatchRun.h"
 #include "discovery/SearchSession.h"
 
@@ -151,13 +151,13 @@ QString rowName(const PlannedRow &p)
 
 QString currentAddress(const PlannedRow &p)
 {
-  return p.found ? FromAnsi(p.current.szIP).trimmed() : QString();
+  return p.found ? RecordText(p.current, p.current.szIP).trimmed() : QString();
 }
 
 QString newAddress(const PlannedRow &p)
 {
   if (p.found)
-    return TakesAddressByDhcp(p.next) ? QStringLiteral("DHCP") : FromAnsi(p.next.szIP).trimmed();
+    return TakesAddressByDhcp(p.next) ? QStringLiteral("DHCP") : RecordText(p.next, p.next.szIP).trimmed();
   return p.csv->change.ip.value_or(QString());
 }
 
@@ -226,7 +226,7 @@ std::vector<PlannedRow> plan(const BatchCsv &file, SearchSession &session, const
   for (const BatchCsvRow &csv : file.rows) {
     PlannedRow p;
     p.csv = &csv;
-    const int at = list.find(csv.nDevType, ToAnsi(csv.key));
+    const int at = list.find(csv.nDevType, RecordBytes(csv.nDevType, csv.key));
     p.found = at >= 0;
     if (p.found) {
       p.current = *list.record(at);
@@ -313,7 +313,7 @@ void printResults(const std::vector<PlannedRow> &rows, const std::vector<BatchRo
     const QString word = resultWord(r.state);
     const QString newIp = r.sentTo.szIP.isEmpty()        ? newAddress(p)
                           : TakesAddressByDhcp(r.sentTo) ? QStringLiteral("DHCP")
-                                                         : FromAnsi(r.sentTo.szIP).trimmed();
+                                                         : RecordText(r.sentTo, r.sentTo.szIP).trimmed();
     if (json) {
       array.append(QJsonObject{{QStringLiteral("row"), p.csv->number},
                                {QStringLiteral("family"), p.csv->family},
@@ -333,6 +333,29 @@ void printResults(const std::vector<PlannedRow> &rows, const std::vector<BatchRo
     PrintTable({QStringLiteral("row"), QStringLiteral("family"), QStringLiteral("key"),
                 QStringLiteral("new address"), QStringLiteral("result")},
                table);
+}
+
+// A text a row's family cannot carry would reach its camera as another one: the whole batch is
+// refused before the search, naming each row and field (an account once, at its family's first
+// row).
+bool refuseUnfitTexts(const BatchCsv &file, const QHash<int, BatchAccount> &accounts)
+{
+  bool refused = false;
+  QSet<int> accountChecked;
+  for (const BatchCsvRow &row : file.rows) {
+    QStringList unfit = UnfitValues(row.nDevType, row.change);
+    if (!accountChecked.contains(row.nDevType)) {
+      accountChecked.insert(row.nDevType);
+      const BatchAccount account = accounts.value(row.nDevType);
+      unfit += UnfitAccount(row.nDevType, account.user, account.password);
+    }
+    for (const QString &why : unfit)
+      PrintErr(QStringLiteral("ipcam-cli set-batch: row %1 (%2 %3): %4")
+                   .arg(row.number)
+                   .arg(row.family, row.key, why));
+    refused = refused || !unfit.isEmpty();
+  }
+  return refused;
 }
 
 } // namespace
@@ -355,6 +378,8 @@ int RunSetBatchCommand(const QStringList &args)
   QHash<int, BatchAccount> accounts;
   for (const BatchCsvRow &row : file.rows)
     accounts.insert(row.nDevType, accountFor(row.nDevType, *o, password, config));
+  if (refuseUnfitTexts(file, accounts))
+    return Exit::Usage;
 
   SearchSession session(ListLayout::Finder, config);
   for (const SearchSession::Problem &p : session.open())
@@ -365,8 +390,9 @@ int RunSetBatchCommand(const QStringList &args)
   UseTargets(session, config, o->targets);
   const DeviceList &list = session.list();
   const bool allFound = RunSearchCycles(session, o->seconds, [&] {
-    return std::all_of(file.rows.begin(), file.rows.end(),
-                       [&](const BatchCsvRow &r) { return list.find(r.nDevType, ToAnsi(r.key)) >= 0; });
+    return std::all_of(file.rows.begin(), file.rows.end(), [&](const BatchCsvRow &r) {
+      return list.find(r.nDevType, RecordBytes(r.nDevType, r.key)) >= 0;
+    });
   });
   // The search may have stopped as soon as the last camera answered: new addresses are checked
   // against every camera that answers within a full round.
@@ -395,7 +421,7 @@ int RunSetBatchCommand(const QStringList &args)
     e.change = p.csv->change;
     if (p.found) {
       // The listed copy: a family that needs its account is read again by the run itself.
-      e.camera = *list.record(list.find(p.csv->nDevType, ToAnsi(p.csv->key)));
+      e.camera = *list.record(list.find(p.csv->nDevType, RecordBytes(p.csv->nDevType, p.csv->key)));
       e.next = p.next;
     } else {
       e.camera.nDevType = p.csv->nDevType;

@@ -1,6 +1,8 @@
 #include "cli/SetChecks.h"
 
 #include "core/AnsiCodec.h"
+#include "core/Families.h"
+#include "core/RecordText.h"
 #include "hostnet/AdapterInventory.h"
 
 std::vector<PcAddress> PcAddresses()
@@ -43,4 +45,28 @@ QString SetProblemWords(const SetProblem &p)
 std::vector<SetProblem> CheckCliSet(const DeviceList &list, const TDevInfo &current, const TDevInfo &next)
 {
   return CheckSet({current, next, ListedCameras(list, current), PcAddresses(), current.nRoutedFrom != 0});
+}
+
+QStringList UnfitValues(int nDevType, const BatchChange &c)
+{
+  const std::pair<const char *, const std::optional<QString> *> values[] = {
+      {"name", &c.name},       {"IP address", &c.ip},         {"subnet mask", &c.mask},
+      {"gateway", &c.gateway}, {"first DNS server", &c.dns1}, {"second DNS server", &c.dns2}};
+  QStringList out;
+  for (const auto &[field, value] : values)
+    if (*value && !RecordHolds(nDevType, **value))
+      out << UnfitDetail(QString::fromLatin1(field));
+  return out;
+}
+
+QStringList UnfitAccount(int nDevType, const QString &user, const QString &password)
+{
+  const FamilyInfo *family = FindFamily(nDevType);
+  if (!family || !family->setNeedsAccount || family->accountUnicode)
+    return {};
+  QStringList out;
+  for (const auto &[field, text] : {std::pair{"user name", &user}, std::pair{"password", &password}})
+    if (!FitsAnsi(*text))
+      out << UnfitDetail(QString::fromLatin1(field));
+  return out;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "discovery/BatchPlan.h"
 #include "discovery/SetConflicts.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -18,3 +20,10 @@ QString SetProblemWords(const SetProblem &problem);
 // The problems of sending `next` to the camera listed as `current`, against the other cameras
 // of `list` and this PC's adapters (a camera found by search on a network of this PC).
 std::vector<SetProblem> CheckCliSet(const DeviceList &list, const TDevInfo &current, const TDevInfo &next);
+
+// Texts a set would carry that cannot reach a camera of the family as typed, each in words
+// ("the name holds characters that code page GBK cannot hold; nothing was sent"); empty when
+// all can. The values given (record texts, see core/RecordText.h), and the account of a family
+// that logs in with code-page texts: the windows' checks, before anything is sent.
+QStringList UnfitValues(int nDevType, const BatchChange &change);
+QStringList UnfitAccount(int nDevType, const QString &user, const QString &password);

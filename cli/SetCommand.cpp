@@ -5,8 +5,8 @@
 #include "cli/CliCommon.h"
 #include "cli/SearchRun.h"
 #include "cli/SetChecks.h"
-#include "core/AnsiCodec.h"
 #include "core/Families.h"
+#include "core/RecordText.h"
 #include "discovery/ApplyDetails.h"
 #include "discovery/SearchSession.h"
 #include "discovery/SetOperation.h"
@@ -32,7 +32,8 @@ const char kUsage[] =
     "New values that conflict (an address another listed camera or this PC uses, a network or\n"
     "broadcast address, a bad mask, a gateway outside the subnet, a subnet this PC has no\n"
     "adapter in) are refused with exit status 2 and each problem on standard error; --force\n"
-    "sends them anyway.\n"
+    "sends them anyway. A text the code page cannot hold (the maker's cameras speak it; ONVIF\n"
+    "names go as typed, in UTF-8) is refused with exit status 2 before anything is sent.\n"
     "ONVIF cameras are read with the account first; only what differs is sent, one request\n"
     "per setting. When the camera needs a restart for its new address, --reboot restarts it.\n"
     "--target (repeatable; A, A-B or a CIDR block up to /16) asks those addresses one by one as\n"
@@ -241,13 +242,24 @@ int RunSetCommand(const QStringList &args)
 
   const AppConfig config = LoadCliConfig();
   const QString password = readPassword(*o, *family, config);
+  const QString user = o->user.value_or(QStringLiteral("admin"));
+  // A text the family cannot carry would reach the camera as another one: refused before the
+  // search, as the windows refuse it before Apply.
+  const BatchChange given{o->ip, o->mask, o->gateway, o->dns1, o->dns2, std::nullopt, o->name};
+  if (const QStringList unfit =
+          UnfitValues(family->nDevType, given) + UnfitAccount(family->nDevType, user, password);
+      !unfit.isEmpty()) {
+    for (const QString &why : unfit)
+      PrintErr(QStringLiteral("ipcam-cli set: %1 %2: %3").arg(o->family, o->key, why));
+    return Exit::Usage;
+  }
   SearchSession session(ListLayout::Finder, config);
   const QList<SearchSession::Problem> problems = session.open();
   for (const SearchSession::Problem &p : problems)
     if (p.family == family->nDevType || p.family == 0)
       return refused(p.text);
 
-  const QByteArray key = ToAnsi(o->key);
+  const QByteArray key = RecordBytes(family->nDevType, o->key);
   DeviceList &list = session.list();
   UseTargets(session, config, o->targets);
   RunSearchCycles(session, kFindSeconds, [&] { return list.find(family->nDevType, key) >= 0; });
@@ -258,7 +270,6 @@ int RunSetCommand(const QStringList &args)
   }
 
   TDevInfo old = *list.record(row);
-  const QString user = o->user.value_or(QStringLiteral("admin"));
   // A camera that tells its settings only with the account is read first, as the finder does
   // before Apply: what is not given stays as the camera has it.
   if (NeedsAccountRead(old)) {

@@ -7,6 +7,7 @@
 #include "core/AddressText.h"
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
+#include "core/RecordText.h"
 #include "discovery/CameraName.h"
 #include "discovery/SearchSession.h"
 
@@ -241,7 +242,7 @@ int findCamera(const WebOptions &o, const AppConfig &config, Camera &cam)
       return Exit::Failure;
     }
   }
-  const QByteArray key = ToAnsi(o.key);
+  const QByteArray key = RecordBytes(o.family->nDevType, o.key);
   DeviceList &list = session.list();
   RunSearchCycles(session, kFindSeconds, [&] { return list.find(o.family->nDevType, key) >= 0; });
   const int row = list.find(o.family->nDevType, key);

@@ -8,7 +8,8 @@
 class FamilyData;
 
 // The device record: one per list row, copied by value. Texts are 8-bit texts in the
-// configured code page (see AnsiCodec). The field list is kept in one place so that the
+// configured code page (see AnsiCodec), or UTF-8 for a family whose wire texts are Unicode:
+// core/RecordText.h converts either way. The field list is kept in one place so that the
 // struct, the field enumeration, the field names and field-wise comparison cannot drift.
 //
 // X(name, type): declared order matters (export, JSON and tests walk it).

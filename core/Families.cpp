@@ -150,7 +150,8 @@ const std::array<FamilyInfo, 6> kFamilies{{
      .emptyDnsAsBlank = false,
      .dhcpInChannelCount = false,
      .accountUnicode = true,
-     .dnsChoiceOwn = true},
+     .dnsChoiceOwn = true,
+     .unicodeTexts = true},
 }};
 
 } // namespace

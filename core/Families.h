@@ -69,6 +69,10 @@ struct FamilyInfo
   // The camera keeps where its DNS servers come from (DHCP or by hand) apart from its address
   // type (bDnsServerAuto), instead of following it.
   bool dnsChoiceOwn = false;
+  // The cameras' texts (name, firmware, serial...) are Unicode on the wire both ways: the
+  // record keeps them as UTF-8 whatever the code page (see core/RecordText.h). A family whose
+  // wire carries code-page bytes, even in part, stays without it.
+  bool unicodeTexts = false;
 };
 
 // Whether the account prompt for `use` starts with the default device password.

@@ -2,6 +2,7 @@
 
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
+#include "core/RecordText.h"
 #include "discovery/K8Codec.h"
 #include "discovery/WCodec.h"
 
@@ -19,7 +20,7 @@ std::optional<QByteArray> FullCameraName(const TDevInfo &rec)
     return std::nullopt;
   // The probe carries the name as UTF-8: only bytes that are their own UTF-8 go out as the
   // record holds them (ASCII, or any name with a UTF-8 code page).
-  if (FromAnsi(name).toUtf8() != name)
+  if (RecordText(rec, name).toUtf8() != name)
     return std::nullopt;
   // W names arrive as UTF-8 and are put into the code page, which writes its replacement (an
   // ASCII "?" or SUB with most) for a character it lacks: a name holding it may have lost one.

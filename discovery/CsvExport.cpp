@@ -2,6 +2,7 @@
 
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
+#include "core/RecordText.h"
 
 #include <QHash>
 #include <QNetworkInterface>
@@ -17,11 +18,11 @@ QString keyText(const TDevInfo &rec)
 {
   const FamilyInfo *family = FindFamily(rec.nDevType);
   if (!family)
-    return FromAnsi(rec.szMac);
+    return RecordText(rec, rec.szMac);
   // A key kept in the family data is the standard cameras' endpoint, which travels as UTF-8.
   if (family->rowKey == kFamilyDataKey)
     return QString::fromUtf8(RowKeyOf(rec, *family));
-  return FromAnsi(RowKeyOf(rec, *family));
+  return RecordText(rec, RowKeyOf(rec, *family));
 }
 
 } // namespace
@@ -63,12 +64,19 @@ QByteArray CsvText(const DeviceList &list, const InterfaceNamer &interfaceName)
     auto it = interfaces.find(rec->nIfIndex);
     if (it == interfaces.end())
       it = interfaces.insert(rec->nIfIndex, rec->nIfIndex > 0 ? interfaceName(rec->nIfIndex) : QString());
-    const QStringList fields{FromAnsi(list.row(i).caption), keyText(*rec),
-                             FromAnsi(rec->szName),         FromAnsi(rec->szIP),
-                             FromAnsi(rec->szMac),          QString::number(rec->Port),
-                             FromAnsi(rec->szVersion),      FromAnsi(rec->szSubMask),
-                             FromAnsi(rec->szGateway),      *it,
-                             FromAnsi(rec->szDnsServer),    FromAnsi(rec->szDnsServer2)};
+    auto text = [rec](const QByteArray &field) { return RecordText(*rec, field); };
+    const QStringList fields{FromAnsi(list.row(i).caption),
+                             keyText(*rec),
+                             text(rec->szName),
+                             text(rec->szIP),
+                             text(rec->szMac),
+                             QString::number(rec->Port),
+                             text(rec->szVersion),
+                             text(rec->szSubMask),
+                             text(rec->szGateway),
+                             *it,
+                             text(rec->szDnsServer),
+                             text(rec->szDnsServer2)};
     for (qsizetype f = 0; f < fields.size(); ++f) {
       if (f)
         out += u',';

@@ -15,9 +15,9 @@ QString SystemInterfaceName(int ifIndex);
 // The list as a CSV file for spreadsheets: comma-separated, CR LF after every line, a header
 // row, then one row per list row in list order with the columns family (list caption), key (the
 // camera's key within its family), name, ip, mac, port (HTTP), version, mask, gateway,
-// interface (this PC's, the reply came in on), dns1, dns2. Texts are converted from the code
-// page, so a name in any script reads the same. The names shared with set-batch's file (family,
-// key, name, ip, port, mask, gateway) mean the same there.
+// interface (this PC's, the reply came in on), dns1, dns2. Texts are converted from the
+// record's (see core/RecordText.h), so a name in any script reads the same. The names shared with set-batch's
+// file (family, key, name, ip, port, mask, gateway) mean the same there.
 QByteArray CsvText(const DeviceList &list, const InterfaceNamer &interfaceName = SystemInterfaceName);
 
 // One value as a CSV field: guarded against running as a formula, then quoted where needed.

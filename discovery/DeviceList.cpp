@@ -3,6 +3,7 @@
 #include "core/AddressText.h"
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
+#include "core/RecordText.h"
 
 #include <QNetworkInterface>
 
@@ -54,15 +55,15 @@ QString ExtraCellText(const TDevInfo &rec, ExtraColumn column)
 {
   switch (column) {
   case ExtraColumn::Mac:
-    return FromAnsi(rec.szMac);
+    return RecordText(rec, rec.szMac);
   case ExtraColumn::HttpPort:
     return QString::number(rec.Port);
   case ExtraColumn::Version:
-    return FromAnsi(rec.szVersion);
+    return RecordText(rec, rec.szVersion);
   case ExtraColumn::Mask:
-    return FromAnsi(rec.szSubMask);
+    return RecordText(rec, rec.szSubMask);
   case ExtraColumn::Gateway:
-    return FromAnsi(rec.szGateway);
+    return RecordText(rec, rec.szGateway);
   case ExtraColumn::Adapter:
     return rec.nIfIndex > 0 ? QNetworkInterface::interfaceNameFromIndex(rec.nIfIndex) : QString();
   }
@@ -218,7 +219,7 @@ void DeviceList::sort(int column, bool ascending)
     if (extra >= 0)
       return r.record ? ExtraCellText(*r.record, static_cast<ExtraColumn>(extra)) : QString();
     const std::size_t cell = static_cast<std::size_t>(column - 1);
-    return cell < r.cells.size() ? codec.toUnicode(r.cells[cell]) : QString();
+    return cell < r.cells.size() ? RecordText(r.record ? r.record->nDevType : 0, r.cells[cell]) : QString();
   };
   const bool dotted = (extra < 0 && column == 2) || extra == static_cast<int>(ExtraColumn::Mask) ||
                       extra == static_cast<int>(ExtraColumn::Gateway);

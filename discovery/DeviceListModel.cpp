@@ -1,6 +1,7 @@
 #include "discovery/DeviceListModel.h"
 
 #include "core/AnsiCodec.h"
+#include "core/RecordText.h"
 
 #include <QAbstractProxyModel>
 
@@ -55,7 +56,8 @@ QVariant DeviceListModel::data(const QModelIndex &index, int role) const
     if (extra >= 0)
       return row.record ? ExtraCellText(*row.record, static_cast<ExtraColumn>(extra)) : QString();
     const std::size_t cell = static_cast<std::size_t>(index.column() - 1);
-    return cell < row.cells.size() ? FromAnsi(row.cells[cell]) : QString();
+    return cell < row.cells.size() ? RecordText(row.record ? row.record->nDevType : 0, row.cells[cell])
+                                   : QString();
   };
   switch (role) {
   case Qt::DisplayRole:

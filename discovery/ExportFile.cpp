@@ -1,6 +1,8 @@
 #include "discovery/ExportFile.h"
 
+#include "core/AnsiCodec.h"
 #include "core/Families.h"
+#include "core/RecordText.h"
 
 #include <QCoreApplication>
 #include <QSaveFile>
@@ -14,6 +16,31 @@ QByteArray field(QByteArray text)
     if (c == '\t' || c == '\r' || c == '\n')
       c = ' ';
   return text;
+}
+
+// The file is 8-bit text in the code page. A code-page family's name goes as its record holds
+// it, byte for byte. A Unicode family's name is put into the code page; where the code page
+// lacks a character, the character is written as \uXXXX (and a backslash of such a name as
+// \\), never as the code page's replacement: the file then shows no name the camera does not
+// have, and the name can be read back whole.
+QByteArray exportName(const TDevInfo &rec)
+{
+  const FamilyInfo *family = FindFamily(rec.nDevType);
+  if (!family || !family->unicodeTexts)
+    return rec.szName;
+  const QString name = RecordText(rec, rec.szName);
+  if (FitsAnsi(name))
+    return ToAnsi(name);
+  QString escaped;
+  for (QChar c : name) {
+    if (c == u'\\')
+      escaped += QStringLiteral("\\\\");
+    else if (FitsAnsi(QString(c)))
+      escaped += c;
+    else
+      escaped += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+  }
+  return ToAnsi(escaped);
 }
 
 } // namespace
@@ -37,8 +64,8 @@ QByteArray ExportText(const DeviceList &list)
     const TDevInfo *rec = list.record(i);
     if (!rec)
       continue;
-    out += QByteArray::number(i + 1) + '\t' + field(ExportCode(rec->nDevType)) + '\t' + field(rec->szName) +
-           '\t' + field(rec->szIP) + '\t' + field(ExportMac(rec->szMac)) + "\r\n";
+    out += QByteArray::number(i + 1) + '\t' + field(ExportCode(rec->nDevType)) + '\t' +
+           field(exportName(*rec)) + '\t' + field(rec->szIP) + '\t' + field(ExportMac(rec->szMac)) + "\r\n";
   }
   return out;
 }

@@ -6,7 +6,9 @@
 #include <QString>
 
 // The export file: one line per list row in list order, five TAB-separated fields (position,
-// family code, name, address, MAC), CR LF after every line, 8-bit text, no byte-order mark.
+// family code, name, address, MAC), CR LF after every line, 8-bit text in the code page, no
+// byte-order mark. A standard camera's name with characters the code page lacks has those
+// written as \uXXXX (its backslashes as \\); every other name is the record's bytes.
 QByteArray ExportText(const DeviceList &list);
 
 // The MAC as exported: "-" removed, blanks as "0", upper case.

@@ -1,8 +1,8 @@
 #include "discovery/OnvifRecord.h"
 
-#include "core/AnsiCodec.h"
 #include "core/Families.h"
 #include "core/OnvifData.h"
+#include "core/RecordText.h"
 
 std::optional<TDevInfo> OnvifRecord(const WsdCodec::Match &match, const QHostAddress &sender)
 {
@@ -33,8 +33,8 @@ std::optional<TDevInfo> OnvifRecord(const WsdCodec::Match &match, const QHostAdd
     rec.Port = 80;
     v.servicePath = QStringLiteral("/onvif/device_service");
   }
-  // Names are Unicode in the scopes; the record holds texts in the code page like every other.
-  rec.szName = ToAnsi(WsdCodec::ScopeValue(match.scopes, u"name").value_or(QString()));
+  // Names are Unicode in the scopes, and so is the family's record (whatever the code page).
+  rec.szName = RecordBytes(rec, WsdCodec::ScopeValue(match.scopes, u"name").value_or(QString()));
   rec.familyData = std::make_shared<const OnvifData>(std::move(v));
   return rec;
 }

@@ -1,8 +1,8 @@
 #include "discovery/SetConflicts.h"
 
 #include "core/AddressText.h"
-#include "core/AnsiCodec.h"
 #include "core/Families.h"
+#include "core/RecordText.h"
 #include "discovery/DeviceList.h"
 
 #include <cstdint>
@@ -16,9 +16,9 @@ std::optional<std::uint32_t> parse(const QString &text)
 }
 
 // Texts of one field before and after the set, compared as addresses where both are.
-bool changed(const QByteArray &before, const QByteArray &after)
+bool changed(int nDevType, const QByteArray &before, const QByteArray &after)
 {
-  const QString a = FromAnsi(before), b = FromAnsi(after);
+  const QString a = RecordText(nDevType, before), b = RecordText(nDevType, after);
   const std::optional<std::uint32_t> x = parse(a), y = parse(b);
   return x && y ? *x != *y : a.trimmed() != b.trimmed();
 }
@@ -35,13 +35,13 @@ std::vector<SetProblem> CheckSet(const SetCheckInput &in)
   std::vector<SetProblem> out;
   if (TakesAddressByDhcp(in.next))
     return out;
-  const QString ipText = FromAnsi(in.next.szIP).trimmed();
+  const QString ipText = RecordText(in.next, in.next.szIP).trimmed();
   const std::optional<std::uint32_t> ip = parse(ipText);
   if (!ip)
     return out; // the windows and the command line refuse a malformed address before this
-  const bool ipChanged = changed(in.current.szIP, in.next.szIP);
-  const bool maskChanged = changed(in.current.szSubMask, in.next.szSubMask);
-  const bool gatewayChanged = changed(in.current.szGateway, in.next.szGateway);
+  const bool ipChanged = changed(in.next.nDevType, in.current.szIP, in.next.szIP);
+  const bool maskChanged = changed(in.next.nDevType, in.current.szSubMask, in.next.szSubMask);
+  const bool gatewayChanged = changed(in.next.nDevType, in.current.szGateway, in.next.szGateway);
 
   if (ipChanged) {
     for (const ListedCamera &c : in.others)
@@ -52,7 +52,7 @@ std::vector<SetProblem> CheckSet(const SetCheckInput &in)
         out.push_back({SetProblemKind::AddressOfAdapter, ipText, a.adapter, {}});
   }
 
-  const QString maskText = FromAnsi(in.next.szSubMask).trimmed();
+  const QString maskText = RecordText(in.next, in.next.szSubMask).trimmed();
   const std::optional<std::uint32_t> mask = parse(maskText);
   const std::optional<int> prefix = mask ? CameraMaskPrefix(*mask) : std::nullopt;
   if (!prefix) {
@@ -69,7 +69,7 @@ std::vector<SetProblem> CheckSet(const SetCheckInput &in)
   }
 
   // An empty or all-zero gateway is no gateway: the camera then talks to its own subnet only.
-  const QString gatewayText = FromAnsi(in.next.szGateway).trimmed();
+  const QString gatewayText = RecordText(in.next, in.next.szGateway).trimmed();
   const std::optional<std::uint32_t> gateway = parse(gatewayText);
   if ((ipChanged || maskChanged || gatewayChanged) && gateway && *gateway != 0 && (*gateway & *mask) != net)
     out.push_back({SetProblemKind::GatewayOutside, ipText, gatewayText, {}});
@@ -104,7 +104,8 @@ std::vector<ListedCamera> ListedCameras(const DeviceList &list, const TDevInfo &
       continue;
     if (family == selfFamily && RowKeyOf(*rec, *family) == RowKeyOf(self, *selfFamily))
       continue;
-    out.push_back({QString::fromLatin1(family->caption), FromAnsi(rec->szName), FromAnsi(rec->szIP)});
+    out.push_back(
+        {QString::fromLatin1(family->caption), RecordText(*rec, rec->szName), RecordText(*rec, rec->szIP)});
   }
   return out;
 }

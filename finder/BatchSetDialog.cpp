@@ -1,8 +1,8 @@
 #include "finder/BatchSetDialog.h"
 
 #include "camweb/FamilyWeb.h"
-#include "core/AnsiCodec.h"
 #include "core/Families.h"
+#include "core/RecordText.h"
 #include "discovery/DeviceList.h"
 #include "discovery/SearchSession.h"
 #include "finder/AccountPrompt.h"
@@ -157,15 +157,21 @@ void BatchSetDialog::preview()
     m_status->setText(tr("无法生成计划: %1").arg(problem));
     return;
   }
-  // Names travel as code-page bytes: a character the code page lacks would arrive as another.
-  if (!m_name->text().isEmpty() && !TextsFitCodePage(this, windowTitle(), {{m_name, m_nameLabel}}))
+  // Names of a code-page family travel as code-page bytes: a character the code page lacks
+  // would arrive as another.
+  QList<int> families;
+  for (const TDevInfo &c : m_cameras)
+    families << c.nDevType;
+  if (!m_name->text().isEmpty() && !TextsFitRecords(this, windowTitle(), {{m_name, m_nameLabel}}, families))
     return;
   std::vector<QString> used;
   const DeviceList &list = m_session.list();
-  for (int i = 0; i < list.count(); ++i)
-    used.push_back(FromAnsi(list.record(i)->szIP));
+  for (int i = 0; i < list.count(); ++i) {
+    const TDevInfo &listed = *list.record(i);
+    used.push_back(RecordText(listed, listed.szIP));
+  }
   for (const TDevInfo &c : m_cameras)
-    used.push_back(FromAnsi(c.szIP));
+    used.push_back(RecordText(c, c.szIP));
   m_plan = PlanBatch(m_cameras, s, used, pcAddressesNow());
   showPlan();
 }
@@ -188,13 +194,13 @@ void BatchSetDialog::showPlan()
     const TDevInfo &c = m_cameras[static_cast<std::size_t>(row)];
     const FamilyInfo *family = FindFamily(c.nDevType);
     m_table->setItem(row, FamilyColumn, cell(family ? QString::fromLatin1(family->caption) : QString()));
-    m_table->setItem(row, CameraColumn, cell(FromAnsi(c.szName)));
-    m_table->setItem(row, CurrentColumn, cell(FromAnsi(c.szIP)));
+    m_table->setItem(row, CameraColumn, cell(RecordText(c, c.szName)));
+    m_table->setItem(row, CurrentColumn, cell(RecordText(c, c.szIP)));
     QString next, check, detail;
     if (planned) {
       const BatchEntry &e = m_plan[static_cast<std::size_t>(row)];
       if (e.notSent.isEmpty()) {
-        next = FromAnsi(e.next.szIP);
+        next = RecordText(e.next, e.next.szIP);
         ++sendable;
       }
       QStringList problems, words;

@@ -1,10 +1,10 @@
 #include "finder/DetailsPane.h"
 
 #include "core/AddressText.h"
-#include "core/AnsiCodec.h"
 #include "core/Families.h"
 #include "core/FieldMeaning.h"
 #include "core/OnvifData.h"
+#include "core/RecordText.h"
 #include "finder/AutoConfig.h"
 
 #include "ui_DevFinder.h"
@@ -32,7 +32,7 @@ QByteArray OnvifModel(const TDevInfo &d)
   if (!data)
     return {};
   // The device service's model once read; before, the hardware scope discovery gave.
-  return ToAnsi(data->read().model.isEmpty() ? data->values().hardware : data->read().model);
+  return RecordBytes(d, data->read().model.isEmpty() ? data->values().hardware : data->read().model);
 }
 
 bool OnvifNameFixed(const TDevInfo &d)
@@ -117,7 +117,7 @@ void DetailsPane::show(const TDevInfo *rec)
   setPagesEnabled(rec != nullptr);
   ui.edtname->setReadOnly(false);
   // The cloud ID this camera told earlier, never another camera's.
-  ui.EdtZorviID->setText(rec ? FromAnsi(rec->Uid) : QString());
+  ui.EdtZorviID->setText(rec ? RecordText(*rec, rec->Uid) : QString());
   if (!rec)
     return clear();
 
@@ -130,7 +130,7 @@ void DetailsPane::show(const TDevInfo *rec)
   ui.edtwebversion->setVisible(extraShown);
   if (extraShown) {
     ui.lbl1->setText(QCoreApplication::translate("TfrmDevFinder", rules.extraBox.label));
-    ui.edtwebversion->setText(FromAnsi(rules.extraBox.value(*rec)));
+    ui.edtwebversion->setText(RecordText(*rec, rules.extraBox.value(*rec)));
   }
   const bool nameLocked = rules.nameLocked && rules.nameLocked(*rec);
   ui.edtname->setEnabled(rules.name != Name::Fixed && !nameLocked);
@@ -152,9 +152,9 @@ void DetailsPane::show(const TDevInfo *rec)
   ui.edtip->setText(shown.ip);
   ui.edtnetmask->setText(shown.mask);
   ui.edtgateway->setText(shown.gateway);
-  ui.lblMac->setText(FromAnsi(rec->szMac).replace(u' ', u'0'));
-  ui.edDDnsPwd->setText(FromAnsi(rec->szDDnsPwd));
-  ui.edVersion->setText(FromAnsi(rec->szVersion));
+  ui.lblMac->setText(RecordText(*rec, rec->szMac).replace(u' ', u'0'));
+  ui.edDDnsPwd->setText(RecordText(*rec, rec->szDDnsPwd));
+  ui.edVersion->setText(RecordText(*rec, rec->szVersion));
   if (m_dnsChoiceOwn)
     (shown.dnsAuto ? ui.rbauto : ui.rbfix)->setChecked(true);
   if (ui.rbfix->isVisibleTo(&m_window))
@@ -193,9 +193,9 @@ void DetailsPane::showOuterAddress(const TDevInfo &rec)
 {
   if (rec.szDDnsServer.isEmpty() || rec.szDDnsUser.isEmpty())
     return;
-  const QString server = FromAnsi(rec.szDDnsServer);
+  const QString server = RecordText(rec, rec.szDDnsServer);
   const qsizetype dot = server.indexOf(u'.');
-  const QString host = FromAnsi(rec.szDDnsUser) + (dot >= 0 ? server.mid(dot) : m_ddnsDomainSuffix);
+  const QString host = RecordText(rec, rec.szDDnsUser) + (dot >= 0 ? server.mid(dot) : m_ddnsDomainSuffix);
   if (isHostName(host)) {
     ui.edtnetout->setText(QStringLiteral("http://") + host);
     ui.btnopenout->setEnabled(true);
@@ -244,23 +244,23 @@ void DetailsPane::dnsChoiceChanged()
 
 void DetailsPane::showLateDetails(const TDevInfo &rec)
 {
-  ui.edVersion->setText(FromAnsi(rec.szVersion));
-  ui.edDDnsPwd->setText(FromAnsi(rec.szDDnsPwd));
+  ui.edVersion->setText(RecordText(rec, rec.szVersion));
+  ui.edDDnsPwd->setText(RecordText(rec, rec.szDDnsPwd));
   if (const PaneRules::ExtraBox &box = PaneRulesOf(rec.nDevType).extraBox; box.label)
-    ui.edtwebversion->setText(FromAnsi(box.value(rec)));
+    ui.edtwebversion->setText(RecordText(rec, box.value(rec)));
   showOuterAddress(rec);
 }
 
 void DetailsPane::showCloudId(const TDevInfo &rec)
 {
-  ui.EdtZorviID->setText(FromAnsi(rec.Uid));
+  ui.EdtZorviID->setText(RecordText(rec, rec.Uid));
   if (PaneRulesOf(rec.nDevType).cloudIdShowsVersion)
     showVersion(rec);
 }
 
 void DetailsPane::showVersion(const TDevInfo &rec)
 {
-  ui.edVersion->setText(FromAnsi(rec.szVersion));
+  ui.edVersion->setText(RecordText(rec, rec.szVersion));
 }
 
 DetailsInput DetailsPane::typed(const TDevInfo &old) const
@@ -299,7 +299,7 @@ std::optional<NamedBox> DetailsPane::firstBadAddress(const TDevInfo &old) const
   for (const Box &b : boxes) {
     // A box the user cannot edit (an address under DHCP or PPPoE, DNS obtained automatically)
     // goes back exactly as the camera reported it: it changes nothing, so it is not judged.
-    if (!b.box.edit->isEnabled() && b.box.edit->text() == FromAnsi(b.reported))
+    if (!b.box.edit->isEnabled() && b.box.edit->text() == RecordText(old, b.reported))
       continue;
     const QString text = b.box.edit->text().trimmed();
     if ((b.mayBeEmpty && text.isEmpty()) || IsValidIPv4(QStringView(text)))

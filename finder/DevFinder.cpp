@@ -5,6 +5,7 @@
 #include "core/AddressText.h"
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
+#include "core/RecordText.h"
 #include "core/SearchTargets.h"
 #include "discovery/ApplyDetails.h"
 #include "discovery/CsvExport.h"
@@ -358,13 +359,13 @@ void TfrmDevFinder::CopyRows()
 void TfrmDevFinder::CopyAddress()
 {
   if (const TDevInfo *rec = selectedRecord())
-    QGuiApplication::clipboard()->setText(FromAnsi(rec->szIP));
+    QGuiApplication::clipboard()->setText(RecordText(*rec, rec->szIP));
 }
 
 void TfrmDevFinder::CopyMac()
 {
   if (const TDevInfo *rec = selectedRecord())
-    QGuiApplication::clipboard()->setText(FromAnsi(rec->szMac));
+    QGuiApplication::clipboard()->setText(RecordText(*rec, rec->szMac));
 }
 
 void TfrmDevFinder::RemoveMissingRows()
@@ -620,10 +621,11 @@ void TfrmDevFinder::refuseInput(QWidget *box, const QString &text)
 bool TfrmDevFinder::CollectDetails(TDevInfo &n)
 {
   const TDevInfo old = n;
-  // Names travel as code-page bytes: a character the code page lacks would reach the camera
-  // as another one. A name left as the camera sent it goes back byte for byte.
-  if (ui->edtname->text() != FromAnsi(old.szName) &&
-      !TextsFitCodePage(this, MsgWarningCaption, {{ui->edtname, ui->Label2}}))
+  // Names of a code-page family travel as code-page bytes: a character the code page lacks
+  // would reach the camera as another one. A name left as the camera sent it goes back byte
+  // for byte.
+  if (ui->edtname->text() != RecordText(old, old.szName) &&
+      !TextsFitRecords(this, MsgWarningCaption, {{ui->edtname, ui->Label2}}, {old.nDevType}))
     return false;
   DetailsInput in = m_pane->typed(old);
   if (::CollectDetails(n, in) != CollectResult::Ok) {

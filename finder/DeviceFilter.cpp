@@ -1,7 +1,7 @@
 #include "finder/DeviceFilter.h"
 
-#include "core/AnsiCodec.h"
 #include "core/Families.h"
+#include "core/RecordText.h"
 #include "discovery/DeviceListModel.h"
 
 #include <QGuiApplication>
@@ -36,14 +36,15 @@ bool DeviceFilter::matches(int sourceRow, const QString &text) const
   const TDevInfo *rec = m_source.recordAt(sourceRow);
   if (!rec)
     return false;
-  // Family, address and MAC are ASCII: read as they are, only the name goes through the code
-  // page (10,000 rows are looked at on every keystroke).
+  // Family, address and MAC are ASCII: read as they are, only the name is converted (10,000
+  // rows are looked at on every keystroke).
   auto ascii = [&wanted](const QByteArray &field) {
     return QLatin1StringView(field).contains(wanted, Qt::CaseInsensitive);
   };
   const FamilyInfo *family = FindFamily(rec->nDevType);
   return (family && QLatin1StringView(family->caption).contains(wanted, Qt::CaseInsensitive)) ||
-         ascii(rec->szIP) || ascii(rec->szMac) || FromAnsi(rec->szName).contains(wanted, Qt::CaseInsensitive);
+         ascii(rec->szIP) || ascii(rec->szMac) ||
+         RecordText(*rec, rec->szName).contains(wanted, Qt::CaseInsensitive);
 }
 
 void DeviceFilter::setColumns(QList<int> columns)

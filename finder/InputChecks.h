@@ -22,3 +22,7 @@ struct NamedBox
 // whose text does not fit is named in a warning owned by `owner` and takes the focus; true when
 // every text fits.
 bool TextsFitCodePage(QWidget *owner, const QString &caption, const QList<NamedBox> &boxes);
+// The same for texts that go into the records of cameras of the given families (a name): only a
+// family whose texts travel in the code page can refuse one (see core/RecordText.h).
+bool TextsFitRecords(QWidget *owner, const QString &caption, const QList<NamedBox> &boxes,
+                     const QList<int> &families);

@@ -1,9 +1,9 @@
 #include "wizard/DevWizard.h"
 
 #include "core/AddressText.h"
-#include "core/AnsiCodec.h"
 #include "core/Families.h"
 #include "core/LanguageCode.h"
+#include "core/RecordText.h"
 #include "discovery/DeviceListModel.h"
 #include "discovery/SearchSession.h"
 #include "discovery/SetOperation.h"
@@ -511,11 +511,11 @@ void TfrmDev::endCheck()
 
 void TfrmDev::ShowSetIPPage(const TDevInfo &info)
 {
-  ui->edtip->setText(FromAnsi(info.szIP));
+  ui->edtip->setText(RecordText(info, info.szIP));
   ui->edtport->setText(QString::number(info.Port));
-  ui->edtsubmask->setText(FromAnsi(info.szSubMask));
-  ui->edtgateway->setText(FromAnsi(info.szGateway));
-  ui->edtdnsserver->setText(FromAnsi(info.szDnsServer));
+  ui->edtsubmask->setText(RecordText(info, info.szSubMask));
+  ui->edtgateway->setText(RecordText(info, info.szGateway));
+  ui->edtdnsserver->setText(RecordText(info, info.szDnsServer));
   // Only a real address becomes a URL.
   const bool valid = IsValidIPv4(info.szIP);
   ui->edturlin->setText(
@@ -569,7 +569,7 @@ void TfrmDev::btnQsetClick()
                                                       const std::optional<Account> &known) {
     // Only the address moves; mask, gateway and DNS stay the camera's.
     TDevInfo next = camera;
-    next.szIP = ToAnsi(newIp);
+    next.szIP = RecordBytes(next, newIp);
     if (!confirmSet(camera, next))
       return;
     const std::optional<Account> account =

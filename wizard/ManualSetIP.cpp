@@ -1,7 +1,7 @@
 #include "wizard/ManualSetIP.h"
 
 #include "core/AddressText.h"
-#include "core/AnsiCodec.h"
+#include "core/RecordText.h"
 #include "gui/UserPrompts.h"
 #include "hostnet/AdapterInventory.h"
 
@@ -41,10 +41,10 @@ void TfrmManualSetIP::FormShow(const AdapterRecord *suggestion)
     ui->edt6->setText(QString::fromLatin1(suggestion->gateway()));
     ui->edt8->setText(QString::fromLatin1(suggestion->dns1()));
   }
-  ui->edtip->setText(FromAnsi(pdata.szIP));
-  ui->edtsubmask->setText(FromAnsi(pdata.szSubMask));
-  ui->edtgateway->setText(FromAnsi(pdata.szGateway));
-  ui->edtdnsserver->setText(FromAnsi(pdata.szDnsServer));
+  ui->edtip->setText(RecordText(pdata, pdata.szIP));
+  ui->edtsubmask->setText(RecordText(pdata, pdata.szSubMask));
+  ui->edtgateway->setText(RecordText(pdata, pdata.szGateway));
+  ui->edtdnsserver->setText(RecordText(pdata, pdata.szDnsServer));
   ui->seport->setValue(pdata.Port);
 }
 
@@ -123,11 +123,11 @@ void TfrmManualSetIP::btnokClick()
   if (!valuesAreValid())
     return;
   newdata = pdata;
-  newdata.szIP = ToAnsi(ui->edtip->text().trimmed());
+  newdata.szIP = RecordBytes(newdata, ui->edtip->text().trimmed());
   newdata.Port = static_cast<std::uint16_t>(ui->seport->cleanText().trimmed().toInt());
-  newdata.szSubMask = ToAnsi(ui->edtsubmask->text().trimmed());
-  newdata.szGateway = ToAnsi(ui->edtgateway->text().trimmed());
-  newdata.szDnsServer = ToAnsi(ui->edtdnsserver->text().trimmed());
+  newdata.szSubMask = RecordBytes(newdata, ui->edtsubmask->text().trimmed());
+  newdata.szGateway = RecordBytes(newdata, ui->edtgateway->text().trimmed());
+  newdata.szDnsServer = RecordBytes(newdata, ui->edtdnsserver->text().trimmed());
   accept();
 }
 

@@ -18,6 +18,7 @@
 #include "sim/web/SimWebServer.h"
 #include "tests/support/OnvifTestCamera.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -195,7 +196,7 @@ private Q_SLOTS:
 
     const DetailsInput shown = DetailsOf(rec);
     QCOMPARE(shown.name, u"Gate \u00e4"_s);
-    QCOMPARE(rec.szName, ToAnsi(u"Gate \u00e4"_s));
+    QCOMPARE(rec.szName, u"Gate \u00e4"_s.toUtf8()); // UTF-8 whatever the code page
     QCOMPARE(shown.httpPort, QString::number(rig.web.port(rig.camera.get())));
     QCOMPARE(shown.netTypeIndex, dhcp ? NetType::Dynamic : NetType::Fixed);
     QCOMPARE(shown.ip, u"127.0.0.1"_s);
@@ -325,6 +326,44 @@ private Q_SLOTS:
     QCOMPARE(back.value.Port, changed.Port);
     // A new DNS choice keeps the camera's search domains.
     QCOMPARE(rig.onvif().setup().onvif.searchDomains, QStringList{u"site.test"_s});
+  }
+
+  // Under a code page that lacks the characters, a name typed in the pane reaches the camera
+  // exactly as typed, as UTF-8 (it went out as "??-1"), and is shown so when read back; so is
+  // the camera's own name before.
+  void nameAsTypedUnderGbk_data()
+  {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Korean") << u"카메라-1"_s;
+    QTest::newRow("accented") << u"Ærø Ålesund"_s;
+    QTest::newRow("Chinese") << u"大厅-1"_s;
+  }
+  void nameAsTypedUnderGbk()
+  {
+    QFETCH(QString, name);
+    const auto restore = qScopeGuard([] { AnsiCodec::instance().setCodePage(u"System"_s); });
+    QVERIFY(AnsiCodec::instance().setCodePage(u"GBK"_s));
+    Rig rig;
+    const TDevInfo listed = rig.listed();
+    const WebResult<TDevInfo> read = ::readDetails(listed);
+    QVERIFY(read.ok());
+    QCOMPARE(DetailsOf(read.value).name, u"Gate \u00e4"_s); // "ä" has no place in GBK
+    TDevInfo changed = read.value;
+    DetailsInput typed = DetailsOf(read.value);
+    typed.name = name;
+    QCOMPARE(CollectDetails(changed, typed), CollectResult::Ok);
+
+    const Run run = runSet(listed, changed);
+    QCOMPARE(run.result.outcome, SetOutcome::Acknowledged);
+    QCOMPARE(operations(run.result.steps), QStringList{u"SetScopes"_s});
+    QCOMPARE(rig.onvif().setup().name, name);
+    QByteArray request;
+    for (const SimEvent &e : rig.camera->events())
+      if (e.kind == SimEvent::Kind::Received && e.data.contains("SetScopes"))
+        request = e.data;
+    const QByteArray scope = "onvif://www.onvif.org/name/" + name.toUtf8().toPercentEncoding();
+    QVERIFY2(request.contains(scope), request.constData());
+    QCOMPARE(DetailsOf(::readDetails(listed).value).name, name);
   }
 
   // Sets that end before any request changes the camera: nothing differs, a value no request

@@ -1,8 +1,10 @@
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
 #include "core/OnvifData.h"
+#include "core/OnvifScope.h"
 #include "discovery/CsvExport.h"
 #include "discovery/ListSink.h"
+#include "discovery/OnvifRecord.h"
 
 #include <QNetworkInterface>
 #include <QTest>
@@ -117,6 +119,39 @@ private Q_SLOTS:
     list.sort(2, false); // the file follows the list as sorted on screen
     const QByteArray sorted = CsvText(list, [](int) { return QString(); });
     QVERIFY(QString::fromUtf8(sorted).section(u"\r\n"_s, 1, 1).startsWith(u"ONVIF,"_s));
+  }
+
+  // A standard camera's name in any script, as its search reply tells it, reads the same in
+  // the file whatever the code page (the code page held it as "?" before).
+  void standardCameraNameFromTheWire_data()
+  {
+    QTest::addColumn<QString>("codePage");
+    QTest::addColumn<QString>("name");
+    for (const QString &page : {u"GBK"_s, u"windows-1252"_s}) {
+      const QByteArray p = page.toLatin1();
+      QTest::addRow("%s, Korean", p.constData()) << page << u"카메라-1"_s;
+      QTest::addRow("%s, accented", p.constData()) << page << u"Łódź Ærø"_s;
+      QTest::addRow("%s, Chinese", p.constData()) << page << u"大厅-1"_s;
+    }
+  }
+
+  void standardCameraNameFromTheWire()
+  {
+    QFETCH(QString, codePage);
+    QFETCH(QString, name);
+    QVERIFY(AnsiCodec::instance().setCodePage(codePage));
+    WsdCodec::Match match;
+    match.address = u"urn:uuid:cam-1"_s;
+    match.types = {WsdCodec::NetworkVideoTransmitter()};
+    match.scopes = {OnvifScope::Uri(u"name", name)};
+    match.xaddrs = {u"http://192.0.2.12/onvif/device_service"_s};
+    const std::optional<TDevInfo> rec = OnvifRecord(match, QHostAddress(u"192.0.2.12"_s));
+    QVERIFY(rec);
+    DeviceList list;
+    SinkReply(list, ListLayout::Finder, *rec);
+    const QStringList lines =
+        QString::fromUtf8(CsvText(list, [](int) { return QString(); }).mid(3)).split(u"\r\n"_s);
+    QCOMPARE(lines.value(1), u"ONVIF,urn:uuid:cam-1,"_s + name + u",192.0.2.12,,80,,,,,,"_s);
   }
 
   // The interface column names the PC's adapter, and says nothing for one it cannot name.

@@ -1,9 +1,13 @@
+#include "core/AnsiCodec.h"
 #include "core/Families.h"
+#include "core/OnvifData.h"
+#include "core/RecordText.h"
 #include "discovery/ExportFile.h"
 #include "discovery/ListSink.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -54,6 +58,49 @@ private Q_SLOTS:
     const QByteArray text = ExportText(list);
     QCOMPARE(text, QByteArray("1\tW3\ta b  c\t1.2.3.4 \tM 1\r\n"));
     QCOMPARE(text.count('\t'), 4);
+  }
+
+  // The file is in the code page: a standard camera's name (UTF-8 in its record) is put into it,
+  // with each character the code page lacks written as \uXXXX instead of a "?"; a maker's
+  // camera's name goes as the bytes it sent.
+  void namesInTheCodePage_data()
+  {
+    QTest::addColumn<int>("family");
+    QTest::addColumn<QString>("codePage");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("exported");
+    QTest::newRow("ONVIF, GBK, Chinese")
+        << FamilyType::ONVIF << u"GBK"_s << u"大厅-1"_s << QByteArray("\xB4\xF3\xCC\xFC-1");
+    QTest::newRow("ONVIF, GBK, Korean")
+        << FamilyType::ONVIF << u"GBK"_s << u"카메라-1"_s << QByteArray("\\uce74\\uba54\\ub77c-1");
+    QTest::newRow("ONVIF, windows-1252, accented and Chinese, a backslash")
+        << FamilyType::ONVIF << u"windows-1252"_s << u"Ærø\\大"_s << QByteArray("\xC6r\xF8\\\\\\u5927");
+    QTest::newRow("ONVIF, windows-1252, a backslash in a name that fits")
+        << FamilyType::ONVIF << u"windows-1252"_s << u"Café\\1"_s << QByteArray("Caf\xE9\\1");
+    QTest::newRow("K9, GBK, Chinese")
+        << FamilyType::K9 << u"GBK"_s << u"大厅-1"_s << QByteArray("\xB4\xF3\xCC\xFC-1");
+  }
+
+  void namesInTheCodePage()
+  {
+    QFETCH(int, family);
+    QFETCH(QString, codePage);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, exported);
+    const auto restore = qScopeGuard([] { AnsiCodec::instance().setCodePage(u"System"_s); });
+    QVERIFY(AnsiCodec::instance().setCodePage(codePage));
+    TDevInfo r;
+    r.nDevType = family;
+    r.szMac = "m1";
+    r.szName = RecordBytes(family, name);
+    r.szIP = "192.0.2.10";
+    OnvifData::Values v;
+    v.endpoint = u"urn:uuid:cam-1"_s;
+    if (family == FamilyType::ONVIF)
+      r.familyData = std::make_shared<const OnvifData>(v);
+    DeviceList list;
+    SinkReply(list, ListLayout::Finder, r);
+    QCOMPARE(ExportText(list).split('\t').value(2), exported);
   }
 
   void writesWholeFileOrNothing()
