@@ -69,6 +69,10 @@ struct FamilyInfo
   // The camera keeps where its DNS servers come from (DHCP or by hand) apart from its address
   // type (bDnsServerAuto), instead of following it.
   bool dnsChoiceOwn = false;
+  // The record fields of a camera's settings that a search reply of the family tells. Only a
+  // reply that tells a value can show that a set took it: a set the family does not answer is
+  // confirmed from these alone, and a change to any other field stays unconfirmed (BatchRun).
+  FieldSet searchShows = {};
 };
 
 // Whether the account prompt for `use` starts with the default device password.
