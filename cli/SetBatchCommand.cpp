@@ -217,13 +217,13 @@ std::optional<QString> readPassword(const BatchOptions &o)
 
 // Finds each row's camera, reads those that tell their settings only with the account, and
 // checks what each set will send.
-std::vector<PlannedRow> plan(const BatchCsv &file, SearchSession &session, const AppConfig &config,
-                             const QHash<int, BatchAccount> &accounts)
+std::vector<PlannedRow> plan(const std::vector<BatchCsvRow> &csvRows, SearchSession &session,
+                             const AppConfig &config, const QHash<int, BatchAccount> &accounts)
 {
   const DeviceList &list = session.list();
   std::vector<PlannedRow> rows;
   QHash<int, QList<int>> toRead; // family -> indexes of rows whose camera needs the account read
-  for (const BatchCsvRow &csv : file.rows) {
+  for (const BatchCsvRow &csv : csvRows) {
     PlannedRow p;
     p.csv = &csv;
     const int at = list.find(csv.nDevType, ToAnsi(csv.key));
@@ -346,14 +346,17 @@ int RunSetBatchCommand(const QStringList &args)
   QFile in(o->file);
   if (!in.open(QIODevice::ReadOnly))
     return usageError(QStringLiteral("cannot read \"%1\": %2").arg(o->file, in.errorString()));
-  const BatchCsv file = ParseBatchCsv(in.readAll());
-  if (!file.error.isEmpty())
-    return usageError(QStringLiteral("%1: %2").arg(o->file, file.error));
+  // Sized before reading; a file that grows meanwhile is read one byte past the limit at most.
+  std::optional<BatchCsvError> tooLarge = BatchFileTooLarge(in.size());
+  const BatchCsv parsed = tooLarge ? BatchCsv{*tooLarge} : ParseBatchCsv(in.read(kBatchFileMaxBytes + 1));
+  if (const BatchCsvError *error = std::get_if<BatchCsvError>(&parsed))
+    return usageError(QStringLiteral("%1: %2").arg(o->file, error->text));
+  const std::vector<BatchCsvRow> &csvRows = std::get<std::vector<BatchCsvRow>>(parsed);
 
   const AppConfig config = LoadCliConfig();
   const std::optional<QString> password = readPassword(*o);
   QHash<int, BatchAccount> accounts;
-  for (const BatchCsvRow &row : file.rows)
+  for (const BatchCsvRow &row : csvRows)
     accounts.insert(row.nDevType, accountFor(row.nDevType, *o, password, config));
 
   SearchSession session(ListLayout::Finder, config);
@@ -365,16 +368,16 @@ int RunSetBatchCommand(const QStringList &args)
   UseTargets(session, config, o->targets);
   const DeviceList &list = session.list();
   const bool allFound = RunSearchCycles(session, o->seconds, [&] {
-    return std::all_of(file.rows.begin(), file.rows.end(),
+    return std::all_of(csvRows.begin(), csvRows.end(),
                        [&](const BatchCsvRow &r) { return list.find(r.nDevType, ToAnsi(r.key)) >= 0; });
   });
   // The search may have stopped as soon as the last camera answered: new addresses are checked
   // against every camera that answers within a full round.
-  if (allFound && std::any_of(file.rows.begin(), file.rows.end(),
+  if (allFound && std::any_of(csvRows.begin(), csvRows.end(),
                               [](const BatchCsvRow &r) { return r.change.ip.has_value(); }))
     RunSearchCycles(session, 1);
 
-  const std::vector<PlannedRow> rows = plan(file, session, config, accounts);
+  const std::vector<PlannedRow> rows = plan(csvRows, session, config, accounts);
   const bool anyProblem =
       std::any_of(rows.begin(), rows.end(), [](const PlannedRow &p) { return !p.problems.isEmpty(); });
   if (o->dryRun) {
