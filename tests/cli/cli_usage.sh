@@ -62,7 +62,8 @@ CASES
 # Help names the option and says which family a search by address cannot find, and why.
 help=$("$cli" help 2>&1)
 for expected in "--target" "K5 cameras answer only to their multicast group" "set-batch FILE.csv" \
-  "7 when some did not" "export [--csv] FILE" "--csv prints"; do
+  "7  set-batch: some rows not done" "9  the camera asks for a login method" "export [--csv] FILE" \
+  "--csv prints" "changes nothing" "sent, not" "may" "have been sent"; do
   [[ $help == *"$expected"* ]] || fail "help lacks '$expected'"
 done
 
