@@ -19,7 +19,11 @@ struct Record
   QStringList cells;
 };
 
-// Splits the text into records of cells (RFC 4180); blank lines hold no record.
+// More cells than this in one record is no batch file (the header names at most eight).
+constexpr int kMaxCells = 64;
+
+// Splits the text into records of cells (RFC 4180); blank lines hold no record. Stops at the
+// first record past the header and kBatchMaxRows rows.
 std::vector<Record> splitRecords(const QString &text, QString &error)
 {
   std::vector<Record> records;
@@ -33,13 +37,21 @@ std::vector<Record> splitRecords(const QString &text, QString &error)
     record.cells << cell;
     cell.clear();
     quoted = afterQuote = false;
+    if (record.cells.size() > kMaxCells && error.isEmpty())
+      error = QStringLiteral("line %1: more than %2 cells").arg(record.line).arg(kMaxCells);
   };
   auto endRecord = [&] {
     endCell();
     // A blank line is no record, nor is a line of empty cells (a spreadsheet's empty row).
     if (std::any_of(record.cells.cbegin(), record.cells.cend(),
-                    [](const QString &text) { return !text.trimmed().isEmpty(); }))
-      records.push_back(std::move(record));
+                    [](const QString &text) { return !text.trimmed().isEmpty(); })) {
+      if (records.size() > static_cast<std::size_t>(kBatchMaxRows) && error.isEmpty())
+        error = QStringLiteral("more than %1 rows under the header (from line %2 on): split the file")
+                    .arg(kBatchMaxRows)
+                    .arg(record.line);
+      else
+        records.push_back(std::move(record));
+    }
     record = Record{};
   };
   for (qsizetype i = 0; i < text.size(); ++i) {
@@ -66,11 +78,15 @@ std::vector<Record> splitRecords(const QString &text, QString &error)
       continue; // the LF ends the record
     if (c == u'\n') {
       endRecord();
+      if (!error.isEmpty())
+        return {};
       ++line;
       continue;
     }
     if (c == u',') {
       endCell();
+      if (!error.isEmpty())
+        return {};
       continue;
     }
     if (afterQuote) {
@@ -94,6 +110,8 @@ std::vector<Record> splitRecords(const QString &text, QString &error)
     return {};
   }
   endRecord();
+  if (!error.isEmpty())
+    return {};
   return records;
 }
 
@@ -123,25 +141,35 @@ QString columnList()
 
 } // namespace
 
+std::optional<BatchCsvError> BatchFileTooLarge(qint64 bytes)
+{
+  if (bytes <= kBatchFileMaxBytes)
+    return std::nullopt;
+  return BatchCsvError{QStringLiteral("the file has %1 bytes; a batch file may have %2 MB (%3 bytes) at most")
+                           .arg(bytes)
+                           .arg(kBatchFileMaxBytes / (1024 * 1024))
+                           .arg(kBatchFileMaxBytes)};
+}
+
 BatchCsv ParseBatchCsv(const QByteArray &bytes)
 {
-  BatchCsv out;
+  if (std::optional<BatchCsvError> tooLarge = BatchFileTooLarge(bytes.size()))
+    return *tooLarge;
+  std::vector<BatchCsvRow> rows;
+  QString error;
+  auto refuse = [&](const QString &why) { return BatchCsv{BatchCsvError{why}}; };
   QByteArrayView data(bytes);
   if (data.startsWith("\xEF\xBB\xBF"))
     data = data.sliced(3);
   QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   const QString text = decoder.decode(data);
-  if (decoder.hasError()) {
-    out.error = QStringLiteral("the file is not UTF-8 text");
-    return out;
-  }
-  std::vector<Record> records = splitRecords(text, out.error);
-  if (!out.error.isEmpty())
-    return out;
-  if (records.empty()) {
-    out.error = QStringLiteral("the file has no header row (%1)").arg(columnList());
-    return out;
-  }
+  if (decoder.hasError())
+    return refuse(QStringLiteral("the file is not UTF-8 text"));
+  std::vector<Record> records = splitRecords(text, error);
+  if (!error.isEmpty())
+    return refuse(error);
+  if (records.empty())
+    return refuse(QStringLiteral("the file has no header row (%1)").arg(columnList()));
 
   // Column name -> cell index.
   QHash<QString, qsizetype> column;
@@ -150,44 +178,33 @@ BatchCsv ParseBatchCsv(const QByteArray &bytes)
     const QString name = header[i].trimmed().toLower();
     const bool known = std::any_of(std::begin(kBatchColumns), std::end(kBatchColumns),
                                    [&](const char *c) { return name == QLatin1StringView(c); });
-    if (!known) {
-      out.error = QStringLiteral("unknown column \"%1\" (the columns are %2)").arg(header[i], columnList());
-      return out;
-    }
-    if (column.contains(name)) {
-      out.error = QStringLiteral("the column \"%1\" is named twice").arg(name);
-      return out;
-    }
+    if (!known)
+      return refuse(
+          QStringLiteral("unknown column \"%1\" (the columns are %2)").arg(header[i], columnList()));
+    if (column.contains(name))
+      return refuse(QStringLiteral("the column \"%1\" is named twice").arg(name));
     column.insert(name, i);
   }
   for (const char *required : {"family", "key"})
-    if (!column.contains(QLatin1StringView(required))) {
-      out.error = QStringLiteral("the header has no \"%1\" column").arg(QLatin1StringView(required));
-      return out;
-    }
+    if (!column.contains(QLatin1StringView(required)))
+      return refuse(QStringLiteral("the header has no \"%1\" column").arg(QLatin1StringView(required)));
 
   QHash<QString, int> rowOfCamera; // family and key -> the row that names the camera
   for (std::size_t r = 1; r < records.size(); ++r) {
     const Record &record = records[r];
     const int number = static_cast<int>(r);
     const QString where = QStringLiteral("row %1 (line %2)").arg(number).arg(record.line);
-    if (record.cells.size() > header.size()) {
-      out.error = QStringLiteral("%1: %2 cells, but the header names %3 columns")
-                      .arg(where)
-                      .arg(record.cells.size())
-                      .arg(header.size());
-      return out;
-    }
+    if (record.cells.size() > header.size())
+      return refuse(QStringLiteral("%1: %2 cells, but the header names %3 columns")
+                        .arg(where)
+                        .arg(record.cells.size())
+                        .arg(header.size()));
     auto cell = [&](const char *name) -> std::optional<QString> {
       const qsizetype i = column.value(QLatin1StringView(name), -1);
       const QString value = i >= 0 && i < record.cells.size() ? record.cells[i].trimmed() : QString();
       return value.isEmpty() ? std::nullopt : std::optional(value);
     };
-    auto fail = [&](const QString &why) {
-      out.error = where + QStringLiteral(": ") + why;
-      out.rows.clear();
-      return out;
-    };
+    auto fail = [&](const QString &why) { return refuse(where + QStringLiteral(": ") + why); };
 
     BatchCsvRow row;
     row.number = number;
@@ -231,7 +248,7 @@ BatchCsv ParseBatchCsv(const QByteArray &bytes)
         return fail(QStringLiteral("port \"%1\" is not a number from 1 to 65535").arg(*c.httpPort));
     }
     c.name = cell("name");
-    out.rows.push_back(std::move(row));
+    rows.push_back(std::move(row));
   }
-  return out;
+  return rows;
 }

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+#include <variant>
 #include <vector>
 
 // The file `ipcam-cli set-batch` reads: CSV (quoted cells, doubled quotes, CRLF or LF line
@@ -26,11 +28,23 @@ struct BatchCsvRow
   BatchChange change;
 };
 
-struct BatchCsv
+// The largest file read, and the most rows under its header: a batch is for a site's cameras,
+// and a bigger file only costs memory and time before anything could be sent.
+inline constexpr qint64 kBatchFileMaxBytes = 10 * 1024 * 1024;
+inline constexpr int kBatchMaxRows = 10000;
+
+// Why a file cannot be used, naming the column, row or line.
+struct BatchCsvError
 {
-  std::vector<BatchCsvRow> rows;
-  // Why the file cannot be used, naming the column, row or line; empty when it can.
-  QString error;
+  QString text;
 };
 
+// The rows of a file, or why it cannot be used: never both.
+using BatchCsv = std::variant<std::vector<BatchCsvRow>, BatchCsvError>;
+
+// Refuses more than kBatchFileMaxBytes, and stops at the first row past kBatchMaxRows.
 BatchCsv ParseBatchCsv(const QByteArray &bytes);
+
+// The refusal of a file of `bytes` bytes when it is over the size limit (a caller checks the
+// size before reading); nothing when it is within it.
+std::optional<BatchCsvError> BatchFileTooLarge(qint64 bytes);

@@ -7,7 +7,8 @@
 
 #include <optional>
 
-// Exit statuses shared by the commands.
+// Exit statuses shared by the commands: one table, in `ipcam-cli help`, the man page and the
+// README; a later command extends it instead of giving a number a second meaning.
 namespace Exit {
 constexpr int Ok = 0;
 constexpr int Failure = 1;
@@ -19,7 +20,7 @@ constexpr int NotFound = 3;
 constexpr int WrongAccount = 4;
 constexpr int NoAnswer = 5;
 constexpr int Unreachable = 6;
-// set-batch: some rows did not end sent, confirmed or unchanged.
+// set-batch: some rows not done (only sent, not confirmed; or not done at all).
 constexpr int SomeRowsFailed = 7;
 // The camera's certificate is not trusted (HTTPS device services).
 constexpr int CertificateNotTrusted = 8;

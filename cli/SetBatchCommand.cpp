@@ -7,6 +7,7 @@
 #include "cli/SearchRun.h"
 #include "cli/SetChecks.h"
 #include "core/AddressText.h"
+#include "core/ChangedFields.h"
 #include "core/Families.h"
 #include "core/RecordText.h"
 #include "discovery/BatchRun.h"
@@ -28,10 +29,15 @@
 
 namespace {
 
-// Bounds one row's turn for the guard against a stalled event loop (see SetCommand.cpp): every
-// read and set bounds its own waits well within this.
-constexpr int kRowGuardMs = 130 * 1000;
-
+// The guard against a stalled event loop (see SetCommand.cpp) counts each row's requests, each
+// bounded by the configured time-outs: a web request by its connect and reply time-outs (twice,
+// for a login challenge), a datagram set by the answer time-out (W4 waits twice: the account,
+// then the settings). The reads of a standard camera: eight requests today, with room for the
+// identity check before a set.
+constexpr int kWebReadRequests = 10;
+constexpr int kGuardMarginMs = 10 * 1000;
+// How long after the last row's turn a search reply may still confirm a set.
+constexpr int kConfirmWindowMs = 5000;
 const char kUsage[] =
     "usage: ipcam-cli set-batch FILE.csv [--dry-run] [--json] [--target T]... [--user U]\n"
     "                           [--password-stdin] [--reboot] [--force] [--seconds N]\n"
@@ -43,15 +49,24 @@ const char kUsage[] =
     "a camera that did not answer is not found and not sent. Before anything is sent, each row's\n"
     "new values are checked as set checks them, and two rows may not give the same address: any\n"
     "problem refuses the whole batch (exit 2, each problem on standard error) unless --force.\n"
-    "--dry-run prints the plan and its problems and sends nothing (exit 0; 2 with problems,\n"
-    "unless --force).\n"
+    "The file may have 10 MB and 10,000 rows at most.\n"
+    "--dry-run changes nothing, but reads the ONVIF cameras with the account to plan (their\n"
+    "search does not tell what a set needs); it prints the plan and its problems (exit 0; 2\n"
+    "with problems, unless --force).\n"
     "Otherwise the cameras are set one after another, with one account for every row (user\n"
     "admin unless --user; the password from IPCAM_PASSWORD, or standard input with\n"
-    "--password-stdin), and each row's result is printed: sent, confirmed, unchanged, refused,\n"
-    "no answer, not sent: why, failed: why (--json: an array of objects, one per row).\n"
-    "exit status: 0 when every row ended sent, confirmed or unchanged; 7 when some did not;\n"
-    "2 for a usage error, a file that cannot be used or refused problems; 1 when the search\n"
-    "cannot run.";
+    "--password-stdin), and each row's result is printed (--json: an array of objects, one per\n"
+    "row), then how many rows ended which way:\n"
+    "  confirmed            the camera answered that it took the settings, or a search reply\n"
+    "                       after the set shows every changed value\n"
+    "  unchanged            nothing differed from the camera's values: nothing sent\n"
+    "  sent, not confirmed  sent to a camera that does not answer, and no later search reply\n"
+    "                       showed the new values (or its reply does not tell them): look again\n"
+    "  may have been sent   the run was cut off while the row was sent\n"
+    "  refused, no answer, not sent: why, failed: why\n"
+    "exit status: 0 when every row was confirmed or unchanged; 7 when some were not (rows only\n"
+    "sent included); 2 for a usage error, a file that cannot be used or refused problems; 1\n"
+    "when the search cannot run (see ipcam-cli help).";
 
 struct BatchOptions
 {
@@ -165,7 +180,7 @@ QString resultWord(BatchState state)
 {
   switch (state) {
   case BatchState::Sent:
-    return QStringLiteral("sent");
+    return QStringLiteral("sent, not confirmed");
   case BatchState::Confirmed:
     return QStringLiteral("confirmed");
   case BatchState::Unchanged:
@@ -178,18 +193,67 @@ QString resultWord(BatchState state)
     return QStringLiteral("not sent");
   case BatchState::Failed:
     return QStringLiteral("failed");
+  // The run was cut off (only a stalled event loop does that): a read changes nothing, but a
+  // row under way may have reached its camera.
+  case BatchState::Sending:
+    return QStringLiteral("may have been sent");
   case BatchState::Waiting:
   case BatchState::Reading:
-  case BatchState::Sending:
     break;
   }
-  // The batch ended without this row's turn (only a stalled event loop does that).
   return QStringLiteral("not sent");
 }
 
-bool succeeded(BatchState state)
+// Rows that need nothing more: the rest make the exit status 7.
+bool done(BatchState state)
 {
-  return state == BatchState::Sent || state == BatchState::Confirmed || state == BatchState::Unchanged;
+  return state == BatchState::Confirmed || state == BatchState::Unchanged;
+}
+
+// How many rows ended which way, in the order of the first row that did.
+QString summary(const std::vector<BatchRowResult> &results, std::size_t rows)
+{
+  QStringList words;
+  QList<int> counts;
+  for (std::size_t i = 0; i < rows; ++i) {
+    const QString word = resultWord(i < results.size() ? results[i].state : BatchState::Waiting);
+    const qsizetype at = words.indexOf(word);
+    if (at < 0) {
+      words << word;
+      counts << 1;
+    } else {
+      ++counts[at];
+    }
+  }
+  QStringList parts;
+  for (qsizetype i = 0; i < words.size(); ++i)
+    parts << QStringLiteral("%1 %2").arg(counts[i]).arg(words[i]);
+  return QStringLiteral("rows: %1 (%2)").arg(rows).arg(parts.join(QStringLiteral("; ")));
+}
+
+// How long the run may take at most: every row's requests, each bounded by its time-out.
+qint64 guardMs(const std::vector<BatchEntry> &entries, const AppConfig &config, int confirmWindowMs)
+{
+  const WebLimits web = WebLimits::FromConfig(config);
+  const qint64 webRequestMs = 2 * (static_cast<qint64>(web.connectMs) + web.replyMs);
+  qint64 total = kGuardMarginMs + confirmWindowMs;
+  for (const BatchEntry &e : entries) {
+    if (!e.notSent.isEmpty())
+      continue;
+    if (NeedsAccountRead(e.camera)) {
+      // Read before the plan's set, read again by the set, one request per changed setting
+      // and a restart.
+      int settings = 0;
+      const FieldSet changed = ChangedFields(e.camera, e.next);
+      for (SetField f : {SetField::Name, SetField::Address, SetField::Mask, SetField::Dhcp, SetField::Gateway,
+                         SetField::Dns, SetField::Port})
+        settings += !(RecordFields(f) & changed).isEmpty();
+      total += (2 * kWebReadRequests + settings + 1) * webRequestMs;
+    } else {
+      total += 2 * static_cast<qint64>(config.setAnswerTimeoutMs);
+    }
+  }
+  return total;
 }
 
 // Each family's account for the batch: one user and password for every row; without a
@@ -217,13 +281,13 @@ std::optional<QString> readPassword(const BatchOptions &o)
 
 // Finds each row's camera, reads those that tell their settings only with the account, and
 // checks what each set will send.
-std::vector<PlannedRow> plan(const BatchCsv &file, SearchSession &session, const AppConfig &config,
-                             const QHash<int, BatchAccount> &accounts)
+std::vector<PlannedRow> plan(const std::vector<BatchCsvRow> &csvRows, SearchSession &session,
+                             const AppConfig &config, const QHash<int, BatchAccount> &accounts)
 {
   const DeviceList &list = session.list();
   std::vector<PlannedRow> rows;
   QHash<int, QList<int>> toRead; // family -> indexes of rows whose camera needs the account read
-  for (const BatchCsvRow &csv : file.rows) {
+  for (const BatchCsvRow &csv : csvRows) {
     PlannedRow p;
     p.csv = &csv;
     const int at = list.find(csv.nDevType, RecordBytes(csv.nDevType, csv.key));
@@ -338,11 +402,11 @@ void printResults(const std::vector<PlannedRow> &rows, const std::vector<BatchRo
 // A text a row's family cannot carry would reach its camera as another one: the whole batch is
 // refused before the search, naming each row and field (an account once, at its family's first
 // row).
-bool refuseUnfitTexts(const BatchCsv &file, const QHash<int, BatchAccount> &accounts)
+bool refuseUnfitTexts(const std::vector<BatchCsvRow> &rows, const QHash<int, BatchAccount> &accounts)
 {
   bool refused = false;
   QSet<int> accountChecked;
-  for (const BatchCsvRow &row : file.rows) {
+  for (const BatchCsvRow &row : rows) {
     QStringList unfit = UnfitValues(row.nDevType, row.change);
     if (!accountChecked.contains(row.nDevType)) {
       accountChecked.insert(row.nDevType);
@@ -369,16 +433,19 @@ int RunSetBatchCommand(const QStringList &args)
   QFile in(o->file);
   if (!in.open(QIODevice::ReadOnly))
     return usageError(QStringLiteral("cannot read \"%1\": %2").arg(o->file, in.errorString()));
-  const BatchCsv file = ParseBatchCsv(in.readAll());
-  if (!file.error.isEmpty())
-    return usageError(QStringLiteral("%1: %2").arg(o->file, file.error));
+  // Sized before reading; a file that grows meanwhile is read one byte past the limit at most.
+  std::optional<BatchCsvError> tooLarge = BatchFileTooLarge(in.size());
+  const BatchCsv parsed = tooLarge ? BatchCsv{*tooLarge} : ParseBatchCsv(in.read(kBatchFileMaxBytes + 1));
+  if (const BatchCsvError *error = std::get_if<BatchCsvError>(&parsed))
+    return usageError(QStringLiteral("%1: %2").arg(o->file, error->text));
+  const std::vector<BatchCsvRow> &csvRows = std::get<std::vector<BatchCsvRow>>(parsed);
 
   const AppConfig config = LoadCliConfig();
   const std::optional<QString> password = readPassword(*o);
   QHash<int, BatchAccount> accounts;
-  for (const BatchCsvRow &row : file.rows)
+  for (const BatchCsvRow &row : csvRows)
     accounts.insert(row.nDevType, accountFor(row.nDevType, *o, password, config));
-  if (refuseUnfitTexts(file, accounts))
+  if (refuseUnfitTexts(csvRows, accounts))
     return Exit::Usage;
 
   SearchSession session(ListLayout::Finder, config);
@@ -390,17 +457,17 @@ int RunSetBatchCommand(const QStringList &args)
   UseTargets(session, config, o->targets);
   const DeviceList &list = session.list();
   const bool allFound = RunSearchCycles(session, o->seconds, [&] {
-    return std::all_of(file.rows.begin(), file.rows.end(), [&](const BatchCsvRow &r) {
+    return std::all_of(csvRows.begin(), csvRows.end(), [&](const BatchCsvRow &r) {
       return list.find(r.nDevType, RecordBytes(r.nDevType, r.key)) >= 0;
     });
   });
   // The search may have stopped as soon as the last camera answered: new addresses are checked
   // against every camera that answers within a full round.
-  if (allFound && std::any_of(file.rows.begin(), file.rows.end(),
+  if (allFound && std::any_of(csvRows.begin(), csvRows.end(),
                               [](const BatchCsvRow &r) { return r.change.ip.has_value(); }))
     RunSearchCycles(session, 1);
 
-  const std::vector<PlannedRow> rows = plan(file, session, config, accounts);
+  const std::vector<PlannedRow> rows = plan(csvRows, session, config, accounts);
   const bool anyProblem =
       std::any_of(rows.begin(), rows.end(), [](const PlannedRow &p) { return !p.problems.isEmpty(); });
   if (o->dryRun) {
@@ -430,8 +497,10 @@ int RunSetBatchCommand(const QStringList &args)
     entries.push_back(std::move(e));
   }
 
+  const qint64 guard = guardMs(entries, config, kConfirmWindowMs);
   BatchRun run(session, config.setAnswerTimeoutMs, WebSetters(WebLimits::FromConfig(config)),
                AccountReaders(WebLimits::FromConfig(config)));
+  run.setConfirmWindowMs(kConfirmWindowMs);
   run.setRestartQuestion([reboot = o->reboot] { return reboot; });
   QEventLoop loop;
   QObject::connect(&run, &BatchRun::finished, &loop, &QEventLoop::quit);
@@ -442,16 +511,20 @@ int RunSetBatchCommand(const QStringList &args)
   run.start(std::move(entries), accounts);
   // finished() always comes (every read and set bounds its own waits, then the confirmation
   // window closes); the guard is for a stalled event loop only.
-  QTimer::singleShot(static_cast<int>(std::min<qint64>((config.setAnswerTimeoutMs + kRowGuardMs) *
-                                                           static_cast<qint64>(rows.size() + 1),
-                                                       std::numeric_limits<int>::max())),
-                     &loop, &QEventLoop::quit);
+  QTimer::singleShot(static_cast<int>(std::min<qint64>(guard, std::numeric_limits<int>::max())), &loop,
+                     &QEventLoop::quit);
   if (run.isRunning())
     loop.exec();
   searching.stop();
 
   printResults(rows, run.results(), o->json);
-  const bool allSucceeded = std::all_of(run.results().begin(), run.results().end(),
-                                        [](const BatchRowResult &r) { return succeeded(r.state); });
-  return allSucceeded && run.results().size() == rows.size() ? Exit::Ok : Exit::SomeRowsFailed;
+  // After the table, or beside the JSON array (standard output stays one JSON document).
+  const QString counts = summary(run.results(), rows.size());
+  if (o->json)
+    PrintErr(QStringLiteral("ipcam-cli set-batch: %1").arg(counts));
+  else
+    PrintOut(counts);
+  const bool allDone = std::all_of(run.results().begin(), run.results().end(),
+                                   [](const BatchRowResult &r) { return done(r.state); });
+  return allDone && run.results().size() == rows.size() ? Exit::Ok : Exit::SomeRowsFailed;
 }

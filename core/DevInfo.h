@@ -106,9 +106,20 @@ public:
     return s;
   }
   constexpr std::uint64_t bits() const { return m_bits; }
+  constexpr bool isEmpty() const { return m_bits == 0; }
+  constexpr FieldSet operator|(FieldSet other) const { return fromBits(m_bits | other.m_bits); }
+  constexpr FieldSet operator&(FieldSet other) const { return fromBits(m_bits & other.m_bits); }
+  // The fields of this set that are not in `other`.
+  constexpr FieldSet minus(FieldSet other) const { return fromBits(m_bits & ~other.m_bits); }
   constexpr bool operator==(const FieldSet &) const = default;
 
 private:
+  static constexpr FieldSet fromBits(std::uint64_t bits)
+  {
+    FieldSet s;
+    s.m_bits = bits;
+    return s;
+  }
   static constexpr std::uint64_t bit(DevField f) { return std::uint64_t{1} << static_cast<int>(f); }
   std::uint64_t m_bits = 0;
 };

@@ -33,6 +33,10 @@ const FieldSet kWCompare{F::szIP,       F::szName,      F::Port,         F::nDev
                          F::szGateway,  F::szDnsServer, F::szDnsServer2, F::DataPort, F::IpAss,
                          F::szDDnsUser, F::szDDnsPwd,   F::szDDnsServer};
 
+// K5's reply tells every setting, the DNS choice and the address type's own field included.
+const FieldSet kK5Shows{F::szName,       F::szIP,           F::szSubMask, F::szGateway, F::szDnsServer,
+                        F::szDnsServer2, F::bDnsServerAuto, F::Port,      F::IpAss,     F::nCHCount};
+
 // K8's wizard handler leaves the version, DDNS user and DNS cells to the partial replies.
 constexpr std::uint32_t kK8WizardCells =
     (1u << 0) | (1u << 1) | (1u << 2) | (1u << 5) | (1u << 6) | (1u << 8);
@@ -57,7 +61,9 @@ const std::array<FamilyInfo, 6> kFamilies{{
      .setAnswerShown = false,
      .netTypeChoice = false,
      .emptyDnsAsBlank = false,
-     .dhcpInChannelCount = false},
+     .dhcpInChannelCount = false,
+     // The short reply leaves out the address type, and every reply the second DNS server.
+     .searchShows = {F::szName, F::szIP, F::szSubMask, F::szGateway, F::szDnsServer, F::Port}},
     {.nDevType = FamilyType::K9,
      .code = "K9",
      .caption = "K9",
@@ -75,7 +81,9 @@ const std::array<FamilyInfo, 6> kFamilies{{
      .setAnswerShown = true,
      .netTypeChoice = true,
      .emptyDnsAsBlank = false,
-     .dhcpInChannelCount = false},
+     .dhcpInChannelCount = false,
+     .searchShows = {F::szName, F::szIP, F::szSubMask, F::szGateway, F::szDnsServer, F::szDnsServer2, F::Port,
+                     F::IpAss}},
     {.nDevType = FamilyType::K5,
      .code = "K5",
      .caption = "K5",
@@ -94,7 +102,8 @@ const std::array<FamilyInfo, 6> kFamilies{{
      .setAnswerShown = false,
      .netTypeChoice = true,
      .emptyDnsAsBlank = false,
-     .dhcpInChannelCount = true},
+     .dhcpInChannelCount = true,
+     .searchShows = kK5Shows},
     {.nDevType = FamilyType::K8,
      .code = "K8",
      .caption = "N2",
@@ -112,7 +121,9 @@ const std::array<FamilyInfo, 6> kFamilies{{
      .setAnswerShown = false,
      .netTypeChoice = true,
      .emptyDnsAsBlank = false,
-     .dhcpInChannelCount = false},
+     .dhcpInChannelCount = false,
+     .searchShows = {F::szName, F::szIP, F::szSubMask, F::szGateway, F::szDnsServer, F::szDnsServer2, F::Port,
+                     F::IpAss}},
     {.nDevType = FamilyType::W4,
      .code = "W4",
      .caption = "W4",
@@ -130,7 +141,9 @@ const std::array<FamilyInfo, 6> kFamilies{{
      .setAnswerShown = false,
      .netTypeChoice = false,
      .emptyDnsAsBlank = true,
-     .dhcpInChannelCount = false},
+     .dhcpInChannelCount = false,
+     .searchShows = {F::szName, F::szIP, F::szSubMask, F::szGateway, F::szDnsServer, F::szDnsServer2,
+                     F::Port}},
     {.nDevType = FamilyType::ONVIF,
      .code = "ONVIF",
      .caption = "ONVIF",
@@ -151,7 +164,9 @@ const std::array<FamilyInfo, 6> kFamilies{{
      .dhcpInChannelCount = false,
      .accountUnicode = true,
      .dnsChoiceOwn = true,
-     .unicodeTexts = true},
+     .unicodeTexts = true,
+     // The rest comes with the account, not with the search.
+     .searchShows = {F::szName, F::szIP, F::Port}},
 }};
 
 } // namespace

@@ -73,6 +73,10 @@ struct FamilyInfo
   // record keeps them as UTF-8 whatever the code page (see core/RecordText.h). A family whose
   // wire carries code-page bytes, even in part, stays without it.
   bool unicodeTexts = false;
+  // The record fields of a camera's settings that a search reply of the family tells. Only a
+  // reply that tells a value can show that a set took it: a set the family does not answer is
+  // confirmed from these alone, and a change to any other field stays unconfirmed (BatchRun).
+  FieldSet searchShows = {};
 };
 
 // Whether the account prompt for `use` starts with the default device password.

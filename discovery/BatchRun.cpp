@@ -1,6 +1,7 @@
 #include "discovery/BatchRun.h"
 
 #include "core/AnsiCodec.h"
+#include "core/ChangedFields.h"
 #include "core/Families.h"
 #include "discovery/DeviceList.h"
 #include "discovery/SearchSession.h"
@@ -10,16 +11,10 @@ namespace {
 
 constexpr int kWatchIntervalMs = 200;
 
-// Whether the listed record shows the network values sent: the address, and the mask and
-// gateway where the family's reply tells them. (Names are not compared: not every family's
-// set carries one, nor every reply a whole one.)
-bool shows(const TDevInfo &listed, const TDevInfo &sent)
+// Rows the search can still confirm: sent, no restart pending, every change told by the reply.
+bool awaitsSearch(const BatchRowResult &r)
 {
-  auto same = [](const QByteArray &reply, const QByteArray &value) {
-    return reply.trimmed().isEmpty() || reply.trimmed() == value.trimmed();
-  };
-  return !listed.szIP.trimmed().isEmpty() && listed.szIP.trimmed() == sent.szIP.trimmed() &&
-         same(listed.szSubMask, sent.szSubMask) && same(listed.szGateway, sent.szGateway);
+  return r.state == BatchState::Sent && !r.set.restartPending && r.why.isEmpty();
 }
 
 int listedRow(const DeviceList &list, const TDevInfo &camera)
@@ -61,6 +56,7 @@ void BatchRun::start(std::vector<BatchEntry> entries, QHash<int, BatchAccount> a
     return;
   m_entries = std::move(entries);
   m_results.assign(m_entries.size(), BatchRowResult{});
+  m_awaited.assign(m_entries.size(), Awaited{});
   m_accounts = std::move(accounts);
   m_current = -1;
   m_running = true;
@@ -154,6 +150,7 @@ void BatchRun::send(int index, const TDevInfo &base, const BatchAccount &account
   BatchRowResult &row = m_results[static_cast<std::size_t>(index)];
   row.state = BatchState::Sending;
   row.sentTo = *changed;
+  m_awaited[static_cast<std::size_t>(index)].changed = ChangedFields(base, *changed);
   Q_EMIT rowChanged(index);
   m_setOp->start(base, *changed, account.user, account.password, SetCaller::Finder);
 }
@@ -163,6 +160,18 @@ void BatchRun::setFinished(const SetResult &r)
   const int index = m_current;
   BatchRowResult &row = m_results[static_cast<std::size_t>(index)];
   row.set = r;
+  // Only a search reply that arrives from now on can show what the camera took.
+  Awaited &awaited = m_awaited[static_cast<std::size_t>(index)];
+  awaited.after = m_session.list().replyCount();
+  auto sent = [&] {
+    const FamilyInfo *family = FindFamily(m_entries[static_cast<std::size_t>(index)].camera.nDevType);
+    const FieldSet untold = awaited.changed.minus(family ? family->searchShows : FieldSet{});
+    if (!untold.isEmpty())
+      endRow(index, BatchState::Sent,
+             QStringLiteral("its search reply does not tell %1").arg(SettingWords(untold)));
+    else
+      endRow(index, BatchState::Sent);
+  };
   switch (r.outcome) {
   case SetOutcome::Acknowledged:
     if (r.restartPending)
@@ -172,10 +181,10 @@ void BatchRun::setFinished(const SetResult &r)
     else if (!r.steps.isEmpty() || !r.replyText.isEmpty())
       endRow(index, BatchState::Confirmed);
     else
-      endRow(index, BatchState::Sent);
+      sent();
     break;
   case SetOutcome::Sent:
-    endRow(index, BatchState::Sent);
+    sent();
     break;
   case SetOutcome::NothingToSend:
     endRow(index, BatchState::Unchanged);
@@ -211,8 +220,7 @@ void BatchRun::endSending()
   m_sending = false;
   relist();
   Q_EMIT sendingEnded();
-  const bool awaiting = std::any_of(m_results.begin(), m_results.end(),
-                                    [](const BatchRowResult &r) { return r.state == BatchState::Sent; });
+  const bool awaiting = std::any_of(m_results.begin(), m_results.end(), awaitsSearch);
   if (awaiting)
     m_windowTimer.start(m_confirmWindowMs);
   else
@@ -240,16 +248,13 @@ void BatchRun::relist()
 
 void BatchRun::watch()
 {
-  const DeviceList &list = m_session.list();
   bool awaiting = false;
   for (std::size_t i = 0; i < m_results.size(); ++i) {
     BatchRowResult &r = m_results[i];
-    if (r.state != BatchState::Sent || r.set.restartPending)
+    if (!awaitsSearch(r))
       continue;
-    const int row = listedRow(list, m_entries[i].camera);
-    if (row >= 0 && shows(*list.record(row), r.sentTo)) {
+    if (showsSet(i)) {
       r.state = BatchState::Confirmed;
-      r.why.clear();
       Q_EMIT rowChanged(static_cast<int>(i));
     } else {
       awaiting = true;
@@ -261,12 +266,35 @@ void BatchRun::watch()
   }
 }
 
+bool BatchRun::showsSet(std::size_t index) const
+{
+  const DeviceList &list = m_session.list();
+  const TDevInfo &camera = m_entries[index].camera;
+  const int at = listedRow(list, camera);
+  if (at < 0)
+    return false;
+  const FamilyInfo &family = Family(camera.nDevType);
+  const Awaited &awaited = m_awaited[index];
+  // A reply equal on the layout's compare set does not rewrite the record: settings outside
+  // that set are shown only by a reply that wrote the record.
+  const FieldSet compare = list.layout() == ListLayout::Wizard ? family.compareWizard : family.compareFinder;
+  const bool comparedOnly = awaited.changed.minus(compare).isEmpty();
+  const DeviceRow &row = list.row(at);
+  const std::uint64_t shownAt = comparedOnly ? row.repliedAt : row.writtenAt;
+  return shownAt > awaited.after && SameValues(*row.record, m_results[index].sentTo, awaited.changed);
+}
+
 void BatchRun::finish()
 {
   if (!m_running)
     return;
   m_watchTimer.stop();
   m_windowTimer.stop();
+  for (std::size_t i = 0; i < m_results.size(); ++i)
+    if (awaitsSearch(m_results[i])) {
+      m_results[i].why = QStringLiteral("no search reply since the set showed its new values");
+      Q_EMIT rowChanged(static_cast<int>(i));
+    }
   m_running = false;
   Q_EMIT finished();
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -21,8 +22,9 @@ enum class BatchState {
   Waiting,   // not its turn yet
   Reading,   // its details are read with the account first
   Sending,   // its set runs
-  Sent,      // sent; not confirmed (yet): the family does not answer, and no search showed the values
-  Confirmed, // the camera acknowledged the set, or a later search reply shows its new values
+  Sent,      // sent, not confirmed (yet): the family does not answer, and no search reply since
+             // the set showed every changed value (or its reply does not tell them all)
+  Confirmed, // the camera acknowledged the set, or a search reply after it shows its new values
   Unchanged, // nothing differed from the camera's values: nothing sent
   Refused,   // the camera refused the account
   NoAnswer,  // the camera did not answer in time
@@ -46,7 +48,9 @@ struct BatchAccount
 
 // Sets the cameras of a plan one after another through the one set operation, each from its
 // own copy of the record, and follows each to its end: the camera's own acknowledgement where
-// its family gives one, else a search reply that shows the new values. Rows that a family
+// its family gives one, else a search reply that arrived after the set and shows every changed
+// value. A changed setting the family's search reply does not tell (FamilyInfo::searchShows)
+// leaves the row sent, not confirmed. Rows that a family
 // lists afresh only after a set (FamilyInfo::relistAfterSet) are relisted once the last camera
 // had its turn, not in between. Everything runs on the event loop.
 class BatchRun : public QObject
@@ -94,6 +98,7 @@ private:
   void endSending();
   void relist();
   void watch();
+  bool showsSet(std::size_t index) const;
   void finish();
 
   SearchSession &m_session;
@@ -104,6 +109,14 @@ private:
   std::function<bool()> m_restartQuestion;
   std::vector<BatchEntry> m_entries;
   std::vector<BatchRowResult> m_results;
+  // Per row, what a search reply must show: the record fields the set changed, and the list's
+  // reply count when it ended (only later replies count).
+  struct Awaited
+  {
+    FieldSet changed{};
+    std::uint64_t after = 0;
+  };
+  std::vector<Awaited> m_awaited;
   QHash<int, BatchAccount> m_accounts;
   int m_current = -1;
   bool m_running = false;

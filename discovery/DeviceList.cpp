@@ -161,6 +161,14 @@ void DeviceList::heard(int index)
     m_observer->rowChanged(index);
 }
 
+void DeviceList::replied(int index, bool wrote)
+{
+  DeviceRow &r = *m_rows[static_cast<std::size_t>(index)];
+  r.repliedAt = ++m_replies;
+  if (wrote)
+    r.writtenAt = r.repliedAt;
+}
+
 int DeviceList::missedCycles(int index) const
 {
   return std::max(0, m_aged - m_rows[static_cast<std::size_t>(index)]->heardAt - 1);

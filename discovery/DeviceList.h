@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QHash>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -43,6 +44,11 @@ struct DeviceRow
   std::unique_ptr<TDevInfo> record;
   int position = 0; // index in the list, kept current by DeviceList
   int heardAt = 0;  // the list's aging count when the camera last answered
+  // The list's reply count (DeviceList::replyCount) when a search reply last matched the row,
+  // and when one last wrote its record: a reply equal on the compare set leaves the rest of the
+  // record as an earlier reply wrote it.
+  std::uint64_t repliedAt = 0;
+  std::uint64_t writtenAt = 0;
 };
 
 // Told about every change so a view model can follow (plain C++; the Qt model implements it).
@@ -95,6 +101,12 @@ public:
 
   // The camera of the row answered (a reply matched it): it is no longer missing.
   void heard(int index);
+  // A search reply matched the row (or added it); `wrote`: the record was written from it.
+  // Counts the reply: what a row shows can then be told to come from a reply after a moment.
+  void replied(int index, bool wrote);
+  // Search replies matched so far; a row's stamps are at most this.
+  std::uint64_t replyCount() const { return m_replies; }
+
   // How many search cycles in a row the row's camera has not answered. A tick sends a cycle's
   // queries and then ages; the answers come in before the next tick. So a row heard since the
   // last aging has missed none, one heard only before it has missed one, and so on. One count
@@ -128,6 +140,7 @@ private:
 
   ListLayout m_layout;
   int m_aged = 0; // how many times the list has aged
+  std::uint64_t m_replies = 0;
   std::vector<std::unique_ptr<DeviceRow>> m_rows;
   QHash<Key, DeviceRow *> m_index;
   DeviceListObserver *m_observer = nullptr;

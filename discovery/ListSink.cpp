@@ -39,7 +39,7 @@ void SinkReply(DeviceList &list, ListLayout layout, const TDevInfo &parsed, int 
     rec->nIfIndex = interfaceIndex;
     rec->nRoutedFrom = routedFrom;
     std::vector<QByteArray> cells = cellsOf(layout, *rec);
-    list.append(QByteArray(family->caption), std::move(cells), std::move(rec));
+    list.replied(list.append(QByteArray(family->caption), std::move(cells), std::move(rec)), true);
     return;
   }
   TDevInfo &rec = *list.record(index);
@@ -50,8 +50,11 @@ void SinkReply(DeviceList &list, ListLayout layout, const TDevInfo &parsed, int 
   rec.nIfIndex = heardOn;
   rec.nRoutedFrom = routedFrom;
   const FieldSet compare = layout == ListLayout::Wizard ? family->compareWizard : family->compareFinder;
-  if (FieldsEqual(rec, parsed, compare) && SameFamilyData(rec, parsed))
+  if (FieldsEqual(rec, parsed, compare) && SameFamilyData(rec, parsed)) {
+    list.replied(index, false);
     return;
+  }
+  list.replied(index, true);
   rec = parsed; // the copy brings the parsed record's own lifetime
   rec.nIfIndex = heardOn;
   rec.nRoutedFrom = routedFrom;

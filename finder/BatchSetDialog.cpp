@@ -292,7 +292,8 @@ QString BatchSetDialog::resultText(int row) const
   case BatchState::Sending:
     return tr("发送中…");
   case BatchState::Sent:
-    return r.why.isEmpty() ? tr("已发送") : tr("已发送: %1").arg(r.why);
+    // No answer and no later search reply showed the new values (yet).
+    return r.why.isEmpty() ? tr("已发送, 未确认") : tr("已发送, 未确认: %1").arg(r.why);
   case BatchState::Confirmed:
     return tr("已确认");
   case BatchState::Unchanged:
@@ -321,12 +322,18 @@ void BatchSetDialog::showResult(int row)
 
 void BatchSetDialog::finished()
 {
-  int ok = 0;
-  for (const BatchRowResult &r : m_run->results())
-    ok += r.state == BatchState::Confirmed || r.state == BatchState::Sent || r.state == BatchState::Unchanged;
+  int ok = 0, sent = 0;
+  for (const BatchRowResult &r : m_run->results()) {
+    ok += r.state == BatchState::Confirmed || r.state == BatchState::Unchanged;
+    sent += r.state == BatchState::Sent;
+  }
   m_closeButton->setText(tr("关闭"));
   m_closeButton->setEnabled(true);
-  m_status->setText(tr("完成: %1 台中 %2 台已设置。").arg(m_cameras.size()).arg(ok));
+  if (sent == 0)
+    m_status->setText(tr("完成: %1 台中 %2 台已设置。").arg(m_cameras.size()).arg(ok));
+  else
+    m_status->setText(
+        tr("完成: %1 台中 %2 台已设置, %3 台已发送但未确认。").arg(m_cameras.size()).arg(ok).arg(sent));
 }
 
 void BatchSetDialog::reject()

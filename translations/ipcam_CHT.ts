@@ -832,12 +832,12 @@
         <translation>發送中…</translation>
     </message>
     <message>
-        <source>已发送</source>
-        <translation>已發送</translation>
+        <source>已发送, 未确认</source>
+        <translation>已發送, 未確認</translation>
     </message>
     <message>
-        <source>已发送: %1</source>
-        <translation>已發送: %1</translation>
+        <source>已发送, 未确认: %1</source>
+        <translation>已發送, 未確認: %1</translation>
     </message>
     <message>
         <source>已确认</source>
@@ -898,6 +898,10 @@
     <message>
         <source>完成: %1 台中 %2 台已设置。</source>
         <translation>完成: %1 台中 %2 台已設置。</translation>
+    </message>
+    <message>
+        <source>完成: %1 台中 %2 台已设置, %3 台已发送但未确认。</source>
+        <translation>完成: %1 台中 %2 台已設置, %3 台已發送但未確認。</translation>
     </message>
     <message>
         <source>正在停止: 当前这台摄像机完成后不再发送。</source>

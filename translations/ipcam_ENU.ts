@@ -575,12 +575,12 @@
         <translation>sending…</translation>
     </message>
     <message>
-        <source>已发送</source>
-        <translation>sent</translation>
+        <source>已发送, 未确认</source>
+        <translation>sent, not confirmed</translation>
     </message>
     <message>
-        <source>已发送: %1</source>
-        <translation>sent: %1</translation>
+        <source>已发送, 未确认: %1</source>
+        <translation>sent, not confirmed: %1</translation>
     </message>
     <message>
         <source>已确认</source>
@@ -645,6 +645,10 @@
     <message>
         <source>完成: %1 台中 %2 台已设置。</source>
         <translation>Done: %2 of %1 cameras set.</translation>
+    </message>
+    <message>
+        <source>完成: %1 台中 %2 台已设置, %3 台已发送但未确认。</source>
+        <translation>Done: %2 of %1 cameras set, %3 sent but not confirmed.</translation>
     </message>
     <message>
         <source>正在停止: 当前这台摄像机完成后不再发送。</source>

@@ -907,12 +907,12 @@
         <translation>보내는 중…</translation>
     </message>
     <message>
-        <source>已发送</source>
-        <translation>보냄</translation>
+        <source>已发送, 未确认</source>
+        <translation>보냄, 확인되지 않음</translation>
     </message>
     <message>
-        <source>已发送: %1</source>
-        <translation>보냄: %1</translation>
+        <source>已发送, 未确认: %1</source>
+        <translation>보냄, 확인되지 않음: %1</translation>
     </message>
     <message>
         <source>已确认</source>
@@ -977,6 +977,10 @@
     <message>
         <source>完成: %1 台中 %2 台已设置。</source>
         <translation>완료: %1대 중 %2대 설정됨.</translation>
+    </message>
+    <message>
+        <source>完成: %1 台中 %2 台已设置, %3 台已发送但未确认。</source>
+        <translation>완료: %1대 중 %2대 설정됨, %3대는 보냈지만 확인되지 않음.</translation>
     </message>
     <message>
         <source>正在停止: 当前这台摄像机完成后不再发送。</source>

@@ -33,6 +33,8 @@ CASES
 # how to use it. Columns: file name | its content (printf format) | extra arguments | text.
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
+# Over the size limit, and sparse: refused from its size, before it is read.
+truncate -s 11M "$dir/huge.csv"
 while IFS='|' read -r name content extra expected; do
   # shellcheck disable=SC2059 # the content is a format
   [[ -n $content ]] && printf "$content" >"$dir/$name"
@@ -53,13 +55,15 @@ ok.csv|family,key\nK9,a\n|--target 10.0.0.0/8|--target "10.0.0.0/8":
 ok.csv|family,key\nK9,a\n|--colour|unknown argument "--colour"
 ok.csv|family,key\nK9,a\n|another.csv|one file only
 missing.csv||--dry-run|cannot read
+huge.csv|||a batch file may have 10 MB
 |||the CSV file is required
 CASES
 
 # Help names the option and says which family a search by address cannot find, and why.
 help=$("$cli" help 2>&1)
 for expected in "--target" "K5 cameras answer only to their multicast group" "set-batch FILE.csv" \
-  "7 when some did not" "export [--csv] FILE" "--csv prints"; do
+  "7  set-batch: some rows not done" "9  the camera asks for a login method" "export [--csv] FILE" \
+  "--csv prints" "changes nothing" "sent, not" "may" "have been sent"; do
   [[ $help == *"$expected"* ]] || fail "help lacks '$expected'"
 done
 

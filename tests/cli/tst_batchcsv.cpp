@@ -24,6 +24,13 @@ QString describe(const BatchCsvRow &r)
       .join(u'|');
 }
 
+// The refusal's text; empty for rows.
+QString errorOf(const BatchCsv &csv)
+{
+  const auto *refused = std::get_if<BatchCsvError>(&csv);
+  return refused ? refused->text : QString();
+}
+
 } // namespace
 
 class TestBatchCsv : public QObject
@@ -35,6 +42,8 @@ private Q_SLOTS:
   void reads();
   void refuses_data();
   void refuses();
+  void limits_data();
+  void limits();
 };
 
 void TestBatchCsv::reads_data()
@@ -80,9 +89,10 @@ void TestBatchCsv::reads()
   QFETCH(QByteArray, file);
   QFETCH(QByteArrayList, rows);
   const BatchCsv csv = ParseBatchCsv(file);
-  QCOMPARE(csv.error, QString());
+  const auto *read = std::get_if<std::vector<BatchCsvRow>>(&csv);
+  QVERIFY2(read, qPrintable(errorOf(csv)));
   QByteArrayList got;
-  for (const BatchCsvRow &r : csv.rows)
+  for (const BatchCsvRow &r : *read)
     got << describe(r).toUtf8();
   QCOMPARE(got, rows);
 }
@@ -138,8 +148,52 @@ void TestBatchCsv::refuses()
   QFETCH(QByteArray, file);
   QFETCH(QByteArray, error);
   const BatchCsv csv = ParseBatchCsv(file);
-  QVERIFY2(csv.error.contains(QString::fromUtf8(error)), qPrintable(csv.error));
-  QVERIFY(csv.rows.empty());
+  const auto *refused = std::get_if<BatchCsvError>(&csv);
+  QVERIFY(refused);
+  QVERIFY2(refused->text.contains(QString::fromUtf8(error)), qPrintable(refused->text));
+}
+
+void TestBatchCsv::limits_data()
+{
+  QTest::addColumn<QByteArray>("file");
+  QTest::addColumn<int>("rows");         // read, when it is read
+  QTest::addColumn<QByteArray>("error"); // empty when it is read
+  auto rowsOf = [](int n) {
+    QByteArray f("family,key\n");
+    for (int i = 0; i < n; ++i)
+      f += "K9,k" + QByteArray::number(i) + '\n';
+    return f;
+  };
+  QTest::newRow("the most rows") << rowsOf(kBatchMaxRows) << kBatchMaxRows << QByteArray();
+  QTest::newRow("one row more") << rowsOf(kBatchMaxRows + 1) << 0 << QByteArray("more than 10000 rows");
+  // Blank lines are no rows, and do not count.
+  QTest::newRow("the most rows among blank lines")
+      << rowsOf(kBatchMaxRows).replace("\n", "\n\n") << kBatchMaxRows << QByteArray();
+  QByteArray full("family,key,name\nK9,a,");
+  full += QByteArray(kBatchFileMaxBytes - full.size() - 1, 'x') + '\n';
+  QTest::newRow("the largest file") << full << 1 << QByteArray();
+  QTest::newRow("one byte more") << full + '\n' << 0 << QByteArray("a batch file may have 10 MB");
+  // Cells without end in one record: refused at once, not kept one by one.
+  QTest::newRow("a line of commas") << QByteArray("family,key\n") + QByteArray(kBatchFileMaxBytes / 2, ',')
+                                    << 0 << QByteArray("line 2: more than");
+}
+
+void TestBatchCsv::limits()
+{
+  QFETCH(QByteArray, file);
+  QFETCH(int, rows);
+  QFETCH(QByteArray, error);
+  const BatchCsv csv = ParseBatchCsv(file);
+  if (error.isEmpty()) {
+    const auto *read = std::get_if<std::vector<BatchCsvRow>>(&csv);
+    QVERIFY2(read, qPrintable(errorOf(csv)));
+    QCOMPARE(int(read->size()), rows);
+  } else {
+    const auto *refused = std::get_if<BatchCsvError>(&csv);
+    QVERIFY(refused);
+    QVERIFY2(refused->text.contains(QString::fromUtf8(error)), qPrintable(refused->text));
+  }
+  QCOMPARE(BatchFileTooLarge(file.size()).has_value(), file.size() > kBatchFileMaxBytes);
 }
 
 QTEST_GUILESS_MAIN(TestBatchCsv)

@@ -11,6 +11,7 @@
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(BatchState)
+Q_DECLARE_METATYPE(SimFamily)
 
 namespace {
 
@@ -145,7 +146,7 @@ private Q_SLOTS:
     for (const TDevInfo &c : cams)
       used.push_back(QString::fromLatin1(c.szIP));
     const std::vector<BatchEntry> plan = PlanBatch(
-        cams, {u"127.0.0.22"_s, u"255.255.255.0"_s, u"127.0.0.1"_s, u"127.0.0.53"_s, {}, {}, u"Door {n}"_s},
+        cams, {u"127.0.0.22"_s, u"255.255.255.0"_s, u"127.0.0.1"_s, u"127.0.0.53"_s, {}, {}, u"Door-{n}"_s},
         used, {});
     std::unique_ptr<BatchRun> run = rig.run();
     QSignalSpy finished(run.get(), &BatchRun::finished);
@@ -165,16 +166,98 @@ private Q_SLOTS:
     // .22 to .24 and .30 are listed: skipped.
     const QStringList planned{u"127.0.0.25"_s, u"127.0.0.26"_s, u"127.0.0.27"_s, u"127.0.0.28"_s,
                               u"127.0.0.29"_s};
-    QCOMPARE(states(*run), (QList{BatchState::Confirmed, BatchState::Confirmed, BatchState::Confirmed,
+    // W's set carries no name, so no reply shows the one asked for: sent, not confirmed.
+    QCOMPARE(states(*run), (QList{BatchState::Confirmed, BatchState::Confirmed, BatchState::Sent,
                                   BatchState::Confirmed, BatchState::Refused}));
     for (int i = 0; i < 4; ++i) {
       QCOMPARE(QString::fromLatin1(run->results()[std::size_t(i)].sentTo.szIP), planned[i]);
       QCOMPARE(rig.ipOf(i), planned[i]);
       // The W family's set carries no name.
       if (i != 2)
-        QCOMPARE(rig.sim->camera(i)->setup().name, u"Door %1"_s.arg(i + 1));
+        QCOMPARE(rig.sim->camera(i)->setup().name, u"Door-%1"_s.arg(i + 1));
     }
     QCOMPARE(rig.ipOf(4), u"127.0.0.30"_s);
+  }
+
+  void confirmsOnlyWhatALaterReplyShows_data()
+  {
+    QTest::addColumn<SimFamily>("family");
+    QTest::addColumn<QString>("password"); // the camera's; the batch sends "admin"
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<BatchState>("expected");
+    QTest::addColumn<QString>("why");
+    // A silent family that refused the account still answers searches with its old values.
+    QTest::newRow("port only, account refused") << SimFamily::W << u"other"_s << u"port"_s << u"8080"_s
+                                                << BatchState::Sent << u"no search reply since"_s;
+    QTest::newRow("name only, account refused") << SimFamily::W << u"other"_s << u"name"_s << u"Gate"_s
+                                                << BatchState::Sent << u"no search reply since"_s;
+    QTest::newRow("port only, taken")
+        << SimFamily::W << u"admin"_s << u"port"_s << u"8080"_s << BatchState::Confirmed << QString();
+    QTest::newRow("name only, taken")
+        << SimFamily::K8 << QString() << u"name"_s << u"Gate"_s << BatchState::Confirmed << QString();
+    QTest::newRow("DNS only, taken") << SimFamily::K8 << QString() << u"dns1"_s << u"127.0.0.53"_s
+                                     << BatchState::Confirmed << QString();
+    // W's reply tells one DNS server only: a change to the second one cannot be confirmed.
+    QTest::newRow("a field the reply does not tell")
+        << SimFamily::W << u"admin"_s << u"dns2"_s << u"127.0.0.54"_s << BatchState::Sent
+        << u"does not tell the DNS servers"_s;
+  }
+
+  void confirmsOnlyWhatALaterReplyShows()
+  {
+    QFETCH(SimFamily, family);
+    QFETCH(QString, password);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(BatchState, expected);
+    QFETCH(QString, why);
+    const QString id = family == SimFamily::W ? u"SIMW000000007"_s : u"02:53:49:38:00:07"_s;
+    Rig rig({cam(family, id, u"127.0.0.37"_s, password)});
+    QVERIFY2(rig.session, qPrintable(rig.sim->errorString()));
+    const std::vector<TDevInfo> cams = rig.listed(1);
+    QCOMPARE(cams.size(), 1u);
+    BatchEntry e;
+    e.camera = cams[0];
+    const std::pair<const char *, std::optional<QString> BatchChange::*> fields[] = {
+        {"port", &BatchChange::httpPort},
+        {"name", &BatchChange::name},
+        {"dns1", &BatchChange::dns1},
+        {"dns2", &BatchChange::dns2}};
+    for (const auto &[name, member] : fields)
+      if (field == QLatin1StringView(name))
+        e.change.*member = value;
+    std::unique_ptr<BatchRun> run = rig.run();
+    run->setConfirmWindowMs(3000);
+    QSignalSpy finished(run.get(), &BatchRun::finished);
+    run->start({e}, admin());
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(states(*run), QList{expected});
+    QVERIFY2(run->results()[0].why.contains(why), qPrintable(run->results()[0].why));
+  }
+
+  void aReplyFromBeforeTheSetDoesNotConfirm()
+  {
+    // The list already shows the port the batch sets (the batch's copy is older), and the
+    // camera refuses the account: only replies from before the set show that port.
+    CameraSetup setup = cam(SimFamily::W, u"SIMW000000008"_s, u"127.0.0.38"_s, u"other"_s);
+    setup.httpPort = 8080;
+    Rig rig({setup});
+    QVERIFY2(rig.session, qPrintable(rig.sim->errorString()));
+    const std::vector<TDevInfo> cams = rig.listed(1);
+    QCOMPARE(cams.size(), 1u);
+    rig.session->stopTimer();
+    BatchEntry e;
+    e.camera = cams[0];
+    e.camera.Port = 80;
+    e.change.httpPort = u"8080"_s;
+    std::unique_ptr<BatchRun> run = rig.run();
+    run->setConfirmWindowMs(1000);
+    QSignalSpy finished(run.get(), &BatchRun::finished);
+    run->start({e}, admin());
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(states(*run), QList{BatchState::Sent});
+    QCOMPARE(rig.sim->camera(0)->setup().httpPort, quint16(8080));
   }
 
   void cancelStopsBeforeTheNextCamera()

@@ -149,8 +149,14 @@ private Q_SLOTS:
     SinkReply(list, l, reply(type, "k"));
     TDevInfo dns = reply(type, "k");
     dns.szDnsServer = "9.9.9.9";
+    const std::uint64_t before = list.row(0).repliedAt;
     SinkReply(list, l, dns);
     QCOMPARE(list.record(0)->szDnsServer == "9.9.9.9", dnsCopied);
+    // Every reply counts as heard after `before`; only one that was copied counts as written,
+    // so a value outside the compare set is never taken as shown by a later reply.
+    QCOMPARE(list.row(0).repliedAt, list.replyCount());
+    QVERIFY(list.row(0).repliedAt > before);
+    QCOMPARE(list.row(0).writtenAt > before, dnsCopied);
     TDevInfo dhcp = reply(type, "k");
     dhcp.szDnsServer = list.record(0)->szDnsServer;
     dhcp.IpAss = 1;

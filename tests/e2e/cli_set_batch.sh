@@ -5,7 +5,8 @@
 # before anything is sent; the real batch
 # gives each camera its address from the file, one camera whose password differs is refused
 # while the others go on, the exit status says not every row succeeded, and a fresh search
-# finds every other camera at its new address.
+# finds every other camera at its new address. A port-only change that a silent camera
+# ignores (another password) ends "sent, not confirmed" with exit 7, and says how many.
 set -uo pipefail
 E2E_CLI=$2
 E2E_SIM=$3
@@ -18,7 +19,7 @@ source "$here/e2e_lib.sh"
 
 e2e_settings "W4ScrambleKey=5A3C9617B4D2680F" "WebTimeoutSeconds=3"
 # The cameras' addresses before and after (the standard cameras' web servers move with them).
-e2e_add_addresses lan 10 29 192.0.2
+e2e_add_addresses lan 10 30 192.0.2
 e2e_add_addresses lan 100 121 192.0.2
 u1=0a0b0c0d-1111-4222-8333-444455550001
 u2=0a0b0c0d-1111-4222-8333-444455550002
@@ -46,7 +47,8 @@ cat >"$E2E_TMP/cams.json" <<JSON
   {"family": "ONVIF", "uuid": "$u2", "name": "Ob", "ip": "192.0.2.28"},
   {"family": "ONVIF", "uuid": "$u3", "name": "Oc", "ip": "192.0.2.29"},
   {"family": "K9", "mac": "02:00:00:00:09:99", "name": "Bystander1", "ip": "192.0.2.103"},
-  {"family": "W", "deviceId": "WCAM000000099", "name": "Bystander2", "ip": "192.0.2.107"}]}
+  {"family": "W", "deviceId": "WCAM000000099", "name": "Bystander2", "ip": "192.0.2.107"},
+  {"family": "W", "deviceId": "WCAM000000098", "name": "Wown", "ip": "192.0.2.30", "password": "other"}]}
 JSON
 e2e_start_sim "$E2E_TMP/sim.out" --config "$E2E_TMP/cams.json" --log "$E2E_TMP/sim.log" --web
 
@@ -114,14 +116,25 @@ e2e_check "one result per row, in the file's order" e2e_json "$E2E_TMP/run.out" 
   '[r["row"] for r in rows] == list(range(1, 21)) and rows[17]["key"] == "urn:uuid:'"$u1"'"'
 e2e_check "the camera with another password is refused, and only it" e2e_json "$E2E_TMP/run.out" \
   '[r["key"] for r in rows if r["result"] == "refused"] == ["02:00:00:00:09:04"]'
-e2e_check "every other row ended sent or confirmed, at its planned address" e2e_json "$E2E_TMP/run.out" \
-  "all(r['result'] in ('sent', 'confirmed') and r['newIp'] == p.split(',')[2] for r, p in zip(rows, open('$planned').read().split()) if r['row'] != 4)"
+# The silent families too: a search reply after the set shows each new address.
+e2e_check "every other row is confirmed, at its planned address" e2e_json "$E2E_TMP/run.out" \
+  "all(r['result'] == 'confirmed' and r['newIp'] == p.split(',')[2] for r, p in zip(rows, open('$planned').read().split()) if r['row'] != 4)"
+e2e_check "standard error says how many rows ended which way" \
+  grep -qx 'ipcam-cli set-batch: rows: 20 (19 confirmed; 1 refused)' "$E2E_TMP/run.err"
 e2e_check "the sets the cameras acknowledge are confirmed (K9, ONVIF)" e2e_json "$E2E_TMP/run.out" \
   'all(r["result"] == "confirmed" for r in rows if r["family"] in ("K9", "ONVIF") and r["row"] != 4)'
 e2e_check "every camera of the datagram families but the refused one applied its set" \
   bash -c "[[ \$(grep -P '\tapplied\t' '$E2E_TMP/sim.log' | grep -vP '^ONVIF' | cut -f1,2 | sort -u | wc -l) -eq 16 ]]"
 e2e_check "every standard camera took its new address" \
   bash -c "[[ \$(grep -P '^ONVIF\t[^\t]*\tapplied\t[^\t]*\tSetNetworkInterfaces' '$E2E_TMP/sim.log' | cut -f2 | sort -u | wc -l) -eq 3 ]]"
+
+# The address shows unchanged in every reply: only a reply with the new port could confirm it.
+printf 'family,key,port\nW,WCAM000000098,8080\n' >"$E2E_TMP/port.csv"
+batch port "$E2E_TMP/port.csv"
+e2e_check "a port-only change the camera ignored exits 7" test "$(rc port)" = 7
+e2e_check "its row is sent, not confirmed" grep -qE '^1 +W +WCAM000000098 .*sent, not confirmed' "$E2E_TMP/port.out"
+e2e_check "the output counts the rows only sent" grep -qx 'rows: 1 (1 sent, not confirmed)' "$E2E_TMP/port.out"
+e2e_check "the camera did not take it" bash -c "! grep -P '\tapplied\t' '$E2E_TMP/sim.log' | grep -q WCAM000000098"
 
 netns_pc "$E2E_CLI" search --seconds 3 --json >"$E2E_TMP/after.json" 2>/dev/null
 e2e_check "a fresh search shows every other camera at its planned address" e2e_json "$E2E_TMP/after.json" \

@@ -418,7 +418,9 @@ private Q_SLOTS:
     QVERIFY(nothingSentOnCancel);
     QCOMPARE(m_prompts->boxes.size(), 2);
     QCOMPARE(m_prompts->boxes[0].proceed, u"仍然设置"_s);
-    QCOMPARE(results, (QStringList{u"被拒绝: 用户名或密码错误"_s, u"被拒绝: 用户名或密码错误"_s, u"已确认"_s,
+    // W's set carries no name: no reply shows the one asked for, so its row is not confirmed.
+    QCOMPARE(results, (QStringList{u"被拒绝: 用户名或密码错误"_s, u"被拒绝: 用户名或密码错误"_s,
+                                   u"已发送, 未确认: no search reply since the set showed its new values"_s,
                                    u"已确认"_s, u"已确认"_s}));
     QCOMPARE(camera(SimFamily::K9, u"02:53:49:4D:00:01"_s)->setup().ip, u"127.0.0.11"_s);
     QCOMPARE(camera(SimFamily::K9, u"02:53:49:4D:00:02"_s)->setup().ip, u"127.0.0.12"_s);
