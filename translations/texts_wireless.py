@@ -27,6 +27,8 @@ rows("TWifiDialog", [
     ("The camera did not answer in time.", None, "摄像机没有及时响应。", "攝像機沒有及時響應。",
      "카메라가 제시간에 응답하지 않았습니다."),
     ("The camera cannot be reached.", None, "无法连接到摄像机。", "無法連接到攝像機。", "카메라에 연결할 수 없습니다."),
+    ("The camera asks for a login method this tool does not support.", None, "摄像机要求本工具不支持的登录方式。",
+     "攝像機要求本工具不支援的登錄方式。", "카메라가 이 도구가 지원하지 않는 로그인 방식을 요구합니다."),
     ("The camera's wireless settings could not be read.", None, "无法读取摄像机的无线设置。",
      "無法讀取攝像機的無線設置。", "카메라의 무선 설정을 읽을 수 없습니다."),
     ("The camera's list of access points could not be read.", None, "无法读取摄像机的无线网络列表。",

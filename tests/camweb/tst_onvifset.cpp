@@ -366,6 +366,12 @@ private Q_SLOTS:
     QTest::newRow("wrong password, HTTP Digest")
         << Tweak([](CameraSetup &c) { c.onvif.auth = OnvifSetup::Auth::HttpDigest; }) << Tweak()
         << nameAndGateway << QByteArray("admin") << SetOutcome::Refused << u"refused"_s;
+    QTest::newRow("a login method this tool does not speak")
+        << Tweak([](CameraSetup &c) { c.onvif.auth = OnvifSetup::Auth::HttpDigest; })
+        << Tweak([](CameraSetup &c) { c.onvif.digest.offers = {{DigestOffer::Algorithm::Sha512_256}}; })
+        << nameAndGateway << kPassword << SetOutcome::UnsupportedLogin
+        << u"the camera asks for a login method this tool does not support: Digest algorithm=SHA-512-256; "
+           "nothing was changed"_s;
     QTest::newRow("every call a fault")
         << Tweak() << Tweak([](CameraSetup &c) { c.onvif.soapFault = u"Busy <now>"_s; }) << nameAndGateway
         << kPassword << SetOutcome::NotSent << u"Busy <now>"_s;
