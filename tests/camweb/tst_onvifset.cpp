@@ -497,6 +497,26 @@ private Q_SLOTS:
     QCOMPARE(rig.sets(), QStringList{u"SetScopes"_s});
   }
 
+  // The batch's read before a set: a login method this tool does not speak is its own outcome
+  // with the camera's request named, not a refused account.
+  void accountReaderOnAnUnsupportedLogin()
+  {
+    Rig rig([](CameraSetup &c) {
+      c.onvif.auth = OnvifSetup::Auth::HttpDigest;
+      c.onvif.digest.offers = {{DigestOffer::Algorithm::Md5, DigestOffer::Qop::AuthInt}};
+    });
+    std::unique_ptr<AccountReader> reader = AccountReaders(roomyLimits())(FamilyType::ONVIF);
+    QVERIFY(reader);
+    std::optional<AccountReader::Result> result;
+    reader->start(rig.listed(), u"admin"_s, QString::fromUtf8(kPassword),
+                  [&](const AccountReader::Result &r) { result = r; });
+    QTRY_VERIFY_WITH_TIMEOUT(result, 30000);
+    QCOMPARE(result->outcome, SetOutcome::UnsupportedLogin);
+    QCOMPARE(result->why,
+             u"the camera asks for a login method this tool does not support: Digest qop=auth-int"_s);
+    QCOMPARE(rig.sets(), QStringList());
+  }
+
   // The one set operation runs the family's setter from the web sets it is given.
   void throughSetOperation()
   {
