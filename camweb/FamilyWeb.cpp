@@ -115,6 +115,8 @@ private:
       return {SetOutcome::Acknowledged, r.value, {}};
     case WebOutcome::LoginRefused:
       return {SetOutcome::Refused, {}, QStringLiteral("the camera refused the user name or password")};
+    case WebOutcome::UnsupportedLogin:
+      return {SetOutcome::UnsupportedLogin, {}, r.detail.isEmpty() ? OutcomeText(r.outcome) : r.detail};
     case WebOutcome::TimedOut:
       return {SetOutcome::NoAnswer, {}, QStringLiteral("the camera did not answer")};
     default:

@@ -174,12 +174,68 @@ std::optional<QList<Raw>> readChallenges(const QByteArray &value)
   return challenges;
 }
 
-bool hasAuthQop(const QByteArray &qop)
+bool hasQopValue(const QByteArray &qop, const char *value)
 {
   for (const QByteArray &v : qop.split(','))
-    if (v.trimmed().compare("auth", Qt::CaseInsensitive) == 0)
+    if (v.trimmed().compare(value, Qt::CaseInsensitive) == 0)
       return true;
   return false;
+}
+
+struct Algorithm
+{
+  QCryptographicHash::Algorithm hash = QCryptographicHash::Md5;
+  bool session = false;
+};
+
+// The algorithms this tool answers, by the names RFC 7616 gives them (no name: MD5).
+std::optional<Algorithm> algorithmNamed(const QByteArray &name)
+{
+  static constexpr struct
+  {
+    const char *name;
+    QCryptographicHash::Algorithm hash;
+    bool session;
+  } kKnown[] = {{"MD5", QCryptographicHash::Md5, false},
+                {"MD5-sess", QCryptographicHash::Md5, true},
+                {"SHA-256", QCryptographicHash::Sha256, false},
+                {"SHA-256-sess", QCryptographicHash::Sha256, true}};
+  if (name.isEmpty())
+    return Algorithm{};
+  for (const auto &k : kKnown)
+    if (name.compare(k.name, Qt::CaseInsensitive) == 0)
+      return Algorithm{k.hash, k.session};
+  return std::nullopt;
+}
+
+// A camera's word for a message: printable ASCII only, and short.
+QByteArray safeWord(const QByteArray &word)
+{
+  constexpr qsizetype kMax = 40;
+  QByteArray out;
+  for (char c : word.left(kMax))
+    out += (c > ' ' && c < 0x7F) ? c : '?';
+  return word.size() > kMax ? out + "..." : out;
+}
+
+// Why a Digest challenge cannot be answered, in its own terms ("algorithm=SHA-512-256"); empty
+// when it can.
+QByteArray whyNotAnswerable(const Raw &raw)
+{
+  QList<QByteArray> why;
+  const QByteArray algorithm = raw.param("algorithm").value_or(QByteArray());
+  const std::optional<Algorithm> known = algorithmNamed(algorithm);
+  if (!known)
+    why.append("algorithm=" + safeWord(algorithm));
+  const std::optional<QByteArray> qop = raw.param("qop");
+  if (qop && !hasQopValue(*qop, "auth"))
+    why.append("qop=" + safeWord(*qop));
+  // The form without qop is the MD5 one; a session key needs the client nonce only qop sends.
+  if (!qop && known && (known->session || known->hash != QCryptographicHash::Md5))
+    why.append("algorithm=" + safeWord(algorithm) + " without qop");
+  if (raw.param("userhash").value_or(QByteArray()).compare("true", Qt::CaseInsensitive) == 0)
+    why.append("userhash=true");
+  return why.join(' ');
 }
 
 std::optional<QByteArray> quoted(const QByteArray &text)
@@ -195,9 +251,9 @@ std::optional<QByteArray> quoted(const QByteArray &text)
   return out + '"';
 }
 
-QByteArray md5Hex(const QByteArray &text)
+QByteArray hexHash(QCryptographicHash::Algorithm hash, const QByteArray &text)
 {
-  return QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex();
+  return QCryptographicHash::hash(text, hash).toHex();
 }
 
 } // namespace
@@ -210,25 +266,49 @@ ChallengeResult ParseChallenge(const QByteArray &value)
     result.error = QCoreApplication::translate("HttpDigest", "the camera's login challenge is malformed");
     return result;
   }
+  QList<QByteArray> asked; // the methods it names that this tool does not speak
   bool digest = false;
   for (const Raw &raw : *challenges) {
-    if (raw.scheme.compare("Digest", Qt::CaseInsensitive) != 0)
+    if (raw.scheme.compare("Digest", Qt::CaseInsensitive) != 0) {
+      asked.append(safeWord(raw.scheme));
       continue;
+    }
     digest = true;
-    const QByteArray algorithm = raw.param("algorithm").value_or(QByteArray());
-    const std::optional<QByteArray> realm = raw.param("realm"), nonce = raw.param("nonce"),
-                                    qop = raw.param("qop");
-    if (raw.duplicate || !realm || !nonce || !qop || !hasAuthQop(*qop) ||
-        !(algorithm.isEmpty() || algorithm.compare("MD5", Qt::CaseInsensitive) == 0))
+    const std::optional<QByteArray> realm = raw.param("realm"), nonce = raw.param("nonce");
+    if (raw.duplicate || !realm || !nonce)
       continue;
+    if (const QByteArray why = whyNotAnswerable(raw); !why.isEmpty()) {
+      asked.append("Digest " + why);
+      continue;
+    }
     result.challenge =
-        Challenge{*realm, *nonce, raw.param("opaque"), algorithm,
-                  raw.param("stale").value_or(QByteArray()).compare("true", Qt::CaseInsensitive) == 0};
+        Challenge{*realm,
+                  *nonce,
+                  raw.param("opaque"),
+                  raw.param("algorithm").value_or(QByteArray()),
+                  raw.param("stale").value_or(QByteArray()).compare("true", Qt::CaseInsensitive) == 0,
+                  raw.param("qop").has_value()};
     return result;
   }
-  result.error =
-      digest ? QCoreApplication::translate("HttpDigest", "the camera's Digest login is not MD5 with qop=auth")
-             : QCoreApplication::translate("HttpDigest", "the camera asks for no Digest login");
+  QList<QByteArray> distinct;
+  for (const QByteArray &a : std::as_const(asked))
+    if (!distinct.contains(a))
+      distinct.append(a);
+  asked = distinct;
+  if (!asked.isEmpty()) {
+    constexpr qsizetype kNamed = 4; // a long list helps no one
+    QByteArray named = asked.mid(0, kNamed).join("; ");
+    if (asked.size() > kNamed)
+      named += "; ...";
+    result.unsupported = true;
+    result.error = QCoreApplication::translate(
+                       "HttpDigest", "the camera asks for a login method this tool does not support: %1")
+                       .arg(QString::fromLatin1(named));
+    return result;
+  }
+  result.error = digest
+                     ? QCoreApplication::translate("HttpDigest", "the camera's login challenge is malformed")
+                     : QCoreApplication::translate("HttpDigest", "the camera asks for no Digest login");
   return result;
 }
 
@@ -242,21 +322,29 @@ AuthorizationResult Authorization(const Challenge &c, const QByteArray &method, 
                                   qOpaque =
                                       c.opaque ? quoted(*c.opaque) : std::optional<QByteArray>(QByteArray());
   const bool methodOk = !method.isEmpty() && tokenEnd(method, 0) == method.size();
-  const bool algorithmOk = c.algorithm.isEmpty() || c.algorithm.compare("MD5", Qt::CaseInsensitive) == 0;
+  const std::optional<Algorithm> algorithm = algorithmNamed(c.algorithm);
+  const bool algorithmOk =
+      algorithm && (c.qopAuth || (!algorithm->session && algorithm->hash == QCryptographicHash::Md5));
   if (!qUser || !qRealm || !qNonce || !qUri || !qCnonce || !qOpaque || !methodOk || !algorithmOk ||
-      cnonce.isEmpty())
+      (c.qopAuth && cnonce.isEmpty()))
     return {QByteArray(),
             QCoreApplication::translate(
                 "HttpDigest", "the user name, password or request cannot be written in a Digest header")};
+  const auto h = [&](const QByteArray &text) { return hexHash(algorithm->hash, text); };
   const QByteArray count = QByteArray::number(nc, 16).rightJustified(8, '0');
-  const QByteArray ha1 = md5Hex(userBytes + ':' + c.realm + ':' + password.toUtf8());
-  const QByteArray ha2 = md5Hex(method + ':' + uri);
-  const QByteArray response = md5Hex(ha1 + ':' + c.nonce + ':' + count + ':' + cnonce + ":auth:" + ha2);
+  QByteArray ha1 = h(userBytes + ':' + c.realm + ':' + password.toUtf8());
+  if (algorithm->session)
+    ha1 = h(ha1 + ':' + c.nonce + ':' + cnonce);
+  const QByteArray ha2 = h(method + ':' + uri);
+  const QByteArray response = c.qopAuth ? h(ha1 + ':' + c.nonce + ':' + count + ':' + cnonce + ":auth:" + ha2)
+                                        : h(ha1 + ':' + c.nonce + ':' + ha2);
   QByteArray v = "Digest username=" + *qUser + ", realm=" + *qRealm + ", uri=" + *qUri;
   if (!c.algorithm.isEmpty())
     v += ", algorithm=" + c.algorithm;
-  v += ", nonce=" + *qNonce + ", nc=" + count + ", cnonce=" + *qCnonce + ", qop=auth, response=\"" +
-       response + '"';
+  v += ", nonce=" + *qNonce;
+  if (c.qopAuth)
+    v += ", nc=" + count + ", cnonce=" + *qCnonce + ", qop=auth";
+  v += ", response=\"" + response + '"';
   if (c.opaque)
     v += ", opaque=" + *qOpaque;
   return {v, QString()};

@@ -60,7 +60,7 @@ void attempt(WebCall &call, const SessionPtr &session, const OnvifSoap::Body &bo
   if (session->digest) {
     const HttpDigest::AuthorizationResult a =
         HttpDigest::Authorization(*session->digest, "POST", session->servicePath, user, password,
-                                  HttpDigest::NewCnonce(), ++session->digestCount);
+                                  session->digestCnonce, ++session->digestCount);
     if (!a.ok())
       return later(call, std::move(done), failed<QByteArray>(WebOutcome::InvalidRequest, a.error));
     authorization = a.value;
@@ -99,10 +99,13 @@ void attempt(WebCall &call, const SessionPtr &session, const OnvifSoap::Body &bo
             return done(failed<QByteArray>(WebOutcome::LoginRefused, statusDetail(reply.statusLine)));
           const HttpDigest::ChallengeResult c =
               HttpDigest::ParseChallenge(headerValue(data, reply.statusLine, "WWW-Authenticate"));
+          if (c.unsupported)
+            return done(failed<QByteArray>(WebOutcome::UnsupportedLogin, c.error));
           if (!c.ok())
             return done(failed<QByteArray>(WebOutcome::LoginRefused, statusDetail(reply.statusLine)));
           session->digest = c.challenge;
           session->digestCount = 0;
+          session->digestCnonce = HttpDigest::NewCnonce();
           return attempt(call, session, body, withAccount, true, done);
         }
         if (const std::optional<OnvifSoap::Fault> fault = OnvifSoap::ReadFault(reply.body)) {

@@ -30,6 +30,7 @@ struct Session
   qint64 clockOffsetSeconds = 0;
   std::optional<HttpDigest::Challenge> digest;
   quint32 digestCount = 0; // requests answered with digest's nonce
+  QByteArray digestCnonce; // ours for that nonce: a -sess session key is made from it
 };
 using SessionPtr = std::shared_ptr<Session>;
 
@@ -43,7 +44,8 @@ std::optional<QByteArray> PostWire(const WebTarget &target, const QByteArray &se
 // answer, a NotAuthorized or FailedAuthentication fault) is LoginRefused; another fault is
 // WrongAnswer with the fault's own words; a reply over the cap is TooLarge. With an account,
 // the request carries a fresh UsernameToken on the camera's time; a 401 with a Digest
-// challenge repeats it once with the HTTP Digest answer (the 401 says the camera did not act).
+// challenge this tool can answer repeats it once with the HTTP Digest answer (the 401 says the
+// camera did not act); a 401 that asks only for other login methods is UnsupportedLogin.
 void Post(WebCall &call, const SessionPtr &session, const OnvifSoap::Body &body, bool withAccount,
           WebDone<QByteArray> done);
 

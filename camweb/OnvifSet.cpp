@@ -21,6 +21,8 @@ SetOutcome stepOutcome(WebOutcome o)
     return SetOutcome::Acknowledged;
   case WebOutcome::LoginRefused:
     return SetOutcome::Refused;
+  case WebOutcome::UnsupportedLogin:
+    return SetOutcome::UnsupportedLogin;
   case WebOutcome::TimedOut:
     return SetOutcome::NoAnswer;
   default:
@@ -82,6 +84,9 @@ void OnvifSetter::onRead(const WebResult<OnvifDetails> &read)
   case WebOutcome::LoginRefused:
     return finish(SetOutcome::Refused,
                   tr("the camera refused the user name or password; nothing was changed"));
+  case WebOutcome::UnsupportedLogin:
+    // The detail names what the camera asked for.
+    return finish(SetOutcome::UnsupportedLogin, tr("%1; nothing was changed").arg(read.detail));
   case WebOutcome::TimedOut:
     return finish(SetOutcome::NoAnswer, tr("the camera did not answer; nothing was changed"));
   default:
@@ -276,6 +281,8 @@ void OnvifSetter::fail(const SetStep &step)
     return finish(step.outcome,
                   tr("the camera refused the user name or password at %1; no later setting was sent")
                       .arg(step.operation));
+  case SetOutcome::UnsupportedLogin:
+    return finish(step.outcome, tr("%1 (at %2); no later setting was sent").arg(step.text, step.operation));
   case SetOutcome::NoAnswer:
     return finish(step.outcome, tr("the camera did not answer %1 (it may have taken it); no later setting "
                                    "was sent")

@@ -78,7 +78,8 @@ void fetchLateDetails(SearchSession &session)
 
 // Cameras that tell their details only with the account are read with the one given; a
 // camera that refuses it or does not answer keeps what its search reply said, and says why.
-void readWithAccount(DeviceList &list, const AppConfig &config, const QString &user, const QString &password)
+// Whether one asked for a login method this tool does not speak.
+bool readWithAccount(DeviceList &list, const AppConfig &config, const QString &user, const QString &password)
 {
   QList<TDevInfo> cameras;
   QList<int> rows;
@@ -89,20 +90,26 @@ void readWithAccount(DeviceList &list, const AppConfig &config, const QString &u
     }
   }
   if (cameras.isEmpty())
-    return;
+    return false;
+  bool unsupportedLogin = false;
   const QList<DetailsReadResult> read = ReadAccountDetails(cameras, config, user, password);
   for (qsizetype k = 0; k < read.size(); ++k) {
     if (read[k].outcome == WebOutcome::Answered) {
       *list.record(rows[k]) = read[k].record;
       continue;
     }
-    const QString why = read[k].detail.isEmpty()
-                            ? OutcomeText(read[k].outcome)
-                            : OutcomeText(read[k].outcome) + QStringLiteral(": ") + read[k].detail;
+    unsupportedLogin = unsupportedLogin || read[k].outcome == WebOutcome::UnsupportedLogin;
+    QString why = read[k].detail.isEmpty()
+                      ? OutcomeText(read[k].outcome)
+                      : OutcomeText(read[k].outcome) + QStringLiteral(": ") + read[k].detail;
+    // An unsupported login's detail is the whole sentence.
+    if (read[k].outcome == WebOutcome::UnsupportedLogin && !read[k].detail.isEmpty())
+      why = read[k].detail;
     PrintErr(
         QStringLiteral("%1 camera at %2: details not read (%3)")
             .arg(FromAnsi(list.row(rows[k]).caption), RecordText(cameras[k], cameras[k].szIP), Visible(why)));
   }
+  return unsupportedLogin;
 }
 
 QString passwordGiven(bool fromStdin)
@@ -181,9 +188,10 @@ int RunSearchCommand(const QStringList &args)
   return WithSearchedSession(
       seconds,
       [&](SearchSession &session, const AppConfig &config) {
+        bool unsupportedLogin = false;
         if (details) {
           fetchLateDetails(session);
-          readWithAccount(session.list(), config, user, password);
+          unsupportedLogin = readWithAccount(session.list(), config, user, password);
         }
         if (json)
           printJson(session.list(), secrets);
@@ -191,7 +199,8 @@ int RunSearchCommand(const QStringList &args)
           printCsv(session.list());
         else
           printTable(session.list());
-        return Exit::Ok;
+        // The list is whole; the status says a camera could not be read for this reason.
+        return unsupportedLogin ? Exit::UnsupportedLogin : Exit::Ok;
       },
       targets);
 }

@@ -36,6 +36,8 @@ const char kUsage[] =
     "names go as typed, in UTF-8) is refused with exit status 2 before anything is sent.\n"
     "ONVIF cameras are read with the account first; only what differs is sent, one request\n"
     "per setting. When the camera needs a restart for its new address, --reboot restarts it.\n"
+    "A camera that asks for a login method this tool does not support (exit status 9) is\n"
+    "sent nothing it would act on.\n"
     "--target (repeatable; A, A-B or a CIDR block up to /16) asks those addresses one by one as\n"
     "well, to find a camera behind a router; the set then goes to the camera's address.";
 
@@ -277,6 +279,11 @@ int RunSetCommand(const QStringList &args)
     if (read.outcome == WebOutcome::LoginRefused) {
       PrintErr(QStringLiteral("the camera refused the user name or password"));
       return Exit::WrongAccount;
+    }
+    if (read.outcome == WebOutcome::UnsupportedLogin) {
+      PrintErr(Visible(read.detail.isEmpty() ? OutcomeText(read.outcome) : read.detail) +
+               QStringLiteral("; nothing was sent"));
+      return Exit::UnsupportedLogin;
     }
     if (read.outcome != WebOutcome::Answered) {
       const QString why = read.detail.isEmpty()

@@ -153,6 +153,10 @@ int exitFor(WebOutcome outcome, const QString &detail)
   case WebOutcome::LoginRefused:
     PrintErr(QStringLiteral("the camera refused the user name or password (%1)").arg(why));
     return Exit::WrongAccount;
+  case WebOutcome::UnsupportedLogin:
+    // The detail says it all: what the camera asked for.
+    PrintErr(Visible(detail.isEmpty() ? OutcomeText(outcome) : detail));
+    return Exit::UnsupportedLogin;
   case WebOutcome::TimedOut:
     PrintErr(QStringLiteral("the camera did not answer in time (%1)").arg(why));
     return Exit::NoAnswer;

@@ -86,10 +86,10 @@ void DetailsReader::start(const TDevInfo &rec, AccountUse use)
       // A refused account is not kept: the next read asks again.
       if (r.outcome == WebOutcome::LoginRefused)
         m_known.remove(key);
-      // The camera's own words where it refused the request; else the outcome in the window's
-      // language.
-      const QString detail =
-          r.outcome == WebOutcome::WrongAnswer && !r.detail.isEmpty() ? r.detail : OutcomeText(r.outcome);
+      // The camera's own words where it refused the request, what it asks for where that is a
+      // login method this tool does not speak; else the outcome in the window's language.
+      const bool ownWords = r.outcome == WebOutcome::WrongAnswer || r.outcome == WebOutcome::UnsupportedLogin;
+      const QString detail = ownWords && !r.detail.isEmpty() ? r.detail : OutcomeText(r.outcome);
       const QString why = r.outcome == WebOutcome::LoginRefused ? tr("用户名或密码错误，请确认!")
                                                                 : tr("无法读取摄像机的参数: %1").arg(detail);
       Q_EMIT finished(rec, false, why);

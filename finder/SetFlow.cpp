@@ -72,7 +72,8 @@ void SetFlow::finished(const SetResult &r)
     ShowMsgBox(nullptr, QStringLiteral("设置成功!"), QStringLiteral("提示"), MsgBox::Ok);
   } else if (answerShown && r.outcome == SetOutcome::Refused) {
     ShowMsgBox(nullptr, QStringLiteral("设置失败，用户名或密码错误!"), QStringLiteral("提示"), MsgBox::Ok);
-  } else if (r.outcome == SetOutcome::NotSent || r.outcome == SetOutcome::NoAnswer) {
+  } else if (r.outcome == SetOutcome::NotSent || r.outcome == SetOutcome::NoAnswer ||
+             r.outcome == SetOutcome::UnsupportedLogin) {
     // A set that did not happen is never left looking as if it had.
     ShowMsgBox(&m_window, m_texts.notSet.arg(r.reason), m_texts.warningCaption,
                MsgBox::Ok | MsgBox::IconWarning);

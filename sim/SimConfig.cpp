@@ -43,7 +43,7 @@ QStringList ownKeys(SimFamily family)
             u"types"_s,        u"xaddrs"_s,       u"auth"_s,
             u"fixedName"_s,    u"rebootNeeded"_s, u"hello"_s,
             u"silent"_s,       u"soapFault"_s,    u"clockOffsetHours"_s,
-            u"lateReplyMs"_s};
+            u"lateReplyMs"_s,  u"digest"_s};
   }
   return {};
 }
@@ -147,6 +147,58 @@ QString checkUtf8Width(const QString &what, const QString &text, qsizetype width
   const qsizetype size = text.toUtf8().size();
   if (size > width)
     return u"%1 is %2 bytes in UTF-8, the field holds %3"_s.arg(what).arg(size).arg(width);
+  return {};
+}
+
+// The "digest" object of an ONVIF camera: {"offers": [{"algorithm", "qop", "userhash"}...],
+// "lines": "one" or "each"}; returns the error text, empty when fine.
+QString readDigest(const QJsonValue &v, DigestSetup &out)
+{
+  if (v.isUndefined())
+    return {};
+  const QString shape =
+      u"'digest' must be {\"offers\": [{\"algorithm\", \"qop\", \"userhash\"}...], \"lines\": \"one\" or \"each\"}"_s;
+  if (!v.isObject())
+    return shape;
+  const QJsonObject o = v.toObject();
+  for (auto it = o.begin(); it != o.end(); ++it)
+    if (it.key() != u"offers"_s && it.key() != u"lines"_s)
+      return shape;
+  static constexpr Choice<bool> kLines[] = {{"one", false}, {"each", true}};
+  if (const QString why = readChoice(o, u"lines"_s, kLines, out.linePerChallenge); !why.isEmpty())
+    return why;
+  const QJsonValue offers = o.value(u"offers"_s);
+  if (offers.isUndefined())
+    return {};
+  if (!offers.isArray() || offers.toArray().isEmpty())
+    return u"'digest' 'offers' must be a list of one or more challenges"_s;
+  static constexpr Choice<DigestOffer::Algorithm> kAlgorithms[] = {
+      {"MD5", DigestOffer::Algorithm::Md5},
+      {"MD5-sess", DigestOffer::Algorithm::Md5Sess},
+      {"SHA-256", DigestOffer::Algorithm::Sha256},
+      {"SHA-256-sess", DigestOffer::Algorithm::Sha256Sess},
+      {"SHA-512-256", DigestOffer::Algorithm::Sha512_256}};
+  static constexpr Choice<DigestOffer::Qop> kQops[] = {{"auth", DigestOffer::Qop::Auth},
+                                                       {"auth-int", DigestOffer::Qop::AuthInt},
+                                                       {"auth,auth-int", DigestOffer::Qop::Both},
+                                                       {"none", DigestOffer::Qop::None}};
+  out.offers.clear();
+  for (const QJsonValue &item : offers.toArray()) {
+    const QJsonObject offer = item.toObject();
+    DigestOffer d;
+    for (auto it = offer.begin(); it != offer.end(); ++it)
+      if (it.key() != u"algorithm"_s && it.key() != u"qop"_s && it.key() != u"userhash"_s)
+        return shape;
+    if (const QString why = readChoice(offer, u"algorithm"_s, kAlgorithms, d.algorithm); !why.isEmpty())
+      return why;
+    if (const QString why = readChoice(offer, u"qop"_s, kQops, d.qop); !why.isEmpty())
+      return why;
+    const QJsonValue userhash = offer.value(u"userhash"_s);
+    if (!userhash.isUndefined() && !userhash.isBool())
+      return u"'userhash' must be true or false"_s;
+    d.userhash = userhash.toBool();
+    out.offers.append(d);
+  }
   return {};
 }
 
@@ -259,7 +311,7 @@ QString readCamera(const QJsonObject &o, CameraSetup &setup)
                                                          {"both", OnvifSetup::Auth::Both}};
     for (const QString &why :
          {readChoice(o, u"types"_s, kTypes, on.types), readChoice(o, u"xaddrs"_s, kXAddrs, on.xaddrs),
-          readChoice(o, u"auth"_s, kAuth, on.auth)})
+          readChoice(o, u"auth"_s, kAuth, on.auth), readDigest(o.value(u"digest"_s), on.digest)})
       if (error.isEmpty() && !why.isEmpty())
         error = why;
   }

@@ -10,6 +10,24 @@
 #include <array>
 #include <optional>
 
+// One HTTP Digest challenge an `http-digest` camera sends with its 401.
+struct DigestOffer
+{
+  enum class Algorithm { Md5, Md5Sess, Sha256, Sha256Sess, Sha512_256 };
+  enum class Qop { Auth, AuthInt, Both, None }; // None: the older form without qop
+  Algorithm algorithm = Algorithm::Md5;
+  Qop qop = Qop::Auth;
+  bool userhash = false;
+};
+
+// The challenges, in order, and whether each goes on a WWW-Authenticate line of its own or all
+// share one.
+struct DigestSetup
+{
+  QList<DigestOffer> offers{DigestOffer{}};
+  bool linePerChallenge = false;
+};
+
 // What an ONVIF camera has beyond the common settings: its identity texts, the choices in
 // which real cameras differ, and the faults a test can switch on.
 struct OnvifSetup
@@ -27,6 +45,7 @@ struct OnvifSetup
   Types types = Types::Both;
   XAddrs xaddrs = XAddrs::IPv4;
   Auth auth = Auth::WsSecurity;
+  DigestSetup digest;        // what `http-digest` (and `both`) offers
   bool fixedName = false;    // the name scope is Fixed: SetScopes cannot change it
   bool rebootNeeded = false; // what SetNetworkInterfaces answers
   bool hello = true;         // Hello at start (and when its address changes), Bye at stop

@@ -225,8 +225,8 @@
         <translation>摄像机的登录质询格式错误</translation>
     </message>
     <message>
-        <source>the camera's Digest login is not MD5 with qop=auth</source>
-        <translation>摄像机的Digest登录不是MD5和qop=auth</translation>
+        <source>the camera asks for a login method this tool does not support: %1</source>
+        <translation>摄像机要求本工具不支持的登录方式: %1</translation>
     </message>
     <message>
         <source>the camera asks for no Digest login</source>
@@ -249,6 +249,14 @@
     <message>
         <source>the camera refused the user name or password; nothing was changed</source>
         <translation>摄像机拒绝了用户名或密码; 什么都没有修改</translation>
+    </message>
+    <message>
+        <source>%1; nothing was changed</source>
+        <translation>%1; 什么都没有修改</translation>
+    </message>
+    <message>
+        <source>%1 (at %2); no later setting was sent</source>
+        <translation>%1 (在 %2 时); 后面的设置没有发送</translation>
     </message>
     <message>
         <source>the camera did not answer; nothing was changed</source>

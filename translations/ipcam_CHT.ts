@@ -225,8 +225,8 @@
         <translation>攝像機的登錄質詢格式錯誤</translation>
     </message>
     <message>
-        <source>the camera's Digest login is not MD5 with qop=auth</source>
-        <translation>攝像機的Digest登錄不是MD5和qop=auth</translation>
+        <source>the camera asks for a login method this tool does not support: %1</source>
+        <translation>攝像機要求本工具不支援的登錄方式: %1</translation>
     </message>
     <message>
         <source>the camera asks for no Digest login</source>
@@ -249,6 +249,14 @@
     <message>
         <source>the camera refused the user name or password; nothing was changed</source>
         <translation>攝像機拒絕了用戶名或密碼; 什麼都沒有修改</translation>
+    </message>
+    <message>
+        <source>%1; nothing was changed</source>
+        <translation>%1; 什麼都沒有修改</translation>
+    </message>
+    <message>
+        <source>%1 (at %2); no later setting was sent</source>
+        <translation>%1 (在 %2 時); 後面的設置沒有發送</translation>
     </message>
     <message>
         <source>the camera did not answer; nothing was changed</source>

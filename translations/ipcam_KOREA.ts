@@ -225,8 +225,8 @@
         <translation>카메라의 로그인 요청 형식이 잘못되었습니다</translation>
     </message>
     <message>
-        <source>the camera's Digest login is not MD5 with qop=auth</source>
-        <translation>카메라의 Digest 로그인이 MD5 및 qop=auth 방식이 아닙니다</translation>
+        <source>the camera asks for a login method this tool does not support: %1</source>
+        <translation>카메라가 이 도구가 지원하지 않는 로그인 방식을 요구합니다: %1</translation>
     </message>
     <message>
         <source>the camera asks for no Digest login</source>
@@ -249,6 +249,14 @@
     <message>
         <source>the camera refused the user name or password; nothing was changed</source>
         <translation>카메라가 사용자 이름 또는 비밀번호를 거부했습니다. 아무것도 변경하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>%1; nothing was changed</source>
+        <translation>%1. 아무것도 변경하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>%1 (at %2); no later setting was sent</source>
+        <translation>%1(%2에서). 이후 설정은 보내지 않았습니다</translation>
     </message>
     <message>
         <source>the camera did not answer; nothing was changed</source>

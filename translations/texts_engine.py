@@ -102,8 +102,8 @@ D = "HttpDigest"
 for src, chs, cht, ko in [
     ("the camera's login challenge is malformed", "摄像机的登录质询格式错误", "攝像機的登錄質詢格式錯誤",
      "카메라의 로그인 요청 형식이 잘못되었습니다"),
-    ("the camera's Digest login is not MD5 with qop=auth", "摄像机的Digest登录不是MD5和qop=auth",
-     "攝像機的Digest登錄不是MD5和qop=auth", "카메라의 Digest 로그인이 MD5 및 qop=auth 방식이 아닙니다"),
+    ("the camera asks for a login method this tool does not support: %1", "摄像机要求本工具不支持的登录方式: %1",
+     "攝像機要求本工具不支援的登錄方式: %1", "카메라가 이 도구가 지원하지 않는 로그인 방식을 요구합니다: %1"),
     ("the camera asks for no Digest login", "摄像机没有要求Digest登录", "攝像機沒有要求Digest登錄",
      "카메라가 Digest 로그인을 요구하지 않습니다"),
     ("the user name, password or request cannot be written in a Digest header", "用户名、密码或请求无法写入Digest头",
@@ -118,6 +118,9 @@ V = "OnvifSetter"
 for src, chs, cht, ko in [
     ("the camera refused the user name or password; nothing was changed", "摄像机拒绝了用户名或密码; 什么都没有修改",
      "攝像機拒絕了用戶名或密碼; 什麼都沒有修改", "카메라가 사용자 이름 또는 비밀번호를 거부했습니다. 아무것도 변경하지 않았습니다"),
+    ("%1; nothing was changed", "%1; 什么都没有修改", "%1; 什麼都沒有修改", "%1. 아무것도 변경하지 않았습니다"),
+    ("%1 (at %2); no later setting was sent", "%1 (在 %2 时); 后面的设置没有发送", "%1 (在 %2 時); 後面的設置沒有發送",
+     "%1(%2에서). 이후 설정은 보내지 않았습니다"),
     ("the camera did not answer; nothing was changed", "摄像机没有回答; 什么都没有修改", "攝像機沒有回答; 什麼都沒有修改",
      "카메라가 응답하지 않았습니다. 아무것도 변경하지 않았습니다"),
     ("the camera's settings could not be read (%1); nothing was sent", "无法读取摄像机的设置 (%1); 什么都没有发送",

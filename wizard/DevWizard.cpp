@@ -680,7 +680,8 @@ void TfrmDev::setFinished(const SetResult &r, int nDevType)
     ShowMsgBox(nullptr, strk9shint, strtshi, MsgBox::Ok);
   else if (answerShown && r.outcome == SetOutcome::Refused)
     ShowMsgBox(nullptr, strk9fhint, strtshi, MsgBox::Ok | MsgBox::IconError);
-  else if (r.outcome == SetOutcome::NotSent || r.outcome == SetOutcome::NoAnswer)
+  else if (r.outcome == SetOutcome::NotSent || r.outcome == SetOutcome::NoAnswer ||
+           r.outcome == SetOutcome::UnsupportedLogin)
     // A set that did not happen is never left looking as if it had.
     ShowMsgBox(this, strnotset.arg(r.reason), strtshi, MsgBox::Ok | MsgBox::IconWarning);
   else if (r.outcome == SetOutcome::NothingToSend)

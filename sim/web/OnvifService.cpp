@@ -200,21 +200,98 @@ QHash<QByteArray, QByteArray> digestParams(const QByteArray &value)
   return out;
 }
 
-QByteArray md5Hex(const QByteArray &data)
+const char *algorithmName(DigestOffer::Algorithm a)
 {
-  return QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex();
+  switch (a) {
+  case DigestOffer::Algorithm::Md5:
+    return "MD5";
+  case DigestOffer::Algorithm::Md5Sess:
+    return "MD5-sess";
+  case DigestOffer::Algorithm::Sha256:
+    return "SHA-256";
+  case DigestOffer::Algorithm::Sha256Sess:
+    return "SHA-256-sess";
+  case DigestOffer::Algorithm::Sha512_256:
+    return "SHA-512-256";
+  }
+  return "";
 }
 
+const char *qopOptions(DigestOffer::Qop q)
+{
+  switch (q) {
+  case DigestOffer::Qop::Auth:
+    return "auth";
+  case DigestOffer::Qop::AuthInt:
+    return "auth-int";
+  case DigestOffer::Qop::Both:
+    return "auth,auth-int";
+  case DigestOffer::Qop::None:
+    return "";
+  }
+  return "";
+}
+
+// The hash an offer's answers are made with; none for SHA-512-256, which Qt does not compute
+// (an answer with it is refused as unchecked).
+std::optional<QCryptographicHash::Algorithm> hashOf(DigestOffer::Algorithm a)
+{
+  switch (a) {
+  case DigestOffer::Algorithm::Md5:
+  case DigestOffer::Algorithm::Md5Sess:
+    return QCryptographicHash::Md5;
+  case DigestOffer::Algorithm::Sha256:
+  case DigestOffer::Algorithm::Sha256Sess:
+    return QCryptographicHash::Sha256;
+  case DigestOffer::Algorithm::Sha512_256:
+    break;
+  }
+  return std::nullopt;
+}
+
+// The WWW-Authenticate lines of a 401: every configured challenge, each with its own nonce.
 QByteArray challenge(OnvifCamera &camera, bool stale)
 {
-  return "WWW-Authenticate: Digest realm=\"" + QByteArray(OnvifService::kRealm) +
-         "\", qop=\"auth\", nonce=\"" + camera.newDigestNonce() + "\", algorithm=MD5" +
-         (stale ? ", stale=true" : "") + "\r\n";
+  QList<QByteArray> challenges;
+  for (const DigestOffer &offer : camera.setup().onvif.digest.offers) {
+    QByteArray c = "Digest realm=\"" + QByteArray(OnvifService::kRealm) + '"';
+    if (offer.qop != DigestOffer::Qop::None)
+      c += ", qop=\"" + QByteArray(qopOptions(offer.qop)) + '"';
+    c += ", nonce=\"" + camera.newDigestNonce() + "\", algorithm=" + algorithmName(offer.algorithm);
+    if (offer.userhash)
+      c += ", userhash=true";
+    if (stale)
+      c += ", stale=true";
+    challenges.append(c);
+  }
+  if (camera.setup().onvif.digest.linePerChallenge)
+    return "WWW-Authenticate: " + challenges.join("\r\nWWW-Authenticate: ") + "\r\n";
+  return "WWW-Authenticate: " + challenges.join(", ") + "\r\n";
+}
+
+// The offer an answer claims to follow: its algorithm (none named: MD5) and its qop (none: the
+// form without qop) among those offered.
+const DigestOffer *answeredOffer(const OnvifCamera &camera, const QByteArray &algorithm,
+                                 const QByteArray &qop)
+{
+  for (const DigestOffer &offer : camera.setup().onvif.digest.offers) {
+    if (algorithm.compare(algorithmName(offer.algorithm), Qt::CaseInsensitive) != 0)
+      continue;
+    const bool fits =
+        qop.isEmpty()   ? offer.qop == DigestOffer::Qop::None
+        : qop == "auth" ? offer.qop == DigestOffer::Qop::Auth || offer.qop == DigestOffer::Qop::Both
+                        : qop == "auth-int" &&
+                              (offer.qop == DigestOffer::Qop::AuthInt || offer.qop == DigestOffer::Qop::Both);
+    if (fits)
+      return &offer;
+  }
+  return nullptr;
 }
 
 // Checks the request's HTTP Digest; empty when it is right, else why not. *stale: the answer is
 // right for a nonce this camera no longer (or never) issued.
-QString checkHttpDigest(const OnvifCamera &camera, const HttpRequest &request, QString *user, bool *stale)
+QString checkHttpDigest(const OnvifCamera &camera, const HttpRequest &request, const QByteArray &body,
+                        QString *user, bool *stale)
 {
   const QByteArray auth = request.header("authorization");
   if (!auth.toLower().startsWith("digest "))
@@ -223,20 +300,37 @@ QString checkHttpDigest(const OnvifCamera &camera, const HttpRequest &request, Q
   *user = QString::fromUtf8(p.value("username"));
   if (p.value("realm") != OnvifService::kRealm)
     return u"realm '%1'"_s.arg(QString::fromUtf8(p.value("realm")));
-  if (p.value("algorithm", "MD5").compare("MD5", Qt::CaseInsensitive) != 0)
-    return u"algorithm '%1'"_s.arg(QString::fromUtf8(p.value("algorithm")));
-  if (p.value("qop") != "auth")
-    return u"qop '%1', not auth"_s.arg(QString::fromUtf8(p.value("qop")));
+  const QByteArray qop = p.value("qop");
+  const DigestOffer *offer = answeredOffer(camera, p.value("algorithm", "MD5"), qop);
+  if (!offer)
+    return u"algorithm '%1' with qop '%2' was not offered"_s.arg(QString::fromUtf8(p.value("algorithm")),
+                                                                 QString::fromUtf8(qop));
+  const std::optional<QCryptographicHash::Algorithm> hash = hashOf(offer->algorithm);
+  if (!hash)
+    return u"%1 answers are not checked here"_s.arg(QLatin1StringView(algorithmName(offer->algorithm)));
+  const auto h = [&](const QByteArray &data) { return QCryptographicHash::hash(data, *hash).toHex(); };
   if (p.value("uri") != request.target)
     return u"uri '%1' is not the request's"_s.arg(QString::fromUtf8(p.value("uri")));
-  if (p.value("nc").isEmpty() || p.value("cnonce").isEmpty())
+  if (!qop.isEmpty() && (p.value("nc").isEmpty() || p.value("cnonce").isEmpty()))
     return u"no nc or cnonce"_s;
   const CameraSetup &s = camera.setup();
-  const QByteArray ha1 = md5Hex(s.user.toUtf8() + ':' + OnvifService::kRealm + ':' + s.password.toUtf8());
-  const QByteArray ha2 = md5Hex(request.method + ':' + p.value("uri"));
-  const QByteArray expected =
-      md5Hex(ha1 + ':' + p.value("nonce") + ':' + p.value("nc") + ':' + p.value("cnonce") + ":auth:" + ha2);
-  if (p.value("username") != s.user.toUtf8() || p.value("response").toLower() != expected)
+  const bool hashedUser = p.value("userhash").compare("true", Qt::CaseInsensitive) == 0;
+  if (hashedUser && !offer->userhash)
+    return u"a hashed user name, not offered"_s;
+  const QByteArray expectedUser =
+      hashedUser ? h(s.user.toUtf8() + ':' + OnvifService::kRealm) : s.user.toUtf8();
+  QByteArray ha1 = h(s.user.toUtf8() + ':' + OnvifService::kRealm + ':' + s.password.toUtf8());
+  if (offer->algorithm == DigestOffer::Algorithm::Md5Sess ||
+      offer->algorithm == DigestOffer::Algorithm::Sha256Sess)
+    ha1 = h(ha1 + ':' + p.value("nonce") + ':' + p.value("cnonce"));
+  QByteArray a2 = request.method + ':' + p.value("uri");
+  if (qop == "auth-int")
+    a2 += ':' + h(body);
+  const QByteArray ha2 = h(a2);
+  const QByteArray expected = qop.isEmpty() ? h(ha1 + ':' + p.value("nonce") + ':' + ha2)
+                                            : h(ha1 + ':' + p.value("nonce") + ':' + p.value("nc") + ':' +
+                                                p.value("cnonce") + ':' + qop + ':' + ha2);
+  if (p.value("username") != expectedUser || p.value("response").toLower() != expected)
     return u"wrong user or password"_s;
   if (!camera.issuedDigestNonce(p.value("nonce"))) {
     *stale = true;
@@ -802,7 +896,7 @@ QByteArray Answer(OnvifCamera &camera, const QByteArray &head, const QByteArray 
     QString user;
     if (auth != OnvifSetup::Auth::WsSecurity) {
       bool stale = false;
-      if (const QString refused = checkHttpDigest(camera, request, &user, &stale); !refused.isEmpty()) {
+      if (const QString refused = checkHttpDigest(camera, request, body, &user, &stale); !refused.isEmpty()) {
         if (!user.isEmpty())
           account = u"HTTP Digest "_s + user;
         return log(SimEvent::Kind::Refused, httpReply(401, {}, challenge(camera, stale)), refused);

@@ -405,6 +405,12 @@ private Q_SLOTS:
     QTest::newRow("wrong password, HTTP Digest")
         << Tweak([](CameraSetup &c) { c.onvif.auth = OnvifSetup::Auth::HttpDigest; }) << Tweak()
         << nameAndGateway << QByteArray("admin") << SetOutcome::Refused << u"refused"_s;
+    QTest::newRow("a login method this tool does not speak")
+        << Tweak([](CameraSetup &c) { c.onvif.auth = OnvifSetup::Auth::HttpDigest; })
+        << Tweak([](CameraSetup &c) { c.onvif.digest.offers = {{DigestOffer::Algorithm::Sha512_256}}; })
+        << nameAndGateway << kPassword << SetOutcome::UnsupportedLogin
+        << u"the camera asks for a login method this tool does not support: Digest algorithm=SHA-512-256; "
+           "nothing was changed"_s;
     QTest::newRow("every call a fault")
         << Tweak() << Tweak([](CameraSetup &c) { c.onvif.soapFault = u"Busy <now>"_s; }) << nameAndGateway
         << kPassword << SetOutcome::NotSent << u"Busy <now>"_s;
@@ -528,6 +534,26 @@ private Q_SLOTS:
     QTest::qWait(300);
     QVERIFY(!done);
     QCOMPARE(rig.sets(), QStringList{u"SetScopes"_s});
+  }
+
+  // The batch's read before a set: a login method this tool does not speak is its own outcome
+  // with the camera's request named, not a refused account.
+  void accountReaderOnAnUnsupportedLogin()
+  {
+    Rig rig([](CameraSetup &c) {
+      c.onvif.auth = OnvifSetup::Auth::HttpDigest;
+      c.onvif.digest.offers = {{DigestOffer::Algorithm::Md5, DigestOffer::Qop::AuthInt}};
+    });
+    std::unique_ptr<AccountReader> reader = AccountReaders(roomyLimits())(FamilyType::ONVIF);
+    QVERIFY(reader);
+    std::optional<AccountReader::Result> result;
+    reader->start(rig.listed(), u"admin"_s, QString::fromUtf8(kPassword),
+                  [&](const AccountReader::Result &r) { result = r; });
+    QTRY_VERIFY_WITH_TIMEOUT(result, 30000);
+    QCOMPARE(result->outcome, SetOutcome::UnsupportedLogin);
+    QCOMPARE(result->why,
+             u"the camera asks for a login method this tool does not support: Digest qop=auth-int"_s);
+    QCOMPARE(rig.sets(), QStringList());
   }
 
   // The one set operation runs the family's setter from the web sets it is given.

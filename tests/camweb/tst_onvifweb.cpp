@@ -17,6 +17,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(DigestSetup)
+
 namespace {
 
 const QByteArray kPassword = "pass w\xc3\xb6rd"; // UTF-8, so a Latin-1 slip shows
@@ -194,6 +196,82 @@ private Q_SLOTS:
     QCOMPARE(rig.operations(true), operations);
   }
 
+  // Each HTTP Digest variant a camera may offer: a login this tool speaks reads the whole camera
+  // with one answered 401; anything else ends as its own outcome after that one 401, naming
+  // what the camera asked for, never as a refused account.
+  void digestVariants_data()
+  {
+    using A = DigestOffer::Algorithm;
+    using Q = DigestOffer::Qop;
+    QTest::addColumn<DigestSetup>("digest");
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<WebOutcome>("outcome");
+    QTest::addColumn<QString>("asked"); // the unsupported outcome's detail names it
+
+    const auto offers = [](QList<DigestOffer> o, bool lines = false) {
+      return DigestSetup{std::move(o), lines};
+    };
+    QTest::newRow("MD5") << offers({{A::Md5}}) << kPassword << WebOutcome::Answered << QString();
+    QTest::newRow("MD5-sess") << offers({{A::Md5Sess}}) << kPassword << WebOutcome::Answered << QString();
+    QTest::newRow("SHA-256") << offers({{A::Sha256}}) << kPassword << WebOutcome::Answered << QString();
+    QTest::newRow("SHA-256-sess") << offers({{A::Sha256Sess}}) << kPassword << WebOutcome::Answered
+                                  << QString();
+    QTest::newRow("SHA-256, qop auth or auth-int")
+        << offers({{A::Sha256, Q::Both}}) << kPassword << WebOutcome::Answered << QString();
+    QTest::newRow("no qop (older form)")
+        << offers({{A::Md5, Q::None}}) << kPassword << WebOutcome::Answered << QString();
+    QTest::newRow("SHA-512-256 first, SHA-256 second, one line")
+        << offers({{A::Sha512_256}, {A::Sha256}}) << kPassword << WebOutcome::Answered << QString();
+    QTest::newRow("userhash first, MD5-sess second, a line each")
+        << offers({{A::Md5, Q::Auth, true}, {A::Md5Sess}}, true) << kPassword << WebOutcome::Answered
+        << QString();
+    QTest::newRow("SHA-256-sess, wrong password")
+        << offers({{A::Sha256Sess}}) << QByteArray("admin") << WebOutcome::LoginRefused << QString();
+    QTest::newRow("SHA-512-256 only") << offers({{A::Sha512_256}}) << kPassword
+                                      << WebOutcome::UnsupportedLogin << u"Digest algorithm=SHA-512-256"_s;
+    QTest::newRow("auth-int only") << offers({{A::Sha256, Q::AuthInt}}) << kPassword
+                                   << WebOutcome::UnsupportedLogin << u"Digest qop=auth-int"_s;
+    QTest::newRow("userhash only") << offers({{A::Md5, Q::Auth, true}}) << kPassword
+                                   << WebOutcome::UnsupportedLogin << u"Digest userhash=true"_s;
+    QTest::newRow("MD5-sess without qop")
+        << offers({{A::Md5Sess, Q::None}}) << kPassword << WebOutcome::UnsupportedLogin
+        << u"Digest algorithm=MD5-sess without qop"_s;
+    // A wrong password cannot be told here: the camera's method is the news.
+    QTest::newRow("two unsupported, a line each, wrong password")
+        << offers({{A::Sha512_256}, {A::Md5, Q::AuthInt}}, true) << QByteArray("admin")
+        << WebOutcome::UnsupportedLogin << u"Digest algorithm=SHA-512-256; Digest qop=auth-int"_s;
+  }
+  void digestVariants()
+  {
+    QFETCH(DigestSetup, digest);
+    QFETCH(QByteArray, password);
+    QFETCH(WebOutcome, outcome);
+    QFETCH(QString, asked);
+    Rig rig([&](CameraSetup &c) {
+      c.onvif.auth = OnvifSetup::Auth::HttpDigest;
+      c.onvif.digest = digest;
+    });
+    WebCall call(rig.target(password), roomyLimits());
+    const WebResult<OnvifDetails> r =
+        await<OnvifDetails>([&](WebDone<OnvifDetails> d) { ReadOnvifDevice(call, {}, d); });
+    QCOMPARE(r.outcome, outcome);
+    QStringList expected{u"GetSystemDateAndTime"_s, u"GetDeviceInformation"_s}; // the challenge
+    switch (outcome) {
+    case WebOutcome::Answered:
+      // The one 401, then every request answered with the challenge it gave.
+      expected += kFullRead.mid(1);
+      QCOMPARE(rig.operations(false), kFullRead);
+      break;
+    case WebOutcome::LoginRefused:
+      expected += u"GetDeviceInformation"_s; // the answer, refused: no third try
+      break;
+    default:
+      QCOMPARE(r.detail, u"the camera asks for a login method this tool does not support: "_s + asked);
+      break;
+    }
+    QCOMPARE(rig.operations(true), expected);
+  }
+
   // The exchange's judgement of what a camera may answer, and how often it sends.
   void scriptedReplies_data()
   {
@@ -239,11 +317,22 @@ private Q_SLOTS:
     QTest::newRow("Digest answer refused: no third try")
         << QList<QByteArray>{challenge, challenge, ok} << qsizetype(256 * 1024) << WebOutcome::LoginRefused
         << QString() << 2;
-    QTest::newRow("401 without a Digest challenge")
+    QTest::newRow("401 asking for Basic only")
         << QList<QByteArray>{"HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"x\"\r\n"
                              "Content-Length: 0\r\n\r\n",
                              ok}
+        << qsizetype(256 * 1024) << WebOutcome::UnsupportedLogin
+        << u"the camera asks for a login method this tool does not support: Basic"_s << 1;
+    QTest::newRow("401 without a challenge")
+        << QList<QByteArray>{"HTTP/1.1 401 Unauthorized\r\nContent-Length: 0\r\n\r\n", ok}
         << qsizetype(256 * 1024) << WebOutcome::LoginRefused << QString() << 1;
+    QTest::newRow("SHA-512-256 on one line, SHA-256-sess on the next")
+        << QList<QByteArray>{"HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Digest realm=\"cam\", "
+                             "qop=\"auth\", nonce=\"a\", algorithm=SHA-512-256\r\nWWW-Authenticate: Digest "
+                             "realm=\"cam\", qop=\"auth\", nonce=\"b\", algorithm=SHA-256-sess\r\n"
+                             "Content-Length: 0\r\n\r\n",
+                             ok}
+        << qsizetype(256 * 1024) << WebOutcome::Answered << QString() << 2;
     QTest::newRow("not found") << QList<QByteArray>{http11("", "404 Not Found")} << qsizetype(256 * 1024)
                                << WebOutcome::WrongAnswer << u"HTTP/1.1 404 Not Found"_s << 1;
   }

@@ -104,9 +104,9 @@ private Q_SLOTS:
 
   void listsStandardCamerasBesideAnotherFamily()
   {
-    const QStringList expected = {u"K9 K9a 192.0.2.14"_s, u"ONVIF Digest 192.0.2.11"_s,
+    const QStringList expected = {u"K9 K9a 192.0.2.14"_s,     u"ONVIF Digest 192.0.2.11"_s,
                                   u"ONVIF Gate 192.0.2.10"_s, u"ONVIF Locked 192.0.2.13"_s,
-                                  u"ONVIF Mute 192.0.2.12"_s};
+                                  u"ONVIF Mute 192.0.2.12"_s, u"ONVIF Newer 192.0.2.15"_s};
     QTRY_COMPARE_WITH_TIMEOUT(rows(), expected, 8000);
     QVERIFY(!apply()->isEnabled());
   }
@@ -126,6 +126,11 @@ private Q_SLOTS:
         << u"Digest"_s << u"admin"_s << u"192.0.2.2"_s << u"192.0.2.54"_s << QString();
     QTest::newRow("wrong password: refused")
         << u"Locked"_s << u"admin"_s << QString() << QString() << u"用户名或密码错误，请确认!"_s;
+    // Never the wrong-password words: the password may well be right.
+    QTest::newRow("SHA-512-256 only: a login method the tool does not speak")
+        << u"Newer"_s << u"admin"_s << QString() << QString()
+        << u"无法读取摄像机的参数: the camera asks for a login method this tool does not support: "
+           "Digest algorithm=SHA-512-256"_s;
     QTest::newRow("a device service that never answers: time-out")
         << u"Mute"_s << u"admin"_s << QString() << QString() << u"无法读取摄像机的参数: "_s;
   }
@@ -199,7 +204,7 @@ private Q_SLOTS:
     QCOMPARE(box(u"edtname"_s)->text(), u"北门 North"_s);
     QTRY_VERIFY(apply()->isEnabled());
     QCOMPARE(m_prompts->boxes.size(), 2); // the re-read is quiet
-    QCOMPARE(rows().size(), 5);           // the row moved, it was not doubled
+    QCOMPARE(rows().size(), 6);           // the row moved, it was not doubled
   }
 
   // Over HTTP Digest: a new name and DHCP, the camera restarted when the user says yes. The

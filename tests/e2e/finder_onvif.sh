@@ -2,7 +2,7 @@
 # The finder window in "pc" against simulated standard (ONVIF) cameras in "lan", beside a K9
 # camera: it lists them, reads each with the account typed into its prompt (a camera with a
 # skewed clock, one that speaks only HTTP Digest, one whose password is not the typed one, one
-# whose device service never answers) and sets one camera's name, DNS, gateway, HTTP port and
+# whose device service never answers, one asking for a Digest login the tool does not speak) and sets one camera's name, DNS, gateway, HTTP port and
 # address through Apply. The camera's log and a fresh read by ipcam-cli confirm it.
 set -uo pipefail
 E2E_WINDOW_TEST=$2
@@ -17,11 +17,12 @@ source "$here/e2e_lib.sh"
 
 # Short web time-outs: the silent camera's read ends quickly.
 e2e_settings "WebTimeoutSeconds=2"
-e2e_add_addresses lan 10 14 192.0.2
+e2e_add_addresses lan 10 15 192.0.2
 e2e_add_addresses lan 20 20 192.0.2 # where the window moves the camera "Gate"
 gate_uuid=0a0b0c0d-1111-4222-8333-444455556601
 digest_uuid=0a0b0c0d-1111-4222-8333-444455556602
 locked_uuid=0a0b0c0d-1111-4222-8333-444455556604
+sha512_uuid=0a0b0c0d-1111-4222-8333-444455556605
 # Longer than the 13 characters other families allow.
 gate_password='a-long-onvif-password'
 cat >"$E2E_TMP/cams.json" <<JSON
@@ -34,7 +35,9 @@ cat >"$E2E_TMP/cams.json" <<JSON
    "silent": true},
   {"family": "ONVIF", "uuid": "$locked_uuid", "name": "Locked", "ip": "192.0.2.13",
    "password": "not-what-is-typed"},
-  {"family": "K9", "mac": "02:00:00:00:09:01", "name": "K9a", "ip": "192.0.2.14"}]}
+  {"family": "K9", "mac": "02:00:00:00:09:01", "name": "K9a", "ip": "192.0.2.14"},
+  {"family": "ONVIF", "uuid": "$sha512_uuid", "name": "Newer", "ip": "192.0.2.15", "auth": "http-digest",
+   "digest": {"offers": [{"algorithm": "SHA-512-256"}]}}]}
 JSON
 e2e_start_sim "$E2E_TMP/sim.out" --config "$E2E_TMP/cams.json" --log "$E2E_TMP/sim.log" --web
 
@@ -62,6 +65,8 @@ for op in SetDNS SetNetworkDefaultGateway SetNetworkProtocols; do
 done
 e2e_check "no setting reached the camera whose password was wrong" \
   bash -c "! grep -P '^ONVIF\t$locked_uuid\t' '$E2E_TMP/sim.log' | grep -qE 'Set[A-Z][A-Za-z]+|SystemReboot'"
+e2e_check "nothing reached the camera asking for a login method the tool does not speak" \
+  bash -c "! grep -P '^ONVIF\t$sha512_uuid\t' '$E2E_TMP/sim.log' | grep -qE 'Set[A-Z][A-Za-z]+|SystemReboot'"
 
 # A fresh read, by another program: the camera answers at its new address and port.
 IPCAM_PASSWORD=$gate_password netns_pc "$E2E_CLI" search --seconds 3 --details --json \

@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
   const QByteArray value(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
   const HttpDigest::ChallengeResult c = HttpDigest::ParseChallenge(value);
-  if (c.ok() == !c.error.isEmpty())
+  if (c.ok() == !c.error.isEmpty() || (c.ok() && c.unsupported))
     std::abort();
   if (!c.ok())
     return 0;

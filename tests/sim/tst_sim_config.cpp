@@ -143,6 +143,35 @@ private Q_SLOTS:
     QCOMPARE(config.cameras.value(0).user, u"admin"_s);
   }
 
+  // The Digest challenges in the order written; without the key, one MD5 challenge with
+  // qop=auth on one line.
+  void parsesDigestOffers()
+  {
+    SimConfig config;
+    QString error;
+    QVERIFY2(
+        ParseSimConfig(R"({"cameras": [{"family": "ONVIF", "uuid": "0a0b0c0d-1111-4222-8333-444455556666",
+        "ip": "192.0.2.9", "auth": "http-digest", "digest": {"lines": "each", "offers": [
+          {"algorithm": "SHA-512-256", "qop": "auth-int"}, {"algorithm": "SHA-256-sess", "qop": "auth,auth-int"},
+          {"algorithm": "MD5", "qop": "none", "userhash": true}]}},
+        {"family": "ONVIF", "uuid": "0a0b0c0d-1111-4222-8333-444455556667", "ip": "192.0.2.10"}]})",
+                       config, &error),
+        qPrintable(error));
+    using A = DigestOffer::Algorithm;
+    using Q = DigestOffer::Qop;
+    const DigestSetup &d = config.cameras.value(0).onvif.digest;
+    QVERIFY(d.linePerChallenge);
+    QCOMPARE(d.offers.size(), 3);
+    QVERIFY(d.offers[0].algorithm == A::Sha512_256 && d.offers[0].qop == Q::AuthInt && !d.offers[0].userhash);
+    QVERIFY(d.offers[1].algorithm == A::Sha256Sess && d.offers[1].qop == Q::Both);
+    QVERIFY(d.offers[2].algorithm == A::Md5 && d.offers[2].qop == Q::None && d.offers[2].userhash);
+    const DigestSetup &plain = config.cameras.value(1).onvif.digest;
+    QVERIFY(!plain.linePerChallenge);
+    QCOMPARE(plain.offers.size(), 1);
+    QVERIFY(plain.offers[0].algorithm == A::Md5 && plain.offers[0].qop == Q::Auth &&
+            !plain.offers[0].userhash);
+  }
+
   void refusesWhatWouldPlayAnotherCamera_data()
   {
     QTest::addColumn<QByteArray>("camera");
@@ -203,6 +232,16 @@ private Q_SLOTS:
     QTest::newRow("ONVIF user with a colon") << QByteArray("{" + onvif + R"(,"user":"a:b"})") << u"'user'"_s;
     QTest::newRow("ONVIF clock offset as text")
         << QByteArray("{" + onvif + R"(,"clockOffsetHours":"5"})") << u"'clockOffsetHours'"_s;
+    QTest::newRow("ONVIF digest algorithm unknown")
+        << QByteArray("{" + onvif + R"(,"digest":{"offers":[{"algorithm":"SHA-1"}]}})") << u"'algorithm'"_s;
+    QTest::newRow("ONVIF digest qop unknown")
+        << QByteArray("{" + onvif + R"(,"digest":{"offers":[{"qop":"auth-conf"}]}})") << u"'qop'"_s;
+    QTest::newRow("ONVIF digest without a challenge")
+        << QByteArray("{" + onvif + R"(,"digest":{"offers":[]}})") << u"'offers'"_s;
+    QTest::newRow("ONVIF digest key unknown")
+        << QByteArray("{" + onvif + R"(,"digest":{"offer":[]}})") << u"'digest'"_s;
+    QTest::newRow("ONVIF digest lines unknown")
+        << QByteArray("{" + onvif + R"(,"digest":{"lines":"two"}})") << u"'lines'"_s;
     QTest::newRow("K8 key on an ONVIF camera")
         << QByteArray("{" + onvif + R"(,"dataPort":1})") << u"'dataPort'"_s;
     QTest::newRow("reply mode unknown")

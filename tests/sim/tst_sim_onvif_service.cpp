@@ -18,6 +18,8 @@
 using namespace Qt::StringLiterals;
 using namespace OnvifKit;
 
+Q_DECLARE_METATYPE(DigestSetup)
+
 namespace {
 
 const QByteArray kPassword = "pass w\xc3\xb6rd"; // UTF-8, so a Latin-1 slip shows
@@ -660,6 +662,100 @@ private Q_SLOTS:
     QCOMPARE(logged.kind, status == 200 ? SimEvent::Kind::Answered : SimEvent::Kind::Refused);
     // The clock needs no account in any mode.
     QCOMPARE(rig.call("<tds:GetSystemDateAndTime/>", {}).status, 200);
+  }
+
+  // Each Digest variant the camera offers, answered as RFC 7616 computes it (written out here
+  // apart from the camera's code): a right answer to an offered challenge is taken, anything
+  // else gets a 401 again.
+  void digestVariants_data()
+  {
+    using A = DigestOffer::Algorithm;
+    using Q = DigestOffer::Qop;
+    QTest::addColumn<DigestSetup>("digest");
+    QTest::addColumn<QByteArray>("algorithm"); // as the answer names it; empty: not named
+    QTest::addColumn<QByteArray>("qop");       // empty: the older form
+    QTest::addColumn<bool>("hashedUser");
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<int>("status");
+
+    const auto one = [](DigestOffer o) { return DigestSetup{{o}, false}; };
+    QTest::newRow("MD5-sess") << one({A::Md5Sess}) << QByteArray("MD5-sess") << QByteArray("auth") << false
+                              << kPassword << 200;
+    QTest::newRow("SHA-256") << one({A::Sha256}) << QByteArray("SHA-256") << QByteArray("auth") << false
+                             << kPassword << 200;
+    QTest::newRow("SHA-256-sess") << one({A::Sha256Sess}) << QByteArray("SHA-256-sess") << QByteArray("auth")
+                                  << false << kPassword << 200;
+    QTest::newRow("SHA-256-sess, wrong password") << one({A::Sha256Sess}) << QByteArray("SHA-256-sess")
+                                                  << QByteArray("auth") << false << QByteArray("x") << 401;
+    QTest::newRow("auth-int: the body in HA2") << one({A::Sha256, Q::AuthInt}) << QByteArray("SHA-256")
+                                               << QByteArray("auth-int") << false << kPassword << 200;
+    QTest::newRow("auth where only auth-int is offered")
+        << one({A::Sha256, Q::AuthInt}) << QByteArray("SHA-256") << QByteArray("auth") << false << kPassword
+        << 401;
+    QTest::newRow("no qop, algorithm not named")
+        << one({A::Md5, Q::None}) << QByteArray() << QByteArray() << false << kPassword << 200;
+    QTest::newRow("qop where none is offered")
+        << one({A::Md5, Q::None}) << QByteArray("MD5") << QByteArray("auth") << false << kPassword << 401;
+    QTest::newRow("an algorithm not offered")
+        << one({A::Md5}) << QByteArray("SHA-256") << QByteArray("auth") << false << kPassword << 401;
+    QTest::newRow("user name hashed") << one({A::Sha256, Q::Auth, true}) << QByteArray("SHA-256")
+                                      << QByteArray("auth") << true << kPassword << 200;
+    QTest::newRow("user name hashed, not offered")
+        << one({A::Sha256}) << QByteArray("SHA-256") << QByteArray("auth") << true << kPassword << 401;
+    QTest::newRow("the second of two challenges, a line each")
+        << DigestSetup{{{A::Sha512_256}, {A::Md5Sess}}, true} << QByteArray("MD5-sess") << QByteArray("auth")
+        << false << kPassword << 200;
+    QTest::newRow("SHA-512-256 is offered, not checked")
+        << DigestSetup{{{A::Sha512_256}, {A::Md5Sess}}, false} << QByteArray("SHA-512-256")
+        << QByteArray("auth") << false << kPassword << 401;
+  }
+  void digestVariants()
+  {
+    QFETCH(DigestSetup, digest);
+    QFETCH(QByteArray, algorithm);
+    QFETCH(QByteArray, qop);
+    QFETCH(bool, hashedUser);
+    QFETCH(QByteArray, password);
+    QFETCH(int, status);
+    Rig rig;
+    QVERIFY(rig.start([&](CameraSetup &c) {
+      c.onvif.auth = OnvifSetup::Auth::HttpDigest;
+      c.onvif.digest = digest;
+    }));
+    const HttpReply first = rig.call("<tds:GetDNS/>", {});
+    QCOMPARE(first.status, 401);
+    // Every challenge offered, on one line or a line each.
+    const qsizetype lines = first.head.count("\nWWW-Authenticate: Digest realm=\"ONVIF camera\"");
+    QCOMPARE(lines, digest.linePerChallenge ? digest.offers.size() : 1);
+    QCOMPARE(first.head.count("Digest realm="), digest.offers.size());
+    const QRegularExpression nonceField(u"nonce=\"([^\"]*)\""_s);
+    const QByteArray nonce = nonceField.match(QString::fromLatin1(first.head)).captured(1).toLatin1();
+    QVERIFY(!nonce.isEmpty());
+
+    const QCryptographicHash::Algorithm hash =
+        algorithm.startsWith("SHA") ? QCryptographicHash::Sha256 : QCryptographicHash::Md5;
+    const auto h = [&](const QByteArray &s) { return QCryptographicHash::hash(s, hash).toHex(); };
+    const QByteArray cnonce = "0a4f113b", realm = "ONVIF camera", uri = "/onvif/device_service";
+    QByteArray ha1 = h("admin:" + realm + ':' + password);
+    if (algorithm.endsWith("-sess"))
+      ha1 = h(ha1 + ':' + nonce + ':' + cnonce);
+    const QByteArray body = envelope({}, "<tds:GetDNS/>");
+    const QByteArray ha2 = h("POST:" + uri + (qop == "auth-int" ? ':' + h(body) : QByteArray()));
+    const QByteArray response = qop.isEmpty()
+                                    ? h(ha1 + ':' + nonce + ':' + ha2)
+                                    : h(ha1 + ':' + nonce + ":00000001:" + cnonce + ':' + qop + ':' + ha2);
+    QByteArray authorization = "Authorization: Digest username=\"" +
+                               (hashedUser ? h("admin:" + realm) : QByteArray("admin")) + "\", realm=\"" +
+                               realm + "\", uri=\"" + uri + "\", nonce=\"" + nonce + "\", response=\"" +
+                               response + '"';
+    if (!algorithm.isEmpty())
+      authorization += ", algorithm=" + algorithm;
+    if (!qop.isEmpty())
+      authorization += ", qop=" + qop + ", nc=00000001, cnonce=\"" + cnonce + '"';
+    if (hashedUser)
+      authorization += ", userhash=true";
+    const HttpReply reply = rig.call("<tds:GetDNS/>", {}, authorization + "\r\n");
+    QVERIFY2(reply.status == status, qPrintable(rig.camera->events().constLast().note));
   }
 
   void refusedRequests_data()
