@@ -891,6 +891,7 @@ private Q_SLOTS:
     QFETCH(QByteArrayList, blocked);
     child<QLineEdit>("edCurIP")->setText(u"127.0.5.1"_s); // the auto-config button may be on
     QVERIFY(select(camera));
+    child<QLineEdit>("edtname")->setText(u"Gate"_s); // Apply sends only with something typed
     SetNextModalAnswer(okPrompt(u"admin"_s));
     child<QPushButton>(button.constData())->click();
     QVERIFY(QApplication::overrideCursor()); // the wait shows
@@ -1049,6 +1050,7 @@ private Q_SLOTS:
         view->model()->match(view->model()->index(0, 1), Qt::DisplayRole, u"Porch"_s, 1, Qt::MatchExactly);
     QCOMPARE(porch.size(), 1);
     view->setCurrentIndex(porch[0]);
+    finder.findChild<QLineEdit *>(u"edtname"_s)->setText(u"Patio"_s);
     SetNextModalAnswer([](QDialog &d) {
       QTest::mouseClick(d.findChild<QPushButton *>(u"btnOK"_s), Qt::LeftButton);
       return int(QDialog::Accepted);
