@@ -363,6 +363,22 @@ private Q_SLOTS:
     QCOMPARE(cam->setup().name, u"Gate 2"_s);
   }
 
+  // A standard camera's read answering while the user types: the boxes it fills are the ones
+  // not typed in; the typed name stays.
+  void readArrivingAfterTypingKeepsTheTyping()
+  {
+    SetNextModalAnswer([this](QDialog &d) {
+      child<QLineEdit>("edtname")->setText(u"Side door"_s); // typed while the prompt asks
+      d.findChild<QLineEdit *>(u"edPwd"_s)->setText(u"admin"_s);
+      QTest::mouseClick(d.findChild<QPushButton *>(u"btnOK"_s), Qt::LeftButton);
+      return int(QDialog::Accepted);
+    });
+    QVERIFY(select(u"Garage"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>("btnapply")->isEnabled(), 15000); // read
+    QCOMPARE(child<QLineEdit>("edtgateway")->text(), u"127.0.0.254"_s);
+    QCOMPARE(child<QLineEdit>("edtname")->text(), u"Side door"_s);
+  }
+
   // A refused account: what the installer typed stays, each box marked "not sent" (seen by
   // assistive technology too), and the others show the camera's own values.
   void refusedAccountKeepsWhatWasTyped_data()
@@ -1077,6 +1093,23 @@ private Q_SLOTS:
       QCOMPARE(highlighted(), chosenMeanwhile);
       QCOMPARE(name->text(), u"typing..."_s);
     }
+  }
+
+  // A camera that never answers a set is listed afresh: when it comes back without what was
+  // typed (here its password was wrong), the pane still holds the typing; what it took shows
+  // as its own.
+  void silentCameraListedAgainKeepsWhatItDidNotTake()
+  {
+    QVERIFY(select(u"Lobby"_s));
+    child<QLineEdit>("edtname")->setText(u"Hall"_s);
+    SetNextModalAnswer(okPrompt(u"wrong"_s));
+    child<QPushButton>("btnapply")->click();
+    QCOMPARE(PendingModalAnswers(), 0);
+    QTRY_VERIFY(!QApplication::overrideCursor()); // sent: its row is gone until it answers again
+    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(u"Lobby"_s) >= 0 && highlighted() == u"Lobby"_s, 10000);
+    QVERIFY(!camera(SimFamily::K5, u"SIMK5000000001"_s)->dataOf(SimEvent::Kind::Refused).isEmpty());
+    QCOMPARE(child<QLineEdit>("edtname")->text(), u"Hall"_s);
+    QCOMPARE(camera(SimFamily::K5, u"SIMK5000000001"_s)->setup().name, u"Lobby"_s);
   }
 
   // Closing the finder (the wizard's Prev) while something waits ends the wait with it; while
