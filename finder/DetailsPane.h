@@ -117,7 +117,8 @@ public:
   // The version box as the record holds it.
   void showVersion(const TDevInfo &rec);
 
-  // The pane as typed, over DetailsOf(old) (old: the camera's record as listed).
+  // The pane as it stands for Apply of `old` (the camera's record as listed): what the user
+  // typed, and elsewhere old's values, once the pane was refreshed with old.
   DetailsInput typed(const TDevInfo &old) const;
   // Shows what Apply made of the secondary DNS (a family may send a blank for an empty box).
   void showSentSecondDns(const QString &text);
