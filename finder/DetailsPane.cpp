@@ -9,10 +9,13 @@
 
 #include "ui_DevFinder.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStandardItemModel>
+#include <QStyle>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -94,7 +97,16 @@ const PaneRules &PaneRulesOf(int nDevType)
 
 DetailsPane::DetailsPane(Ui::TfrmDevFinder &form, QWidget &window, QString ddnsDomainSuffix)
     : ui(form), m_window(window), m_ddnsDomainSuffix(std::move(ddnsDomainSuffix))
-{}
+{
+  // A marked box that the user types back to its filling is no longer "not sent".
+  const auto changed = [this] { updateMarks(); };
+  for (QLineEdit *box :
+       {ui.edtname, ui.edtip, ui.edtnetmask, ui.edtgateway, ui.edtmaindnsserver, ui.edtseconddnsserver})
+    QObject::connect(box, &QLineEdit::textChanged, &m_context, changed);
+  QObject::connect(ui.httpport, &QSpinBox::textChanged, &m_context, changed);
+  QObject::connect(ui.cbbnettype, &QComboBox::currentIndexChanged, &m_context, changed);
+  QObject::connect(ui.rbauto, &QRadioButton::toggled, &m_context, changed);
+}
 
 void DetailsPane::setPagesEnabled(bool enabled)
 {
@@ -113,6 +125,20 @@ void DetailsPane::clear()
 }
 
 void DetailsPane::show(const TDevInfo *rec)
+{
+  unmarkAll();
+  fill(rec);
+}
+
+void DetailsPane::fill(const TDevInfo *rec)
+{
+  m_filling = true;
+  fillBoxes(rec);
+  m_filling = false;
+  m_filled = boxes();
+}
+
+void DetailsPane::fillBoxes(const TDevInfo *rec)
 {
   setPagesEnabled(rec != nullptr);
   ui.edtname->setReadOnly(false);
@@ -263,9 +289,67 @@ void DetailsPane::showVersion(const TDevInfo &rec)
   ui.edVersion->setText(RecordText(rec, rec.szVersion));
 }
 
-DetailsInput DetailsPane::typed(const TDevInfo &old) const
+namespace {
+
+constexpr DetailsPane::Box kBoxes[] = {
+    DetailsPane::Box::Name,      DetailsPane::Box::Port, DetailsPane::Box::NetType,
+    DetailsPane::Box::Address,   DetailsPane::Box::Mask, DetailsPane::Box::Gateway,
+    DetailsPane::Box::DnsChoice, DetailsPane::Box::Dns1, DetailsPane::Box::Dns2,
+};
+
+SetField fieldOf(DetailsPane::Box box)
 {
-  DetailsInput in = DetailsOf(old);
+  switch (box) {
+  case DetailsPane::Box::Name:
+    return SetField::Name;
+  case DetailsPane::Box::Port:
+    return SetField::Port;
+  case DetailsPane::Box::NetType:
+    return SetField::Dhcp;
+  case DetailsPane::Box::Address:
+    return SetField::Address;
+  case DetailsPane::Box::Mask:
+    return SetField::Mask;
+  case DetailsPane::Box::Gateway:
+    return SetField::Gateway;
+  case DetailsPane::Box::DnsChoice:
+  case DetailsPane::Box::Dns1:
+  case DetailsPane::Box::Dns2:
+    return SetField::Dns;
+  }
+  return SetField::Name;
+}
+
+bool differs(DetailsPane::Box box, const DetailsInput &a, const DetailsInput &b)
+{
+  switch (box) {
+  case DetailsPane::Box::Name:
+    return a.name != b.name;
+  case DetailsPane::Box::Port:
+    return a.httpPort != b.httpPort;
+  case DetailsPane::Box::NetType:
+    return a.netTypeIndex != b.netTypeIndex;
+  case DetailsPane::Box::Address:
+    return a.ip != b.ip;
+  case DetailsPane::Box::Mask:
+    return a.mask != b.mask;
+  case DetailsPane::Box::Gateway:
+    return a.gateway != b.gateway;
+  case DetailsPane::Box::DnsChoice:
+    return a.dnsAuto != b.dnsAuto;
+  case DetailsPane::Box::Dns1:
+    return a.dns1 != b.dns1;
+  case DetailsPane::Box::Dns2:
+    return a.dns2 != b.dns2;
+  }
+  return false;
+}
+
+} // namespace
+
+DetailsInput DetailsPane::boxes() const
+{
+  DetailsInput in;
   in.name = ui.edtname->text();
   in.httpPort = ui.httpport->text();
   in.netTypeIndex = ui.cbbnettype->currentIndex();
@@ -276,6 +360,217 @@ DetailsInput DetailsPane::typed(const TDevInfo &old) const
   in.dns1 = ui.edtmaindnsserver->text();
   in.dns2 = ui.edtseconddnsserver->text();
   return in;
+}
+
+DetailsInput DetailsPane::typed(const TDevInfo &) const
+{
+  // Every box: an unedited one shows the newest record (the pane is refreshed whenever the
+  // record changes, and once more when Apply reads it), an edited one what the user typed.
+  return boxes();
+}
+
+QList<DetailsPane::Box> DetailsPane::editedBoxes() const
+{
+  const DetailsInput now = boxes();
+  QList<Box> out;
+  for (Box b : kBoxes)
+    if (differs(b, now, m_filled))
+      out.append(b);
+  return out;
+}
+
+SetFields DetailsPane::edited() const
+{
+  SetFields fields;
+  for (Box b : editedBoxes())
+    fields |= fieldOf(b);
+  return fields;
+}
+
+DetailsPane::Typed DetailsPane::typedEdits() const
+{
+  return {boxes(), editedBoxes()};
+}
+
+void DetailsPane::put(Box box, const DetailsInput &v)
+{
+  switch (box) {
+  case Box::Name:
+    return ui.edtname->setText(v.name);
+  case Box::Port:
+    // A box the user emptied stays empty (Apply then asks for a port).
+    if (v.httpPort.isEmpty())
+      return ui.httpport->clear();
+    return ui.httpport->setValue(v.httpPort.toInt());
+  case Box::NetType:
+    ui.cbbnettype->setCurrentIndex(v.netTypeIndex);
+    // As the user's choice did: the boxes it governs follow.
+    return netTypeChanged();
+  case Box::Address:
+    return ui.edtip->setText(v.ip);
+  case Box::Mask:
+    return ui.edtnetmask->setText(v.mask);
+  case Box::Gateway:
+    return ui.edtgateway->setText(v.gateway);
+  case Box::DnsChoice:
+    (v.dnsAuto ? ui.rbauto : ui.rbfix)->setChecked(true);
+    return dnsChoiceChanged();
+  case Box::Dns1:
+    return ui.edtmaindnsserver->setText(v.dns1);
+  case Box::Dns2:
+    return ui.edtseconddnsserver->setText(v.dns2);
+  }
+}
+
+void DetailsPane::restoreTyped(const Typed &typed)
+{
+  // In the order the user's own choices act: the type, then the DNS choice it may have
+  // moved, then the texts.
+  for (Box b : kBoxes)
+    if (typed.boxes.contains(b) && differs(b, typed.values, boxes()))
+      put(b, typed.values);
+}
+
+void DetailsPane::refresh(const TDevInfo &rec)
+{
+  const Typed typed = typedEdits();
+  QList<Box> marked;
+  for (const Mark &m : std::as_const(m_marks))
+    marked.append(m.box);
+  // Where the user's cursor stands in a box whose text stays.
+  struct Cursor
+  {
+    QLineEdit *edit;
+    QString text;
+    int position;
+  };
+  QList<Cursor> cursors;
+  for (QLineEdit *e : m_window.findChildren<QLineEdit *>())
+    cursors.append({e, e->text(), e->cursorPosition()});
+  unmarkAll();
+  fill(&rec);
+  restoreTyped(typed);
+  for (const Cursor &c : std::as_const(cursors))
+    if (c.edit->text() == c.text)
+      c.edit->setCursorPosition(c.position);
+  const QList<Box> stillEdited = editedBoxes();
+  for (Box b : std::as_const(marked))
+    if (stillEdited.contains(b))
+      mark(b);
+}
+
+namespace {
+
+// The controls of a box that carry its mark.
+QList<QWidget *> widgetsOf(Ui::TfrmDevFinder &ui, DetailsPane::Box box)
+{
+  switch (box) {
+  case DetailsPane::Box::Name:
+    return {ui.edtname};
+  case DetailsPane::Box::Port:
+    return {ui.httpport};
+  case DetailsPane::Box::NetType:
+    return {ui.cbbnettype};
+  case DetailsPane::Box::Address:
+    return {ui.edtip};
+  case DetailsPane::Box::Mask:
+    return {ui.edtnetmask};
+  case DetailsPane::Box::Gateway:
+    return {ui.edtgateway};
+  case DetailsPane::Box::DnsChoice:
+    return {ui.rbfix, ui.rbauto};
+  case DetailsPane::Box::Dns1:
+    return {ui.edtmaindnsserver};
+  case DetailsPane::Box::Dns2:
+    return {ui.edtseconddnsserver};
+  }
+  return {};
+}
+
+// The text field a marker can sit in: the box itself, or the spin box's own field.
+QLineEdit *markerFieldOf(QWidget *w)
+{
+  if (auto *edit = qobject_cast<QLineEdit *>(w))
+    return edit;
+  if (qobject_cast<QSpinBox *>(w))
+    return w->findChild<QLineEdit *>();
+  return nullptr;
+}
+
+} // namespace
+
+void DetailsPane::markNotSent(const QString &text)
+{
+  m_notSentText = text;
+  for (Box b : editedBoxes())
+    if (!markedNotSent(b))
+      mark(b);
+}
+
+bool DetailsPane::markedNotSent(Box box) const
+{
+  return std::any_of(m_marks.begin(), m_marks.end(), [box](const Mark &m) { return m.box == box; });
+}
+
+void DetailsPane::mark(Box box)
+{
+  Mark m{box, nullptr, {}};
+  const QList<QWidget *> widgets = widgetsOf(ui, box);
+  m.toolTip = widgets.value(0)->toolTip();
+  for (QWidget *w : widgets) {
+    w->setToolTip(m_notSentText);
+    w->setAccessibleDescription(m_notSentText);
+    if (QLineEdit *field = markerFieldOf(w)) {
+      m.marker = field->addAction(m_window.style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                                  QLineEdit::TrailingPosition);
+      m.marker->setText(m_notSentText);
+      m.marker->setToolTip(m_notSentText);
+    } else {
+      // A choice has no room for a marker: its text takes the warning colour.
+      QPalette palette = w->palette();
+      palette.setColor(QPalette::ButtonText, Qt::darkRed);
+      palette.setColor(QPalette::WindowText, Qt::darkRed);
+      palette.setColor(QPalette::Text, Qt::darkRed);
+      w->setPalette(palette);
+    }
+  }
+  m_marks.append(m);
+}
+
+void DetailsPane::unmark(Box box)
+{
+  for (qsizetype i = 0; i < m_marks.size(); ++i) {
+    if (m_marks[i].box != box)
+      continue;
+    const Mark m = m_marks.takeAt(i);
+    for (QWidget *w : widgetsOf(ui, box)) {
+      w->setToolTip(m.toolTip);
+      w->setAccessibleDescription(QString());
+      if (!markerFieldOf(w))
+        w->setPalette(QPalette());
+    }
+    delete m.marker.data();
+    return;
+  }
+}
+
+void DetailsPane::unmarkAll()
+{
+  while (!m_marks.isEmpty())
+    unmark(m_marks.first().box);
+}
+
+void DetailsPane::updateMarks()
+{
+  if (m_filling || m_marks.isEmpty())
+    return;
+  const QList<Box> stillEdited = editedBoxes();
+  QList<Box> gone;
+  for (const Mark &m : std::as_const(m_marks))
+    if (!stillEdited.contains(m.box))
+      gone.append(m.box);
+  for (Box b : std::as_const(gone))
+    unmark(b);
 }
 
 void DetailsPane::showSentSecondDns(const QString &text)

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "core/DevInfo.h"
+#include "core/SetFields.h"
 #include "discovery/ApplyDetails.h"
 #include "finder/InputChecks.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
@@ -13,6 +17,7 @@
 namespace Ui {
 class TfrmDevFinder;
 }
+class QAction;
 class QWidget;
 struct PcNetwork;
 
@@ -65,15 +70,42 @@ const PaneRules &PaneRulesOf(int nDevType);
 // the user typed read back for Apply, and the follow-ups of the address-type controls. The
 // boxes get the record through DetailsOf and go back through the same DetailsInput, so what
 // Apply sends for an untouched pane is what the pane shows.
+// A box is edited while it differs from what it was last filled with: the camera's record
+// filling the pane again (a reply with new values, a batch, a set) changes only the boxes the
+// user has not edited, so typing is never lost and an untouched box never holds a stale value.
 class DetailsPane
 {
 public:
+  // Each control the user edits, one per value of DetailsInput.
+  enum class Box : std::uint8_t { Name, Port, NetType, Address, Mask, Gateway, DnsChoice, Dns1, Dns2 };
+  // What the user typed into the edited boxes, to be put back over a later filling.
+  struct Typed
+  {
+    DetailsInput values;
+    QList<Box> boxes;
+  };
+
   // `form`: the window's controls; `window`: the widget they live in (a box counts as shown
   // when it shows within it); `ddnsDomainSuffix`: the domain of a DDNS name whose server gives none.
   DetailsPane(Ui::TfrmDevFinder &form, QWidget &window, QString ddnsDomainSuffix);
 
-  // Shows the record, or the empty pane with every box off for nullptr.
+  // Shows the record, or the empty pane with every box off for nullptr: every box filled
+  // afresh, nothing counts as edited.
   void show(const TDevInfo *rec);
+  // The shown camera's record changed: the boxes the user has not edited take its values,
+  // the edited ones keep the user's text (and their "not sent" marks).
+  void refresh(const TDevInfo &rec);
+  // The fields of the boxes that differ from their filling.
+  SetFields edited() const;
+  Typed typedEdits() const;
+  // Puts typed values back into their boxes, over what they show now (a box whose value is
+  // the one shown is left as it is, and stays unedited).
+  void restoreTyped(const Typed &typed);
+  // A set that did not happen: each edited box says `text` (visibly and to assistive
+  // technology) until it is no longer edited or the pane shows another camera.
+  void markNotSent(const QString &text);
+  // Whether the box carries that mark.
+  bool markedNotSent(Box box) const;
   // The type box was changed: the boxes it governs follow it.
   void netTypeChanged();
   // The DNS choice was changed: the DNS boxes follow it.
@@ -85,7 +117,8 @@ public:
   // The version box as the record holds it.
   void showVersion(const TDevInfo &rec);
 
-  // The pane as typed, over DetailsOf(old) (old: the camera's record as listed).
+  // The pane as it stands for Apply of `old` (the camera's record as listed): what the user
+  // typed, and elsewhere old's values, once the pane was refreshed with old.
   DetailsInput typed(const TDevInfo &old) const;
   // Shows what Apply made of the secondary DNS (a family may send a blank for an empty box).
   void showSentSecondDns(const QString &text);
@@ -100,6 +133,17 @@ public:
 
 private:
   void clear();
+  void fill(const TDevInfo *rec);
+  void fillBoxes(const TDevInfo *rec);
+  // The boxes as they stand.
+  DetailsInput boxes() const;
+  QList<Box> editedBoxes() const;
+  void put(Box box, const DetailsInput &values);
+  void mark(Box box);
+  void unmark(Box box);
+  void unmarkAll();
+  // Drops the marks of boxes no longer edited (the user typed the filled value back).
+  void updateMarks();
   void showOuterAddress(const TDevInfo &rec);
   void setPagesEnabled(bool enabled);
 
@@ -107,4 +151,16 @@ private:
   QWidget &m_window;
   QString m_ddnsDomainSuffix;
   bool m_dnsChoiceOwn = false; // the shown camera's DNS choice does not follow its address type
+  DetailsInput m_filled;       // what the boxes were last filled with
+  bool m_filling = false;
+  // A box marked "not sent": the marker in its field (line edits) and the tool tip it had.
+  struct Mark
+  {
+    Box box;
+    QPointer<QAction> marker;
+    QString toolTip;
+  };
+  QList<Mark> m_marks;
+  QString m_notSentText;
+  QObject m_context; // the box signals' receiver, gone with the pane
 };

@@ -98,23 +98,20 @@ void TfrmDevFinder::FormCreate()
           [this](int section) { ListViewColumnClick(m_filter->sourceColumn(section)); });
   m_model->followSelection(ui->ListView->selectionModel());
   connect(m_model, &DeviceListModel::selectedRowChanged, this, &TfrmDevFinder::ListViewSelectItem);
-  m_setFlow = std::make_unique<SetFlow>(
-      *this, *m_session, *m_model, *ui->ListView, m_config,
-      SetFlow::Texts{MsgNotSet, MsgNothingToSend, MsgWarningCaption, MsgReminderCaption});
-  connect(m_setFlow.get(), &SetFlow::waitingChanged, this, &TfrmDevFinder::updateActions);
-  connect(m_setFlow.get(), &SetFlow::relisted, this, &TfrmDevFinder::updateCount);
+  // The selected camera's record changed where it is listed.
+  connect(m_model, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+            const int row = m_model->selectedRow();
+            if (row >= 0 && topLeft.row() <= row && row <= bottomRight.row())
+              refreshSelected();
+          });
+  makeSetFlow(WebSetters(WebLimits::FromConfig(m_config)));
   m_wifi = std::make_unique<WifiLauncher>(
       *this, m_config,
       WifiLauncher::Texts{Fconurl, Ferrorinfo, MsgNoWifi, MsgReminderCaption, MsgWarningCaption});
   connect(m_wifi.get(), &WifiLauncher::busyChanged, this, &TfrmDevFinder::updateActions);
   m_reader = std::make_unique<DetailsReader>(*this, m_config);
   connect(m_reader.get(), &DetailsReader::finished, this, &TfrmDevFinder::detailsRead);
-  connect(m_setFlow.get(), &SetFlow::webSetEnded, this, [this](const TDevInfo &camera) {
-    m_reader->forgetValues(camera);
-    m_rereadDue = true;
-    m_rereadCamera = camera;
-    ShowSelectedDevice();
-  });
   connect(ui->ListView, &QAbstractItemView::doubleClicked, this, &TfrmDevFinder::btnopeninClick);
   connect(ui->cbbnettype, &QComboBox::activated, this, &TfrmDevFinder::cbbnettypeChange);
   connect(ui->rbfix, &QRadioButton::clicked, this, &TfrmDevFinder::rbfixClick);
@@ -142,6 +139,41 @@ void TfrmDevFinder::FormCreate()
   ShowSelectedDevice();
   resize(sizeHint().expandedTo(QSize(860, 540)));
   m_timer.start(1000);
+}
+
+void TfrmDevFinder::makeSetFlow(WebSetterMaker webSetters)
+{
+  m_setFlow = std::make_unique<SetFlow>(
+      *this, *m_session, *m_model, *ui->ListView, m_config,
+      SetFlow::Texts{MsgNotSet, MsgNothingToSend, MsgWarningCaption, MsgReminderCaption},
+      std::move(webSetters));
+  connect(m_setFlow.get(), &SetFlow::waitingChanged, this, &TfrmDevFinder::updateActions);
+  connect(m_setFlow.get(), &SetFlow::relisted, this, &TfrmDevFinder::updateCount);
+  connect(m_setFlow.get(), &SetFlow::webSetEnded, this, [this](const TDevInfo &camera) {
+    m_reader->forgetValues(camera);
+    m_rereadDue = true;
+    m_rereadCamera = camera;
+    refreshSelected();
+  });
+  connect(m_setFlow.get(), &SetFlow::reselected, this, [this](const TDevInfo &camera) {
+    if (m_appliedTyped && DetailsReader::sameCamera(camera, m_appliedCamera))
+      m_pane->restoreTyped(*m_appliedTyped);
+    m_appliedTyped.reset();
+  });
+  connect(m_setFlow.get(), &SetFlow::notTaken, this, [this](const TDevInfo &camera) {
+    const TDevInfo *rec = selectedRecord();
+    if (!rec || !DetailsReader::sameCamera(*rec, camera))
+      return;
+    // What the camera reports where the user typed nothing, the typed values kept and marked.
+    refreshSelected();
+    m_pane->markNotSent(MsgFieldNotSent);
+  });
+}
+
+void TfrmDevFinder::setWebSetters(WebSetterMaker webSetters)
+{
+  if (!m_setFlow->isRunning())
+    makeSetFlow(std::move(webSetters));
 }
 
 void TfrmDevFinder::setUpList()
@@ -424,6 +456,7 @@ void TfrmDevFinder::ApplyLanguage()
   MsgNoWifi = tr("无法打开无线设置: %1");
   MsgNotSet = tr("设置没有完成: %1");
   MsgNothingToSend = tr("没有需要修改的参数: 所有的值都和摄像机当前的一样。");
+  MsgFieldNotSent = tr("未发送", "a value typed into the pane that a failed set did not deliver");
 }
 
 void TfrmDevFinder::SearchAll()
@@ -563,7 +596,14 @@ void TfrmDevFinder::detailsRead(const TDevInfo &listed, bool ok, const QString &
   if (!ok && !quiet)
     ShowMsgBox(this, problem, MsgWarningCaption, MsgBox::Ok | MsgBox::IconWarning);
   if (ok && stillSelected)
-    m_pane->show(paneRecord());
+    refreshSelected();
+  updateActions();
+}
+
+void TfrmDevFinder::refreshSelected()
+{
+  if (const TDevInfo *rec = paneRecord())
+    m_pane->refresh(*rec);
   updateActions();
 }
 
@@ -656,6 +696,11 @@ void TfrmDevFinder::btnapplyClick()
   if (readFirst && !m_reader->readOf(*selected))
     return;
   const TDevInfo old = *paneRecord();
+  // The boxes the user has not edited carry the record as listed now.
+  m_pane->refresh(old);
+  const SetFields edited = m_pane->edited();
+  if (!edited)
+    return m_setFlow->start(old, old, edited); // it says there is nothing to change
   TDevInfo n = old;
   if (!CollectDetails(n))
     return;
@@ -669,7 +714,9 @@ void TfrmDevFinder::btnapplyClick()
   FreeAdapterList(cards);
   if (!ConfirmSetDespite(this, problems, MsgWarningCaption))
     return;
-  m_setFlow->start(old, n, known);
+  m_appliedCamera = old;
+  m_appliedTyped = m_pane->typedEdits();
+  m_setFlow->start(old, n, edited, known);
 }
 
 void TfrmDevFinder::btnFillClick()
@@ -715,6 +762,19 @@ void TfrmDevFinder::spbSetAddressesClick()
       {ui->edCurSubmask->text(), ui->edCurGate->text(), ui->edCurDNS->text(), ui->edCurDNS2->text()}, this);
   RunModal(dialog);
   updateCount();
+  // What the window read of the cameras set is stale: the selected one is read afresh.
+  if (const BatchRun *run = dialog.run()) {
+    const TDevInfo *selected = selectedRecord();
+    for (const BatchEntry &entry : run->entries()) {
+      m_reader->forgetValues(entry.camera);
+      if (selected && DetailsReader::needed(*selected) &&
+          DetailsReader::sameCamera(*selected, entry.camera)) {
+        m_rereadDue = true;
+        m_rereadCamera = entry.camera;
+      }
+    }
+  }
+  refreshSelected();
 }
 
 void TfrmDevFinder::btnopeninClick()

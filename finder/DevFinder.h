@@ -3,6 +3,8 @@
 #include "core/AppConfig.h"
 #include "core/DevInfo.h"
 #include "core/SettingsStore.h"
+#include "core/WebSetter.h"
+#include "finder/DetailsPane.h"
 #include "gui/BusyState.h"
 #include "hostnet/AdapterInventory.h"
 
@@ -11,12 +13,12 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Ui {
 class TfrmDevFinder;
 }
-class DetailsPane;
 class DetailsReader;
 class DeviceFilter;
 class DeviceListModel;
@@ -47,6 +49,10 @@ public:
   // Settings the window changes itself (the search addresses) are written to `store`.
   explicit TfrmDevFinder(const AppConfig &config, SettingsStore store = {}, QWidget *parent = nullptr);
   ~TfrmDevFinder() override;
+
+  // The sets of the families that set over their web server (a test wraps them to see what
+  // Apply hands them). Ignored while a set runs.
+  void setWebSetters(WebSetterMaker webSetters);
 
   // Why a family cannot search (a port another program holds...), empty when all can.
   QString socketTrouble() const { return m_socketTrouble; }
@@ -117,6 +123,10 @@ private:
   // read (quiet: after a set, without a message when the camera is not there yet).
   void readSelected(bool quiet);
   void detailsRead(const TDevInfo &listed, bool ok, const QString &problem);
+  // The selected camera's record changed (a reply with new values, a read, a set, a batch):
+  // the pane takes the new values where the user has not typed.
+  void refreshSelected();
+  void makeSetFlow(WebSetterMaker webSetters);
   // The record the pane edits: the camera's read details where its family needs them.
   const TDevInfo *paneRecord() const;
   const TDevInfo *selectedRecord() const;
@@ -140,8 +150,12 @@ private:
   bool m_quietRead = false;                // the read under way is the one after a set
   bool m_rereadDue = false;                // a web set ended: read the selected camera afresh
   TDevInfo m_rereadCamera;                 // that camera, as it was listed when set
-  std::unique_ptr<WebCall> m_cloudCall;    // while a cloud ID is being fetched
-  BusyState m_cloudWait;                   // ends with the answer or with the window
+  // What the user had typed when Apply sent a camera's set: put back when its row, searched
+  // afresh, comes back (a value the camera took then shows as its own, one it did not stays).
+  TDevInfo m_appliedCamera;
+  std::optional<DetailsPane::Typed> m_appliedTyped;
+  std::unique_ptr<WebCall> m_cloudCall; // while a cloud ID is being fetched
+  BusyState m_cloudWait;                // ends with the answer or with the window
   AdapterList m_Cards;
   QString m_socketTrouble;
   bool m_shown = false;
@@ -149,5 +163,6 @@ private:
 
   // Language texts, set once at creation.
   QString MsgEnterHttpPort, MsgWarningCaption, MsgConfirmAutoConfig, MsgReminderCaption, MsgNotFixedIP,
-      CountPrefix, CountShown, Fconurl, Ferrorinfo, MsgNoWifi, MsgNotSet, MsgNothingToSend, MsgNotAnswering;
+      CountPrefix, CountShown, Fconurl, Ferrorinfo, MsgNoWifi, MsgNotSet, MsgNothingToSend, MsgNotAnswering,
+      MsgFieldNotSent;
 };

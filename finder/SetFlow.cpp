@@ -23,11 +23,10 @@ std::vector<PcAddress> PcAddressesOf(const AdapterList &cards)
 }
 
 SetFlow::SetFlow(QWidget &window, SearchSession &session, DeviceListModel &model, QTreeView &view,
-                 const AppConfig &config, Texts texts)
+                 const AppConfig &config, Texts texts, WebSetterMaker webSetters)
     : m_window(window), m_session(session), m_model(model), m_view(view), m_config(config),
       m_texts(std::move(texts)),
-      m_setOp(std::make_unique<SetOperation>(session, config.setAnswerTimeoutMs,
-                                             WebSetters(WebLimits::FromConfig(config))))
+      m_setOp(std::make_unique<SetOperation>(session, config.setAnswerTimeoutMs, std::move(webSetters)))
 {
   connect(m_setOp.get(), &SetOperation::finished, this, &SetFlow::finished);
   m_setOp->setRestartQuestion([this] { return askRestart(); });
@@ -42,10 +41,17 @@ bool SetFlow::isRunning() const
   return m_setOp->isRunning();
 }
 
-void SetFlow::start(const TDevInfo &oldInfo, const TDevInfo &newInfo, const std::optional<Account> &known)
+void SetFlow::start(const TDevInfo &oldInfo, const TDevInfo &newInfo, SetFields edited,
+                    const std::optional<Account> &known)
 {
   if (isRunning())
     return;
+  // Nothing typed: what the pane shows is the camera's own, so no account is asked for.
+  if (!edited) {
+    ShowMsgBox(&m_window, m_texts.nothingToSend, m_texts.reminderCaption,
+               MsgBox::Ok | MsgBox::IconInformation);
+    return;
+  }
   // The set operation trims the account as the finder always has.
   const std::optional<Account> account =
       known
@@ -56,7 +62,7 @@ void SetFlow::start(const TDevInfo &oldInfo, const TDevInfo &newInfo, const std:
   m_applied = oldInfo;
   m_wait.begin();
   Q_EMIT waitingChanged();
-  m_setOp->start(oldInfo, newInfo, account->user, account->password, SetCaller::Finder);
+  m_setOp->start(oldInfo, newInfo, account->user, account->password, SetCaller::Finder, edited);
 }
 
 void SetFlow::finished(const SetResult &r)
@@ -73,7 +79,8 @@ void SetFlow::finished(const SetResult &r)
   } else if (answerShown && r.outcome == SetOutcome::Refused) {
     ShowMsgBox(nullptr, QStringLiteral("设置失败，用户名或密码错误!"), QStringLiteral("提示"), MsgBox::Ok);
   } else if (r.outcome == SetOutcome::NotSent || r.outcome == SetOutcome::NoAnswer ||
-             r.outcome == SetOutcome::UnsupportedLogin) {
+             r.outcome == SetOutcome::Refused || r.outcome == SetOutcome::UnsupportedLogin ||
+             r.outcome == SetOutcome::Failed) {
     // A set that did not happen is never left looking as if it had.
     ShowMsgBox(&m_window, m_texts.notSet.arg(r.reason), m_texts.warningCaption,
                MsgBox::Ok | MsgBox::IconWarning);
@@ -85,6 +92,10 @@ void SetFlow::finished(const SetResult &r)
   if (family && family->relistAfterSet &&
       (r.outcome == SetOutcome::Acknowledged || r.outcome == SetOutcome::Sent))
     searchAgainFor(m_applied);
+  // Unanswered or only sent, the camera may have taken it: that is not said to be lost.
+  if (r.outcome == SetOutcome::NotSent || r.outcome == SetOutcome::Refused ||
+      r.outcome == SetOutcome::UnsupportedLogin || r.outcome == SetOutcome::Failed)
+    Q_EMIT notTaken(m_applied);
 }
 
 bool SetFlow::askRestart()
@@ -135,6 +146,7 @@ void SetFlow::reselectIfBack(int first, int last)
       m_model.setSelectedRow(row);
       if (m_view.currentIndex().isValid()) // the view may show the list through a filter
         m_view.scrollTo(m_view.currentIndex());
+      Q_EMIT reselected(*rec);
       return;
     }
   }

@@ -2,6 +2,8 @@
 
 #include "core/AppConfig.h"
 #include "core/DevInfo.h"
+#include "core/SetFields.h"
+#include "core/WebSetter.h"
 #include "discovery/SetConflicts.h"
 #include "finder/AccountPrompt.h"
 #include "gui/BusyState.h"
@@ -41,9 +43,10 @@ public:
     QString warningCaption, reminderCaption;
   };
 
-  // `window` owns the prompt and the messages; `view` shows `model`, the session's list.
+  // `window` owns the prompt and the messages; `view` shows `model`, the session's list;
+  // `webSetters`: the sets of the families that set over their web server.
   SetFlow(QWidget &window, SearchSession &session, DeviceListModel &model, QTreeView &view,
-          const AppConfig &config, Texts texts);
+          const AppConfig &config, Texts texts, WebSetterMaker webSetters);
   ~SetFlow() override;
 
   // A set runs (from its start to its result); a second one is ignored meanwhile.
@@ -52,7 +55,10 @@ public:
   bool waiting() const { return m_wait.active(); }
   // Sends `newInfo` against `oldInfo` (the camera's record as listed) with the account asked
   // for (or `known`, given for this camera before); nothing when the user cancels the prompt.
-  void start(const TDevInfo &oldInfo, const TDevInfo &newInfo, const std::optional<Account> &known = {});
+  // `edited`: the fields the user changed (a family that sets one request per field sends
+  // only those).
+  void start(const TDevInfo &oldInfo, const TDevInfo &newInfo, SetFields edited,
+             const std::optional<Account> &known = {});
   // The user chose a row: a camera searched afresh is no longer brought back selected.
   void forgetReselect() { m_reselectType = 0; }
 
@@ -62,6 +68,11 @@ Q_SIGNALS:
   void webSetEnded(const TDevInfo &camera);
   // A camera's row left the list for a fresh search.
   void relisted();
+  // The camera searched afresh after its set is listed and selected again.
+  void reselected(const TDevInfo &camera);
+  // The set did not happen (refused before or when sent, the account refused, a request
+  // failed): what the user typed for the camera did not reach it.
+  void notTaken(const TDevInfo &camera);
 
 private:
   void finished(const SetResult &result);

@@ -540,6 +540,11 @@
         <translation>無法打開無線設置: %1</translation>
     </message>
     <message>
+        <source>未发送</source>
+        <comment>a value typed into the pane that a failed set did not deliver</comment>
+        <translation>未發送</translation>
+    </message>
+    <message>
         <source>型号</source>
         <translation>型號</translation>
     </message>

@@ -251,6 +251,11 @@
         <translation>Cannot open the wireless settings: %1</translation>
     </message>
     <message>
+        <source>未发送</source>
+        <comment>a value typed into the pane that a failed set did not deliver</comment>
+        <translation>not sent</translation>
+    </message>
+    <message>
         <source>型号</source>
         <translation>Model</translation>
     </message>

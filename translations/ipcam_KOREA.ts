@@ -591,6 +591,11 @@
         <translation>무선 설정을 열 수 없습니다: %1</translation>
     </message>
     <message>
+        <source>未发送</source>
+        <comment>a value typed into the pane that a failed set did not deliver</comment>
+        <translation>전송되지 않음</translation>
+    </message>
+    <message>
         <source>型号</source>
         <translation>모델</translation>
     </message>

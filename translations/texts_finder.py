@@ -93,6 +93,8 @@ f("没有需要修改的参数: 所有的值都和摄像机当前的一样。", 
   "沒有需要修改的參數: 所有的值都和攝像機當前的一樣。", "변경할 내용이 없습니다: 모든 값이 카메라의 현재 값과 같습니다.")
 f("无法打开无线设置: %1", "Cannot open the wireless settings: %1", "無法打開無線設置: %1",
   "무선 설정을 열 수 없습니다: %1")
+f("未发送", "not sent", "未發送", "전송되지 않음",
+  "a value typed into the pane that a failed set did not deliver")
 
 # The wireless button's account prompt, designed in English; Korean keeps the designed texts.
 R = "Tfrmauthority"

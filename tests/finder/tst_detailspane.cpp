@@ -1,10 +1,13 @@
 #include "core/Families.h"
 #include "core/OnvifData.h"
+#include "core/SetFields.h"
 #include "discovery/ApplyDetails.h"
 #include "finder/DetailsPane.h"
 
 #include "ui_DevFinder.h"
 
+#include <QAction>
+#include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTest>
 
@@ -92,6 +95,26 @@ private Q_SLOTS:
     ui->setupUi(m_window.get());
     ui->cbbnettype->addItems({u"PPPoE"_s, u"DHCP"_s, u"Fixed"_s}); // as the window fills it
     m_pane = std::make_unique<DetailsPane>(*ui, *m_window, u".ddns.example.net"_s);
+  }
+
+  // Edits as the user makes them, "box=value": a text typed, a port, a type chosen, the DNS
+  // choice clicked ("rbauto=" or "rbfix=").
+  void edit(const QStringList &edits)
+  {
+    for (const QString &e : edits) {
+      const QString box = e.section(u'=', 0, 0), value = e.section(u'=', 1);
+      if (box == u"httpport") {
+        ui->httpport->setValue(value.toInt());
+      } else if (box == u"cbbnettype") {
+        ui->cbbnettype->setCurrentIndex(value.toInt());
+        m_pane->netTypeChanged();
+      } else if (box == u"rbauto" || box == u"rbfix") {
+        m_window->findChild<QRadioButton *>(box)->click();
+        m_pane->dnsChoiceChanged();
+      } else {
+        m_window->findChild<QLineEdit *>(box)->setText(value);
+      }
+    }
   }
 
   void cleanup()
@@ -233,6 +256,125 @@ private Q_SLOTS:
                                     {typed.dns2, expected.dns2}})
       QCOMPARE(got, want);
     QVERIFY(!m_pane->firstBadAddress(rec));
+  }
+
+  // A box is edited while it differs from what it was filled with, whatever kind of box it
+  // is; a value typed back is no edit.
+  void editedIsWhatDiffersFromTheFilling_data()
+  {
+    QTest::addColumn<int>("nDevType");
+    QTest::addColumn<int>("ipAss");
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<int>("fields");
+    QTest::newRow("untouched") << FamilyType::K9 << 0 << QStringList() << 0;
+    QTest::newRow("name") << FamilyType::K9 << 0 << QStringList{u"edtname=Gate"_s} << int(SetField::Name);
+    QTest::newRow("name typed back") << FamilyType::K9 << 0
+                                     << QStringList{u"edtname=Gate"_s, u"edtname=Cam"_s} << 0;
+    QTest::newRow("address and mask")
+        << FamilyType::K9 << 0 << QStringList{u"edtip=192.0.2.20"_s, u"edtnetmask=255.255.0.0"_s}
+        << int(SetField::Address | SetField::Mask);
+    QTest::newRow("gateway") << FamilyType::W << 0 << QStringList{u"edtgateway=192.0.2.254"_s}
+                             << int(SetField::Gateway);
+    QTest::newRow("secondary DNS") << FamilyType::W4 << 0 << QStringList{u"edtseconddnsserver=192.0.2.9"_s}
+                                   << int(SetField::Dns);
+    QTest::newRow("port") << FamilyType::K5 << 0 << QStringList{u"httpport=81"_s} << int(SetField::Port);
+    QTest::newRow("port typed back") << FamilyType::K5 << 0
+                                     << QStringList{u"httpport=81"_s, u"httpport=8080"_s} << 0;
+    // The DNS of a family whose DNS follows the type follows it too.
+    QTest::newRow("K9 to DHCP") << FamilyType::K9 << 0 << QStringList{u"cbbnettype=1"_s}
+                                << int(SetField::Dhcp | SetField::Dns);
+    QTest::newRow("standard camera to DHCP, its DNS stays")
+        << FamilyType::ONVIF << 0 << QStringList{u"cbbnettype=1"_s} << int(SetField::Dhcp);
+    QTest::newRow("standard camera's DNS from DHCP")
+        << FamilyType::ONVIF << 0 << QStringList{u"rbauto="_s} << int(SetField::Dns);
+    QTest::newRow("DNS choice clicked back")
+        << FamilyType::ONVIF << 0 << QStringList{u"rbauto="_s, u"rbfix="_s} << 0;
+  }
+
+  void editedIsWhatDiffersFromTheFilling()
+  {
+    QFETCH(int, nDevType);
+    QFETCH(int, ipAss);
+    QFETCH(QStringList, edits);
+    QFETCH(int, fields);
+    const TDevInfo rec = camera(nDevType, static_cast<std::uint8_t>(ipAss));
+    const TDevInfo other = camera(FamilyType::K8, 1);
+    m_pane->show(&other);
+    edit({u"edtname=typed for another camera"_s});
+    m_pane->show(&rec); // filled afresh: nothing typed for the other camera counts
+    edit(edits);
+    QCOMPARE(int(m_pane->edited()), fields);
+  }
+
+  // The record changing under the pane (a reply, a batch, a set): the boxes the user did not
+  // touch take the new values, the typed ones stay; a typed value the camera now has is no
+  // longer an edit.
+  void refreshKeepsTheTypedBoxesOnly()
+  {
+    const TDevInfo rec = camera(FamilyType::K9, 0);
+    m_pane->show(&rec);
+    edit({u"edtip=192.0.2.99"_s, u"httpport=81"_s});
+    TDevInfo moved = rec;
+    moved.szIP = "192.0.2.20";
+    moved.szName = "Gate";
+    moved.szGateway = "192.0.2.254";
+    moved.Port = 8081;
+    m_pane->refresh(moved);
+    QCOMPARE(ui->edtip->text(), u"192.0.2.99"_s);
+    QCOMPARE(ui->httpport->value(), 81);
+    QCOMPARE(ui->edtname->text(), u"Gate"_s);
+    QCOMPARE(ui->edtgateway->text(), u"192.0.2.254"_s);
+    QCOMPARE(m_pane->edited(), SetField::Address | SetField::Port);
+    const DetailsInput typed = m_pane->typed(moved);
+    QCOMPARE(typed.ip, u"192.0.2.99"_s);
+    QCOMPARE(typed.gateway, u"192.0.2.254"_s);
+
+    moved.szIP = "192.0.2.99";
+    m_pane->refresh(moved);
+    QCOMPARE(m_pane->edited(), SetFields(SetField::Port));
+
+    // A type the user chose stays chosen, and the boxes it governs follow it, not the record.
+    edit({u"cbbnettype=1"_s});
+    moved.szGateway = "192.0.2.253";
+    m_pane->refresh(moved);
+    QCOMPARE(ui->cbbnettype->currentIndex(), NetType::Dynamic);
+    QVERIFY(!ui->edtip->isEnabled());
+    QVERIFY(ui->rbauto->isChecked());
+    QCOMPARE(ui->edtgateway->text(), u"192.0.2.253"_s);
+    QCOMPARE(m_pane->edited(), SetField::Port | SetField::Dhcp | SetField::Dns);
+  }
+
+  // After a set that did not happen the typed boxes say so, to the eye and to assistive
+  // technology, for as long as they still hold what was typed for this camera.
+  void notSentMarksTheTypedBoxes()
+  {
+    auto marked = [this](QWidget *w) {
+      const QLineEdit *field =
+          qobject_cast<QLineEdit *>(w) ? static_cast<QLineEdit *>(w) : w->findChild<QLineEdit *>();
+      return w->accessibleDescription() == u"not sent" && w->toolTip() == u"not sent" &&
+             (!field || !field->actions().isEmpty());
+    };
+    const TDevInfo rec = camera(FamilyType::K9, 0);
+    m_pane->show(&rec);
+    edit({u"edtip=192.0.2.99"_s, u"httpport=81"_s, u"edtgateway=192.0.2.2"_s});
+    m_pane->markNotSent(u"not sent"_s);
+    QVERIFY(marked(ui->edtip) && marked(ui->httpport) && marked(ui->edtgateway));
+    QVERIFY(!marked(ui->edtname) && ui->edtname->accessibleDescription().isEmpty());
+    QVERIFY(ui->edtname->actions().isEmpty());
+
+    edit({u"edtgateway=192.0.2.1"_s}); // typed back: no longer an edit, no longer marked
+    QVERIFY(!marked(ui->edtgateway) && ui->edtgateway->actions().isEmpty());
+    QVERIFY(ui->edtgateway->accessibleDescription().isEmpty());
+
+    TDevInfo renamed = rec;
+    renamed.szName = "Gate";
+    m_pane->refresh(renamed);
+    QVERIFY(marked(ui->edtip) && marked(ui->httpport));
+    QCOMPARE(ui->edtip->actions().size(), 1); // one marker, not one per refresh
+
+    const TDevInfo other = camera(FamilyType::K5, 0);
+    m_pane->show(&other);
+    QVERIFY(!marked(ui->edtip) && ui->edtip->actions().isEmpty() && ui->httpport->toolTip().isEmpty());
   }
 
   void noCameraLeavesEveryBoxOff()

@@ -1,4 +1,6 @@
 #include "app/DemoNetwork.h"
+#include "camweb/FamilyWeb.h"
+#include "camweb/WebTypes.h"
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
 #include "discovery/DeviceList.h"
@@ -9,6 +11,7 @@
 #include "finder/DevFinder.h"
 #include "gui/ModalSeam.h"
 #include "gui/Translations.h"
+#include "sim/OnvifCamera.h"
 #include "sim/SimCamera.h"
 #include "sim/Simulator.h"
 #include "sim/web/SimWebServer.h"
@@ -38,6 +41,40 @@
 #include <QTreeView>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The real web set, handed on after noting the fields Apply passed it.
+class NotingSetter final : public WebSetter
+{
+public:
+  NotingSetter(std::unique_ptr<WebSetter> real, QList<SetFields> &seen)
+      : m_real(std::move(real)), m_seen(seen)
+  {}
+  void start(const TDevInfo &old, const TDevInfo &changed, SetFields edited, const QString &user,
+             const QString &password, Hooks hooks) override
+  {
+    m_seen.append(edited);
+    m_real->start(old, changed, edited, user, password, std::move(hooks));
+  }
+  void cancel() override { m_real->cancel(); }
+
+private:
+  std::unique_ptr<WebSetter> m_real;
+  QList<SetFields> &m_seen;
+};
+
+// The operations a standard camera took, oldest first ("SetScopes", ...).
+QStringList appliedOperations(const SimCamera &camera)
+{
+  QStringList out;
+  for (const SimEvent &e : camera.events())
+    if (e.kind == SimEvent::Kind::Applied)
+      out << e.note.section(u' ', 0, 0);
+  return out;
+}
+
+} // namespace
 
 // The finder window driven as a user drives it, against the simulated cameras of the demo on
 // loopback: eight cameras of all six families.
@@ -79,6 +116,13 @@ class TestFinder : public QObject
   {
     const QModelIndexList rows = list()->selectionModel()->selectedRows(1);
     return rows.size() == 1 ? rows[0].data().toString() : QString();
+  }
+
+  // Whether a message box began with the text.
+  bool shown(const QString &start) const
+  {
+    return std::any_of(m_prompts->boxes.begin(), m_prompts->boxes.end(),
+                       [&start](const ScriptedPrompts::Box &b) { return b.text.startsWith(start); });
   }
 
   // The account prompt of Apply and of the cloud ID, answered OK with the password typed
@@ -231,6 +275,187 @@ private Q_SLOTS:
     QCOMPARE(m_prompts->boxes[0].text, u"没有需要修改的参数: 所有的值都和摄像机当前的一样。"_s);
     QTRY_VERIFY(!QApplication::overrideCursor());
     QVERIFY(camera(SimFamily::K5, u"SIMK5000000001"_s)->dataOf(SimEvent::Kind::Applied).isEmpty());
+  }
+
+  // The pane after "Set addresses…" set the selected camera: it shows where the camera now is,
+  // so Apply with nothing typed sends nothing and says so, where it used to move the camera
+  // back to its old address.
+  void applyAfterABatchSendsNothing_data()
+  {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("family");
+    QTest::addColumn<QString>("id");
+    QTest::newRow("K9") << u"<b>Yard</b>"_s << int(SimFamily::K9) << u"02:53:49:4D:00:02"_s;
+    QTest::newRow("standard camera") << u"Garage"_s << int(SimFamily::ONVIF)
+                                     << u"53494d4f-4e56-4946-8000-000000000002"_s;
+  }
+
+  void applyAfterABatchSendsNothing()
+  {
+    QFETCH(QString, name);
+    QFETCH(int, family);
+    QFETCH(QString, id);
+    SimCamera *cam = camera(SimFamily(family), id);
+    const bool read = SimFamily(family) == SimFamily::ONVIF;
+    if (read)
+      SetNextModalAnswer(okPrompt(u"admin"_s)); // the details a standard camera tells with its account
+    QVERIFY(select(name));
+    auto *apply = child<QPushButton>("btnapply");
+    QTRY_VERIFY_WITH_TIMEOUT(apply->isEnabled(), 15000);
+    QCOMPARE(PendingModalAnswers(), 0);
+
+    QString result;
+    SetNextModalAnswer([&](QDialog &d) {
+      auto box = [&d](const char *n) { return d.findChild<QLineEdit *>(QLatin1StringView(n)); };
+      box("edStart")->setText(u"127.0.0.40"_s);
+      box("edMask")->setText(u"255.0.0.0"_s);
+      box("edGateway")->setText(u"127.0.0.254"_s);
+      d.findChild<QPushButton *>(u"btnPreview"_s)->click();
+      m_prompts->nextBoxAnswers = {MsgBox::IdOk}; // set despite the warnings (no PC adapter on loopback)
+      SetNextModalAnswer(okPrompt(u"admin"_s));
+      d.findChild<QPushButton *>(u"btnSet"_s)->click();
+      auto *dialog = static_cast<BatchSetDialog *>(&d);
+      if (!QTest::qWaitFor([dialog] { return dialog->run() && !dialog->isRunning(); }, 60000))
+        return int(QDialog::Rejected);
+      result = d.findChild<QTableWidget *>(u"tblPlan"_s)->item(0, 5)->text();
+      d.findChild<QPushButton *>(u"btnClose"_s)->click();
+      return int(QDialog::Rejected);
+    });
+    child<QAbstractButton>("spbSetAddresses")->click();
+    QCOMPARE(PendingModalAnswers(), 0);
+    QCOMPARE(cam->setup().ip, u"127.0.0.40"_s);
+    QVERIFY2(!result.isEmpty(), "the batch ended");
+
+    // The pane follows the camera's record (for a standard camera, the window's read afresh).
+    QTRY_COMPARE_WITH_TIMEOUT(child<QLineEdit>("edtip")->text(), u"127.0.0.40"_s, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(child<QLineEdit>("edtnetmask")->text(), u"255.0.0.0"_s, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(apply->isEnabled(), 20000);
+    const qsizetype applied = cam->events().size();
+    m_prompts->boxes.clear();
+    m_prompts->nextBoxAnswers.clear();
+    apply->click();
+    QTRY_COMPARE(m_prompts->boxes.size(), 1); // no warning, no prompt: nothing is to be sent
+    QCOMPARE(m_prompts->boxes[0].text, u"没有需要修改的参数: 所有的值都和摄像机当前的一样。"_s);
+    QTest::qWait(300);
+    QCOMPARE(cam->setup().ip, u"127.0.0.40"_s);
+    QStringList since;
+    for (qsizetype i = applied; i < cam->events().size(); ++i)
+      if (cam->events()[i].kind == SimEvent::Kind::Applied)
+        since << cam->events()[i].note;
+    QVERIFY2(since.isEmpty(), qPrintable(since.join(u'\n')));
+  }
+
+  // A reply with new values while the user types: the boxes not typed in show the camera's
+  // new values and Apply sends those with what was typed, never the old ones.
+  void replyWithNewValuesRefreshesWhatWasNotTyped()
+  {
+    SimCamera *cam = camera(SimFamily::K9, u"02:53:49:4D:00:01"_s);
+    QVERIFY(select(u"前门 Front door"_s));
+    child<QLineEdit>("edtip")->setText(u"127.0.0.77"_s);
+    cam->setName(u"Gate 2"_s); // as its web page would: the next search reply carries it
+    QTRY_COMPARE_WITH_TIMEOUT(child<QLineEdit>("edtname")->text(), u"Gate 2"_s, 10000);
+    QCOMPARE(child<QLineEdit>("edtip")->text(), u"127.0.0.77"_s);
+    SetNextModalAnswer(okPrompt(u"admin"_s));
+    m_prompts->nextBoxAnswers = {MsgBox::IdOk}; // set despite the warning (no PC adapter on loopback)
+    child<QPushButton>("btnapply")->click();
+    QTRY_VERIFY(shown(u"设置成功!"_s));
+    QCOMPARE(cam->setup().ip, u"127.0.0.77"_s);
+    QCOMPARE(cam->setup().name, u"Gate 2"_s);
+  }
+
+  // A standard camera's read answering while the user types: the boxes it fills are the ones
+  // not typed in; the typed name stays.
+  void readArrivingAfterTypingKeepsTheTyping()
+  {
+    SetNextModalAnswer([this](QDialog &d) {
+      child<QLineEdit>("edtname")->setText(u"Side door"_s); // typed while the prompt asks
+      d.findChild<QLineEdit *>(u"edPwd"_s)->setText(u"admin"_s);
+      QTest::mouseClick(d.findChild<QPushButton *>(u"btnOK"_s), Qt::LeftButton);
+      return int(QDialog::Accepted);
+    });
+    QVERIFY(select(u"Garage"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>("btnapply")->isEnabled(), 15000); // read
+    QCOMPARE(child<QLineEdit>("edtgateway")->text(), u"127.0.0.254"_s);
+    QCOMPARE(child<QLineEdit>("edtname")->text(), u"Side door"_s);
+  }
+
+  // A refused account: what the installer typed stays, each box marked "not sent" (seen by
+  // assistive technology too), and the others show the camera's own values.
+  void refusedAccountKeepsWhatWasTyped_data()
+  {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("family");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("K9") << u"前门 Front door"_s << int(SimFamily::K9) << u"02:53:49:4D:00:01"_s
+                        << u"设置失败，用户名或密码错误!"_s;
+    QTest::newRow("standard camera, its password changed since the read")
+        << u"Garage"_s << int(SimFamily::ONVIF) << u"53494d4f-4e56-4946-8000-000000000002"_s
+        << u"设置没有完成: "_s;
+  }
+
+  void refusedAccountKeepsWhatWasTyped()
+  {
+    QFETCH(QString, name);
+    QFETCH(int, family);
+    QFETCH(QString, id);
+    QFETCH(QString, message);
+    SimCamera *cam = camera(SimFamily(family), id);
+    auto *onvif = dynamic_cast<OnvifCamera *>(cam);
+    if (onvif)
+      SetNextModalAnswer(okPrompt(u"admin"_s));
+    QVERIFY(select(name));
+    auto *apply = child<QPushButton>("btnapply");
+    QTRY_VERIFY_WITH_TIMEOUT(apply->isEnabled(), 15000);
+    auto *ip = child<QLineEdit>("edtip");
+    auto *gateway = child<QLineEdit>("edtgateway");
+    ip->setText(u"127.0.0.88"_s);
+    gateway->setText(u"127.0.0.1"_s);
+    gateway->setText(FromAnsi(ToAnsi(cam->setup().gateway))); // typed back: no edit
+    if (onvif)
+      onvif->mutableSetup().password = u"changed"_s; // Apply goes with the account of the read
+    else
+      SetNextModalAnswer(okPrompt(u"wrong"_s));
+    m_prompts->nextBoxAnswers = {MsgBox::IdOk}; // set despite the warning (no PC adapter on loopback)
+    apply->click();
+    QTRY_VERIFY_WITH_TIMEOUT(shown(message), 15000);
+    QTRY_VERIFY(!QApplication::overrideCursor());
+    QCOMPARE(ip->text(), u"127.0.0.88"_s);
+    QCOMPARE(ip->accessibleDescription(), u"未发送"_s);
+    QVERIFY(!ip->actions().isEmpty()); // the marker in the box
+    QVERIFY(gateway->accessibleDescription().isEmpty());
+    QCOMPARE(child<QLineEdit>("edtname")->text(), cam->setup().name);
+    QVERIFY(child<QLineEdit>("edtname")->accessibleDescription().isEmpty());
+    QCOMPARE(gateway->text(), cam->setup().gateway);
+    QVERIFY(cam->setup().ip != u"127.0.0.88"_s);
+    // Typed back to the camera's own value, the box is no longer marked.
+    ip->setText(cam->setup().ip);
+    QVERIFY(ip->accessibleDescription().isEmpty() && ip->actions().isEmpty());
+  }
+
+  // Apply on a standard camera with only its name typed hands the web set that one field, and
+  // the camera is asked only to rename itself.
+  void standardCameraApplyPassesOnlyTheEditedFields()
+  {
+    QList<SetFields> passed;
+    AppConfig config;
+    config.webTimeoutSeconds = 2;
+    m_window->setWebSetters([real = WebSetters(WebLimits::FromConfig(config)),
+                             &passed](int nDevType) -> std::unique_ptr<WebSetter> {
+      std::unique_ptr<WebSetter> setter = real(nDevType);
+      return setter ? std::make_unique<NotingSetter>(std::move(setter), passed) : nullptr;
+    });
+    SimCamera *cam = camera(SimFamily::ONVIF, u"53494d4f-4e56-4946-8000-000000000001"_s);
+    SetNextModalAnswer(okPrompt(u"admin"_s));
+    QVERIFY(select(u"大厅 Hall"_s));
+    auto *apply = child<QPushButton>("btnapply");
+    QTRY_VERIFY_WITH_TIMEOUT(apply->isEnabled(), 15000);
+    child<QLineEdit>("edtname")->setText(u"大厅 Hall 2"_s);
+    apply->click();
+    QTRY_VERIFY_WITH_TIMEOUT(shown(u"设置成功!"_s), 15000);
+    QCOMPARE(passed, QList<SetFields>{SetField::Name});
+    QCOMPARE(appliedOperations(*cam), QStringList{u"SetScopes"_s});
+    QCOMPARE(cam->setup().name, u"大厅 Hall 2"_s);
   }
 
   // The wireless button never looks usable where its click would do nothing: a camera that
@@ -872,6 +1097,23 @@ private Q_SLOTS:
     }
   }
 
+  // A camera that never answers a set is listed afresh: when it comes back without what was
+  // typed (here its password was wrong), the pane still holds the typing; what it took shows
+  // as its own.
+  void silentCameraListedAgainKeepsWhatItDidNotTake()
+  {
+    QVERIFY(select(u"Lobby"_s));
+    child<QLineEdit>("edtname")->setText(u"Hall"_s);
+    SetNextModalAnswer(okPrompt(u"wrong"_s));
+    child<QPushButton>("btnapply")->click();
+    QCOMPARE(PendingModalAnswers(), 0);
+    QTRY_VERIFY(!QApplication::overrideCursor()); // sent: its row is gone until it answers again
+    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(u"Lobby"_s) >= 0 && highlighted() == u"Lobby"_s, 10000);
+    QVERIFY(!camera(SimFamily::K5, u"SIMK5000000001"_s)->dataOf(SimEvent::Kind::Refused).isEmpty());
+    QCOMPARE(child<QLineEdit>("edtname")->text(), u"Hall"_s);
+    QCOMPARE(camera(SimFamily::K5, u"SIMK5000000001"_s)->setup().name, u"Lobby"_s);
+  }
+
   // Closing the finder (the wizard's Prev) while something waits ends the wait with it; while
   // it waits, the controls that would start another are off, whatever row is chosen.
   void waitsEndWithTheWindow_data()
@@ -893,6 +1135,7 @@ private Q_SLOTS:
     QFETCH(QByteArrayList, blocked);
     child<QLineEdit>("edCurIP")->setText(u"127.0.5.1"_s); // the auto-config button may be on
     QVERIFY(select(camera));
+    child<QLineEdit>("edtname")->setText(u"Gate"_s); // Apply sends only with something typed
     SetNextModalAnswer(okPrompt(u"admin"_s));
     child<QPushButton>(button.constData())->click();
     QVERIFY(QApplication::overrideCursor()); // the wait shows
@@ -1051,6 +1294,7 @@ private Q_SLOTS:
         view->model()->match(view->model()->index(0, 1), Qt::DisplayRole, u"Porch"_s, 1, Qt::MatchExactly);
     QCOMPARE(porch.size(), 1);
     view->setCurrentIndex(porch[0]);
+    finder.findChild<QLineEdit *>(u"edtname"_s)->setText(u"Patio"_s);
     SetNextModalAnswer([](QDialog &d) {
       QTest::mouseClick(d.findChild<QPushButton *>(u"btnOK"_s), Qt::LeftButton);
       return int(QDialog::Accepted);
