@@ -150,7 +150,8 @@ const std::array<FamilyInfo, 6> kFamilies{{
      .emptyDnsAsBlank = false,
      .dhcpInChannelCount = false,
      .accountUnicode = true,
-     .dnsChoiceOwn = true},
+     .dnsChoiceOwn = true,
+     .keyMayRepeat = true},
 }};
 
 } // namespace
@@ -181,6 +182,17 @@ const QByteArray &RowKeyOf(const TDevInfo &rec, const FamilyInfo &family)
   if (family.rowKey == kFamilyDataKey)
     return rec.familyData ? rec.familyData->key() : kNone;
   return family.rowKey == DevField::szMultiIP ? rec.szMultiIP : rec.szMac;
+}
+
+QByteArray CameraIdentity(const TDevInfo &rec)
+{
+  const FamilyInfo *family = FindFamily(rec.nDevType);
+  if (!family)
+    return {};
+  QByteArray id = QByteArray::number(rec.nDevType) + ':' + RowKeyOf(rec, *family);
+  if (!rec.sharesIdentityWith.isEmpty())
+    id += '@' + rec.szIP;
+  return id;
 }
 
 bool SameFamilyData(const TDevInfo &a, const TDevInfo &b)

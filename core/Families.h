@@ -69,6 +69,10 @@ struct FamilyInfo
   // The camera keeps where its DNS servers come from (DHCP or by hand) apart from its address
   // type (bDnsServerAuto), instead of following it.
   bool dnsChoiceOwn = false;
+  // Two cameras may answer with one key (cloned firmware keeps the maker's endpoint
+  // reference): a reply from another address adds a row of its own instead of moving the
+  // listed one, which only the family's own checks may move (see OnvifFamily).
+  bool keyMayRepeat = false;
 };
 
 // Whether the account prompt for `use` starts with the default device password.
@@ -88,6 +92,10 @@ const FamilyInfo &Family(int nDevType); // precondition: a family number
 
 // The row key of a record of the given family.
 const QByteArray &RowKeyOf(const TDevInfo &rec, const FamilyInfo &family);
+// What tells one listed camera from every other, for what is kept per camera (a read, an
+// account): its family and key, and for a row that shares its key with another row, its
+// address as well. Empty for a number that is no family.
+QByteArray CameraIdentity(const TDevInfo &rec);
 // Whether two records of one family carry the same family data (both none counts as same).
 bool SameFamilyData(const TDevInfo &a, const TDevInfo &b);
 

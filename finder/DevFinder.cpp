@@ -108,10 +108,12 @@ void TfrmDevFinder::FormCreate()
   connect(m_wifi.get(), &WifiLauncher::busyChanged, this, &TfrmDevFinder::updateActions);
   m_reader = std::make_unique<DetailsReader>(*this, m_config);
   connect(m_reader.get(), &DetailsReader::finished, this, &TfrmDevFinder::detailsRead);
-  connect(m_setFlow.get(), &SetFlow::webSetEnded, this, [this](const TDevInfo &camera) {
+  connect(m_setFlow.get(), &SetFlow::webSetEnded, this, [this](const TDevInfo &camera, bool newAddress) {
     m_reader->forgetValues(camera);
     m_rereadDue = true;
     m_rereadCamera = camera;
+    // A row moves only once the camera's old address has stayed silent (OnvifFamily).
+    m_rereadWaits = newAddress ? kMoveCheckCycles + 2 : 0;
     ShowSelectedDevice();
   });
   connect(ui->ListView, &QAbstractItemView::doubleClicked, this, &TfrmDevFinder::btnopeninClick);
@@ -464,6 +466,10 @@ void TfrmDevFinder::Timer1Timer()
   updateCount();
   // A search cycle after a set over the web: the row shows where the camera now is.
   if (m_rereadDue) {
+    const TDevInfo *rec = selectedRecord();
+    if (rec && DetailsReader::sameCamera(*rec, m_rereadCamera) && rec->szIP == m_rereadCamera.szIP &&
+        m_rereadWaits-- > 0)
+      return;
     m_rereadDue = false;
     readSelected(true);
   }

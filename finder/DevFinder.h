@@ -140,8 +140,9 @@ private:
   bool m_quietRead = false;                // the read under way is the one after a set
   bool m_rereadDue = false;                // a web set ended: read the selected camera afresh
   TDevInfo m_rereadCamera;                 // that camera, as it was listed when set
-  std::unique_ptr<WebCall> m_cloudCall;    // while a cloud ID is being fetched
-  BusyState m_cloudWait;                   // ends with the answer or with the window
+  int m_rereadWaits = 0; // ticks the read may wait for the row to move to the camera's new address
+  std::unique_ptr<WebCall> m_cloudCall; // while a cloud ID is being fetched
+  BusyState m_cloudWait;                // ends with the answer or with the window
   AdapterList m_Cards;
   QString m_socketTrouble;
   bool m_shown = false;
