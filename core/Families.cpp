@@ -2,6 +2,8 @@
 
 #include "core/FamilyData.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using F = DevField;
@@ -193,6 +195,14 @@ QByteArray CameraIdentity(const TDevInfo &rec)
   if (!rec.sharesIdentityWith.isEmpty())
     id += '@' + rec.szIP;
   return id;
+}
+
+QString SharedIdentityNote(const TDevInfo &rec)
+{
+  if (rec.sharesIdentityWith.isEmpty())
+    return {};
+  return QCoreApplication::translate("CameraIdentity", "shares its identity with %1")
+      .arg(QString::fromLatin1(rec.sharesIdentityWith));
 }
 
 bool SameFamilyData(const TDevInfo &a, const TDevInfo &b)

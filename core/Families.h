@@ -3,6 +3,7 @@
 #include "core/DevInfo.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -96,6 +97,9 @@ const QByteArray &RowKeyOf(const TDevInfo &rec, const FamilyInfo &family);
 // account): its family and key, and for a row that shares its key with another row, its
 // address as well. Empty for a number that is no family.
 QByteArray CameraIdentity(const TDevInfo &rec);
+// "shares its identity with ADDRESS" for a row whose key a row listed before it has (the
+// address of that row), in the application's language; empty for every other row.
+QString SharedIdentityNote(const TDevInfo &rec);
 // Whether two records of one family carry the same family data (both none counts as same).
 bool SameFamilyData(const TDevInfo &a, const TDevInfo &b);
 

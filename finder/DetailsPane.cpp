@@ -118,6 +118,7 @@ void DetailsPane::show(const TDevInfo *rec)
   ui.edtname->setReadOnly(false);
   // The cloud ID this camera told earlier, never another camera's.
   ui.EdtZorviID->setText(rec ? FromAnsi(rec->Uid) : QString());
+  ui.lblSharedIdentity->setText(rec ? SharedIdentityNote(*rec) : QString());
   if (!rec)
     return clear();
 
