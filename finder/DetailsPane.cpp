@@ -10,6 +10,7 @@
 #include "ui_DevFinder.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QStandardItemModel>
 
@@ -70,6 +71,13 @@ bool isHostName(const QString &host)
   return kHost.match(host).hasMatch();
 }
 
+// A note below the tabs, taking no room while there is none.
+void showNote(QLabel &label, const QString &text)
+{
+  label.setText(text);
+  label.setVisible(!text.isEmpty());
+}
+
 // "http://" + address, with ":port" unless it is 80; empty for an address that is not IPv4.
 QString innerAddress(const TDevInfo &rec)
 {
@@ -118,7 +126,7 @@ void DetailsPane::show(const TDevInfo *rec)
   ui.edtname->setReadOnly(false);
   // The cloud ID this camera told earlier, never another camera's.
   ui.EdtZorviID->setText(rec ? FromAnsi(rec->Uid) : QString());
-  ui.lblSharedIdentity->setText(rec ? SharedIdentityNote(*rec) : QString());
+  showNote(*ui.lblSharedIdentity, rec ? SharedIdentityNote(*rec) : QString());
   if (!rec)
     return clear();
 
