@@ -100,7 +100,7 @@ int DeviceList::find(int nDevType, const QByteArray &rowKey) const
   if (it == m_index.cend())
     return -1;
   // Almost always the only one; the sort is for keys that several cameras share.
-  if (std::next(it) == m_index.cend() || !(std::next(it).key() == key))
+  if (m_index.count(key) == 1)
     return (*it)->position;
   return rowsOf(key).front()->position;
 }
