@@ -6,6 +6,7 @@
 #include "cli/DevInfoJson.h"
 #include "cli/SearchRun.h"
 #include "core/AnsiCodec.h"
+#include "core/Families.h"
 #include "core/FamilyData.h"
 #include "core/RecordText.h"
 #include "discovery/CsvExport.h"
@@ -24,14 +25,22 @@ namespace {
 
 void printTable(const DeviceList &list)
 {
-  const QStringList titles{QStringLiteral("Family"), QStringLiteral("Name"), QStringLiteral("IP"),
-                           QStringLiteral("Port"), QStringLiteral("MAC")};
+  QStringList titles{QStringLiteral("Family"), QStringLiteral("Name"), QStringLiteral("IP"),
+                     QStringLiteral("Port"), QStringLiteral("MAC")};
   QList<QStringList> rows;
+  bool shared = false;
   for (int i = 0; i < list.count(); ++i) {
     const TDevInfo &r = *list.record(i);
     rows.append({FromAnsi(list.row(i).caption), RecordText(r, r.szName), RecordText(r, r.szIP),
-                 QString::number(r.Port), RecordText(r, r.szMac)});
+                 QString::number(r.Port), RecordText(r, r.szMac), SharedIdentityNote(r)});
+    shared = shared || !r.sharesIdentityWith.isEmpty();
   }
+  // The column only when two cameras share a key, so that the usual table stays as it was.
+  if (shared)
+    titles.append(QStringLiteral("Note"));
+  else
+    for (QStringList &row : rows)
+      row.removeLast();
   PrintTable(titles, rows);
 }
 
@@ -41,6 +50,8 @@ void printJson(const DeviceList &list, bool withSecrets)
   for (int i = 0; i < list.count(); ++i) {
     QJsonObject o = DevInfoToJson(*list.record(i), withSecrets);
     o.insert(QStringLiteral("family"), FromAnsi(list.row(i).caption));
+    // The address of the row listed first with this row's key; "" when the key is its own.
+    o.insert(QStringLiteral("sharesIdentityWith"), QString::fromLatin1(list.record(i)->sharesIdentityWith));
     // What the family keeps beside the record (a standard camera's endpoint, model...).
     if (const std::shared_ptr<const FamilyData> &data = list.record(i)->familyData)
       o.insert(QStringLiteral("familyData"), data->facts());

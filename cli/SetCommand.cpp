@@ -39,7 +39,10 @@ const char kUsage[] =
     "A camera that asks for a login method this tool does not support (exit status 9) is\n"
     "sent nothing it would act on.\n"
     "--target (repeatable; A, A-B or a CIDR block up to /16) asks those addresses one by one as\n"
-    "well, to find a camera behind a router; the set then goes to the camera's address.";
+    "well, to find a camera behind a router; the set then goes to the camera's address.\n"
+    "Two ONVIF cameras answering with one key (cloned firmware) are both listed by search, the\n"
+    "second one \"shares its identity with\" the first; set then needs --ip with the address of\n"
+    "the one meant (its address stays) and otherwise exits 2 without sending anything.";
 
 struct SetOptions
 {
@@ -224,6 +227,26 @@ int report(const SetResult &r)
   return refused(Visible(r.reason));
 }
 
+// The row of the key; of rows sharing it, the one at --ip. Nothing, with the reason on
+// standard error, when the key names several cameras and --ip none of them.
+std::optional<int> pickRow(const DeviceList &list, const FamilyInfo &family, const QByteArray &key,
+                           const std::optional<QString> &ip)
+{
+  const std::vector<int> rows = list.findAll(family.nDevType, key);
+  if (rows.size() == 1)
+    return rows.front();
+  QStringList addresses;
+  for (int i : rows) {
+    addresses.append(QString::fromLatin1(list.record(i)->szIP));
+    if (ip && addresses.last() == ip->trimmed())
+      return i;
+  }
+  PrintErr(QStringLiteral("ipcam-cli set: cameras at %1 answer with the key %2 (one shares its identity with "
+                          "the other); --ip with the address of the one meant picks it; nothing was sent")
+               .arg(addresses.join(QStringLiteral(", ")), RecordText(family.nDevType, key)));
+  return std::nullopt;
+}
+
 } // namespace
 
 int RunSetCommand(const QStringList &args)
@@ -265,11 +288,17 @@ int RunSetCommand(const QStringList &args)
   DeviceList &list = session.list();
   UseTargets(session, config, o->targets);
   RunSearchCycles(session, kFindSeconds, [&] { return list.find(family->nDevType, key) >= 0; });
-  const int row = list.find(family->nDevType, key);
-  if (row < 0) {
+  if (list.find(family->nDevType, key) < 0) {
     PrintErr(QStringLiteral("not found: no %1 camera with key %2 answered").arg(o->family, o->key));
     return Exit::NotFound;
   }
+  // The search stopped at the first answer: a second camera with the key answers within a round.
+  if (family->keyMayRepeat)
+    RunSearchCycles(session, 1);
+  const std::optional<int> picked = pickRow(list, *family, key, o->ip);
+  if (!picked)
+    return Exit::Usage;
+  const int row = *picked;
 
   TDevInfo old = *list.record(row);
   // A camera that tells its settings only with the account is read first, as the finder does

@@ -68,6 +68,10 @@ struct TDevInfo
   // by a search sent to it; 0 for a camera on one of this PC's networks. Its sets and detail
   // queries go there, since no broadcast reaches it. Outside the field list as above.
   std::uint32_t nRoutedFrom = 0;
+  // For a family whose key two cameras may share (cloned firmware), the address of the row
+  // listed first with this row's key; empty for that first row and for every unshared key.
+  // Kept by the device list; outside the field list as above.
+  QByteArray sharesIdentityWith;
 
   // Every text empty, every number zero.
   void Clear()

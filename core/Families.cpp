@@ -2,6 +2,8 @@
 
 #include "core/FamilyData.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using F = DevField;
@@ -166,7 +168,8 @@ const std::array<FamilyInfo, 6> kFamilies{{
      .dnsChoiceOwn = true,
      .unicodeTexts = true,
      // The rest comes with the account, not with the search.
-     .searchShows = {F::szName, F::szIP, F::Port}},
+     .searchShows = {F::szName, F::szIP, F::Port},
+     .keyMayRepeat = true},
 }};
 
 } // namespace
@@ -197,6 +200,25 @@ const QByteArray &RowKeyOf(const TDevInfo &rec, const FamilyInfo &family)
   if (family.rowKey == kFamilyDataKey)
     return rec.familyData ? rec.familyData->key() : kNone;
   return family.rowKey == DevField::szMultiIP ? rec.szMultiIP : rec.szMac;
+}
+
+QByteArray CameraIdentity(const TDevInfo &rec)
+{
+  const FamilyInfo *family = FindFamily(rec.nDevType);
+  if (!family)
+    return {};
+  QByteArray id = QByteArray::number(rec.nDevType) + ':' + RowKeyOf(rec, *family);
+  if (!rec.sharesIdentityWith.isEmpty())
+    id += '@' + rec.szIP;
+  return id;
+}
+
+QString SharedIdentityNote(const TDevInfo &rec)
+{
+  if (rec.sharesIdentityWith.isEmpty())
+    return {};
+  return QCoreApplication::translate("CameraIdentity", "shares its identity with %1")
+      .arg(QString::fromLatin1(rec.sharesIdentityWith));
 }
 
 bool SameFamilyData(const TDevInfo &a, const TDevInfo &b)

@@ -3,6 +3,7 @@
 #include "core/DevInfo.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -77,6 +78,10 @@ struct FamilyInfo
   // reply that tells a value can show that a set took it: a set the family does not answer is
   // confirmed from these alone, and a change to any other field stays unconfirmed (BatchRun).
   FieldSet searchShows = {};
+  // Two cameras may answer with one key (cloned firmware keeps the maker's endpoint
+  // reference): a reply from another address adds a row of its own instead of moving the
+  // listed one, which only the family's own checks may move (see OnvifFamily).
+  bool keyMayRepeat = false;
 };
 
 // Whether the account prompt for `use` starts with the default device password.
@@ -96,6 +101,13 @@ const FamilyInfo &Family(int nDevType); // precondition: a family number
 
 // The row key of a record of the given family.
 const QByteArray &RowKeyOf(const TDevInfo &rec, const FamilyInfo &family);
+// What tells one listed camera from every other, for what is kept per camera (a read, an
+// account): its family and key, and for a row that shares its key with another row, its
+// address as well. Empty for a number that is no family.
+QByteArray CameraIdentity(const TDevInfo &rec);
+// "shares its identity with ADDRESS" for a row whose key a row listed before it has (the
+// address of that row), in the application's language; empty for every other row.
+QString SharedIdentityNote(const TDevInfo &rec);
 // Whether two records of one family carry the same family data (both none counts as same).
 bool SameFamilyData(const TDevInfo &a, const TDevInfo &b);
 

@@ -8,6 +8,7 @@
 #include <QNetworkInterface>
 
 #include <algorithm>
+#include <optional>
 
 QByteArray CellText(ListLayout layout, const TDevInfo &rec, int cell)
 {
@@ -84,10 +85,52 @@ DeviceList::Key DeviceList::keyOf(const TDevInfo &rec) const
   return Key{rec.nDevType, family ? RowKeyOf(rec, *family) : rec.szMac};
 }
 
+std::vector<DeviceRow *> DeviceList::rowsOf(const Key &key) const
+{
+  const QList<DeviceRow *> found = m_index.values(key);
+  std::vector<DeviceRow *> rows(found.begin(), found.end());
+  std::sort(rows.begin(), rows.end(),
+            [](const DeviceRow *a, const DeviceRow *b) { return a->serial < b->serial; });
+  return rows;
+}
+
 int DeviceList::find(int nDevType, const QByteArray &rowKey) const
 {
-  const auto it = m_index.constFind(Key{nDevType, rowKey});
-  return it == m_index.cend() ? -1 : (*it)->position;
+  const Key key{nDevType, rowKey};
+  const auto it = m_index.constFind(key);
+  if (it == m_index.cend())
+    return -1;
+  // Almost always the only one; the sort is for keys that several cameras share.
+  if (m_index.count(key) == 1)
+    return (*it)->position;
+  return rowsOf(key).front()->position;
+}
+
+std::vector<int> DeviceList::findAll(int nDevType, const QByteArray &rowKey) const
+{
+  std::vector<int> positions;
+  for (const DeviceRow *r : rowsOf(Key{nDevType, rowKey}))
+    positions.push_back(r->position);
+  return positions;
+}
+
+void DeviceList::markShared(const Key &key)
+{
+  const std::vector<DeviceRow *> rows = rowsOf(key);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const QByteArray mark = i == 0 ? QByteArray() : rows.front()->record->szIP;
+    if (rows[i]->record->sharesIdentityWith == mark)
+      continue;
+    rows[i]->record->sharesIdentityWith = mark;
+    if (m_observer)
+      m_observer->rowChanged(rows[i]->position);
+  }
+}
+
+void DeviceList::recordChanged(int index)
+{
+  if (const TDevInfo *rec = record(index))
+    markShared(keyOf(*rec));
 }
 
 int DeviceList::append(QByteArray caption, std::vector<QByteArray> cells, std::unique_ptr<TDevInfo> record)
@@ -99,13 +142,20 @@ int DeviceList::append(QByteArray caption, std::vector<QByteArray> cells, std::u
   row->record = std::move(record);
   row->position = index;
   row->heardAt = m_aged;
+  row->serial = m_appended++;
   if (m_observer)
     m_observer->rowsAboutToBeInserted(index, index);
-  if (row->record)
-    m_index.insert(keyOf(*row->record), row.get());
+  std::optional<Key> key;
+  if (row->record) {
+    key = keyOf(*row->record);
+    row->record->sharesIdentityWith.clear();
+    m_index.insert(*key, row.get());
+  }
   m_rows.push_back(std::move(row));
   if (m_observer)
     m_observer->rowsInserted();
+  if (key && m_index.count(*key) > 1)
+    markShared(*key);
   return index;
 }
 
@@ -139,18 +189,22 @@ void DeviceList::removeRange(int first, int last)
 {
   if (m_observer)
     m_observer->rowsAboutToBeRemoved(first, last);
+  std::vector<Key> shared; // keys left with rows whose marks may change
   for (int i = first; i <= last; ++i) {
-    const DeviceRow &r = *m_rows[static_cast<std::size_t>(i)];
+    DeviceRow &r = *m_rows[static_cast<std::size_t>(i)];
     if (r.record) {
-      const auto it = m_index.find(keyOf(*r.record));
-      if (it != m_index.end() && *it == &r)
-        m_index.erase(it);
+      const Key key = keyOf(*r.record);
+      m_index.remove(key, &r);
+      if (m_index.contains(key))
+        shared.push_back(key);
     }
   }
   m_rows.erase(m_rows.begin() + first, m_rows.begin() + last + 1);
   renumberFrom(first);
   if (m_observer)
     m_observer->rowsRemoved();
+  for (const Key &key : shared)
+    markShared(key);
 }
 
 void DeviceList::heard(int index)

@@ -42,8 +42,9 @@ struct DeviceRow
   QByteArray caption;
   std::vector<QByteArray> cells;
   std::unique_ptr<TDevInfo> record;
-  int position = 0; // index in the list, kept current by DeviceList
-  int heardAt = 0;  // the list's aging count when the camera last answered
+  int position = 0;   // index in the list, kept current by DeviceList
+  int heardAt = 0;    // the list's aging count when the camera last answered
+  quint64 serial = 0; // the order rows were added in: of rows sharing a key, the first listed
   // The list's reply count (DeviceList::replyCount) when a search reply last matched the row,
   // and when one last wrote its record: a reply equal on the compare set leaves the rest of the
   // record as an earlier reply wrote it.
@@ -68,7 +69,10 @@ public:
 };
 
 // The rows of one window's device list. Rows are found by family and row key through an index,
-// so handling a reply costs the same with 10 rows as with 10,000.
+// so handling a reply costs the same with 10 rows as with 10,000. A key is normally one row;
+// where two cameras share one (FamilyInfo::keyMayRepeat), every row after the first listed is
+// marked with the first one's address (TDevInfo::sharesIdentityWith), and the marks follow
+// as rows come and go.
 class DeviceList
 {
 public:
@@ -83,8 +87,12 @@ public:
   TDevInfo *record(int index) { return m_rows[static_cast<std::size_t>(index)]->record.get(); }
   const TDevInfo *record(int index) const { return m_rows[static_cast<std::size_t>(index)]->record.get(); }
 
-  // The row holding the record of this family and row key, or -1.
+  // The row holding the record of this family and row key (of several, the first listed), or -1.
   int find(int nDevType, const QByteArray &rowKey) const;
+  // Every row of this family and row key, the first listed first.
+  std::vector<int> findAll(int nDevType, const QByteArray &rowKey) const;
+  // The row's record was replaced or its address changed: the marks of its key are renewed.
+  void recordChanged(int index);
 
   // Adds a row at the end; the list owns the record from now on. Returns its index.
   int append(QByteArray caption, std::vector<QByteArray> cells, std::unique_ptr<TDevInfo> record);
@@ -137,11 +145,14 @@ private:
   Key keyOf(const TDevInfo &rec) const;
   void renumberFrom(int index);
   void removeRange(int first, int last);
+  std::vector<DeviceRow *> rowsOf(const Key &key) const;
+  void markShared(const Key &key);
 
   ListLayout m_layout;
   int m_aged = 0; // how many times the list has aged
   std::uint64_t m_replies = 0;
+  quint64 m_appended = 0;
   std::vector<std::unique_ptr<DeviceRow>> m_rows;
-  QHash<Key, DeviceRow *> m_index;
+  QMultiHash<Key, DeviceRow *> m_index;
   DeviceListObserver *m_observer = nullptr;
 };

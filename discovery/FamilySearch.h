@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class UdpChannel;
 
 // A camera's account as the user typed it; each family converts and trims it its own way.
@@ -22,12 +24,20 @@ struct CameraAccount
 // its cameras' answers arrive on. A family with one socket gives the same one for both.
 enum class FamilySocket { Query, Reply };
 
+// The most search cycles a family lets pass before a listed row follows its camera to a new
+// address (one that first checks the old address waits this long for its silence).
+inline constexpr int kMoveCheckCycles = 2;
+
 // What a family's search needs from its window.
 struct FamilyContext
 {
   DeviceList &list; // replies land here, in the list's layout
   const DiscoveryEndpoints &endpoints;
   const AppConfig &config;
+  // Whether a query that a camera's own message asks for (a Hello without service addresses)
+  // may go to this address (IPv4, host order): one on this PC's networks or among the search
+  // targets. Without it, such queries go nowhere.
+  std::function<bool(quint32 address)> mayQuery = {};
 };
 
 // How a set stood the moment it left (or did not).

@@ -11,8 +11,16 @@
 // row key, is ignored. interfaceIndex is where the reply arrived (0: unknown); the row takes
 // it in every case but only a known one replaces a known one, and it never counts as a change.
 // routedFrom (see TDevInfo::nRoutedFrom) is taken as it comes: the camera was last heard there.
+// For a family whose key may repeat (FamilyInfo::keyMayRepeat) the row refreshed is the one
+// of that key at the reply's address; a reply from another address adds a row of its own.
 void SinkReply(DeviceList &list, ListLayout layout, const TDevInfo &parsed, int interfaceIndex = 0,
                std::uint32_t routedFrom = 0);
+
+// Refreshes row `index` from a reply of the same family and key that comes from another
+// address: its family found that the camera of that row moved there. Nothing for a row of
+// another camera.
+void SinkMovedReply(DeviceList &list, ListLayout layout, int index, const TDevInfo &parsed,
+                    int interfaceIndex = 0, std::uint32_t routedFrom = 0);
 
 // A reply that carries only some of a camera's fields (the K8 detail replies).
 struct PartialReply

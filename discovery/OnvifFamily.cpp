@@ -3,6 +3,9 @@
 #include "discovery/ListSink.h"
 #include "discovery/OnvifRecord.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 // Matches to a probe sent longer ago than this are no longer taken (up to a second sooner: the
@@ -16,7 +19,7 @@ constexpr int kSerialDigits = 12;
 
 OnvifFamily::OnvifFamily(const FamilyContext &context)
     : FamilySearch(Family(FamilyType::ONVIF)), m_list(context.list), m_endpoints(context.endpoints),
-      m_idPrefix(WsdCodec::NewMessageId().chopped(kSerialDigits))
+      m_idPrefix(WsdCodec::NewMessageId().chopped(kSerialDigits)), m_mayQuery(context.mayQuery)
 {
   m_clock.start();
   connect(&m_query, &UdpChannel::datagramReceived, this,
@@ -38,6 +41,10 @@ bool OnvifFamily::bind(FamilySocket which)
 
 void OnvifFamily::search()
 {
+  ++m_cycle;
+  settleMoves();
+  m_directed.clear();
+  m_answered.clear();
   probe(QHostAddress(m_endpoints.onvifGroup), m_endpoints.onvifPort);
 }
 
@@ -104,7 +111,7 @@ void OnvifFamily::onMatches(const QByteArray &data, const QHostAddress &sender)
   if (r.ok())
     m_repeats.learn(data, from, *r.message);
   for (const WsdCodec::Match &match : message->matches)
-    sink(match, sender, m_query.lastInterfaceIndex(), m_query.lastRoutedFrom());
+    takeMatch(match, sender, m_query.lastInterfaceIndex(), m_query.lastRoutedFrom());
 }
 
 void OnvifFamily::onAnnouncement(const QByteArray &data, const QHostAddress &sender)
@@ -113,29 +120,119 @@ void OnvifFamily::onAnnouncement(const QByteArray &data, const QHostAddress &sen
   if (!r.ok())
     return;
   const WsdCodec::Message &m = *r.message;
-  if (m.kind == WsdCodec::Kind::Bye) {
-    // A camera leaving the network: its row goes at once, not after its lifetime.
-    for (const WsdCodec::Match &match : m.matches)
-      m_list.removeAt(m_list.find(type(), match.address.toUtf8()));
+  if (m.kind != WsdCodec::Kind::Bye && m.kind != WsdCodec::Kind::Hello)
     return;
-  }
-  if (m.kind != WsdCodec::Kind::Hello)
-    return;
-  for (const WsdCodec::Match &match : m.matches) {
-    if (!WsdCodec::IsCamera(match.types))
-      continue;
-    if (match.xaddrs.isEmpty())
-      probe(sender, m_endpoints.onvifPort); // where its service is, only a directed probe tells
-    else
-      sink(match, sender, m_listener.lastInterfaceIndex(), m_listener.lastRoutedFrom());
-  }
+  for (const WsdCodec::Match &match : m.matches)
+    m.kind == WsdCodec::Kind::Bye ? onBye(match, sender) : onHello(match, sender);
 }
 
-void OnvifFamily::sink(const WsdCodec::Match &match, const QHostAddress &sender, int interfaceIndex,
-                       quint32 routedFrom)
+void OnvifFamily::onHello(const WsdCodec::Match &match, const QHostAddress &sender)
 {
-  if (const std::optional<TDevInfo> rec = OnvifRecord(match, sender))
+  const std::optional<TDevInfo> rec = OnvifRecord(match, sender);
+  if (!rec)
+    return;
+  const QByteArray &key = RowKeyOf(*rec, info());
+  const std::vector<int> rows = m_list.findAll(type(), key);
+  const bool listedHere =
+      std::any_of(rows.begin(), rows.end(), [&](int i) { return m_list.record(i)->szIP == rec->szIP; });
+  if (!rows.empty() && !listedHere) {
+    // Anyone can claim a listed camera's endpoint: only the camera's listed address tells
+    // whether it is still there, and only an answer to our probes may list another address.
+    directedProbe(key, QHostAddress(QString::fromLatin1(m_list.record(rows.front())->szIP)));
+    return;
+  }
+  if (match.xaddrs.isEmpty())
+    directedProbe(key, sender); // where its service is, only a directed probe tells
+  else
+    SinkReply(m_list, m_list.layout(), *rec, m_listener.lastInterfaceIndex(), m_listener.lastRoutedFrom());
+}
+
+void OnvifFamily::onBye(const WsdCodec::Match &match, const QHostAddress &sender)
+{
+  bool v4 = false;
+  const quint32 from = sender.toIPv4Address(&v4);
+  if (!v4)
+    return;
+  // A camera leaving the network: its row goes at once, not after its lifetime; a row at
+  // another address is another camera's, or the same one still there.
+  const QByteArray address = QHostAddress(from).toString().toLatin1();
+  std::vector<int> rows = m_list.findAll(type(), match.address.toUtf8());
+  std::sort(rows.begin(), rows.end(), std::greater<>());
+  for (int i : rows)
+    if (m_list.record(i)->szIP == address)
+      m_list.removeAt(i);
+}
+
+void OnvifFamily::directedProbe(const QByteArray &endpoint, const QHostAddress &to)
+{
+  bool v4 = false;
+  const quint32 address = to.toIPv4Address(&v4);
+  if (!v4 || !m_query.isActive() || !m_mayQuery || !m_mayQuery(address))
+    return;
+  if (m_directed.contains(endpoint) || m_directed.size() >= kDirectedPairsPerCycle)
+    return;
+  m_directed.insert(endpoint);
+  probe(to, m_endpoints.onvifPort);
+}
+
+void OnvifFamily::takeMatch(const WsdCodec::Match &match, const QHostAddress &sender, int interfaceIndex,
+                            quint32 routedFrom)
+{
+  const std::optional<TDevInfo> rec = OnvifRecord(match, sender);
+  if (!rec)
+    return;
+  const QByteArray &key = RowKeyOf(*rec, info());
+  m_answered.insert({key, rec->szIP});
+  const std::vector<int> rows = m_list.findAll(type(), key);
+  bool listedHere = false, otherAnswered = false;
+  for (int i : rows) {
+    const QByteArray &ip = m_list.record(i)->szIP;
+    listedHere = listedHere || ip == rec->szIP;
+    otherAnswered = otherAnswered || (ip != rec->szIP && m_answered.contains({key, ip}));
+  }
+  if (rows.empty() || listedHere || otherAnswered) {
     SinkReply(m_list, m_list.layout(), *rec, interfaceIndex, routedFrom);
+    // The listed address still answers: what answered from a new address is a second camera.
+    const auto move = m_moves.constFind(key);
+    if (move != m_moves.cend() && move->rec.szIP != rec->szIP && (listedHere || otherAnswered)) {
+      const Move second = *move;
+      m_moves.erase(move);
+      SinkReply(m_list, m_list.layout(), second.rec, second.interfaceIndex, second.routedFrom);
+    }
+    return;
+  }
+  // Listed only at addresses that have not answered in this cycle (yet): the camera moved, or a
+  // second one answered first. The listed address is asked; settleMoves() decides.
+  const QByteArray from = m_list.record(rows.front())->szIP;
+  const auto it = m_moves.constFind(key);
+  const quint64 since = it != m_moves.cend() && it->from == from ? it->cycle : m_cycle;
+  m_moves.insert(key, {*rec, interfaceIndex, routedFrom, from, since});
+  directedProbe(key, QHostAddress(QString::fromLatin1(from)));
+}
+
+void OnvifFamily::settleMoves()
+{
+  for (auto it = m_moves.begin(); it != m_moves.end();) {
+    if (m_cycle - it->cycle < kMoveCycles) {
+      ++it;
+      continue;
+    }
+    const Move move = *it;
+    const QByteArray key = it.key();
+    it = m_moves.erase(it);
+    int from = -1;
+    for (int i : m_list.findAll(type(), key)) {
+      const QByteArray &ip = m_list.record(i)->szIP;
+      if (ip == move.rec.szIP) // listed there meanwhile
+        from = -2;
+      else if (ip == move.from && from == -1)
+        from = i;
+    }
+    if (from >= 0)
+      SinkMovedReply(m_list, m_list.layout(), from, move.rec, move.interfaceIndex, move.routedFrom);
+    else if (from == -1) // the listed row aged out or said Bye meanwhile
+      SinkReply(m_list, m_list.layout(), move.rec, move.interfaceIndex, move.routedFrom);
+  }
 }
 
 SetSend OnvifFamily::sendSet(const TDevInfo &, const TDevInfo &, const CameraAccount &)

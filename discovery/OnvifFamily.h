@@ -6,13 +6,32 @@
 #include "discovery/WsdCodec.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
+
+#include <functional>
 
 // Standard cameras of any maker, found by WS-Discovery: each search cycle probes the group
 // (once for video transmitters, once for devices, since cameras list one or both) from the
 // query socket, where the matches come back; the reply socket hears the group's Hello and Bye.
 // Their device service (read and set) is a web exchange.
+//
+// Announcements are anyone's to send, so none of them may make the search a tool against
+// others or move a camera: a Hello without service addresses brings at most one directed probe
+// pair per endpoint and kDirectedPairsPerCycle pairs in all per search cycle, and only to an
+// address on this PC's networks or among the search targets; a Hello naming a listed camera at
+// another address only has the listed address asked; a Bye counts only from the listed address.
+//
+// A camera is keyed by its endpoint reference, which cloned firmware repeats. When an answer to
+// our probes names a listed endpoint at a new address:
+// - if the listed address answered in this cycle too, both are cameras: the new address gets a
+//   row of its own, marked as sharing the identity of the first (DeviceList); each row then ages
+//   out on its own once its address stops answering;
+// - otherwise the listed address is asked directly. An answer from it within kMoveCycles cycles
+//   makes the new address a second camera as above; silence means the camera moved, and its row
+//   takes the new address.
 class OnvifFamily final : public FamilySearch
 {
   Q_OBJECT
@@ -36,8 +55,20 @@ private:
   bool isOurs(const QString &relatesTo) const;
   void onMatches(const QByteArray &data, const QHostAddress &sender);
   void onAnnouncement(const QByteArray &data, const QHostAddress &sender);
-  void sink(const WsdCodec::Match &match, const QHostAddress &sender, int interfaceIndex, quint32 routedFrom);
+  void takeMatch(const WsdCodec::Match &match, const QHostAddress &sender, int interfaceIndex,
+                 quint32 routedFrom);
+  void onHello(const WsdCodec::Match &match, const QHostAddress &sender);
+  void onBye(const WsdCodec::Match &match, const QHostAddress &sender);
+  // A directed probe pair for an endpoint, when this cycle's limits and the address allow it.
+  void directedProbe(const QByteArray &endpoint, const QHostAddress &to);
+  // Answers from a new address whose listed address stayed silent: the camera moved.
+  void settleMoves();
 
+public:
+  static constexpr int kDirectedPairsPerCycle = 50;
+  static constexpr int kMoveCycles = kMoveCheckCycles;
+
+private:
   DeviceList &m_list;
   const DiscoveryEndpoints &m_endpoints;
   UdpChannel m_query{UdpChannel::kLargeBufferSize};
@@ -54,4 +85,18 @@ private:
   QList<Mark> m_marks; // about one a second, over the time matches are taken
   QElapsedTimer m_clock;
   RepeatedMatches m_repeats;
+
+  std::function<bool(quint32)> m_mayQuery;
+  quint64 m_cycle = 0;
+  QSet<QByteArray> m_directed;                        // endpoints probed directly in this cycle
+  QSet<std::pair<QByteArray, QByteArray>> m_answered; // endpoint and address of this cycle's matches
+  struct Move
+  {
+    TDevInfo rec; // the answer from the new address
+    int interfaceIndex;
+    quint32 routedFrom;
+    QByteArray from; // the listed address, asked directly
+    quint64 cycle;   // when the first such answer came
+  };
+  QHash<QByteArray, Move> m_moves; // by endpoint
 };

@@ -10,7 +10,9 @@ SearchSession::SearchSession(ListLayout layout, const AppConfig &config, QObject
     : QObject(parent), m_endpoints(config.endpoints), m_config(config), m_list(layout),
       m_sweep([this](quint32 address, int family) { return queryTarget(address, family); })
 {
-  m_families = MakeFamilySearches({m_list, m_endpoints, m_config});
+  m_families = MakeFamilySearches({m_list, m_endpoints, m_config, [this](quint32 address) {
+                                     return isOnLink(address) || m_sweep.targets().contains(address);
+                                   }});
   for (const auto &f : m_families) {
     connect(f.get(), &FamilySearch::detailsArrived, this, &SearchSession::detailsArrived);
     connect(f.get(), &FamilySearch::detailsQueried, this, &SearchSession::detailsQueried);

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -71,6 +72,13 @@ bool isHostName(const QString &host)
 {
   static const QRegularExpression kHost(QStringLiteral("^[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)*$"));
   return kHost.match(host).hasMatch();
+}
+
+// A note below the tabs, taking no room while there is none.
+void showNote(QLabel &label, const QString &text)
+{
+  label.setText(text);
+  label.setVisible(!text.isEmpty());
 }
 
 // "http://" + address, with ":port" unless it is 80; empty for an address that is not IPv4.
@@ -144,6 +152,7 @@ void DetailsPane::fillBoxes(const TDevInfo *rec)
   ui.edtname->setReadOnly(false);
   // The cloud ID this camera told earlier, never another camera's.
   ui.EdtZorviID->setText(rec ? RecordText(*rec, rec->Uid) : QString());
+  showNote(*ui.lblSharedIdentity, rec ? SharedIdentityNote(*rec) : QString());
   if (!rec)
     return clear();
 

@@ -20,8 +20,8 @@ bool DetailsReader::needed(const TDevInfo &rec)
 
 QByteArray DetailsReader::keyOf(const TDevInfo &rec)
 {
-  const FamilyInfo *family = FindFamily(rec.nDevType);
-  return family ? QByteArray::number(rec.nDevType) + ':' + RowKeyOf(rec, *family) : QByteArray();
+  // A second row with a key already listed is another camera: it never shows the first one's read.
+  return CameraIdentity(rec);
 }
 
 const TDevInfo *DetailsReader::readOf(const TDevInfo &rec) const

@@ -149,10 +149,12 @@ void TfrmDevFinder::makeSetFlow(WebSetterMaker webSetters)
       std::move(webSetters));
   connect(m_setFlow.get(), &SetFlow::waitingChanged, this, &TfrmDevFinder::updateActions);
   connect(m_setFlow.get(), &SetFlow::relisted, this, &TfrmDevFinder::updateCount);
-  connect(m_setFlow.get(), &SetFlow::webSetEnded, this, [this](const TDevInfo &camera) {
+  connect(m_setFlow.get(), &SetFlow::webSetEnded, this, [this](const TDevInfo &camera, bool newAddress) {
     m_reader->forgetValues(camera);
     m_rereadDue = true;
     m_rereadCamera = camera;
+    // A row moves only once the camera's old address has stayed silent (OnvifFamily).
+    m_rereadWaits = newAddress ? kMoveCheckCycles + 2 : 0;
     refreshSelected();
   });
   connect(m_setFlow.get(), &SetFlow::reselected, this, [this](const TDevInfo &camera) {
@@ -498,6 +500,10 @@ void TfrmDevFinder::Timer1Timer()
   updateCount();
   // A search cycle after a set over the web: the row shows where the camera now is.
   if (m_rereadDue) {
+    const TDevInfo *rec = selectedRecord();
+    if (rec && DetailsReader::sameCamera(*rec, m_rereadCamera) && rec->szIP == m_rereadCamera.szIP &&
+        m_rereadWaits-- > 0)
+      return;
     m_rereadDue = false;
     readSelected(true);
   }

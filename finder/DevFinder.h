@@ -154,6 +154,7 @@ private:
   // afresh, comes back (a value the camera took then shows as its own, one it did not stays).
   TDevInfo m_appliedCamera;
   std::optional<DetailsPane::Typed> m_appliedTyped;
+  int m_rereadWaits = 0; // ticks the read may wait for the row to move to the camera's new address
   std::unique_ptr<WebCall> m_cloudCall; // while a cloud ID is being fetched
   BusyState m_cloudWait;                // ends with the answer or with the window
   AdapterList m_Cards;

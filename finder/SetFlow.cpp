@@ -60,6 +60,7 @@ void SetFlow::start(const TDevInfo &oldInfo, const TDevInfo &newInfo, SetFields 
   if (!account)
     return;
   m_applied = oldInfo;
+  m_appliedMoves = newInfo.szIP != oldInfo.szIP;
   m_wait.begin();
   Q_EMIT waitingChanged();
   m_setOp->start(oldInfo, newInfo, account->user, account->password, SetCaller::Finder, edited);
@@ -73,7 +74,7 @@ void SetFlow::finished(const SetResult &r)
   const bool answerShown = family && family->setAnswerShown;
   if (!r.steps.isEmpty()) {
     showSteps(r);
-    Q_EMIT webSetEnded(m_applied);
+    Q_EMIT webSetEnded(m_applied, m_appliedMoves);
   } else if (answerShown && r.outcome == SetOutcome::Acknowledged) {
     ShowMsgBox(nullptr, QStringLiteral("设置成功!"), QStringLiteral("提示"), MsgBox::Ok);
   } else if (answerShown && r.outcome == SetOutcome::Refused) {

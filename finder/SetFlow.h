@@ -65,7 +65,8 @@ public:
 Q_SIGNALS:
   void waitingChanged();
   // A set over the camera's web server ended: what the window read of the camera is stale.
-  void webSetEnded(const TDevInfo &camera);
+  // `newAddress`: the set asked the camera to move there.
+  void webSetEnded(const TDevInfo &camera, bool newAddress);
   // A camera's row left the list for a fresh search.
   void relisted();
   // The camera searched afresh after its set is listed and selected again.
@@ -90,7 +91,8 @@ private:
   Texts m_texts;
   std::unique_ptr<SetOperation> m_setOp;
   BusyState m_wait;
-  TDevInfo m_applied; // the camera of the set under way, as listed
+  TDevInfo m_applied;          // the camera of the set under way, as listed
+  bool m_appliedMoves = false; // and asked to take another address
   // A camera searched afresh while selected: selected again when it is listed again.
   int m_reselectType = 0;
   QByteArray m_reselectKey;

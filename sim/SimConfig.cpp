@@ -43,7 +43,7 @@ QStringList ownKeys(SimFamily family)
             u"types"_s,        u"xaddrs"_s,       u"auth"_s,
             u"fixedName"_s,    u"rebootNeeded"_s, u"hello"_s,
             u"silent"_s,       u"soapFault"_s,    u"clockOffsetHours"_s,
-            u"lateReplyMs"_s,  u"digest"_s};
+            u"lateReplyMs"_s,  u"digest"_s,       u"cloned"_s};
   }
   return {};
 }
@@ -287,6 +287,7 @@ QString readCamera(const QJsonObject &o, CameraSetup &setup)
     flag(u"fixedName"_s, on.fixedName);
     flag(u"rebootNeeded"_s, on.rebootNeeded);
     flag(u"hello"_s, on.hello);
+    flag(u"cloned"_s, on.cloned);
     flag(u"silent"_s, on.silent);
     number(u"rtspPort"_s, on.rtspPort);
     quint16 late = 0;
@@ -599,7 +600,9 @@ bool ParseSimConfig(const QByteArray &json, SimConfig &config, QString *error)
     if (const QString why = readCamera(list[i].toObject(), setup); !why.isEmpty())
       return fail(u"camera %1: %2"_s.arg(i).arg(why));
     const QString key = QLatin1StringView(InfoOf(setup.family).code) + u' ' + setup.id;
-    if (seen.contains(key))
+    // Cloned firmware repeats its maker's UUID: the log tells such cameras apart by address.
+    const bool mayRepeat = setup.family == SimFamily::ONVIF && setup.onvif.cloned;
+    if (seen.contains(key) && !mayRepeat)
       return fail(u"camera %1: %2 is used twice"_s.arg(i).arg(key));
     seen.insert(key);
     out.cameras.append(setup);

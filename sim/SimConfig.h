@@ -49,6 +49,7 @@ struct OnvifSetup
   bool fixedName = false;    // the name scope is Fixed: SetScopes cannot change it
   bool rebootNeeded = false; // what SetNetworkInterfaces answers
   bool hello = true;         // Hello at start (and when its address changes), Bye at stop
+  bool cloned = false;       // cloned firmware: its UUID may be another camera's too
 
   // Faults.
   bool silent = false;           // its device service accepts connections and never answers

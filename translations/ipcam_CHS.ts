@@ -350,6 +350,13 @@
     </message>
 </context>
 <context>
+    <name>CameraIdentity</name>
+    <message>
+        <source>shares its identity with %1</source>
+        <translation>与 %1 共用同一个身份</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAuthInput</name>
     <message>
         <source>Konto:</source>

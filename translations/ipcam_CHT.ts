@@ -350,6 +350,13 @@
     </message>
 </context>
 <context>
+    <name>CameraIdentity</name>
+    <message>
+        <source>shares its identity with %1</source>
+        <translation>與 %1 共用同一個身分</translation>
+    </message>
+</context>
+<context>
     <name>TfrmDevFinder</name>
     <message>
         <source>查找器</source>

@@ -350,6 +350,13 @@
     </message>
 </context>
 <context>
+    <name>CameraIdentity</name>
+    <message>
+        <source>shares its identity with %1</source>
+        <translation>%1 과(와) 같은 식별자를 사용합니다</translation>
+    </message>
+</context>
+<context>
     <name>TfrmDevFinder</name>
     <message>
         <source>查找器</source>

@@ -172,3 +172,5 @@ e("K5Family", "K5 cameras answer only to their multicast group, which does not c
   "K5 摄像机只回答到它们的组播组, 组播不能穿过路由器: 只能在本机所在的网络中找到它们",
   "K5 攝像機只回答到它們的群播組, 群播不能穿過路由器: 只能在本機所在的網路中找到它們",
   "K5 카메라는 멀티캐스트 그룹으로만 응답하며 멀티캐스트는 라우터를 넘지 못합니다: 이 PC의 네트워크에서만 찾을 수 있습니다")
+e("CameraIdentity", "shares its identity with %1", "与 %1 共用同一个身份", "與 %1 共用同一個身分",
+  "%1 과(와) 같은 식별자를 사용합니다")

@@ -7,8 +7,10 @@
 #include "discovery/UdpChannel.h"
 #include "discovery/WsdCodec.h"
 
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUuid>
 
 using namespace Qt::StringLiterals;
 
@@ -47,6 +49,56 @@ QString endpoint(const QString &address, const QString &types, const QString &xa
 
 const QString kCamera = u"urn:uuid:cam-1"_s;
 const QString kXAddrs = u"http://[fe80::1]/onvif/device_service http://192.0.2.7:8080/onvif/device_service"_s;
+const QString kHello = u"http://schemas.xmlsoap.org/ws/2005/04/discovery/Hello"_s;
+const QString kBye = u"http://schemas.xmlsoap.org/ws/2005/04/discovery/Bye"_s;
+const QString kMatches = u"http://schemas.xmlsoap.org/ws/2005/04/discovery/ProbeMatches"_s;
+// Loopback hosts standing for a camera on this PC's network and a host on no network of it.
+const QHostAddress kInside(u"127.0.0.1"_s);
+const QHostAddress kOutside(u"127.0.0.2"_s);
+
+QString serviceAt(const QHostAddress &host)
+{
+  return u"http://"_s + host.toString() + u"/onvif/device_service"_s;
+}
+
+QByteArray hello(const QString &camera, const QString &xaddrs)
+{
+  return envelope(kHello, {},
+                  u"<d:Hello>"_s + endpoint(camera, u"nv:NetworkVideoTransmitter"_s, xaddrs) +
+                      u"</d:Hello>"_s,
+                  u"urn:uuid:"_s + QUuid::createUuid().toString(QUuid::WithoutBraces));
+}
+
+QByteArray bye(const QString &camera)
+{
+  return envelope(kBye, {},
+                  u"<d:Bye><a:EndpointReference><a:Address>"_s + camera +
+                      u"</a:Address></a:EndpointReference></d:Bye>"_s);
+}
+
+QByteArray match(const QString &relatesTo, const QString &camera, const QString &xaddrs)
+{
+  return envelope(kMatches, relatesTo,
+                  u"<d:ProbeMatches><d:ProbeMatch>"_s +
+                      endpoint(camera, u"nv:NetworkVideoTransmitter"_s, xaddrs) +
+                      u"</d:ProbeMatch></d:ProbeMatches>"_s,
+                  u"urn:uuid:"_s + QUuid::createUuid().toString(QUuid::WithoutBraces));
+}
+
+// A host of its own on loopback, at the port where the family sends its probes: counts the
+// probes that reach it and announces from its own address.
+struct Host
+{
+  UdpChannel socket{UdpChannel::kLargeBufferSize};
+  QList<QByteArray> probes;
+
+  bool bind(const QHostAddress &address, quint16 port)
+  {
+    QObject::connect(&socket, &UdpChannel::datagramReceived, &socket,
+                     [this](const QByteArray &d, const QHostAddress &, quint16) { probes.append(d); });
+    return socket.bindTo(address, port);
+  }
+};
 
 } // namespace
 
@@ -64,16 +116,18 @@ class TestOnvifSearch : public QObject
     DiscoveryEndpoints endpoints;
     AppConfig config;
     DeviceList list;
+    QSet<quint32> attached{kInside.toIPv4Address()}; // this PC's networks and search targets
     std::unique_ptr<OnvifFamily> family;
 
     Rig()
     {
-      if (!camera.bind(0))
+      if (!camera.bindTo(kInside, 0))
         return;
       endpoints.onvifGroup = u"127.0.0.1"_s; // loopback carries no multicast
       endpoints.onvifPort = camera.localPort();
       endpoints.onvifListenPort = 0;
-      family = std::make_unique<OnvifFamily>(FamilyContext{list, endpoints, config});
+      family = std::make_unique<OnvifFamily>(
+          FamilyContext{list, endpoints, config, [this](quint32 a) { return attached.contains(a); }});
       family->bind(FamilySocket::Query);
       family->bind(FamilySocket::Reply);
       QObject::connect(&camera, &UdpChannel::datagramReceived, &camera,
@@ -92,9 +146,27 @@ class TestOnvifSearch : public QObject
       return ids;
     }
     void answer(const QByteArray &d) { camera.sendTo(d, QHostAddress::LocalHost, probePorts.value(0)); }
-    void announce(const QByteArray &d)
+    void announce(const QByteArray &d, UdpChannel *from = nullptr)
     {
-      camera.sendTo(d, QHostAddress::LocalHost, family->socket(FamilySocket::Reply).localPort());
+      (from ? *from : camera)
+          .sendTo(d, QHostAddress::LocalHost, family->socket(FamilySocket::Reply).localPort());
+    }
+    // A camera listed from its answer to a cycle's probe, at `host`.
+    bool listAt(const QString &camera, const QHostAddress &host)
+    {
+      const qsizetype before = probes.size();
+      family->search();
+      if (!QTest::qWaitFor([&] { return probes.size() >= before + 2; }))
+        return false;
+      answer(match(probeIds().last(), camera, serviceAt(host)));
+      return QTest::qWaitFor([&] { return rowAt(camera, host) >= 0; });
+    }
+    int rowAt(const QString &camera, const QHostAddress &host) const
+    {
+      for (int i : list.findAll(FamilyType::ONVIF, camera.toUtf8()))
+        if (list.record(i)->szIP == host.toString().toLatin1())
+          return i;
+      return -1;
     }
   };
 
@@ -215,65 +287,200 @@ private Q_SLOTS:
     QTRY_COMPARE(rig.list.count(), 1);
     QCOMPARE(rig.list.record(0)->szIP, "192.0.2.7");
 
+    // Another address in the same cycle is a second camera with the same endpoint reference.
     QString moved = kXAddrs;
     moved.replace(u"192.0.2.7:"_s, u"192.0.2.8:"_s);
     answer(ids[3], 5, moved);
-    QTRY_COMPARE(rig.list.record(0)->szIP, "192.0.2.8");
-    QCOMPARE(rig.list.count(), 1);
+    QTRY_COMPARE(rig.list.count(), 2);
+    QCOMPARE(rig.list.record(1)->szIP, "192.0.2.8");
   }
 
   // Announcements: a camera's Hello lists it, a Hello without service addresses is asked where
-  // they are, a host of another kind is never a camera, and a Bye takes the row at once.
+  // they are, a host of another kind is never a camera, and a Bye from the camera's address
+  // takes the row at once.
   void announcements()
   {
     Rig rig;
-    const QString hello = u"http://schemas.xmlsoap.org/ws/2005/04/discovery/Hello"_s;
-    rig.announce(envelope(hello, {},
+    // A host of another kind is asked nothing either.
+    rig.announce(hello(u"urn:uuid:pc"_s, {}).replace("nv:NetworkVideoTransmitter", "pr:Device"));
+    rig.announce(envelope(kHello, {},
                           u"<d:Hello>"_s +
                               endpoint(u"urn:uuid:pc"_s, u"pr:Device"_s, u"http://192.0.2.9:5357/x"_s) +
                               u"</d:Hello>"_s));
-    rig.announce(envelope(hello, {},
-                          u"<d:Hello>"_s + endpoint(kCamera, u"nv:NetworkVideoTransmitter"_s, kXAddrs) +
-                              u"</d:Hello>"_s));
+    rig.announce(hello(kCamera, serviceAt(kInside)));
     QTRY_COMPARE(rig.list.count(), 1);
     QCOMPARE(OnvifData::Of(rig.list.record(0)->familyData)->values().endpoint, kCamera);
 
-    rig.announce(envelope(hello, {},
-                          u"<d:Hello>"_s +
-                              endpoint(u"urn:uuid:cam-2"_s, u"nv:NetworkVideoTransmitter"_s, {}) +
-                              u"</d:Hello>"_s));
+    rig.announce(hello(u"urn:uuid:cam-2"_s, {}));
     QTRY_COMPARE(rig.probes.size(), 2); // the directed probe, once per type, to the announcer
+    QTest::qWait(50);
+    QCOMPARE(rig.probes.size(), 2);
     QCOMPARE(rig.list.count(), 1);
 
-    rig.announce(envelope(u"http://schemas.xmlsoap.org/ws/2005/04/discovery/Bye"_s, {},
-                          u"<d:Bye><a:EndpointReference><a:Address>"_s + kCamera +
-                              u"</a:Address></a:EndpointReference></d:Bye>"_s));
+    rig.announce(bye(kCamera));
     QTRY_COMPARE(rig.list.count(), 0);
   }
 
-  // A camera that changes what its reply says (a new address) rewrites its row, which keeps a
-  // lifetime; the same reply again changes nothing.
+  // A camera that changes what its reply says at its address (its port, its name) rewrites its
+  // row, which keeps a lifetime; the same reply again changes nothing.
   void aRowChangesWithItsReply()
   {
     Rig rig;
-    const QString hello = u"http://schemas.xmlsoap.org/ws/2005/04/discovery/Hello"_s;
     auto announce = [&](const QString &xaddrs, const QString &name) {
-      rig.announce(envelope(hello, {},
+      rig.announce(envelope(kHello, {},
                             u"<d:Hello>"_s +
                                 endpoint(kCamera, u"nv:NetworkVideoTransmitter"_s, xaddrs, name) +
                                 u"</d:Hello>"_s));
     };
     announce(kXAddrs, u"Gate"_s);
     QTRY_COMPARE(rig.list.count(), 1);
-    announce(u"http://192.0.2.8/onvif/device_service"_s, u"Gate"_s);
-    QTRY_COMPARE(rig.list.record(0)->szIP, "192.0.2.8");
-    QCOMPARE(rig.list.record(0)->Port, 80);
-    announce(u"http://192.0.2.8/onvif/device_service"_s, u"Hall"_s);
+    announce(u"http://192.0.2.7/onvif/device_service"_s, u"Gate"_s);
+    QTRY_COMPARE(rig.list.record(0)->Port, 80);
+    announce(u"http://192.0.2.7/onvif/device_service"_s, u"Hall"_s);
     QTRY_COMPARE(rig.list.record(0)->szName, "Hall");
     QCOMPARE(rig.list.count(), 1);
+    QCOMPARE(rig.list.record(0)->szIP, "192.0.2.7");
     // The rewritten row lives on like a fresh one: the next tick does not age it out.
     QCOMPARE(rig.list.age(), 0);
     QCOMPARE(rig.list.count(), 1);
+  }
+
+  // A flood of Hellos without service addresses, half from this PC's network and half from a
+  // host on none of its networks: each cycle brings at most one probe pair per endpoint and
+  // kDirectedPairsPerCycle pairs in all, never one to the outside host; the next cycle may
+  // probe again, within the same limits.
+  void helloFloodIsBounded_data()
+  {
+    QTest::addColumn<int>("endpoints");
+    QTest::addColumn<int>("pairsPerCycle");
+    QTest::newRow("5,000 endpoints") << 5000 << OnvifFamily::kDirectedPairsPerCycle;
+    QTest::newRow("one endpoint 5,000 times") << 1 << 1;
+  }
+  void helloFloodIsBounded()
+  {
+    QFETCH(int, endpoints);
+    QFETCH(int, pairsPerCycle);
+    Rig rig;
+    QVERIFY(rig.family);
+    Host outside;
+    QVERIFY2(outside.bind(kOutside, rig.endpoints.onvifPort), qPrintable(outside.socket.errorString()));
+    const int hellos = 5000;
+    for (int cycle = 0; cycle < 2; ++cycle) {
+      const qsizetype before = rig.probes.size();
+      for (int i = 0; i < hellos; ++i) {
+        rig.announce(hello(u"urn:uuid:spoofed-%1"_s.arg(i % endpoints), {}),
+                     i % 2 ? &outside.socket : nullptr);
+        if (i % 200 == 199) // lets the listener keep up, so most of the flood is read
+          QTest::qWait(1);
+      }
+      QTRY_COMPARE_WITH_TIMEOUT(rig.probes.size() - before, 2 * pairsPerCycle, 10000);
+      QTest::qWait(300);
+      QCOMPARE(rig.probes.size() - before, 2 * pairsPerCycle);
+      QCOMPARE(outside.probes.size(), 0);
+      QCOMPARE(rig.list.count(), 0);
+      rig.family->search(); // the group probe, and the next cycle's limits
+      QTRY_COMPARE(rig.probes.size() - before, 2 * pairsPerCycle + 2);
+    }
+  }
+
+  // A listed camera claimed from another address, by a Hello with or without service addresses:
+  // the row stays, the listed address is asked (once a cycle), the new one is not. A Bye counts
+  // only from the listed address.
+  void announcementsNeverMoveOrRemoveAListedCamera()
+  {
+    Rig rig;
+    Host outside;
+    QVERIFY2(outside.bind(kOutside, rig.endpoints.onvifPort), qPrintable(outside.socket.errorString()));
+    rig.attached.insert(kOutside.toIPv4Address()); // even a host the family may probe
+    QVERIFY(rig.listAt(kCamera, kInside));
+    const qsizetype before = rig.probes.size();
+    rig.announce(hello(kCamera, serviceAt(kOutside)), &outside.socket);
+    rig.announce(hello(kCamera, {}), &outside.socket);
+    rig.announce(
+        hello(kCamera, u"http://192.0.2.50/onvif/device_service"_s)); // from the camera's own address
+    rig.announce(bye(kCamera), &outside.socket);
+    QTRY_COMPARE(rig.probes.size() - before, 2);
+    QTest::qWait(200);
+    QCOMPARE(rig.probes.size() - before, 2);
+    QCOMPARE(outside.probes.size(), 0);
+    QCOMPARE(rig.list.count(), 1);
+    QCOMPARE(rig.list.record(0)->szIP, "127.0.0.1");
+
+    rig.announce(bye(kCamera));
+    QTRY_COMPARE(rig.list.count(), 0);
+  }
+
+  // An answer to our probe from a new address for a listed camera: the row stays while the
+  // listed address is asked directly. Its answer makes the new address a second camera; its
+  // silence for kMoveCycles cycles means the camera moved, and the row follows it.
+  void aNewAddressIsCheckedBeforeTheRowMoves_data()
+  {
+    QTest::addColumn<bool>("listedAnswers");
+    QTest::newRow("listed address answers: a second camera") << true;
+    QTest::newRow("listed address silent: the camera moved") << false;
+  }
+  void aNewAddressIsCheckedBeforeTheRowMoves()
+  {
+    QFETCH(bool, listedAnswers);
+    Rig rig;
+    QVERIFY(rig.listAt(kCamera, kInside));
+    rig.family->search(); // a new cycle, which the listed address has not answered yet
+    QTRY_COMPARE(rig.probes.size(), 4);
+    rig.answer(match(rig.probeIds().last(), kCamera, serviceAt(kOutside)));
+    QTRY_COMPARE(rig.probes.size(), 6); // the pair to the listed address
+    QTest::qWait(50);
+    QCOMPARE(rig.list.count(), 1);
+    QCOMPARE(rig.list.record(0)->szIP, "127.0.0.1");
+    if (listedAnswers) {
+      rig.answer(match(rig.probeIds().last(), kCamera, serviceAt(kInside)));
+      QTRY_COMPARE(rig.list.count(), 2);
+    }
+    for (int cycle = 0; cycle < OnvifFamily::kMoveCycles; ++cycle)
+      rig.family->search();
+    QCOMPARE(rig.list.count(), listedAnswers ? 2 : 1);
+    const int moved = rig.rowAt(kCamera, kOutside);
+    QVERIFY(moved >= 0);
+    QCOMPARE(rig.list.record(moved)->sharesIdentityWith, listedAnswers ? "127.0.0.1" : "");
+    QCOMPARE(rig.rowAt(kCamera, kInside), listedAnswers ? 0 : -1);
+  }
+
+  // Cloned firmware: two cameras answer one cycle's probe with one endpoint reference. Each gets
+  // a row, the second marked with the first one's address; when one of them stops answering its
+  // row ages out on its own and the other is left unmarked.
+  void camerasSharingAnEndpointGetARowEach_data()
+  {
+    QTest::addColumn<QString>("staying");
+    QTest::newRow("the second stops answering") << u"127.0.0.1"_s;
+    QTest::newRow("the first stops answering") << u"192.0.2.8"_s;
+  }
+  void camerasSharingAnEndpointGetARowEach()
+  {
+    QFETCH(QString, staying);
+    Rig rig;
+    rig.family->search();
+    QTRY_COMPARE(rig.probes.size(), 2);
+    const QString id = rig.probeIds().last();
+    rig.answer(match(id, kCamera, serviceAt(kInside)));
+    rig.answer(match(id, kCamera, u"http://192.0.2.8/onvif/device_service"_s));
+    QTRY_COMPARE(rig.list.count(), 2);
+    QCOMPARE(rig.list.record(0)->szIP, "127.0.0.1");
+    QVERIFY(rig.list.record(0)->sharesIdentityWith.isEmpty());
+    QCOMPARE(rig.list.record(1)->szIP, "192.0.2.8");
+    QCOMPARE(rig.list.record(1)->sharesIdentityWith, "127.0.0.1");
+
+    const QHostAddress still(staying);
+    const int lifetime = Family(FamilyType::ONVIF).refreshLifetime;
+    for (int cycle = 0; cycle <= lifetime && rig.list.count() == 2; ++cycle) {
+      const qsizetype before = rig.probes.size();
+      rig.family->search();
+      QTRY_COMPARE(rig.probes.size(), before + 2);
+      rig.list.age();
+      rig.answer(match(rig.probeIds().last(), kCamera, serviceAt(still)));
+      QTRY_COMPARE(rig.list.record(rig.rowAt(kCamera, still))->nCnt, lifetime);
+    }
+    QCOMPARE(rig.list.count(), 1);
+    QCOMPARE(rig.list.record(0)->szIP, staying.toLatin1());
+    QVERIFY(rig.list.record(0)->sharesIdentityWith.isEmpty());
   }
 };
 

@@ -2,6 +2,7 @@
 #include "core/OnvifData.h"
 #include "core/SetFields.h"
 #include "discovery/ApplyDetails.h"
+#include "discovery/DeviceList.h"
 #include "finder/DetailsPane.h"
 
 #include "ui_DevFinder.h"
@@ -198,6 +199,33 @@ private Q_SLOTS:
     QVERIFY(ui->edtname->isEnabled());
     QVERIFY(ui->edtname->toolTip().isEmpty());
     QCOMPARE(ui->edtwebversion->text(), u"HW-1"_s); // before the read: discovery's hardware scope
+  }
+
+  // Two standard cameras listed with one endpoint reference: the pane of the second names the
+  // first one's address, the first's says nothing; once the first row is gone, neither does the
+  // other's.
+  void aCameraSharingItsIdentitySaysWithWhom()
+  {
+    DeviceList list;
+    for (const char *ip : {"192.0.2.10", "192.0.2.11"}) {
+      auto rec = std::make_unique<TDevInfo>(camera(FamilyType::ONVIF, 0));
+      rec->szIP = ip;
+      OnvifData::Values v;
+      v.endpoint = u"urn:uuid:clone"_s;
+      rec->familyData = std::make_shared<const OnvifData>(v);
+      list.append("ONVIF", {}, std::move(rec));
+    }
+    m_window->show();
+    m_pane->show(list.record(1));
+    QVERIFY(ui->lblSharedIdentity->isVisible());
+    QCOMPARE(ui->lblSharedIdentity->text(), u"shares its identity with 192.0.2.10"_s);
+    m_pane->show(list.record(0));
+    QVERIFY(!ui->lblSharedIdentity->isVisible());
+    list.removeAt(0);
+    m_pane->show(list.record(0));
+    QVERIFY(!ui->lblSharedIdentity->isVisible());
+    m_pane->show(nullptr);
+    QVERIFY(!ui->lblSharedIdentity->isVisible());
   }
 
   // A standard camera keeps its DNS source apart from its address type: every pairing shows
