@@ -488,9 +488,11 @@ private Q_SLOTS:
 
   void readNetworkSettings()
   {
-    const Reply<QStringList> gateway = ReadNetworkDefaultGateway(kGateway);
+    const Reply<NetworkGateway> gateway = ReadNetworkDefaultGateway(kGateway);
     QVERIFY2(gateway.ok(), qPrintable(gateway.error));
-    QCOMPARE(*gateway.value, QStringList{u"192.0.2.1"_s});
+    QCOMPARE(gateway.value->ipv4, QStringList{u"192.0.2.1"_s});
+    // Kept to go back as they came when the IPv4 gateway is set.
+    QCOMPARE(gateway.value->ipv6, QStringList{u"fe80::1"_s});
 
     const Reply<DnsInformation> dns = ReadDNS(kDns);
     QVERIFY2(dns.ok(), qPrintable(dns.error));
@@ -498,6 +500,7 @@ private Q_SLOTS:
     QCOMPARE(dns.value->manual, (QStringList{u"192.0.2.53"_s, u"198.51.100.53"_s}));
     QCOMPARE(dns.value->fromDhcpList, QStringList{u"192.0.2.1"_s});
     QCOMPARE(dns.value->searchDomains, QStringList{u"example.net"_s});
+    QCOMPARE(dns.value->manualIpv6, QStringList{u"2001:db8::53"_s});
 
     const Reply<QList<NetworkProtocol>> protocols = ReadNetworkProtocols(kProtocols);
     QVERIFY2(protocols.ok(), qPrintable(protocols.error));
