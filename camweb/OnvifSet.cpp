@@ -88,7 +88,35 @@ void OnvifSetter::start(const TDevInfo &old, const TDevInfo &changed, SetFields 
     port = at->port;
   }
   // Every result comes from the call's event loop, never from here.
-  ReadOnvifDeviceIn(newCall(port), m_session, [this](const WebResult<OnvifDetails> &r) { onRead(r); });
+  newCall(port);
+  checkEndpoint();
+}
+
+void OnvifSetter::checkEndpoint()
+{
+  const OnvifData *data = OnvifData::Of(m_old.familyData);
+  const QString endpoint = data ? data->values().endpoint : QString();
+  // Readable without the account: another device at this address never gets the login.
+  OnvifExchange::Request<QString>(
+      *m_calls.back(), m_session, OnvifSoap::GetEndpointReference(), false, OnvifSoap::ReadEndpointReference,
+      [this, endpoint](const WebResult<QString> &r) {
+        if (m_cancelled || m_finished)
+          return;
+        if (r.outcome == WebOutcome::TimedOut)
+          return finish(SetOutcome::NoAnswer, tr("the camera did not answer; nothing was changed"));
+        if (r.ok() && !endpoint.isEmpty()) {
+          if (!OnvifSoap::SameEndpoint(r.value, endpoint))
+            return finish(SetOutcome::NotSent, anotherDevice());
+          m_identified = true;
+        }
+        ReadOnvifDeviceIn(*m_calls.back(), m_session,
+                          [this](const WebResult<OnvifDetails> &d) { onRead(d); });
+      });
+}
+
+QString OnvifSetter::anotherDevice()
+{
+  return tr("another device answers at this address; nothing was sent");
 }
 
 void OnvifSetter::cancel()
@@ -123,30 +151,17 @@ void OnvifSetter::onRead(const WebResult<OnvifDetails> &read)
 
 void OnvifSetter::checkIdentity(const OnvifDetails &read)
 {
-  const OnvifData *data = OnvifData::Of(m_old.familyData);
-  const QString endpoint = data ? data->values().endpoint : QString();
-  const QString another = tr("another device answers at this address; nothing was sent");
-  // Readable without the account, so a camera that is not ours never sees the login for it.
-  OnvifExchange::Request<QString>(
-      *m_calls.back(), m_session, OnvifSoap::GetEndpointReference(), false, OnvifSoap::ReadEndpointReference,
-      [this, read, endpoint, another](const WebResult<QString> &r) {
-        if (m_cancelled || m_finished)
-          return;
-        if (r.ok() && !endpoint.isEmpty())
-          return OnvifSoap::SameEndpoint(r.value, endpoint) ? planAndSend(read)
-                                                            : finish(SetOutcome::NotSent, another);
-        if (r.outcome == WebOutcome::TimedOut)
-          return finish(SetOutcome::NoAnswer, tr("the camera did not answer; nothing was changed"));
-        // Without an endpoint reference: the MAC and serial number of the first read.
-        const bool macMatches = !m_old.szFmtMac.isEmpty() &&
-                                std::any_of(read.interfaces.begin(), read.interfaces.end(),
-                                            [this](const OnvifSoap::NetworkInterface &n) {
-                                              return NormalizeMac(n.mac.toLatin1()) == m_old.szFmtMac;
-                                            });
-        if (macMatches && ToAnsi(read.device.serial) == m_old.szSN)
-          return planAndSend(read);
-        finish(SetOutcome::NotSent, another);
-      });
+  if (m_identified)
+    return planAndSend(read);
+  // Without an endpoint reference: the MAC and serial number of the first read.
+  const bool macMatches =
+      !m_old.szFmtMac.isEmpty() && std::any_of(read.interfaces.begin(), read.interfaces.end(),
+                                               [this](const OnvifSoap::NetworkInterface &n) {
+                                                 return NormalizeMac(n.mac.toLatin1()) == m_old.szFmtMac;
+                                               });
+  if (macMatches && ToAnsi(read.device.serial) == m_old.szSN)
+    return planAndSend(read);
+  finish(SetOutcome::NotSent, anotherDevice());
 }
 
 void OnvifSetter::planAndSend(const OnvifDetails &read)
@@ -155,7 +170,7 @@ void OnvifSetter::planAndSend(const OnvifDetails &read)
   if (!makePlan(read, whyNot))
     return finish(SetOutcome::NotSent, whyNot);
   if (m_plan.isEmpty() && !m_notSent.isEmpty())
-    return finish(SetOutcome::NotSent, m_notSent + tr("; nothing was sent"));
+    return finish(SetOutcome::NotSent, tr("%1; nothing was sent").arg(m_notSent));
   if (m_plan.isEmpty())
     return finish(SetOutcome::NothingToSend, tr("nothing to change: every value is the camera's own"));
   if (m_hooks.sent) {
@@ -255,7 +270,7 @@ bool OnvifSetter::makePlan(const OnvifDetails &d, QString &whyNot)
         const std::optional<OnvifSoap::Ipv4Address> own = d.address();
         m_notSent = tr("the camera reports its address as %1, not %2 where it was found (NAT or port "
                        "forwarding): its address, mask and DHCP cannot be changed from here")
-                        .arg(own ? own->address : tr("none"), found);
+                        .arg(own ? own->address : QStringLiteral("0.0.0.0"), found);
       }
     } else if (dhcp) {
       if (!d.nic.dhcp)

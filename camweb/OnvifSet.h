@@ -14,9 +14,10 @@
 #include <vector>
 
 // The set of a standard camera over its device service, where discovery found it (never where
-// the camera says it is). It reads the camera afresh (the clock, then everything the details
-// pane shows), checks that the same device answers there (its endpoint reference, else MAC
-// and serial number of the first read), then sends only the parts of `changed` that the user
+// the camera says it is). It checks that the same device answers there (its endpoint
+// reference, asked without the account; where the camera lacks one, the MAC and serial number
+// of the first read), reads the camera afresh (the clock, then everything the details pane
+// shows), then sends only the parts of `changed` that the user
 // edited and that differ, each request once, in this order: the name (SetScopes), DNS (SetDNS),
 // the gateway (SetNetworkDefaultGateway), the HTTP port (SetNetworkProtocols) and the address
 // last (SetNetworkInterfaces, on the interface that holds the found address). What the camera
@@ -51,9 +52,13 @@ private:
     std::optional<quint16> movesPort; // the HTTP port the camera serves on afterwards
   };
 
+  // Who answers at the found address, by its endpoint reference (no account), before the read.
+  void checkEndpoint();
   void onRead(const WebResult<OnvifDetails> &read);
-  // After the read: the same device answers at the found address, or nothing is sent.
+  // After the read: the same device answers at the found address (its endpoint reference, else
+  // the MAC and serial number of the first read), or nothing is sent.
   void checkIdentity(const OnvifDetails &read);
+  static QString anotherDevice();
   void planAndSend(const OnvifDetails &read);
   // The requests that make the camera's read settings `changed`; false with why when one of
   // them cannot be sent.
@@ -81,6 +86,7 @@ private:
   QList<Planned> m_plan;
   QString m_notSent; // why a part the user asked for is not sent (the address behind NAT)
   SetResult m_result;
+  bool m_identified = false; // the endpoint reference showed the camera that was found
   bool m_cancelled = false;
   bool m_finished = false;
   // Gone with the setter: a question asked on a nested event loop checks it on return.

@@ -348,6 +348,10 @@
         <source>筛选</source>
         <translation>Filter</translation>
     </message>
+    <message>
+        <source>在 %1 找到; 摄像机报告的地址是 %2 (NAT 或端口转发): 不能在这里修改它的地址, 掩码和 DHCP</source>
+        <translation>found at %1; the camera reports its address as %2 (NAT or port forwarding): its address, mask and DHCP cannot be changed from here</translation>
+    </message>
 </context>
 <context>
     <name>InputChecks</name>

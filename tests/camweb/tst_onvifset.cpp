@@ -629,8 +629,14 @@ private Q_SLOTS:
       old.szFmtMac = listedMac;
     TDevInfo changed = throughPane(read.value);
     changed.szName = "Hof";
+    rig.camera->clearEvents();
     const Run run = runSet(old, changed);
     QCOMPARE(rig.sets(), sent ? QStringList{u"SetScopes"_s} : QStringList());
+    // Told apart by its endpoint reference, another device never gets the login.
+    if (endpointReference && !sameEndpoint)
+      for (const SimEvent &e : rig.camera->events())
+        if (e.kind != SimEvent::Kind::Received)
+          QVERIFY2(e.note.contains(u"(no account)"_s), qPrintable(e.note));
     QCOMPARE(run.result.outcome, sent ? SetOutcome::Acknowledged : SetOutcome::NotSent);
     if (!sent) {
       QVERIFY2(run.result.reason.contains(u"another device answers at this address"_s),
