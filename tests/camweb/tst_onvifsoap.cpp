@@ -369,7 +369,8 @@ private Q_SLOTS:
                "<tt:PrefixLength>24</tt:PrefixLength></tt:Manual><tt:Manual><tt:Address>198.51.100.5"
                "</tt:Address><tt:PrefixLength>16</tt:PrefixLength></tt:Manual><tt:DHCP>false</tt:DHCP>"
                "</tt:IPv4></tds:NetworkInterface></tds:SetNetworkInterfaces>");
-    QTest::newRow("endpoint reference") << GetEndpointReference() << QByteArray("<tds:GetEndpointReference/>");
+    QTest::newRow("endpoint reference")
+        << GetEndpointReference() << QByteArray("<tds:GetEndpointReference/>");
     QTest::newRow("gateway")
         << SetNetworkDefaultGateway({u"192.0.2.1"_s})
         << QByteArray("<tds:SetNetworkDefaultGateway><tds:IPv4Address>192.0.2.1</tds:IPv4Address>"

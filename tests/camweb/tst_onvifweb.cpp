@@ -2,9 +2,9 @@
 // camera on loopback (accounts, clocks, HTTP Digest, faults, silence), the exchange's judgement
 // of scripted replies, and the family's web interface.
 #include "FakeWebServer.h"
+#include "camweb/FamilyWeb.h"
 #include "camweb/OnvifExchange.h"
 #include "camweb/OnvifWeb.h"
-#include "camweb/FamilyWeb.h"
 #include "core/Families.h"
 #include "core/OnvifData.h"
 #include "sim/OnvifCamera.h"
@@ -294,8 +294,8 @@ private Q_SLOTS:
     QTest::addColumn<int>("port");         // shown
     QTest::newRow("holds the found address, web apart from the service")
         << u"127.0.0.1"_s << QList<quint16>{80} << QString() << 80;
-    QTest::newRow("reports another address") << u"192.168.7.20"_s << QList<quint16>{8899} << u"192.168.7.20"_s
-                                             << 8899;
+    QTest::newRow("reports another address")
+        << u"192.168.7.20"_s << QList<quint16>{8899} << u"192.168.7.20"_s << 8899;
     QTest::newRow("no HTTP port reported") << u"127.0.0.1"_s << QList<quint16>() << QString() << 8899;
   }
   void detailsRecord()

@@ -15,8 +15,8 @@ private Q_SLOTS:
     QTest::addColumn<QString>("uri");
     QTest::addColumn<QString>("result"); // empty: refused
 
-    QTest::newRow("names the found host") << u"http://192.0.2.10:8080/snap.jpg"_s
-                                          << u"http://192.0.2.10:8080/snap.jpg"_s;
+    QTest::newRow("names the found host")
+        << u"http://192.0.2.10:8080/snap.jpg"_s << u"http://192.0.2.10:8080/snap.jpg"_s;
     QTest::newRow("the camera's own address behind NAT: moved, port and path kept")
         << u"rtsp://10.0.0.5:554/stream1?x=1"_s << u"rtsp://192.0.2.10:554/stream1?x=1"_s;
     QTest::newRow("another host") << u"http://192.0.2.99/snap.jpg"_s << QString();
