@@ -733,6 +733,14 @@
         <translation>攝像機沒有回答</translation>
     </message>
     <message>
+        <source>已发送, 摄像机可能已经接受: %1</source>
+        <translation>已發送, 攝像機可能已經接受: %1</translation>
+    </message>
+    <message>
+        <source>没有发送: %1</source>
+        <translation>沒有發送: %1</translation>
+    </message>
+    <message>
         <source>失败</source>
         <translation>失敗</translation>
     </message>

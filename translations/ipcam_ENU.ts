@@ -413,6 +413,14 @@
         <translation>the camera did not answer</translation>
     </message>
     <message>
+        <source>已发送, 摄像机可能已经接受: %1</source>
+        <translation>sent, the camera may have taken it: %1</translation>
+    </message>
+    <message>
+        <source>没有发送: %1</source>
+        <translation>not sent: %1</translation>
+    </message>
+    <message>
         <source>失败</source>
         <translation>failed</translation>
     </message>

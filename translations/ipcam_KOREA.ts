@@ -788,6 +788,14 @@
         <translation>카메라가 응답하지 않았습니다</translation>
     </message>
     <message>
+        <source>已发送, 摄像机可能已经接受: %1</source>
+        <translation>전송했습니다. 카메라가 적용했을 수 있습니다: %1</translation>
+    </message>
+    <message>
+        <source>没有发送: %1</source>
+        <translation>보내지 않았습니다: %1</translation>
+    </message>
+    <message>
         <source>失败</source>
         <translation>실패</translation>
     </message>
