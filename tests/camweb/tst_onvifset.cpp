@@ -678,6 +678,23 @@ private Q_SLOTS:
         << Change([](TDevInfo &d, quint16) { d.szSubMask = "255.255.255.0"; }) << all
         << QStringList{u"SetNetworkInterfaces"_s}
         << Tweak([](CameraSetup &c) { c.mask = u"255.255.255.0"_s; });
+    QTest::newRow("dual interface: only the one holding the found address changes")
+        << Tweak([](CameraSetup &c) { c.onvif.secondIp = u"127.0.0.4"_s; })
+        << Change([](TDevInfo &d, quint16) { d.szSubMask = "255.255.255.0"; }) << all
+        << QStringList{u"SetNetworkInterfaces"_s}
+        << Tweak([](CameraSetup &c) { c.mask = u"255.255.255.0"_s; });
+    // The device service stays on its port when the web port changes: the address still goes there.
+    QTest::newRow("web port apart from the service, then the address") << Tweak([](CameraSetup &c) {
+      c.onvif.servicePort = c.httpPort;
+      c.httpPort = 80;
+    }) << Change([](TDevInfo &d, quint16) {
+      d.Port = 8081;
+      d.szSubMask = "255.255.255.0";
+    }) << all << QStringList{u"SetNetworkProtocols"_s, u"SetNetworkInterfaces"_s}
+                                                                       << Tweak([](CameraSetup &c) {
+                                                                            c.httpPort = 8081;
+                                                                            c.mask = u"255.255.255.0"_s;
+                                                                          });
     QTest::newRow("unedited fields stay") << Tweak() << Change([](TDevInfo &d, quint16 p) {
       d.szName = "Hof";
       d.szGateway = "127.0.0.250";
@@ -722,6 +739,8 @@ private Q_SLOTS:
     QCOMPARE(now.onvif.ipv6Gateways, wanted.onvif.ipv6Gateways);
     QCOMPARE(now.onvif.ipv6Dns, wanted.onvif.ipv6Dns);
     QCOMPARE(now.onvif.extraAddresses, wanted.onvif.extraAddresses);
+    QCOMPARE(now.onvif.secondIp, wanted.onvif.secondIp);
+    QCOMPARE(now.onvif.servicePort, wanted.onvif.servicePort);
   }
 
   // A written Set whose connection closes without an answer may have been taken: it ends as no
