@@ -7,6 +7,7 @@
 #include "camweb/W4Web.h"
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
+#include "core/FamilyData.h"
 
 #include <QTimer>
 
@@ -156,5 +157,7 @@ WebTarget AccountTarget(const TDevInfo &rec, const QString &user, const QString 
   const FamilyInfo *family = FindFamily(rec.nDevType);
   const bool unicode = family && family->accountUnicode;
   auto text = [unicode](const QString &s) { return unicode ? s.toUtf8() : ToAnsi(s); };
+  if (const std::optional<ServiceEndpoint> at = rec.familyData ? rec.familyData->service() : std::nullopt)
+    return WebTarget{at->host, at->port, text(user), text(password)};
   return WebTarget{rec.szIP, rec.Port, text(user), text(password)};
 }

@@ -102,7 +102,8 @@ const FamilyWeb *FamilyWebOf(int nDevType);
 bool NeedsAccountRead(const TDevInfo &rec);
 
 // The camera's web server with the account's texts as its family sends them (UTF-8 for a
-// family whose account is Unicode, else the code page).
+// family whose account is Unicode, else the code page): where the family data says its
+// service was found, else the record's address and port.
 WebTarget AccountTarget(const TDevInfo &rec, const QString &user, const QString &password);
 
 // The web sets of every family, each request bounded by `limits`: what a set operation is

@@ -1,5 +1,6 @@
 #include "camweb/OnvifSet.h"
 
+#include "core/AddressText.h"
 #include "core/OnvifData.h"
 #include "core/RecordText.h"
 
@@ -14,6 +15,8 @@ QString addressOrNone(const QByteArray &text)
   return t == u"0.0.0.0" ? QString() : t;
 }
 
+// A request that was written and got no answer (none in time, or the connection closed
+// before one: cameras that change their address do that) may have been taken.
 SetOutcome stepOutcome(WebOutcome o)
 {
   switch (o) {
@@ -24,10 +27,22 @@ SetOutcome stepOutcome(WebOutcome o)
   case WebOutcome::UnsupportedLogin:
     return SetOutcome::UnsupportedLogin;
   case WebOutcome::TimedOut:
+  case WebOutcome::Unreachable:
     return SetOutcome::NoAnswer;
   default:
     return SetOutcome::Failed;
   }
+}
+
+// The DNS servers as the record holds them: the first two with "0.0.0.0" meaning none, then
+// any further ones.
+QStringList recordStyleServers(const QStringList &servers)
+{
+  QStringList out;
+  for (qsizetype i = 0; i < servers.size(); ++i)
+    if (i >= 2 || servers[i].trimmed() != u"0.0.0.0")
+      out.append(servers[i].trimmed());
+  return out;
 }
 
 // A failure's own words: the camera's fault text, else what the exchange says.
@@ -47,7 +62,8 @@ OnvifSetter::~OnvifSetter()
 
 WebCall &OnvifSetter::newCall(quint16 port)
 {
-  m_calls.push_back(std::make_unique<WebCall>(WebTarget{m_old.szIP, port, m_user, m_password}, m_limits));
+  m_port = port;
+  m_calls.push_back(std::make_unique<WebCall>(WebTarget{m_host, port, m_user, m_password}, m_limits));
   return *m_calls.back();
 }
 
@@ -63,8 +79,44 @@ void OnvifSetter::start(const TDevInfo &old, const TDevInfo &changed, SetFields 
   m_session = std::make_shared<OnvifExchange::Session>();
   if (const OnvifData *data = OnvifData::Of(old.familyData); data && !data->values().servicePath.isEmpty())
     m_session->servicePath = data->values().servicePath.toUtf8();
+  // Every request goes where the device service was found; the record's port is the HTTP port
+  // the camera reports, which need not be the service's.
+  m_host = old.szIP;
+  quint16 port = old.Port;
+  if (const std::optional<ServiceEndpoint> at = old.familyData ? old.familyData->service() : std::nullopt) {
+    m_host = at->host;
+    port = at->port;
+  }
   // Every result comes from the call's event loop, never from here.
-  ReadOnvifDeviceIn(newCall(old.Port), m_session, [this](const WebResult<OnvifDetails> &r) { onRead(r); });
+  newCall(port);
+  checkEndpoint();
+}
+
+void OnvifSetter::checkEndpoint()
+{
+  const OnvifData *data = OnvifData::Of(m_old.familyData);
+  const QString endpoint = data ? data->values().endpoint : QString();
+  // Readable without the account: another device at this address never gets the login.
+  OnvifExchange::Request<QString>(
+      *m_calls.back(), m_session, OnvifSoap::GetEndpointReference(), false, OnvifSoap::ReadEndpointReference,
+      [this, endpoint](const WebResult<QString> &r) {
+        if (m_cancelled || m_finished)
+          return;
+        if (r.outcome == WebOutcome::TimedOut)
+          return finish(SetOutcome::NoAnswer, tr("the camera did not answer; nothing was changed"));
+        if (r.ok() && !endpoint.isEmpty()) {
+          if (!OnvifSoap::SameEndpoint(r.value, endpoint))
+            return finish(SetOutcome::NotSent, anotherDevice());
+          m_identified = true;
+        }
+        ReadOnvifDeviceIn(*m_calls.back(), m_session,
+                          [this](const WebResult<OnvifDetails> &d) { onRead(d); });
+      });
+}
+
+QString OnvifSetter::anotherDevice()
+{
+  return tr("another device answers at this address; nothing was sent");
 }
 
 void OnvifSetter::cancel()
@@ -93,9 +145,31 @@ void OnvifSetter::onRead(const WebResult<OnvifDetails> &read)
     return finish(SetOutcome::NotSent, tr("the camera's settings could not be read (%1); nothing was sent")
                                            .arg(failureText(read.outcome, read.detail)));
   }
+  checkIdentity(read.value);
+}
+
+void OnvifSetter::checkIdentity(const OnvifDetails &read)
+{
+  if (m_identified)
+    return planAndSend(read);
+  // Without an endpoint reference: the MAC and serial number of the first read.
+  const bool macMatches =
+      !m_old.szFmtMac.isEmpty() && std::any_of(read.interfaces.begin(), read.interfaces.end(),
+                                               [this](const OnvifSoap::NetworkInterface &n) {
+                                                 return NormalizeMac(n.mac.toLatin1()) == m_old.szFmtMac;
+                                               });
+  if (macMatches && RecordBytes(m_old, read.device.serial) == m_old.szSN)
+    return planAndSend(read);
+  finish(SetOutcome::NotSent, anotherDevice());
+}
+
+void OnvifSetter::planAndSend(const OnvifDetails &read)
+{
   QString whyNot;
-  if (!makePlan(read.value, whyNot))
+  if (!makePlan(read, whyNot))
     return finish(SetOutcome::NotSent, whyNot);
+  if (m_plan.isEmpty() && !m_notSent.isEmpty())
+    return finish(SetOutcome::NotSent, tr("%1; nothing was sent").arg(m_notSent));
   if (m_plan.isEmpty())
     return finish(SetOutcome::NothingToSend, tr("nothing to change: every value is the camera's own"));
   if (m_hooks.sent) {
@@ -111,11 +185,12 @@ bool OnvifSetter::makePlan(const OnvifDetails &d, QString &whyNot)
 {
   const TDevInfo &c = m_changed;
   m_plan.clear();
+  m_notSent.clear();
 
   // The name: the camera's Configurable scopes go back as they are, the name scope changed.
   // Compared as the record holds names (trimmed as the pane collects them).
   const QString cameraName = d.name().value_or(QString());
-  if (c.szName.trimmed() != RecordBytes(c, cameraName).trimmed()) {
+  if (m_edited.testFlag(SetField::Name) && c.szName.trimmed() != RecordBytes(c, cameraName).trimmed()) {
     const std::optional<QStringList> scopes =
         OnvifSoap::ScopesWithName(d.scopes, RecordText(c, c.szName).trimmed());
     if (!scopes) {
@@ -126,65 +201,105 @@ bool OnvifSetter::makePlan(const OnvifDetails &d, QString &whyNot)
   }
 
   // DNS: from DHCP, or the record's two servers followed by any further ones the camera has
-  // (the record has room for two; a server nobody saw is not dropped). Search domains stay.
-  QStringList servers;
-  for (const QByteArray &s : {c.szDnsServer, c.szDnsServer2})
-    if (const QString a = addressOrNone(s); !a.isEmpty())
-      servers.append(a);
-  if (!d.dns.fromDhcp)
-    servers += d.dns.manual.mid(2);
-  if (c.bDnsServerAuto != d.dns.fromDhcp || (!c.bDnsServerAuto && servers != d.dns.manual))
-    m_plan.append(Planned(OnvifSoap::SetDNS(c.bDnsServerAuto, c.bDnsServerAuto ? QStringList() : servers,
-                                            d.dns.searchDomains)));
+  // (the record has room for two; a server nobody saw is not dropped). Compared as the record
+  // reads the camera's list, so a listed "0.0.0.0" is no difference. Search domains and IPv6
+  // servers stay.
+  if (m_edited.testFlag(SetField::Dns)) {
+    QStringList servers;
+    for (const QByteArray &s : {c.szDnsServer, c.szDnsServer2})
+      if (const QString a = addressOrNone(s); !a.isEmpty())
+        servers.append(a);
+    if (!d.dns.fromDhcp)
+      servers += d.dns.manual.mid(2);
+    if (c.bDnsServerAuto != d.dns.fromDhcp ||
+        (!c.bDnsServerAuto && servers != recordStyleServers(d.dns.manual)))
+      m_plan.append(Planned(OnvifSoap::SetDNS(c.bDnsServerAuto, c.bDnsServerAuto ? QStringList() : servers,
+                                              d.dns.searchDomains, d.dns.manualIpv6)));
+  }
 
-  // The gateway: the record holds the first; further ones stay.
-  const QString gateway = addressOrNone(c.szGateway);
-  const QString cameraGateway = d.gateways.value(0) == u"0.0.0.0" ? QString() : d.gateways.value(0);
-  if (gateway != cameraGateway) {
-    QStringList gateways = d.gateways.mid(1);
-    if (!gateway.isEmpty())
-      gateways.prepend(gateway);
-    m_plan.append(Planned(OnvifSoap::SetNetworkDefaultGateway(gateways)));
+  // The gateway: the record holds the first; further ones and the IPv6 ones stay.
+  if (m_edited.testFlag(SetField::Gateway)) {
+    const QString gateway = addressOrNone(c.szGateway);
+    const QString cameraGateway = d.gateways.value(0) == u"0.0.0.0" ? QString() : d.gateways.value(0);
+    if (gateway != cameraGateway) {
+      QStringList gateways = d.gateways.mid(1);
+      if (!gateway.isEmpty())
+        gateways.prepend(gateway);
+      m_plan.append(Planned(OnvifSoap::SetNetworkDefaultGateway(gateways, d.gatewaysIpv6)));
+    }
   }
 
   // The HTTP port: the camera's protocol list with the first HTTP port changed.
   const std::optional<quint16> httpPort = d.httpPort();
-  if (!httpPort && c.Port != m_old.Port) {
-    whyNot = tr("the camera reports no HTTP port that could be changed; nothing was sent");
-    return false;
-  }
-  if (httpPort && c.Port != *httpPort) {
-    QList<OnvifSoap::NetworkProtocol> protocols = d.protocols;
-    for (OnvifSoap::NetworkProtocol &p : protocols)
-      if (p.name == u"HTTP" && p.enabled && !p.ports.isEmpty()) {
-        p.ports.first() = c.Port;
-        break;
-      }
-    Planned step(OnvifSoap::SetNetworkProtocols(protocols));
-    // Later requests follow the camera when its service answers on that port.
-    if (m_old.Port == *httpPort)
-      step.movesPort = c.Port;
-    m_plan.append(step);
+  if (m_edited.testFlag(SetField::Port)) {
+    if (!httpPort && c.Port != m_old.Port) {
+      whyNot = tr("the camera reports no HTTP port that could be changed; nothing was sent");
+      return false;
+    }
+    if (httpPort && c.Port != *httpPort) {
+      QList<OnvifSoap::NetworkProtocol> protocols = d.protocols;
+      for (OnvifSoap::NetworkProtocol &p : protocols)
+        if (p.name == u"HTTP" && p.enabled && !p.ports.isEmpty()) {
+          p.ports.first() = c.Port;
+          break;
+        }
+      Planned step(OnvifSoap::SetNetworkProtocols(protocols));
+      // Later requests follow the camera when its device service answers on that port.
+      if (m_port == *httpPort)
+        step.movesPort = c.Port;
+      m_plan.append(step);
+    }
   }
 
-  // The address last: it may take the camera away.
-  const bool dhcp = c.IpAss == 1;
-  if (dhcp) {
-    if (!d.nic.dhcp)
-      m_plan.append(Planned(OnvifSoap::SetNetworkInterfaces(d.nic.token, {true, {}, 0}), true));
-  } else {
-    const QString address = QString::fromLatin1(c.szIP).trimmed();
-    const QString mask = QString::fromLatin1(c.szSubMask).trimmed();
-    const std::optional<OnvifSoap::Ipv4Address> fixed = d.nic.manual;
+  // The address last: it may take the camera away. Only the interface that holds the found
+  // address is changed, and of its fixed addresses only the found one.
+  const SetFields addressFields = SetField::Address | SetField::Mask | SetField::Dhcp;
+  if (m_edited & addressFields) {
+    const QString found = QString::fromLatin1(m_host);
+    const std::optional<QString> cameraMask = d.mask();
+    const bool dhcp = m_edited.testFlag(SetField::Dhcp) ? c.IpAss == 1 : d.nic.dhcp;
+    const QString address =
+        m_edited.testFlag(SetField::Address) ? QString::fromLatin1(c.szIP).trimmed() : found;
+    const QString mask = m_edited.testFlag(SetField::Mask) ? QString::fromLatin1(c.szSubMask).trimmed()
+                                                           : cameraMask.value_or(QString());
     const std::optional<int> prefix = OnvifSoap::PrefixFromMask(mask);
-    const bool same =
-        !d.nic.dhcp && fixed && fixed->address == address && prefix && *prefix == fixed->prefixLength;
-    if (!same) {
-      if (!prefix) {
-        whyNot = tr("the subnet mask %1 is not a valid mask; nothing was sent").arg(mask);
-        return false;
+    if (!d.carriesFound) {
+      const bool asked = address != found || dhcp != d.nic.dhcp || (cameraMask && mask != *cameraMask);
+      if (asked) {
+        const std::optional<OnvifSoap::Ipv4Address> own = d.address();
+        m_notSent = tr("the camera reports its address as %1, not %2 where it was found (NAT or port "
+                       "forwarding): its address, mask and DHCP cannot be changed from here")
+                        .arg(own ? own->address : QStringLiteral("0.0.0.0"), found);
       }
-      m_plan.append(Planned(OnvifSoap::SetNetworkInterfaces(d.nic.token, {false, address, *prefix}), true));
+    } else if (dhcp) {
+      if (!d.nic.dhcp)
+        m_plan.append(Planned(OnvifSoap::SetNetworkInterfaces(d.nic.token, {true, {}, 0}), true));
+    } else {
+      // The fixed addresses as they are, the found one (else the first) replaced.
+      QList<std::pair<QString, int>> fixed;
+      qsizetype at = 0;
+      for (qsizetype i = 0; i < d.nic.manualAll.size(); ++i) {
+        fixed.append({d.nic.manualAll[i].address, d.nic.manualAll[i].prefixLength});
+        if (d.nic.manualAll[i].address == found)
+          at = i;
+      }
+      std::pair<QString, int> wanted{address, prefix.value_or(-1)};
+      // An unedited mask is the one of the address being changed.
+      if (!m_edited.testFlag(SetField::Mask) && !d.nic.dhcp && !fixed.isEmpty())
+        wanted.second = fixed[at].second;
+      const bool same = !d.nic.dhcp && !fixed.isEmpty() && fixed[at] == wanted;
+      if (!same) {
+        if (wanted.second < 0) {
+          whyNot = tr("the subnet mask %1 is not a valid mask; nothing was sent").arg(mask);
+          return false;
+        }
+        if (d.nic.dhcp || fixed.isEmpty())
+          fixed = {wanted};
+        else
+          fixed[at] = wanted;
+        OnvifSoap::Ipv4Setting setting{false, fixed.front().first, fixed.front().second, fixed.mid(1)};
+        m_plan.append(Planned(OnvifSoap::SetNetworkInterfaces(d.nic.token, setting), true));
+      }
     }
   }
 
@@ -221,6 +336,8 @@ void OnvifSetter::onSent(qsizetype index, WebOutcome outcome, const QString &det
   if (m_cancelled || m_finished)
     return;
   const Planned &p = m_plan.at(index);
+  if (outcome == WebOutcome::Unreachable && detail.isEmpty())
+    return fail({p.body.operation, SetOutcome::NoAnswer, tr("the connection closed without an answer")});
   if (outcome != WebOutcome::Answered)
     return fail({p.body.operation, stepOutcome(outcome), failureText(outcome, detail)});
   m_result.steps.append({p.body.operation, SetOutcome::Acknowledged, {}});
@@ -270,6 +387,11 @@ void OnvifSetter::succeed()
     reason = tr("the camera took every setting; they take effect when it restarts");
   else if (!m_result.steps.isEmpty() && m_result.steps.last().operation == u"SystemReboot")
     reason = tr("the camera took every setting and is restarting");
+  if (!m_notSent.isEmpty()) {
+    // What was sent was taken; the part behind NAT never left.
+    m_result.steps.append({QStringLiteral("SetNetworkInterfaces"), SetOutcome::NotSent, m_notSent});
+    return finish(SetOutcome::Failed, tr("the camera took the other settings; not sent: %1").arg(m_notSent));
+  }
   finish(SetOutcome::Acknowledged, reason);
 }
 
@@ -284,9 +406,9 @@ void OnvifSetter::fail(const SetStep &step)
   case SetOutcome::UnsupportedLogin:
     return finish(step.outcome, tr("%1 (at %2); no later setting was sent").arg(step.text, step.operation));
   case SetOutcome::NoAnswer:
-    return finish(step.outcome, tr("the camera did not answer %1 (it may have taken it); no later setting "
-                                   "was sent")
-                                    .arg(step.operation));
+    // Looked for as after a time-out: it may be at its new address already.
+    return finish(step.outcome, tr("%1: sent, the camera may have taken it (%2); no later setting was sent")
+                                    .arg(step.operation, step.text));
   default:
     return finish(SetOutcome::Failed,
                   tr("the camera refused %1: %2; no later setting was sent").arg(step.operation, step.text));

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QHostAddress>
 #include <QRandomGenerator>
 
 namespace OnvifSoap {
@@ -103,6 +104,22 @@ QStringList ipv4Entries(const SoapXml::Element &parent, QStringView local)
   QStringList list;
   for (const SoapXml::Element *e : parent.all(kSchema, local))
     if (const QString a = e->childText(kSchema, u"IPv4Address"); IsValidIPv4(a))
+      list.append(a);
+  return list;
+}
+
+// An IPv6 address as the camera wrote it, when it is one (it goes back as it came).
+bool isIpv6(const QString &text)
+{
+  const QHostAddress a(text);
+  return !text.isEmpty() && text.contains(u':') && a.protocol() == QAbstractSocket::IPv6Protocol;
+}
+
+QStringList ipv6Entries(const SoapXml::Element &parent, QStringView local)
+{
+  QStringList list;
+  for (const SoapXml::Element *e : parent.all(kSchema, local))
+    if (const QString a = e->childText(kSchema, u"IPv6Address"); isIpv6(a))
       list.append(a);
   return list;
 }
@@ -251,6 +268,10 @@ Body GetScopes()
 {
   return empty("GetScopes");
 }
+Body GetEndpointReference()
+{
+  return empty("GetEndpointReference");
+}
 Body SystemReboot()
 {
   return empty("SystemReboot");
@@ -264,7 +285,8 @@ Body SetScopes(const QStringList &scopes)
   return w.finish();
 }
 
-Body SetDNS(bool fromDhcp, const QStringList &manual, const QStringList &searchDomains)
+Body SetDNS(bool fromDhcp, const QStringList &manual, const QStringList &searchDomains,
+            const QStringList &manualIpv6)
 {
   Writer w("SetDNS");
   w.boolean("tds:FromDHCP", fromDhcp);
@@ -276,14 +298,27 @@ Body SetDNS(bool fromDhcp, const QStringList &manual, const QStringList &searchD
     w.ipv4("tt:IPv4Address", a);
     w.close("tds:DNSManual");
   }
+  for (const QString &a : manualIpv6) {
+    if (!isIpv6(a))
+      w.fail(QCoreApplication::translate("OnvifSoap", "not an IPv6 address: %1").arg(a));
+    w.open("tds:DNSManual");
+    w.text("tt:Type", u"IPv6");
+    w.text("tt:IPv6Address", a);
+    w.close("tds:DNSManual");
+  }
   return w.finish();
 }
 
-Body SetNetworkDefaultGateway(const QStringList &ipv4)
+Body SetNetworkDefaultGateway(const QStringList &ipv4, const QStringList &ipv6)
 {
   Writer w("SetNetworkDefaultGateway");
   for (const QString &a : ipv4)
     w.ipv4("tds:IPv4Address", a);
+  for (const QString &a : ipv6) {
+    if (!isIpv6(a))
+      w.fail(QCoreApplication::translate("OnvifSoap", "not an IPv6 address: %1").arg(a));
+    w.text("tds:IPv6Address", a);
+  }
   return w.finish();
 }
 
@@ -316,13 +351,17 @@ Body SetNetworkInterfaces(const QString &interfaceToken, const Ipv4Setting &sett
   w.open("tt:IPv4");
   w.boolean("tt:Enabled", true);
   if (!setting.dhcp) {
-    if (setting.prefixLength < 1 || setting.prefixLength > 32)
-      w.fail(QCoreApplication::translate("OnvifSoap", "the prefix length %1 is not between 1 and 32")
-                 .arg(setting.prefixLength));
-    w.open("tt:Manual");
-    w.ipv4("tt:Address", setting.address);
-    w.text("tt:PrefixLength", QString::number(setting.prefixLength));
-    w.close("tt:Manual");
+    QList<std::pair<QString, int>> all{{setting.address, setting.prefixLength}};
+    all += setting.others;
+    for (const auto &[address, prefixLength] : all) {
+      if (prefixLength < 1 || prefixLength > 32)
+        w.fail(QCoreApplication::translate("OnvifSoap", "the prefix length %1 is not between 1 and 32")
+                   .arg(prefixLength));
+      w.open("tt:Manual");
+      w.ipv4("tt:Address", address);
+      w.text("tt:PrefixLength", QString::number(prefixLength));
+      w.close("tt:Manual");
+    }
   }
   w.boolean("tt:DHCP", setting.dhcp);
   w.close("tt:IPv4");
@@ -413,8 +452,10 @@ Reply<QList<NetworkInterface>> ReadNetworkInterfaces(const QByteArray &xml)
             if (const SoapXml::Element *config = v4->child(kSchema, u"Config")) {
               n.dhcp = boolean(*config, u"DHCP");
               for (const SoapXml::Element *m : config->all(kSchema, u"Manual"))
-                if ((n.manual = ipv4Address(m)))
-                  break;
+                if (const std::optional<Ipv4Address> a = ipv4Address(m))
+                  n.manualAll.append(*a);
+              if (!n.manualAll.isEmpty())
+                n.manual = n.manualAll.front();
               n.fromDhcp = ipv4Address(config->child(kSchema, u"FromDHCP"));
             }
           }
@@ -424,17 +465,21 @@ Reply<QList<NetworkInterface>> ReadNetworkInterfaces(const QByteArray &xml)
       });
 }
 
-Reply<QStringList> ReadNetworkDefaultGateway(const QByteArray &xml)
+Reply<NetworkGateway> ReadNetworkDefaultGateway(const QByteArray &xml)
 {
-  return readReply<QStringList>(xml, u"GetNetworkDefaultGateway",
-                                [](const SoapXml::Element &r, Reply<QStringList> &reply) {
-                                  QStringList list;
-                                  if (const SoapXml::Element *g = r.child(kDevice, u"NetworkGateway"))
-                                    for (const SoapXml::Element *a : g->all(kSchema, u"IPv4Address"))
-                                      if (const QString text = a->text.trimmed(); IsValidIPv4(text))
-                                        list.append(text);
-                                  reply.value = list;
-                                });
+  return readReply<NetworkGateway>(xml, u"GetNetworkDefaultGateway",
+                                   [](const SoapXml::Element &r, Reply<NetworkGateway> &reply) {
+                                     NetworkGateway gateway;
+                                     if (const SoapXml::Element *g = r.child(kDevice, u"NetworkGateway")) {
+                                       for (const SoapXml::Element *a : g->all(kSchema, u"IPv4Address"))
+                                         if (const QString text = a->text.trimmed(); IsValidIPv4(text))
+                                           gateway.ipv4.append(text);
+                                       for (const SoapXml::Element *a : g->all(kSchema, u"IPv6Address"))
+                                         if (const QString text = a->text.trimmed(); isIpv6(text))
+                                           gateway.ipv6.append(text);
+                                     }
+                                     reply.value = gateway;
+                                   });
 }
 
 Reply<DnsInformation> ReadDNS(const QByteArray &xml)
@@ -449,6 +494,7 @@ Reply<DnsInformation> ReadDNS(const QByteArray &xml)
                                            dns.searchDomains.append(text);
                                        dns.fromDhcpList = ipv4Entries(*info, u"DNSFromDHCP");
                                        dns.manual = ipv4Entries(*info, u"DNSManual");
+                                       dns.manualIpv6 = ipv6Entries(*info, u"DNSManual");
                                      }
                                      reply.value = dns;
                                    });
@@ -493,6 +539,29 @@ Reply<QList<Scope>> ReadScopes(const QByteArray &xml)
             list.append({item, e->childText(kSchema, u"ScopeDef") == u"Fixed"});
         reply.value = list;
       });
+}
+
+Reply<QString> ReadEndpointReference(const QByteArray &xml)
+{
+  return readReply<QString>(
+      xml, u"GetEndpointReference", [](const SoapXml::Element &r, Reply<QString> &reply) {
+        const QString guid = r.childText(kDevice, u"GUID").trimmed();
+        if (guid.isEmpty())
+          reply.error = QCoreApplication::translate("OnvifSoap", "the camera reported no endpoint reference");
+        else
+          reply.value = guid;
+      });
+}
+
+bool SameEndpoint(const QString &a, const QString &b)
+{
+  const auto bare = [](QString t) {
+    t = t.trimmed();
+    if (t.startsWith(u"urn:uuid:", Qt::CaseInsensitive))
+      t = t.mid(9);
+    return t.toLower();
+  };
+  return !bare(a).isEmpty() && bare(a) == bare(b);
 }
 
 Reply<bool> ReadSetNetworkInterfaces(const QByteArray &xml)
@@ -553,12 +622,24 @@ QList<quint16> HttpPorts(const QList<NetworkProtocol> &protocols)
   return ports;
 }
 
-std::optional<NetworkInterface> PickInterface(const QList<NetworkInterface> &interfaces,
-                                              const QString &address)
+std::optional<NetworkInterface> CarrierInterface(const QList<NetworkInterface> &interfaces,
+                                                 const QString &address)
 {
   for (const NetworkInterface &n : interfaces)
     if (const std::optional<Ipv4Address> a = n.current(); a && a->address == address)
       return n;
+  for (const NetworkInterface &n : interfaces)
+    if (!n.dhcp && std::any_of(n.manualAll.begin(), n.manualAll.end(),
+                               [&](const Ipv4Address &a) { return a.address == address; }))
+      return n;
+  return std::nullopt;
+}
+
+std::optional<NetworkInterface> PickInterface(const QList<NetworkInterface> &interfaces,
+                                              const QString &address)
+{
+  if (std::optional<NetworkInterface> n = CarrierInterface(interfaces, address))
+    return n;
   for (const NetworkInterface &n : interfaces)
     if (n.enabled && n.ipv4Enabled)
       return n;

@@ -80,13 +80,17 @@ Body GetDNS();
 Body GetNetworkProtocols();
 Body GetHostname();
 Body GetScopes();
+// The device's endpoint reference: who answers at this address, asked without an account.
+Body GetEndpointReference();
 
 // Replaces every Configurable scope of the camera with these.
 Body SetScopes(const QStringList &scopes);
 // manual: dotted IPv4 addresses (used by the camera when fromDhcp is false). The call replaces
-// the camera's search domains too: pass the ones it has to keep them.
-Body SetDNS(bool fromDhcp, const QStringList &manual, const QStringList &searchDomains = {});
-Body SetNetworkDefaultGateway(const QStringList &ipv4);
+// the camera's search domains and IPv6 servers too: pass the ones it has to keep them.
+Body SetDNS(bool fromDhcp, const QStringList &manual, const QStringList &searchDomains = {},
+            const QStringList &manualIpv6 = {});
+// The call replaces the IPv6 gateways too: pass the ones the camera has to keep them.
+Body SetNetworkDefaultGateway(const QStringList &ipv4, const QStringList &ipv6 = {});
 
 struct NetworkProtocol
 {
@@ -102,8 +106,11 @@ struct Ipv4Setting
   bool dhcp = false;
   QString address; // with prefixLength, when not dhcp
   int prefixLength = 0;
+  // Further fixed addresses the interface keeps, after the first (when not dhcp).
+  QList<std::pair<QString, int>> others{};
 };
-// The interface keeps IPv4 on; a fixed address is one Manual entry with DHCP off.
+// The interface keeps IPv4 on; a fixed address is a Manual entry (then the others') with DHCP
+// off.
 Body SetNetworkInterfaces(const QString &interfaceToken, const Ipv4Setting &setting);
 Body SystemReboot();
 
@@ -156,6 +163,7 @@ struct NetworkInterface
   bool ipv4Enabled = false;
   bool dhcp = false;
   std::optional<Ipv4Address> manual; // the first fixed address
+  QList<Ipv4Address> manualAll;      // every fixed address, the camera's order
   std::optional<Ipv4Address> fromDhcp;
   // The address the interface has: the DHCP lease when DHCP is on, else the fixed one.
   std::optional<Ipv4Address> current() const { return dhcp ? fromDhcp : manual; }
@@ -167,6 +175,13 @@ struct DnsInformation
   QStringList manual;       // IPv4 only
   QStringList fromDhcpList; // IPv4 only
   QStringList searchDomains;
+  QStringList manualIpv6; // carried back as they are when the IPv4 servers are set
+};
+
+struct NetworkGateway
+{
+  QStringList ipv4;
+  QStringList ipv6; // carried back as they are when the IPv4 gateway is set
 };
 
 struct HostnameInformation
@@ -191,11 +206,15 @@ Reply<QDateTime> ReadSystemDateAndTime(const QByteArray &xml);
 Reply<DeviceInformation> ReadDeviceInformation(const QByteArray &xml);
 // Every interface in the camera's order; addresses that are not dotted IPv4 are left out.
 Reply<QList<NetworkInterface>> ReadNetworkInterfaces(const QByteArray &xml);
-Reply<QStringList> ReadNetworkDefaultGateway(const QByteArray &xml);
+Reply<NetworkGateway> ReadNetworkDefaultGateway(const QByteArray &xml);
 Reply<DnsInformation> ReadDNS(const QByteArray &xml);
 Reply<QList<NetworkProtocol>> ReadNetworkProtocols(const QByteArray &xml);
 Reply<HostnameInformation> ReadHostname(const QByteArray &xml);
 Reply<QList<Scope>> ReadScopes(const QByteArray &xml);
+// The GUID of GetEndpointReference ("urn:uuid:..." or the bare UUID, as the camera writes it).
+Reply<QString> ReadEndpointReference(const QByteArray &xml);
+// Whether two endpoint references name the same device: equal without "urn:uuid:" and case.
+bool SameEndpoint(const QString &a, const QString &b);
 // RebootNeeded (false when the camera leaves it out).
 Reply<bool> ReadSetNetworkInterfaces(const QByteArray &xml);
 // The camera's message about the reboot.
@@ -214,8 +233,12 @@ std::optional<int> PrefixFromMask(QStringView mask);
 // The ports of the enabled HTTP entries, in the camera's order.
 QList<quint16> HttpPorts(const QList<NetworkProtocol> &protocols);
 
-// The interface to read and set: the one holding address, else the first enabled one with IPv4
-// on, else the first.
+// The interface that holds address (its current address or one of its fixed ones): the one a
+// set changes. Nothing when none does (a camera behind NAT or port forwarding).
+std::optional<NetworkInterface> CarrierInterface(const QList<NetworkInterface> &interfaces,
+                                                 const QString &address);
+// The interface to show: CarrierInterface, else the first enabled one with IPv4 on, else the
+// first.
 std::optional<NetworkInterface> PickInterface(const QList<NetworkInterface> &interfaces,
                                               const QString &address);
 

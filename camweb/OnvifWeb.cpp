@@ -75,23 +75,29 @@ struct DeviceRead
     self.step<QList<OnvifSoap::NetworkInterface>>(
         OnvifSoap::GetNetworkInterfaces(), OnvifSoap::ReadNetworkInterfaces,
         [self](const QList<OnvifSoap::NetworkInterface> &v) {
-          const std::optional<OnvifSoap::NetworkInterface> nic =
-              OnvifSoap::PickInterface(v, QString::fromLatin1(self.call.target().host));
+          const QString found = QString::fromLatin1(self.call.target().host);
+          const std::optional<OnvifSoap::NetworkInterface> nic = OnvifSoap::PickInterface(v, found);
           if (!nic)
             return self.done(failed<OnvifDetails>(
                 WebOutcome::WrongAnswer, QStringLiteral("the camera reported no network interface")));
+          self.details->foundHost = found;
+          self.details->foundPort = self.call.target().port;
+          self.details->interfaces = v;
           self.details->nic = *nic;
+          self.details->carriesFound = OnvifSoap::CarrierInterface(v, found).has_value();
           self.gateway();
         });
   }
   void gateway() const
   {
     auto self = *this;
-    self.step<QStringList>(OnvifSoap::GetNetworkDefaultGateway(), OnvifSoap::ReadNetworkDefaultGateway,
-                           [self](const QStringList &v) {
-                             self.details->gateways = v;
-                             self.dns();
-                           });
+    self.step<OnvifSoap::NetworkGateway>(OnvifSoap::GetNetworkDefaultGateway(),
+                                         OnvifSoap::ReadNetworkDefaultGateway,
+                                         [self](const OnvifSoap::NetworkGateway &v) {
+                                           self.details->gateways = v.ipv4;
+                                           self.details->gatewaysIpv6 = v.ipv6;
+                                           self.dns();
+                                         });
   }
   void dns() const
   {
@@ -194,9 +200,13 @@ const FamilyWeb &OnvifFamilyWeb()
 TDevInfo OnvifDetailsRecord(const TDevInfo &listed, const OnvifDetails &d)
 {
   TDevInfo rec = listed;
+  // The address stays where the camera was found: the list, the conflict checks and Open use
+  // it, and a reported one may belong to another device.
+  QString reported;
   if (const std::optional<OnvifSoap::Ipv4Address> a = d.address()) {
-    rec.szIP = a->address.toLatin1();
     rec.szSubMask = d.mask().value_or(QString()).toLatin1();
+    if (!d.carriesFound)
+      reported = a->address;
   }
   // The boxes' word for "none", as the other families report it.
   const QString none = QStringLiteral("0.0.0.0");
@@ -219,9 +229,14 @@ TDevInfo OnvifDetailsRecord(const TDevInfo &listed, const OnvifDetails &d)
     v = data->values();
   if (v.servicePath.isEmpty())
     v.servicePath = QString::fromLatin1(OnvifExchange::kDefaultServicePath);
+  // A record made by hand (an address typed in) has its service where the read went.
+  if (v.serviceHost.isEmpty() && !d.foundHost.isEmpty())
+    v.serviceHost = d.foundHost;
+  if (v.servicePort == 0)
+    v.servicePort = d.foundPort;
   // Fixed only when the camera says so: a camera without a name scope takes one from SetScopes.
-  OnvifData::ReadValues read{d.nameFixed(), d.device.manufacturer, d.device.model, d.device.hardwareId,
-                             d.nic.token};
+  OnvifData::ReadValues read{d.nameFixed(),       d.device.manufacturer, d.device.model,
+                             d.device.hardwareId, d.nic.token,           reported};
   rec.familyData = std::make_shared<const OnvifData>(std::move(v), std::move(read));
   return rec;
 }

@@ -22,8 +22,13 @@ const FamilyWeb &OnvifFamilyWeb();
 struct OnvifDetails
 {
   OnvifSoap::DeviceInformation device;
-  OnvifSoap::NetworkInterface nic; // the interface holding the camera's address (PickInterface)
-  QStringList gateways;            // IPv4, the camera's order
+  QString foundHost; // where the read went: where the camera was found
+  quint16 foundPort = 0;
+  QList<OnvifSoap::NetworkInterface> interfaces; // every one, the camera's order
+  OnvifSoap::NetworkInterface nic;               // the interface holding the found address (PickInterface)
+  bool carriesFound = true; // nic holds the found address; false behind NAT or forwarding
+  QStringList gateways;     // IPv4, the camera's order
+  QStringList gatewaysIpv6; // kept as they are
   OnvifSoap::DnsInformation dns;
   QList<OnvifSoap::NetworkProtocol> protocols;
   OnvifSoap::HostnameInformation hostname;
@@ -41,11 +46,12 @@ struct OnvifDetails
   bool nameFixed() const { return OnvifSoap::NameFixed(scopes); }
 };
 
-// `listed` with what the read says filled in, in the fields the details pane shows: address,
-// mask, first gateway, DNS servers and whether they come from DHCP, the address type (IpAss 1
-// DHCP, 0 fixed), HTTP port, name (8-bit), both MAC fields, firmware and serial; its family
-// data keeps what discovery had and adds the device's identity, the interface token and
-// whether the name is fixed.
+// `listed` with what the read says filled in, in the fields the details pane shows: the address
+// stays where the camera was found (the address the camera reports is kept beside it when no
+// interface holds the found one), mask, first gateway, DNS servers and whether they come from DHCP, the
+// address type (IpAss 1 DHCP, 0 fixed), the HTTP port the camera reports (shown and set; requests still go to
+// where its device service was found), name (8-bit), both MAC fields, firmware and serial; its family data
+// keeps what discovery had and adds the device's identity, the interface token and whether the name is fixed.
 TDevInfo OnvifDetailsRecord(const TDevInfo &listed, const OnvifDetails &read);
 
 // The full read, in this order: GetSystemDateAndTime, GetDeviceInformation,

@@ -183,7 +183,10 @@ QString stepVerdict(const SetStep &step)
   case SetOutcome::Refused:
     return QStringLiteral("refused: wrong user name or password");
   case SetOutcome::NoAnswer:
-    return QStringLiteral("no answer");
+    return step.text.isEmpty() ? QStringLiteral("sent, the camera may have taken it")
+                               : QStringLiteral("sent, the camera may have taken it: ") + Visible(step.text);
+  case SetOutcome::NotSent:
+    return QStringLiteral("not sent: ") + Visible(step.text);
   default:
     return step.text.isEmpty() ? QStringLiteral("failed") : QStringLiteral("failed: ") + Visible(step.text);
   }

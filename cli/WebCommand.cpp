@@ -256,8 +256,10 @@ int findCamera(const WebOptions &o, const AppConfig &config, Camera &cam)
     return Exit::NotFound;
   }
   const TDevInfo &rec = *list.record(row);
-  cam.target.host = rec.szIP;
-  cam.target.port = o.port ? static_cast<std::uint16_t>(*o.port) : rec.Port;
+  // Where the family's web service was found (a standard camera's device service).
+  const WebTarget found = AccountTarget(rec, {}, {});
+  cam.target.host = found.host;
+  cam.target.port = o.port ? static_cast<std::uint16_t>(*o.port) : found.port;
   cam.fullName = FullCameraName(rec);
   cam.uid = rec.Uid;
   return Exit::Ok;

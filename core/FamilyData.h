@@ -3,7 +3,16 @@
 #include <QByteArray>
 #include <QJsonObject>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+
+// Where a camera's web requests go when that is not the record's address and port.
+struct ServiceEndpoint
+{
+  QByteArray host; // dotted IPv4, as the record's address
+  std::uint16_t port = 0;
+};
 
 // What a family keeps about a camera beside the record's fields. The record's layout is the
 // cameras' own, so a family that needs more (a standard camera's endpoint reference and
@@ -22,6 +31,9 @@ public:
   virtual bool sameAs(const FamilyData &other) const = 0;
   // What it holds, by name, for listings that show everything (the command line's JSON).
   virtual QJsonObject facts() const = 0;
+  // Where the camera's web requests go, for a family whose service the record's address and
+  // port do not name (a standard camera's device service, found by discovery).
+  virtual std::optional<ServiceEndpoint> service() const { return std::nullopt; }
 
 private:
   QByteArray m_key;

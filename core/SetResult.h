@@ -23,7 +23,7 @@ enum class SetOutcome {
 struct SetStep
 {
   QString operation;  // the request as the camera's protocol names it ("SetDNS")
-  SetOutcome outcome; // Acknowledged, Refused, NoAnswer or Failed
+  SetOutcome outcome; // Acknowledged, Refused, NoAnswer or Failed; NotSent: a part the set would not send
   QString text;       // on a failure, why: the camera's own words where it gave some (plain text)
 };
 

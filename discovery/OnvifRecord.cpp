@@ -33,6 +33,10 @@ std::optional<TDevInfo> OnvifRecord(const WsdCodec::Match &match, const QHostAdd
     rec.Port = 80;
     v.servicePath = QStringLiteral("/onvif/device_service");
   }
+  // Where it was found is where every later request goes; what the camera reports of its own
+  // address and port later is configuration, never a destination.
+  v.serviceHost = QString::fromLatin1(rec.szIP);
+  v.servicePort = rec.Port;
   // Names are Unicode in the scopes, and so is the family's record (whatever the code page).
   rec.szName = RecordBytes(rec, WsdCodec::ScopeValue(match.scopes, u"name").value_or(QString()));
   rec.familyData = std::make_shared<const OnvifData>(std::move(v));

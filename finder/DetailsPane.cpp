@@ -39,6 +39,13 @@ QByteArray OnvifModel(const TDevInfo &d)
   return RecordBytes(d, data->read().model.isEmpty() ? data->values().hardware : data->read().model);
 }
 
+// The address a standard camera reports for itself when it is found at another (NAT).
+QString OnvifReportedAddress(const TDevInfo &d)
+{
+  const OnvifData *data = OnvifData::Of(d.familyData);
+  return data ? data->read().reportedAddress : QString();
+}
+
 bool OnvifNameFixed(const TDevInfo &d)
 {
   const OnvifData *data = OnvifData::Of(d.familyData);
@@ -185,6 +192,16 @@ void DetailsPane::fillBoxes(const TDevInfo *rec)
                      static_cast<QWidget *>(ui.Label4), static_cast<QWidget *>(ui.cbbnettype)})
     w->setVisible(typeShown);
   ui.edtip->setText(shown.ip);
+  // The found address is the one shown and used; the camera's own one stands beside it.
+  const QString reported = OnvifReportedAddress(*rec);
+  const QString both =
+      reported.isEmpty() ? QString()
+                         : QCoreApplication::translate("TfrmDevFinder",
+                                                       "在 %1 找到; 摄像机报告的地址是 %2 (NAT 或端口转发): "
+                                                       "不能在这里修改它的地址, 掩码和 DHCP")
+                               .arg(shown.ip, reported);
+  ui.edtip->setToolTip(both);
+  ui.edtip->setAccessibleDescription(both);
   ui.edtnetmask->setText(shown.mask);
   ui.edtgateway->setText(shown.gateway);
   ui.lblMac->setText(RecordText(*rec, rec->szMac).replace(u' ', u'0'));

@@ -18,7 +18,10 @@ QString verdict(const SetStep &step)
   case SetOutcome::Refused:
     return tr("被拒绝: 用户名或密码错误");
   case SetOutcome::NoAnswer:
-    return tr("摄像机没有回答");
+    // Written and left without an answer: it may have been taken.
+    return tr("已发送, 摄像机可能已经接受: %1").arg(step.text.isEmpty() ? tr("摄像机没有回答") : step.text);
+  case SetOutcome::NotSent:
+    return tr("没有发送: %1").arg(step.text);
   default:
     // The camera's own words, shown as plain text.
     return step.text.isEmpty() ? tr("失败") : tr("失败: %1").arg(step.text);

@@ -72,9 +72,14 @@ QString OnvifCamera::endpointAddress() const
   return u"urn:uuid:"_s + m_setup.id;
 }
 
+quint16 OnvifCamera::servicePort() const
+{
+  return m_setup.onvif.servicePort != 0 ? m_setup.onvif.servicePort : m_setup.httpPort;
+}
+
 QString OnvifCamera::serviceUrl() const
 {
-  const QString port = m_setup.httpPort == 80 ? QString() : u":%1"_s.arg(m_setup.httpPort);
+  const QString port = servicePort() == 80 ? QString() : u":%1"_s.arg(servicePort());
   return u"http://"_s + m_setup.ip + port + kServicePath;
 }
 
@@ -85,7 +90,7 @@ QString OnvifCamera::mediaUrl() const
 
 QStringList OnvifCamera::xaddrs() const
 {
-  const QString port = m_setup.httpPort == 80 ? QString() : u":%1"_s.arg(m_setup.httpPort);
+  const QString port = servicePort() == 80 ? QString() : u":%1"_s.arg(servicePort());
   switch (m_setup.onvif.xaddrs) {
   case OnvifSetup::XAddrs::IPv4:
     break;

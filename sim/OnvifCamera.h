@@ -50,8 +50,10 @@ public:
 
   // "urn:uuid:...": the key of its endpoint reference.
   QString endpointAddress() const;
-  // The device (media) service URL on its IPv4 address and HTTP port.
+  // The device (media) service URL on its IPv4 address and service port.
   QString serviceUrl() const;
+  // Where its device service listens: the configured service port, else its HTTP port.
+  quint16 servicePort() const;
   QString mediaUrl() const;
   // The XAddrs it announces, as the config's choice orders them (the IPv4 URL always among them).
   QStringList xaddrs() const;

@@ -20,6 +20,11 @@ const QStringList kCommonKeys{u"family"_s,       u"name"_s,       u"ip"_s,     u
                               u"dns1"_s,         u"dns2"_s,       u"port"_s,   u"dhcp"_s, u"ddnsUser"_s,
                               u"ddnsPassword"_s, u"ddnsServer"_s, u"version"_s};
 
+// ONVIF cameras found at one place that report another.
+const QStringList kOnvifPlacementKeys{u"reportedIp"_s,     u"servicePort"_s,   u"secondIp"_s,
+                                      u"extraAddresses"_s, u"ipv6Gateways"_s,  u"ipv6Dns"_s,
+                                      u"listZeroDns"_s,    u"closeAfterSet"_s, u"endpointReference"_s};
+
 QStringList ownKeys(SimFamily family)
 {
   switch (family) {
@@ -212,7 +217,8 @@ QString readCamera(const QJsonObject &o, CameraSetup &setup)
   setup = DefaultSetup(*family);
   const QStringList own = ownKeys(*family);
   for (auto it = o.begin(); it != o.end(); ++it)
-    if (!kCommonKeys.contains(it.key()) && !own.contains(it.key()))
+    if (!kCommonKeys.contains(it.key()) && !own.contains(it.key()) &&
+        !(*family == SimFamily::ONVIF && kOnvifPlacementKeys.contains(it.key())))
       return u"unknown key '%1' for family %2"_s.arg(it.key(), familyCode);
 
   QString error;
@@ -298,6 +304,26 @@ QString readCamera(const QJsonObject &o, CameraSetup &setup)
       if (!v.isDouble() || qAbs(v.toDouble()) > 24.0 * 36525)
         return u"'clockOffsetHours' must be a number of hours"_s;
       on.clockOffsetSeconds = qRound64(v.toDouble() * 3600);
+    }
+    text(u"reportedIp"_s, on.reportedIp);
+    number(u"servicePort"_s, on.servicePort);
+    text(u"secondIp"_s, on.secondIp);
+    flag(u"listZeroDns"_s, on.listZeroDns);
+    flag(u"closeAfterSet"_s, on.closeAfterSet);
+    flag(u"endpointReference"_s, on.endpointReference);
+    for (const auto &[key, list] :
+         {std::pair{u"extraAddresses"_s, &on.extraAddresses}, std::pair{u"ipv6Gateways"_s, &on.ipv6Gateways},
+          std::pair{u"ipv6Dns"_s, &on.ipv6Dns}}) {
+      const QJsonValue v = o.value(key);
+      if (v.isUndefined())
+        continue;
+      if (!v.isArray() && error.isEmpty())
+        error = u"'%1' must be a list of texts"_s.arg(key);
+      for (const QJsonValue &item : v.toArray()) {
+        if (!item.isString() && error.isEmpty())
+          error = u"'%1' must be a list of texts"_s.arg(key);
+        list->append(item.toString());
+      }
     }
     static constexpr Choice<OnvifSetup::Types> kTypes[] = {
         {"both", OnvifSetup::Types::Both},
@@ -517,6 +543,19 @@ QString CheckSetup(const CameraSetup &setup)
       return u"'user' must be a non-empty text without quotes, backslashes or colons"_s;
     if (on.rtspPort == 0)
       return u"'rtspPort' must be 1..65535"_s;
+    for (const auto &[key, value] :
+         {std::pair{"reportedIp", &on.reportedIp}, std::pair{"secondIp", &on.secondIp}})
+      if (!value->isEmpty() && !SimBytes::IsIPv4(QStringView(*value)))
+        return u"'%1' must be an IPv4 address: '%2'"_s.arg(QLatin1StringView(key), *value);
+    for (const QString &a : on.extraAddresses) {
+      const QStringList parts = a.split(u'/');
+      if (parts.size() != 2 || !SimBytes::IsIPv4(QStringView(parts[0])) || parts[1].toInt() < 1 ||
+          parts[1].toInt() > 32)
+        return u"'extraAddresses' holds '%1', not a.b.c.d/prefix"_s.arg(a);
+    }
+    for (const QString &a : on.ipv6Gateways + on.ipv6Dns)
+      if (QHostAddress(a).protocol() != QAbstractSocket::IPv6Protocol)
+        return u"'%1' is not an IPv6 address"_s.arg(a);
     break;
   }
   }

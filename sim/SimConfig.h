@@ -57,6 +57,17 @@ struct OnvifSetup
   qint64 clockOffsetSeconds = 0; // its clock runs this far ahead of the machine's
   int lateReplyMs = 0;           // its device service answers this late
 
+  // Where it is found and what it reports differ.
+  QString reportedIp;            // not empty: the address its interface reports (behind NAT); sets change it
+  quint16 servicePort = 0;       // not 0: its device service listens here, apart from its HTTP port
+  QString secondIp;              // not empty: a second interface, eth1, with this address (/24)
+  QStringList extraAddresses;    // further fixed addresses on eth0, "a.b.c.d/prefix"
+  QStringList ipv6Gateways;      // IPv6 default gateways it reports and SetNetworkDefaultGateway replaces
+  QStringList ipv6Dns;           // IPv6 DNS servers it reports and SetDNS replaces
+  bool listZeroDns = false;      // lists a DNS server of 0.0.0.0 (as the second) instead of leaving it out
+  bool closeAfterSet = false;    // a set takes effect, then the connection closes without an answer
+  bool endpointReference = true; // answers GetEndpointReference (without an account)
+
   // State that only sets change.
   QStringList extraScopes;   // Configurable scopes other than name and location
   QStringList searchDomains; // SetDNS

@@ -217,6 +217,14 @@
         <source>the camera's time is not a valid date and time</source>
         <translation>摄像机的时间不是有效的日期和时间</translation>
     </message>
+    <message>
+        <source>not an IPv6 address: %1</source>
+        <translation>不是 IPv6 地址: %1</translation>
+    </message>
+    <message>
+        <source>the camera reported no endpoint reference</source>
+        <translation>摄像机没有报告端点引用</translation>
+    </message>
 </context>
 <context>
     <name>HttpDigest</name>
@@ -303,12 +311,51 @@
         <translation>摄像机在 %1 时拒绝了用户名或密码; 后面的设置没有发送</translation>
     </message>
     <message>
-        <source>the camera did not answer %1 (it may have taken it); no later setting was sent</source>
-        <translation>摄像机没有回答 %1 (可能已经接受); 后面的设置没有发送</translation>
+        <source>%1: sent, the camera may have taken it (%2); no later setting was sent</source>
+        <translation>%1: 已发送, 摄像机可能已经接受 (%2); 后面的设置没有发送</translation>
+    </message>
+    <message>
+        <source>the connection closed without an answer</source>
+        <translation>连接在回答之前关闭了</translation>
+    </message>
+    <message>
+        <source>another device answers at this address; nothing was sent</source>
+        <translation>这个地址上回答的是另一台设备; 什么都没有发送</translation>
+    </message>
+    <message>
+        <source>the camera reports its address as %1, not %2 where it was found (NAT or port forwarding): its address, mask and DHCP cannot be changed from here</source>
+        <translation>摄像机报告的地址是 %1, 不是找到它的 %2 (NAT 或端口转发): 不能在这里修改它的地址, 掩码和 DHCP</translation>
+    </message>
+    <message>
+        <source>%1; nothing was sent</source>
+        <translation>%1; 什么都没有发送</translation>
+    </message>
+    <message>
+        <source>the camera took the other settings; not sent: %1</source>
+        <translation>摄像机接受了其他设置; 没有发送: %1</translation>
+    </message>
+    <message>
+        <source>the camera asks for a login method this tool does not support: %1; nothing was changed</source>
+        <translation>摄像机要求本工具不支持的登录方式: %1; 什么都没有修改</translation>
+    </message>
+    <message>
+        <source>the camera asks for a login method this tool does not support: %1; no later setting was sent</source>
+        <translation>摄像机要求本工具不支持的登录方式: %1; 后面的设置没有发送</translation>
     </message>
     <message>
         <source>the camera refused %1: %2; no later setting was sent</source>
         <translation>摄像机拒绝了 %1: %2; 后面的设置没有发送</translation>
+    </message>
+</context>
+<context>
+    <name>CameraUri</name>
+    <message>
+        <source>the camera handed back no usable address: %1</source>
+        <translation>摄像机给出的地址不能使用: %1</translation>
+    </message>
+    <message>
+        <source>the camera handed back an address on another host (%1), not where it was found (%2); it is not used</source>
+        <translation>摄像机给出的地址在另一台主机上 (%1), 不是找到它的地方 (%2); 不使用它</translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,14 @@
         <source>the camera's time is not a valid date and time</source>
         <translation>攝像機的時間不是有效的日期和時間</translation>
     </message>
+    <message>
+        <source>not an IPv6 address: %1</source>
+        <translation>不是 IPv6 位址: %1</translation>
+    </message>
+    <message>
+        <source>the camera reported no endpoint reference</source>
+        <translation>攝像機沒有報告端點引用</translation>
+    </message>
 </context>
 <context>
     <name>HttpDigest</name>
@@ -303,12 +311,51 @@
         <translation>攝像機在 %1 時拒絕了用戶名或密碼; 後面的設置沒有發送</translation>
     </message>
     <message>
-        <source>the camera did not answer %1 (it may have taken it); no later setting was sent</source>
-        <translation>攝像機沒有回答 %1 (可能已經接受); 後面的設置沒有發送</translation>
+        <source>%1: sent, the camera may have taken it (%2); no later setting was sent</source>
+        <translation>%1: 已發送, 攝像機可能已經接受 (%2); 後面的設置沒有發送</translation>
+    </message>
+    <message>
+        <source>the connection closed without an answer</source>
+        <translation>連接在回答之前關閉了</translation>
+    </message>
+    <message>
+        <source>another device answers at this address; nothing was sent</source>
+        <translation>這個位址上回答的是另一台設備; 什麼都沒有發送</translation>
+    </message>
+    <message>
+        <source>the camera reports its address as %1, not %2 where it was found (NAT or port forwarding): its address, mask and DHCP cannot be changed from here</source>
+        <translation>攝像機報告的位址是 %1, 不是找到它的 %2 (NAT 或端口轉發): 不能在這裡修改它的位址, 掩碼和 DHCP</translation>
+    </message>
+    <message>
+        <source>%1; nothing was sent</source>
+        <translation>%1; 什麼都沒有發送</translation>
+    </message>
+    <message>
+        <source>the camera took the other settings; not sent: %1</source>
+        <translation>攝像機接受了其他設置; 沒有發送: %1</translation>
+    </message>
+    <message>
+        <source>the camera asks for a login method this tool does not support: %1; nothing was changed</source>
+        <translation>攝像機要求本工具不支援的登入方式: %1; 什麼都沒有修改</translation>
+    </message>
+    <message>
+        <source>the camera asks for a login method this tool does not support: %1; no later setting was sent</source>
+        <translation>攝像機要求本工具不支援的登入方式: %1; 後面的設置沒有發送</translation>
     </message>
     <message>
         <source>the camera refused %1: %2; no later setting was sent</source>
         <translation>攝像機拒絕了 %1: %2; 後面的設置沒有發送</translation>
+    </message>
+</context>
+<context>
+    <name>CameraUri</name>
+    <message>
+        <source>the camera handed back no usable address: %1</source>
+        <translation>攝像機給出的位址不能使用: %1</translation>
+    </message>
+    <message>
+        <source>the camera handed back an address on another host (%1), not where it was found (%2); it is not used</source>
+        <translation>攝像機給出的位址在另一台主機上 (%1), 不是找到它的地方 (%2); 不使用它</translation>
     </message>
 </context>
 <context>
@@ -626,6 +673,10 @@
         <source>筛选</source>
         <translation>篩選</translation>
     </message>
+    <message>
+        <source>在 %1 找到; 摄像机报告的地址是 %2 (NAT 或端口转发): 不能在这里修改它的地址, 掩码和 DHCP</source>
+        <translation>在 %1 找到; 攝像機報告的位址是 %2 (NAT 或端口轉發): 不能在這裡修改它的位址, 掩碼和 DHCP</translation>
+    </message>
 </context>
 <context>
     <name>InputChecks</name>
@@ -704,6 +755,14 @@
     <message>
         <source>摄像机没有回答</source>
         <translation>攝像機沒有回答</translation>
+    </message>
+    <message>
+        <source>已发送, 摄像机可能已经接受: %1</source>
+        <translation>已發送, 攝像機可能已經接受: %1</translation>
+    </message>
+    <message>
+        <source>没有发送: %1</source>
+        <translation>沒有發送: %1</translation>
     </message>
     <message>
         <source>失败</source>

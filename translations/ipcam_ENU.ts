@@ -353,6 +353,10 @@
         <source>筛选</source>
         <translation>Filter</translation>
     </message>
+    <message>
+        <source>在 %1 找到; 摄像机报告的地址是 %2 (NAT 或端口转发): 不能在这里修改它的地址, 掩码和 DHCP</source>
+        <translation>found at %1; the camera reports its address as %2 (NAT or port forwarding): its address, mask and DHCP cannot be changed from here</translation>
+    </message>
 </context>
 <context>
     <name>InputChecks</name>
@@ -412,6 +416,14 @@
     <message>
         <source>摄像机没有回答</source>
         <translation>the camera did not answer</translation>
+    </message>
+    <message>
+        <source>已发送, 摄像机可能已经接受: %1</source>
+        <translation>sent, the camera may have taken it: %1</translation>
+    </message>
+    <message>
+        <source>没有发送: %1</source>
+        <translation>not sent: %1</translation>
     </message>
     <message>
         <source>失败</source>

@@ -217,6 +217,14 @@
         <source>the camera's time is not a valid date and time</source>
         <translation>카메라의 시간이 올바른 날짜와 시간이 아닙니다</translation>
     </message>
+    <message>
+        <source>not an IPv6 address: %1</source>
+        <translation>IPv6 주소가 아닙니다: %1</translation>
+    </message>
+    <message>
+        <source>the camera reported no endpoint reference</source>
+        <translation>카메라가 엔드포인트 참조를 알려 주지 않았습니다</translation>
+    </message>
 </context>
 <context>
     <name>HttpDigest</name>
@@ -303,12 +311,51 @@
         <translation>카메라가 %1에서 사용자 이름 또는 비밀번호를 거부했습니다. 이후 설정은 보내지 않았습니다</translation>
     </message>
     <message>
-        <source>the camera did not answer %1 (it may have taken it); no later setting was sent</source>
-        <translation>카메라가 %1에 응답하지 않았습니다(적용되었을 수 있습니다). 이후 설정은 보내지 않았습니다</translation>
+        <source>%1: sent, the camera may have taken it (%2); no later setting was sent</source>
+        <translation>%1: 전송했습니다. 카메라가 적용했을 수 있습니다(%2). 이후 설정은 보내지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the connection closed without an answer</source>
+        <translation>응답 없이 연결이 끊어졌습니다</translation>
+    </message>
+    <message>
+        <source>another device answers at this address; nothing was sent</source>
+        <translation>이 주소에서 다른 장치가 응답합니다. 아무것도 보내지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the camera reports its address as %1, not %2 where it was found (NAT or port forwarding): its address, mask and DHCP cannot be changed from here</source>
+        <translation>카메라가 알려 준 주소는 %1이며, 찾은 주소 %2가 아닙니다(NAT 또는 포트 포워딩): 여기서는 주소, 마스크, DHCP를 변경할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1; nothing was sent</source>
+        <translation>%1. 아무것도 보내지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the camera took the other settings; not sent: %1</source>
+        <translation>카메라가 다른 설정을 받아들였습니다. 보내지 않은 것: %1</translation>
+    </message>
+    <message>
+        <source>the camera asks for a login method this tool does not support: %1; nothing was changed</source>
+        <translation>카메라가 이 도구가 지원하지 않는 로그인 방식을 요구합니다: %1. 아무것도 변경하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the camera asks for a login method this tool does not support: %1; no later setting was sent</source>
+        <translation>카메라가 이 도구가 지원하지 않는 로그인 방식을 요구합니다: %1. 이후 설정은 보내지 않았습니다</translation>
     </message>
     <message>
         <source>the camera refused %1: %2; no later setting was sent</source>
         <translation>카메라가 %1을(를) 거부했습니다: %2. 이후 설정은 보내지 않았습니다</translation>
+    </message>
+</context>
+<context>
+    <name>CameraUri</name>
+    <message>
+        <source>the camera handed back no usable address: %1</source>
+        <translation>카메라가 알려 준 주소를 사용할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>the camera handed back an address on another host (%1), not where it was found (%2); it is not used</source>
+        <translation>카메라가 알려 준 주소는 다른 호스트(%1)에 있으며 찾은 곳(%2)이 아닙니다. 사용하지 않습니다</translation>
     </message>
 </context>
 <context>
@@ -700,6 +747,10 @@
         <source>筛选</source>
         <translation>필터</translation>
     </message>
+    <message>
+        <source>在 %1 找到; 摄像机报告的地址是 %2 (NAT 或端口转发): 不能在这里修改它的地址, 掩码和 DHCP</source>
+        <translation>%1에서 찾았습니다. 카메라가 알려 준 주소는 %2입니다(NAT 또는 포트 포워딩): 여기서는 주소, 마스크, DHCP를 변경할 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>InputChecks</name>
@@ -759,6 +810,14 @@
     <message>
         <source>摄像机没有回答</source>
         <translation>카메라가 응답하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>已发送, 摄像机可能已经接受: %1</source>
+        <translation>전송했습니다. 카메라가 적용했을 수 있습니다: %1</translation>
+    </message>
+    <message>
+        <source>没有发送: %1</source>
+        <translation>보내지 않았습니다: %1</translation>
     </message>
     <message>
         <source>失败</source>

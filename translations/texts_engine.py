@@ -142,13 +142,39 @@ for src, chs, cht, ko in [
     ("the camera refused the user name or password at %1; no later setting was sent",
      "摄像机在 %1 时拒绝了用户名或密码; 后面的设置没有发送", "攝像機在 %1 時拒絕了用戶名或密碼; 後面的設置沒有發送",
      "카메라가 %1에서 사용자 이름 또는 비밀번호를 거부했습니다. 이후 설정은 보내지 않았습니다"),
-    ("the camera did not answer %1 (it may have taken it); no later setting was sent",
-     "摄像机没有回答 %1 (可能已经接受); 后面的设置没有发送", "攝像機沒有回答 %1 (可能已經接受); 後面的設置沒有發送",
-     "카메라가 %1에 응답하지 않았습니다(적용되었을 수 있습니다). 이후 설정은 보내지 않았습니다"),
+    ("%1: sent, the camera may have taken it (%2); no later setting was sent",
+     "%1: 已发送, 摄像机可能已经接受 (%2); 后面的设置没有发送", "%1: 已發送, 攝像機可能已經接受 (%2); 後面的設置沒有發送",
+     "%1: 전송했습니다. 카메라가 적용했을 수 있습니다(%2). 이후 설정은 보내지 않았습니다"),
+    ("the connection closed without an answer", "连接在回答之前关闭了", "連接在回答之前關閉了", "응답 없이 연결이 끊어졌습니다"),
+    ("another device answers at this address; nothing was sent", "这个地址上回答的是另一台设备; 什么都没有发送",
+     "這個位址上回答的是另一台設備; 什麼都沒有發送", "이 주소에서 다른 장치가 응답합니다. 아무것도 보내지 않았습니다"),
+    ("the camera reports its address as %1, not %2 where it was found (NAT or port forwarding): its address, mask and DHCP cannot be changed from here",
+     "摄像机报告的地址是 %1, 不是找到它的 %2 (NAT 或端口转发): 不能在这里修改它的地址, 掩码和 DHCP",
+     "攝像機報告的位址是 %1, 不是找到它的 %2 (NAT 或端口轉發): 不能在這裡修改它的位址, 掩碼和 DHCP",
+     "카메라가 알려 준 주소는 %1이며, 찾은 주소 %2가 아닙니다(NAT 또는 포트 포워딩): 여기서는 주소, 마스크, DHCP를 변경할 수 없습니다"),
+    ("%1; nothing was sent", "%1; 什么都没有发送", "%1; 什麼都沒有發送", "%1. 아무것도 보내지 않았습니다"),
+    ("the camera took the other settings; not sent: %1", "摄像机接受了其他设置; 没有发送: %1",
+     "攝像機接受了其他設置; 沒有發送: %1", "카메라가 다른 설정을 받아들였습니다. 보내지 않은 것: %1"),
+    ("the camera asks for a login method this tool does not support: %1; nothing was changed",
+     "摄像机要求本工具不支持的登录方式: %1; 什么都没有修改", "攝像機要求本工具不支援的登入方式: %1; 什麼都沒有修改",
+     "카메라가 이 도구가 지원하지 않는 로그인 방식을 요구합니다: %1. 아무것도 변경하지 않았습니다"),
+    ("the camera asks for a login method this tool does not support: %1; no later setting was sent",
+     "摄像机要求本工具不支持的登录方式: %1; 后面的设置没有发送", "攝像機要求本工具不支援的登入方式: %1; 後面的設置沒有發送",
+     "카메라가 이 도구가 지원하지 않는 로그인 방식을 요구합니다: %1. 이후 설정은 보내지 않았습니다"),
     ("the camera refused %1: %2; no later setting was sent", "摄像机拒绝了 %1: %2; 后面的设置没有发送",
      "攝像機拒絕了 %1: %2; 後面的設置沒有發送", "카메라가 %1을(를) 거부했습니다: %2. 이후 설정은 보내지 않았습니다"),
 ]:
     e(V, src, chs, cht, ko)
+
+e("OnvifSoap", "not an IPv6 address: %1", "不是 IPv6 地址: %1", "不是 IPv6 位址: %1", "IPv6 주소가 아닙니다: %1")
+e("OnvifSoap", "the camera reported no endpoint reference", "摄像机没有报告端点引用", "攝像機沒有報告端點引用",
+  "카메라가 엔드포인트 참조를 알려 주지 않았습니다")
+e("CameraUri", "the camera handed back no usable address: %1", "摄像机给出的地址不能使用: %1", "攝像機給出的位址不能使用: %1",
+  "카메라가 알려 준 주소를 사용할 수 없습니다: %1")
+e("CameraUri", "the camera handed back an address on another host (%1), not where it was found (%2); it is not used",
+  "摄像机给出的地址在另一台主机上 (%1), 不是找到它的地方 (%2); 不使用它",
+  "攝像機給出的位址在另一台主機上 (%1), 不是找到它的地方 (%2); 不使用它",
+  "카메라가 알려 준 주소는 다른 호스트(%1)에 있으며 찾은 곳(%2)이 아닙니다. 사용하지 않습니다")
 
 X = "SearchTargets"
 e(X, "not an address a camera can have (0.x.x.x, multicast or broadcast)",

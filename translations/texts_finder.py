@@ -123,6 +123,9 @@ for src, enu, cht, ko in [
     ("被拒绝: 用户名或密码错误", "refused: wrong user name or password", "被拒絕: 用戶名或密碼錯誤",
      "거부됨: 사용자 이름 또는 비밀번호가 틀렸습니다"),
     ("摄像机没有回答", "the camera did not answer", "攝像機沒有回答", "카메라가 응답하지 않았습니다"),
+    ("已发送, 摄像机可能已经接受: %1", "sent, the camera may have taken it: %1", "已發送, 攝像機可能已經接受: %1",
+     "전송했습니다. 카메라가 적용했을 수 있습니다: %1"),
+    ("没有发送: %1", "not sent: %1", "沒有發送: %1", "보내지 않았습니다: %1"),
     ("失败", "failed", "失敗", "실패"),
     ("失败: %1", "failed: %1", "失敗: %1", "실패: %1"),
     ("设置成功!", "The settings were made.", "設置成功!", "설정했습니다."),
@@ -288,3 +291,7 @@ for src, enu, cht, ko in [
     ("筛选", "Filter", "篩選", "필터"),
 ]:
     f(src, enu, cht, ko)
+f("在 %1 找到; 摄像机报告的地址是 %2 (NAT 或端口转发): 不能在这里修改它的地址, 掩码和 DHCP",
+  "found at %1; the camera reports its address as %2 (NAT or port forwarding): its address, mask and DHCP cannot be changed from here",
+  "在 %1 找到; 攝像機報告的位址是 %2 (NAT 或端口轉發): 不能在這裡修改它的位址, 掩碼和 DHCP",
+  "%1에서 찾았습니다. 카메라가 알려 준 주소는 %2입니다(NAT 또는 포트 포워딩): 여기서는 주소, 마스크, DHCP를 변경할 수 없습니다")

@@ -411,38 +411,69 @@ QString deviceInformation(const CameraSetup &s)
                       text(u"tds:HardwareId"_s, s.onvif.hardwareId));
 }
 
-QString networkInterfaces(const CameraSetup &s)
+QString networkInterface(const QString &token, const QString &mac, bool dhcp, const QString &address,
+                         const QString &mask, const QStringList &extra)
 {
   const QString link =
       el(u"tt:AutoNegotiation"_s, u"true"_s) + el(u"tt:Speed"_s, u"100"_s) + el(u"tt:Duplex"_s, u"Full"_s);
-  const QString address =
-      text(u"tt:Address"_s, s.ip) + text(u"tt:PrefixLength"_s, QString::number(prefixLength(s.mask)));
-  const QString config = s.dhcp ? el(u"tt:FromDHCP"_s, address) + el(u"tt:DHCP"_s, u"true"_s)
-                                : el(u"tt:Manual"_s, address) + el(u"tt:DHCP"_s, u"false"_s);
-  return response(u"GetNetworkInterfaces"_s,
-                  u"<tds:NetworkInterfaces token=\"eth0\">"_s + el(u"tt:Enabled"_s, u"true"_s) +
-                      el(u"tt:Info"_s, text(u"tt:Name"_s, u"eth0"_s) + text(u"tt:HwAddress"_s, s.mac) +
-                                           text(u"tt:MTU"_s, u"1500"_s)) +
-                      el(u"tt:Link"_s, el(u"tt:AdminSettings"_s, link) + el(u"tt:OperSettings"_s, link) +
-                                           el(u"tt:InterfaceType"_s, u"6"_s)) +
-                      el(u"tt:IPv4"_s, el(u"tt:Enabled"_s, u"true"_s) + el(u"tt:Config"_s, config)) +
-                      u"</tds:NetworkInterfaces>"_s);
+  const QString entry =
+      text(u"tt:Address"_s, address) + text(u"tt:PrefixLength"_s, QString::number(prefixLength(mask)));
+  QString more;
+  for (const QString &e : extra)
+    more += el(u"tt:Manual"_s, text(u"tt:Address"_s, e.section(u'/', 0, 0)) +
+                                   text(u"tt:PrefixLength"_s, e.section(u'/', 1, 1)));
+  const QString config = dhcp ? QString(el(u"tt:FromDHCP"_s, entry) + el(u"tt:DHCP"_s, u"true"_s))
+                              : QString(el(u"tt:Manual"_s, entry) + more + el(u"tt:DHCP"_s, u"false"_s));
+  return u"<tds:NetworkInterfaces token=\""_s + token + u"\">"_s + el(u"tt:Enabled"_s, u"true"_s) +
+         el(u"tt:Info"_s,
+            text(u"tt:Name"_s, token) + text(u"tt:HwAddress"_s, mac) + text(u"tt:MTU"_s, u"1500"_s)) +
+         el(u"tt:Link"_s, el(u"tt:AdminSettings"_s, link) + el(u"tt:OperSettings"_s, link) +
+                              el(u"tt:InterfaceType"_s, u"6"_s)) +
+         el(u"tt:IPv4"_s, el(u"tt:Enabled"_s, u"true"_s) + el(u"tt:Config"_s, config)) +
+         u"</tds:NetworkInterfaces>"_s;
+}
+
+// The MAC of a second interface: the first's with its last digit changed.
+QString secondMac(const QString &mac)
+{
+  QString m = mac;
+  if (!m.isEmpty())
+    m[m.size() - 1] = m.back() == u'1' ? u'2' : u'1';
+  return m;
+}
+
+QString networkInterfaces(const CameraSetup &s)
+{
+  // Behind NAT the camera knows only its own address, not the one it is found at.
+  const QString own = s.onvif.reportedIp.isEmpty() ? s.ip : s.onvif.reportedIp;
+  QString out = networkInterface(u"eth0"_s, s.mac, s.dhcp, own, s.mask, s.onvif.extraAddresses);
+  if (!s.onvif.secondIp.isEmpty())
+    out += networkInterface(u"eth1"_s, secondMac(s.mac), false, s.onvif.secondIp, u"255.255.255.0"_s, {});
+  return response(u"GetNetworkInterfaces"_s, out);
 }
 
 QString defaultGateway(const CameraSetup &s)
 {
   const bool none = QHostAddress(s.gateway).toIPv4Address() == 0;
-  return response(u"GetNetworkDefaultGateway"_s,
-                  el(u"tds:NetworkGateway"_s, none ? QString() : text(u"tt:IPv4Address"_s, s.gateway)));
+  QString v6;
+  for (const QString &a : s.onvif.ipv6Gateways)
+    v6 += text(u"tt:IPv6Address"_s, a);
+  return response(
+      u"GetNetworkDefaultGateway"_s,
+      el(u"tds:NetworkGateway"_s, (none ? QString() : text(u"tt:IPv4Address"_s, s.gateway)) + v6));
 }
 
 QString dns(const CameraSetup &s)
 {
   QString servers;
+  const bool anyServer =
+      QHostAddress(s.dns1).toIPv4Address() != 0 || QHostAddress(s.dns2).toIPv4Address() != 0;
   for (const QString &a : {s.dns1, s.dns2})
-    if (QHostAddress(a).toIPv4Address() != 0)
+    if (QHostAddress(a).toIPv4Address() != 0 || (s.onvif.listZeroDns && anyServer))
       servers += el(s.onvif.dnsFromDhcp ? u"tt:DNSFromDHCP"_s : u"tt:DNSManual"_s,
                     text(u"tt:Type"_s, u"IPv4"_s) + text(u"tt:IPv4Address"_s, a));
+  for (const QString &a : s.onvif.ipv6Dns)
+    servers += el(u"tt:DNSManual"_s, text(u"tt:Type"_s, u"IPv6"_s) + text(u"tt:IPv6Address"_s, a));
   QString domains;
   for (const QString &d : s.onvif.searchDomains)
     domains += text(u"tt:SearchDomain"_s, d);
@@ -646,11 +677,16 @@ Outcome setDns(OnvifCamera &camera, const SimXmlNode &request)
   const std::optional<bool> fromDhcp = fromDhcpText.isEmpty() ? false : xsdBool(fromDhcpText);
   if (!fromDhcp)
     return {{}, senderFault({u"ter:InvalidArgs"_s}, u"FromDHCP must be true or false"_s), {}};
-  QStringList servers;
+  QStringList servers, v6;
   for (const SimXmlNode *manual : request.all(kTds, u"DNSManual")) {
     const QString type = manual->childText(kTt, u"Type");
-    if (type == u"IPv6"_s)
-      return {{}, invalidArg(u"ter:InvalidIPv6Address"_s, u"IPv6 is not supported"_s), {}};
+    if (type == u"IPv6"_s) {
+      const QString address = manual->childText(kTt, u"IPv6Address");
+      if (QHostAddress(address).protocol() != QAbstractSocket::IPv6Protocol)
+        return {{}, invalidArg(u"ter:InvalidIPv6Address"_s, u"Not an IPv6 address: "_s + address), {}};
+      v6.append(address);
+      continue;
+    }
     const QString address = manual->childText(kTt, u"IPv4Address");
     if (type != u"IPv4"_s || !isHostAddress(address))
       return {{}, invalidArg(u"ter:InvalidIPv4Address"_s, u"Not an IPv4 address: "_s + address), {}};
@@ -660,6 +696,8 @@ Outcome setDns(OnvifCamera &camera, const SimXmlNode &request)
     return {{}, invalidArg(u"ter:InvalidIPv4Address"_s, u"At most two DNS servers"_s), {}};
   CameraSetup &s = camera.mutableSetup();
   s.onvif.dnsFromDhcp = *fromDhcp;
+  // The IPv6 servers are replaced by what came, as the IPv4 ones.
+  s.onvif.ipv6Dns = v6;
   s.onvif.searchDomains.clear();
   for (const SimXmlNode *domain : request.all(kTds, u"SearchDomain"))
     s.onvif.searchDomains.append(domain->text.trimmed());
@@ -677,15 +715,24 @@ Outcome setDns(OnvifCamera &camera, const SimXmlNode &request)
 Outcome setGateway(OnvifCamera &camera, const SimXmlNode &request)
 {
   const QList<const SimXmlNode *> v4 = request.all(kTds, u"IPv4Address");
-  if (!request.all(kTds, u"IPv6Address").isEmpty())
-    return {{}, invalidArg(u"ter:InvalidGatewayAddress"_s, u"IPv6 is not supported"_s), {}};
+  QStringList v6;
+  for (const SimXmlNode *a : request.all(kTds, u"IPv6Address")) {
+    if (QHostAddress(a->text.trimmed()).protocol() != QAbstractSocket::IPv6Protocol)
+      return {{}, invalidArg(u"ter:InvalidGatewayAddress"_s, u"Not an IPv6 address: "_s + a->text), {}};
+    v6.append(a->text.trimmed());
+  }
   if (v4.size() > 1)
     return {{}, invalidArg(u"ter:InvalidGatewayAddress"_s, u"One IPv4 gateway at most"_s), {}};
   const QString gateway = v4.isEmpty() ? u"0.0.0.0"_s : v4.constFirst()->text.trimmed();
   if (!v4.isEmpty() && !isHostAddress(gateway))
     return {{}, invalidArg(u"ter:InvalidGatewayAddress"_s, u"Not an IPv4 address: "_s + gateway), {}};
   camera.mutableSetup().gateway = gateway;
-  return {response(u"SetNetworkDefaultGateway"_s), {}, u"gateway "_s + gateway, true};
+  // A set replaces every gateway, the IPv6 ones too.
+  camera.mutableSetup().onvif.ipv6Gateways = v6;
+  return {response(u"SetNetworkDefaultGateway"_s),
+          {},
+          u"gateway "_s + gateway + (v6.isEmpty() ? QString() : u" IPv6 "_s + v6.join(u' ')),
+          true};
 }
 
 Outcome setProtocols(OnvifCamera &camera, const SimXmlNode &request)
@@ -728,7 +775,8 @@ Outcome setProtocols(OnvifCamera &camera, const SimXmlNode &request)
 Outcome setInterfaces(OnvifCamera &camera, const SimXmlNode &request)
 {
   const QString token = request.childText(kTds, u"InterfaceToken");
-  if (token != u"eth0"_s)
+  const bool second = token == u"eth1"_s && !camera.setup().onvif.secondIp.isEmpty();
+  if (token != u"eth0"_s && !second)
     return {{}, invalidArg(u"ter:InvalidNetworkInterface"_s, u"No interface "_s + token), {}};
   const SimXmlNode *iface = request.child(kTds, u"NetworkInterface");
   const SimXmlNode *v4 = iface ? iface->child(kTt, u"IPv4") : nullptr;
@@ -737,7 +785,8 @@ Outcome setInterfaces(OnvifCamera &camera, const SimXmlNode &request)
     if (xsdBool(v4->childText(kTt, u"Enabled")) == false)
       return {{}, invalidArg(u"ter:InvalidArgVal"_s, u"IPv4 cannot be turned off"_s), {}};
     const QList<const SimXmlNode *> manual = v4->all(kTt, u"Manual");
-    if (manual.size() > 1)
+    // Several fixed addresses only where the camera has them (the second interface has one).
+    if (manual.size() > 1 && (second || camera.setup().onvif.extraAddresses.isEmpty()))
       return {{}, invalidArg(u"ter:InvalidIPv4Address"_s, u"One IPv4 address at most"_s), {}};
     const QString dhcpText = v4->childText(kTt, u"DHCP");
     const std::optional<bool> dhcp = xsdBool(dhcpText);
@@ -752,8 +801,21 @@ Outcome setInterfaces(OnvifCamera &camera, const SimXmlNode &request)
       if (!isHostAddress(address) || !ok || prefix < 1 || prefix > 32)
         return {
             {}, invalidArg(u"ter:InvalidIPv4Address"_s, u"Not an IPv4 address and prefix: "_s + address), {}};
-      next.ip = address;
-      next.mask = maskOf(prefix);
+      if (second)
+        next.onvif.secondIp = address;
+      else if (!next.onvif.reportedIp.isEmpty())
+        next.onvif.reportedIp = address; // behind NAT: its own address changes, not where it is found
+      else
+        next.ip = address;
+      if (!second)
+        next.mask = maskOf(prefix);
+      if (!second && !camera.setup().onvif.extraAddresses.isEmpty()) {
+        // The further addresses are replaced by what came after the first.
+        next.onvif.extraAddresses.clear();
+        for (qsizetype i = 1; i < manual.size(); ++i)
+          next.onvif.extraAddresses.append(manual[i]->childText(kTt, u"Address") + u'/' +
+                                           manual[i]->childText(kTt, u"PrefixLength"));
+      }
     }
   }
   const bool reboot = next.onvif.rebootNeeded;
@@ -805,6 +867,8 @@ Outcome operate(OnvifCamera &camera, const SimXmlNode &request)
     return {hostname(s), {}, {}};
   if (op == u"GetScopes"_s)
     return {scopes(camera), {}, {}};
+  if (op == u"GetEndpointReference"_s && s.onvif.endpointReference)
+    return {response(op, text(u"tds:GUID"_s, camera.endpointAddress())), {}, {}};
   if (op == u"GetCapabilities"_s)
     return capabilities(camera, request);
   if (op == u"GetServices"_s)
@@ -889,8 +953,11 @@ QByteArray Answer(OnvifCamera &camera, const QByteArray &head, const QByteArray 
   if (call->ns != (mediaPath ? QString(OnvifNs::kTrt) : QString(kTds)))
     return fault({false, {u"ter:ActionNotSupported"_s}, u"No such service here: "_s + call->ns, {}});
 
-  // The clock can be read by anyone: a client needs it before it can make a digest.
-  if (operation != u"GetSystemDateAndTime"_s) {
+  // The clock can be read by anyone: a client needs it before it can make a digest. So can
+  // the endpoint reference: who answers here.
+  const bool open = operation == u"GetSystemDateAndTime"_s ||
+                    (operation == u"GetEndpointReference"_s && camera.setup().onvif.endpointReference);
+  if (!open) {
     const OnvifSetup::Auth auth = camera.setup().onvif.auth;
     QStringList ways;
     QString user;

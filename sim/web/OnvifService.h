@@ -8,12 +8,13 @@ class OnvifCamera;
 // The device service of a simulated ONVIF camera: answers one HTTP request (its header block
 // without the blank line, and its body) with the whole HTTP reply, as a camera's web server
 // would. SOAP 1.2 over HTTP POST to the camera's service path:
-// - GetSystemDateAndTime needs no account; every other call a WS-Security UsernameToken with
+// - GetSystemDateAndTime and GetEndpointReference need no account; every other call a WS-Security
+// UsernameToken with
 //   a PasswordDigest whose Created lies within kCreatedWindowSeconds of the camera's clock, or
 //   HTTP Digest (MD5, qop=auth) instead or besides, as the camera's `auth` says. A refused
 //   account is a Sender fault ter:NotAuthorized (HTTP 400); a missing or wrong HTTP Digest a
 //   401 with a fresh challenge.
-// - Sets change the camera at once (a new address or HTTP port moves it: the web server
+// - Sets change the camera at once (a new address or service port moves it: the web server
 //   listens there after this reply) and tell the network with a Hello when discovery data
 //   changed.
 // - Every call is logged on the camera after the web server's `received`: `answered` (a read),

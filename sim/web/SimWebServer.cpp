@@ -200,7 +200,9 @@ bool SimWebServer::add(SimCamera *camera, const QHostAddress &address, int port)
   // Only ONVIF sets move a camera's web server; the other families' pages stay where they began.
   site->follows = address.isNull() && port < 0 && camera->family() == SimFamily::ONVIF;
   const QHostAddress at = address.isNull() ? QHostAddress(camera->setup().ip) : address;
-  const quint16 p = port < 0 ? camera->setup().httpPort : static_cast<quint16>(port);
+  const auto *onvifCamera = dynamic_cast<const OnvifCamera *>(camera);
+  const quint16 home = onvifCamera ? onvifCamera->servicePort() : camera->setup().httpPort;
+  const quint16 p = port < 0 ? home : static_cast<quint16>(port);
   if (!site->server.listen(at, p)) {
     m_error = QStringLiteral("%1 web %2:%3: %4")
                   .arg(QString::fromLatin1(camera->familyCode()), at.toString())
@@ -250,7 +252,8 @@ void SimWebServer::follow(Site &site)
   if (!site.follows)
     return;
   const QHostAddress at(site.camera->setup().ip);
-  const quint16 port = site.camera->setup().httpPort;
+  const auto *onvif = dynamic_cast<const OnvifCamera *>(site.camera);
+  const quint16 port = onvif ? onvif->servicePort() : site.camera->setup().httpPort;
   const QHostAddress oldAt = site.server.serverAddress();
   const quint16 oldPort = site.server.serverPort();
   if (at == oldAt && port == oldPort)
@@ -337,6 +340,13 @@ void SimWebServer::onData(Site &site, QTcpSocket *socket)
               : answer(site, head, body, close);
     if (!site.wifi.unreported.isEmpty())
       reply = withoutLines(reply, site.wifi.unreported);
+    // A camera that changed its settings and drops the connection without a word.
+    if (onvif && onvif->setup().onvif.closeAfterSet && !onvif->events().isEmpty() &&
+        onvif->events().constLast().kind == SimEvent::Kind::Applied) {
+      socket->disconnectFromHost();
+      follow(site);
+      return;
+    }
     const bool later = site.fault == SimWebFault::Slow || site.fault == SimWebFault::Trickle ||
                        (onvif && onvif->setup().onvif.lateReplyMs > 0);
     if (site.fault == SimWebFault::DropBeforeAnswer || site.fault == SimWebFault::DropMidAnswer)

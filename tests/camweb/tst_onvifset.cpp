@@ -81,7 +81,7 @@ struct Rig
   {
     TDevInfo rec;
     rec.nDevType = FamilyType::ONVIF;
-    rec.szIP = "127.0.0.1";
+    rec.szIP = camera->setup().ip.toLatin1();
     rec.Port = web.port(camera.get());
     rec.szName = "listed";
     OnvifData::Values v;
@@ -90,6 +90,8 @@ struct Rig
     v.hardware = u"HD-200"_s;
     v.scopes = QStringList{u"onvif://www.onvif.org/name/listed"_s};
     v.metadataVersion = 4;
+    v.serviceHost = QString::fromLatin1(rec.szIP);
+    v.servicePort = rec.Port;
     rec.familyData = std::make_shared<const OnvifData>(v);
     return rec;
   }
@@ -134,7 +136,7 @@ struct Run
 };
 
 Run runSet(const TDevInfo &old, const TDevInfo &changed, const QByteArray &password = kPassword,
-           bool restart = false, WebLimits limits = roomyLimits())
+           bool restart = false, WebLimits limits = roomyLimits(), SetFields edited = AllSetFields())
 {
   Run run;
   bool done = false;
@@ -150,7 +152,7 @@ Run runSet(const TDevInfo &old, const TDevInfo &changed, const QByteArray &passw
     run.result = r;
     done = true;
   };
-  setter.start(old, changed, AllSetFields(), u"admin"_s, QString::fromUtf8(password), hooks);
+  setter.start(old, changed, edited, u"admin"_s, QString::fromUtf8(password), hooks);
   run.doneInStart = done;
   [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 60000); }();
   return run;
@@ -554,6 +556,277 @@ private Q_SLOTS:
     QCOMPARE(result->why,
              u"the camera asks for a login method this tool does not support: Digest qop=auth-int"_s);
     QCOMPARE(rig.sets(), QStringList());
+  }
+
+  // Every request goes where the camera was found, whatever address and HTTP port it reports:
+  // a second camera sitting at the reported address sees nothing, and a device service apart
+  // from the web port can be set.
+  void setGoesWhereFound_data()
+  {
+    QTest::addColumn<Tweak>("tweak");
+    QTest::addColumn<bool>("otherAtReported"); // a second camera at the reported address
+    QTest::addColumn<QString>("reportedAddress");
+    QTest::addColumn<int>("shownPort"); // 0: the service's
+
+    QTest::newRow("reports another address, a camera there")
+        << Tweak([](CameraSetup &c) { c.onvif.reportedIp = u"127.0.0.3"_s; }) << true << u"127.0.0.3"_s << 0;
+    QTest::newRow("device service apart from its web port") << Tweak([](CameraSetup &c) {
+      c.onvif.servicePort = c.httpPort;
+      c.httpPort = 80;
+    }) << false << QString() << 80;
+  }
+  void setGoesWhereFound()
+  {
+    QFETCH(Tweak, tweak);
+    QFETCH(bool, otherAtReported);
+    QFETCH(QString, reportedAddress);
+    QFETCH(int, shownPort);
+    Rig rig(tweak);
+    std::unique_ptr<Rig> other;
+    if (otherAtReported) {
+      const quint16 port = rig.web.port(rig.camera.get());
+      other = std::make_unique<Rig>([&](CameraSetup &c) {
+        c.ip = reportedAddress;
+        c.httpPort = port;
+        c.id = u"0a0b0c0d-1111-4222-8333-999999999999"_s;
+        c.name = u"Other"_s;
+      });
+    }
+    const TDevInfo listed = rig.listed();
+    const WebResult<TDevInfo> read = ::readDetails(listed);
+    QVERIFY2(read.ok(), qPrintable(read.detail));
+    // The list, the conflict checks and Open keep the found host; the port shown is the HTTP
+    // port the camera reports.
+    QCOMPARE(read.value.szIP, listed.szIP);
+    QCOMPARE(int(read.value.Port), shownPort ? shownPort : int(listed.Port));
+    QCOMPARE(OnvifData::Of(read.value.familyData)->read().reportedAddress, reportedAddress);
+    QCOMPARE(AccountTarget(read.value, {}, {}).port, listed.Port);
+
+    TDevInfo changed = throughPane(read.value);
+    changed.szName = "Hof";
+    changed.szGateway = "127.0.0.250";
+    const Run run = runSet(read.value, changed);
+    QCOMPARE(run.result.outcome, SetOutcome::Acknowledged);
+    QCOMPARE(rig.sets(), (QStringList{u"SetScopes"_s, u"SetNetworkDefaultGateway"_s}));
+    QCOMPARE(rig.onvif().setup().name, u"Hof"_s);
+    if (other) {
+      QVERIFY(other->camera->events().isEmpty());
+      QCOMPARE(other->onvif().setup().name, u"Other"_s);
+    }
+  }
+
+  // Behind NAT no interface holds the found address: a change of address, mask or DHCP is not
+  // sent, with the reason; the device-wide settings still go.
+  void behindNat_data()
+  {
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<SetOutcome>("outcome");
+    QTest::addColumn<QStringList>("sent");
+
+    const Change address = [](TDevInfo &d, quint16) { d.szIP = "127.0.0.9"; };
+    QTest::newRow("address alone") << address << SetOutcome::NotSent << QStringList();
+    QTest::newRow("DHCP alone") << Change([](TDevInfo &d, quint16) { d.IpAss = 1; }) << SetOutcome::NotSent
+                                << QStringList();
+    QTest::newRow("name and address") << Change([=](TDevInfo &d, quint16 p) {
+      address(d, p);
+      d.szName = "Hof";
+    }) << SetOutcome::Failed << QStringList{u"SetScopes"_s};
+    QTest::newRow("name, mask unchanged") << Change([](TDevInfo &d, quint16) { d.szName = "Hof"; })
+                                          << SetOutcome::Acknowledged << QStringList{u"SetScopes"_s};
+  }
+  void behindNat()
+  {
+    QFETCH(Change, change);
+    QFETCH(SetOutcome, outcome);
+    QFETCH(QStringList, sent);
+    Rig rig([](CameraSetup &c) { c.onvif.reportedIp = u"192.168.7.20"_s; });
+    const WebResult<TDevInfo> read = ::readDetails(rig.listed());
+    QVERIFY(read.ok());
+    TDevInfo changed = throughPane(read.value);
+    change(changed, 0);
+    const Run run = runSet(read.value, changed);
+    QCOMPARE(run.result.outcome, outcome);
+    QCOMPARE(rig.sets(), sent);
+    QCOMPARE(rig.onvif().setup().onvif.reportedIp, u"192.168.7.20"_s);
+    if (outcome != SetOutcome::Acknowledged) {
+      QVERIFY2(run.result.reason.contains(u"192.168.7.20"_s) && run.result.reason.contains(u"NAT"_s),
+               qPrintable(run.result.reason));
+      QCOMPARE(run.sent, sent.isEmpty() ? 0 : 1);
+    }
+  }
+
+  // Before the first Set the same device must answer at the found address: its endpoint
+  // reference, else the MAC and serial number of the first read; otherwise nothing is sent.
+  void identity_data()
+  {
+    QTest::addColumn<bool>("endpointReference"); // the camera answers GetEndpointReference
+    QTest::addColumn<bool>("sameEndpoint");      // the listed endpoint is the camera's
+    QTest::addColumn<bool>("firstRead");         // old is the read record (MAC and serial known)
+    QTest::addColumn<QByteArray>("listedMac");   // not empty: the first read saw this MAC
+    QTest::addColumn<bool>("sent");
+
+    QTest::newRow("same endpoint") << true << true << false << QByteArray() << true;
+    QTest::newRow("another endpoint") << true << false << true << QByteArray() << false;
+    QTest::newRow("no endpoint reference, same MAC and serial")
+        << false << false << true << QByteArray() << true;
+    QTest::newRow("no endpoint reference, another MAC")
+        << false << true << true << QByteArray("0253494F0099") << false;
+    QTest::newRow("no endpoint reference, never read") << false << true << false << QByteArray() << false;
+  }
+  void identity()
+  {
+    QFETCH(bool, endpointReference);
+    QFETCH(bool, sameEndpoint);
+    QFETCH(bool, firstRead);
+    QFETCH(QByteArray, listedMac);
+    QFETCH(bool, sent);
+    Rig rig([&](CameraSetup &c) { c.onvif.endpointReference = endpointReference; });
+    TDevInfo listed = rig.listed();
+    if (!sameEndpoint) {
+      OnvifData::Values v = OnvifData::Of(listed.familyData)->values();
+      v.endpoint = u"urn:uuid:0a0b0c0d-1111-4222-8333-000000000000"_s;
+      listed.familyData = std::make_shared<const OnvifData>(v);
+    }
+    const WebResult<TDevInfo> read = ::readDetails(listed);
+    QVERIFY(read.ok());
+    TDevInfo old = firstRead ? read.value : listed;
+    if (!listedMac.isEmpty())
+      old.szFmtMac = listedMac;
+    TDevInfo changed = throughPane(read.value);
+    changed.szName = "Hof";
+    rig.camera->clearEvents();
+    const Run run = runSet(old, changed);
+    QCOMPARE(rig.sets(), sent ? QStringList{u"SetScopes"_s} : QStringList());
+    // Told apart by its endpoint reference, another device never gets the login.
+    if (endpointReference && !sameEndpoint)
+      for (const SimEvent &e : rig.camera->events())
+        if (e.kind != SimEvent::Kind::Received)
+          QVERIFY2(e.note.contains(u"(no account)"_s), qPrintable(e.note));
+    QCOMPARE(run.result.outcome, sent ? SetOutcome::Acknowledged : SetOutcome::NotSent);
+    if (!sent) {
+      QVERIFY2(run.result.reason.contains(u"another device answers at this address"_s),
+               qPrintable(run.result.reason));
+      QCOMPARE(run.sent, 0);
+    }
+  }
+
+  // Only what the user edited and what differs goes out; what the record cannot hold (IPv6
+  // gateways and DNS servers, further fixed addresses) goes back as it was.
+  void onlyWhatWasAsked_data()
+  {
+    QTest::addColumn<Tweak>("tweak");
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<int>("edited"); // SetFields
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<Tweak>("expect"); // what the camera holds afterwards, applied to its setup before
+
+    const Change name = [](TDevInfo &d, quint16) { d.szName = "Hof"; };
+    const int all = int(AllSetFields());
+    QTest::newRow("0.0.0.0 as DNS 2, name only") << Tweak([](CameraSetup &c) {
+      c.dns2 = u"0.0.0.0"_s;
+      c.onvif.listZeroDns = true;
+    }) << name << all << QStringList{u"SetScopes"_s}
+                                                 << Tweak([](CameraSetup &c) { c.name = u"Hof"_s; });
+    QTest::newRow("IPv6 gateway and DNS kept") << Tweak([](CameraSetup &c) {
+      c.onvif.ipv6Gateways = QStringList{u"fe80::1"_s};
+      c.onvif.ipv6Dns = QStringList{u"2001:db8::53"_s};
+    }) << Change([](TDevInfo &d, quint16) {
+      d.szGateway = "127.0.0.250";
+      d.szDnsServer = "127.0.0.63";
+    }) << all << QStringList{u"SetDNS"_s, u"SetNetworkDefaultGateway"_s}
+                                               << Tweak([](CameraSetup &c) {
+                                                    c.gateway = u"127.0.0.250"_s;
+                                                    c.dns1 = u"127.0.0.63"_s;
+                                                  });
+    QTest::newRow("further fixed address kept")
+        << Tweak([](CameraSetup &c) { c.onvif.extraAddresses = QStringList{u"127.0.0.7/8"_s}; })
+        << Change([](TDevInfo &d, quint16) { d.szSubMask = "255.255.255.0"; }) << all
+        << QStringList{u"SetNetworkInterfaces"_s}
+        << Tweak([](CameraSetup &c) { c.mask = u"255.255.255.0"_s; });
+    QTest::newRow("dual interface: only the one holding the found address changes")
+        << Tweak([](CameraSetup &c) { c.onvif.secondIp = u"127.0.0.4"_s; })
+        << Change([](TDevInfo &d, quint16) { d.szSubMask = "255.255.255.0"; }) << all
+        << QStringList{u"SetNetworkInterfaces"_s}
+        << Tweak([](CameraSetup &c) { c.mask = u"255.255.255.0"_s; });
+    // The device service stays on its port when the web port changes: the address still goes there.
+    QTest::newRow("web port apart from the service, then the address") << Tweak([](CameraSetup &c) {
+      c.onvif.servicePort = c.httpPort;
+      c.httpPort = 80;
+    }) << Change([](TDevInfo &d, quint16) {
+      d.Port = 8081;
+      d.szSubMask = "255.255.255.0";
+    }) << all << QStringList{u"SetNetworkProtocols"_s, u"SetNetworkInterfaces"_s}
+                                                                       << Tweak([](CameraSetup &c) {
+                                                                            c.httpPort = 8081;
+                                                                            c.mask = u"255.255.255.0"_s;
+                                                                          });
+    QTest::newRow("unedited fields stay") << Tweak() << Change([](TDevInfo &d, quint16 p) {
+      d.szName = "Hof";
+      d.szGateway = "127.0.0.250";
+      d.szIP = "127.0.0.2";
+      d.Port = p;
+    }) << int(SetFields(SetField::Name)) << QStringList{u"SetScopes"_s}
+                                          << Tweak([](CameraSetup &c) { c.name = u"Hof"_s; });
+    QTest::newRow("mask edited, address as the camera has it")
+        << Tweak() << Change([](TDevInfo &d, quint16) {
+             d.szIP = "127.0.0.2";
+             d.szSubMask = "255.255.255.0";
+           })
+        << int(SetFields(SetField::Mask)) << QStringList{u"SetNetworkInterfaces"_s}
+        << Tweak([](CameraSetup &c) { c.mask = u"255.255.255.0"_s; });
+  }
+  void onlyWhatWasAsked()
+  {
+    QFETCH(Tweak, tweak);
+    QFETCH(Change, change);
+    QFETCH(int, edited);
+    QFETCH(QStringList, sent);
+    QFETCH(Tweak, expect);
+    Rig rig(tweak);
+    CameraSetup wanted = rig.onvif().setup();
+    expect(wanted);
+    const WebResult<TDevInfo> read = ::readDetails(rig.listed());
+    QVERIFY(read.ok());
+    TDevInfo changed = throughPane(read.value);
+    change(changed, freePort());
+    const Run run = runSet(read.value, changed, kPassword, false, roomyLimits(),
+                           SetFields::fromInt(static_cast<unsigned>(edited)));
+    QCOMPARE(run.result.outcome, SetOutcome::Acknowledged);
+    QCOMPARE(rig.sets(), sent);
+    const CameraSetup &now = rig.onvif().setup();
+    QCOMPARE(now.name, wanted.name);
+    QCOMPARE(now.ip, wanted.ip);
+    QCOMPARE(now.mask, wanted.mask);
+    QCOMPARE(now.gateway, wanted.gateway);
+    QCOMPARE(now.dns1, wanted.dns1);
+    QCOMPARE(now.dns2, wanted.dns2);
+    QCOMPARE(now.httpPort, wanted.httpPort);
+    QCOMPARE(now.onvif.ipv6Gateways, wanted.onvif.ipv6Gateways);
+    QCOMPARE(now.onvif.ipv6Dns, wanted.onvif.ipv6Dns);
+    QCOMPARE(now.onvif.extraAddresses, wanted.onvif.extraAddresses);
+    QCOMPARE(now.onvif.secondIp, wanted.onvif.secondIp);
+    QCOMPARE(now.onvif.servicePort, wanted.onvif.servicePort);
+  }
+
+  // A written Set whose connection closes without an answer may have been taken: it ends as no
+  // answer (the camera is looked for), never as refused, and nothing after it is sent.
+  void closedWithoutAnswer()
+  {
+    Rig rig;
+    const WebResult<TDevInfo> read = ::readDetails(rig.listed());
+    QVERIFY(read.ok());
+    TDevInfo changed = throughPane(read.value);
+    changed.szName = "Hof";
+    changed.szGateway = "127.0.0.250";
+    rig.onvif().mutableSetup().onvif.closeAfterSet = true;
+    const Run run = runSet(read.value, changed);
+    QCOMPARE(run.result.outcome, SetOutcome::NoAnswer);
+    QVERIFY2(run.result.reason.contains(u"sent, the camera may have taken it"_s),
+             qPrintable(run.result.reason));
+    QCOMPARE(operations(run.result.steps), QStringList{u"SetScopes"_s});
+    QCOMPARE(run.result.steps[0].outcome, SetOutcome::NoAnswer);
+    QCOMPARE(rig.sets(), QStringList{u"SetScopes"_s});
+    QCOMPARE(rig.onvif().setup().name, u"Hof"_s);
   }
 
   // The one set operation runs the family's setter from the web sets it is given.

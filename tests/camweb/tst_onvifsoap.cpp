@@ -350,6 +350,27 @@ private Q_SLOTS:
     QTest::newRow("DNS from DHCP") << SetDNS(true, {})
                                    << QByteArray(
                                           "<tds:SetDNS><tds:FromDHCP>true</tds:FromDHCP></tds:SetDNS>");
+    // What the record cannot hold goes back as it was read: IPv6 servers and gateways.
+    QTest::newRow("DNS with IPv6 servers kept")
+        << SetDNS(false, {u"192.0.2.53"_s}, {}, {u"2001:db8::53"_s})
+        << QByteArray("<tds:SetDNS><tds:FromDHCP>false</tds:FromDHCP><tds:DNSManual><tt:Type>IPv4</tt:Type>"
+                      "<tt:IPv4Address>192.0.2.53</tt:IPv4Address></tds:DNSManual><tds:DNSManual>"
+                      "<tt:Type>IPv6</tt:Type><tt:IPv6Address>2001:db8::53</tt:IPv6Address></tds:DNSManual>"
+                      "</tds:SetDNS>");
+    QTest::newRow("gateway with IPv6 kept")
+        << SetNetworkDefaultGateway({u"192.0.2.1"_s}, {u"fe80::1"_s})
+        << QByteArray("<tds:SetNetworkDefaultGateway><tds:IPv4Address>192.0.2.1</tds:IPv4Address>"
+                      "<tds:IPv6Address>fe80::1</tds:IPv6Address></tds:SetNetworkDefaultGateway>");
+    QTest::newRow("fixed address, a further one kept")
+        << SetNetworkInterfaces(u"eth0"_s, {false, u"192.0.2.50"_s, 24, {{u"198.51.100.5"_s, 16}}})
+        << QByteArray(
+               "<tds:SetNetworkInterfaces><tds:InterfaceToken>eth0</tds:InterfaceToken><tds:NetworkInterface>"
+               "<tt:IPv4><tt:Enabled>true</tt:Enabled><tt:Manual><tt:Address>192.0.2.50</tt:Address>"
+               "<tt:PrefixLength>24</tt:PrefixLength></tt:Manual><tt:Manual><tt:Address>198.51.100.5"
+               "</tt:Address><tt:PrefixLength>16</tt:PrefixLength></tt:Manual><tt:DHCP>false</tt:DHCP>"
+               "</tt:IPv4></tds:NetworkInterface></tds:SetNetworkInterfaces>");
+    QTest::newRow("endpoint reference")
+        << GetEndpointReference() << QByteArray("<tds:GetEndpointReference/>");
     QTest::newRow("gateway")
         << SetNetworkDefaultGateway({u"192.0.2.1"_s})
         << QByteArray("<tds:SetNetworkDefaultGateway><tds:IPv4Address>192.0.2.1</tds:IPv4Address>"
@@ -397,6 +418,10 @@ private Q_SLOTS:
     QTest::newRow("DNS part over 255") << SetDNS(false, {u"192.0.2.256"_s});
     QTest::newRow("search domain with a control character") << SetDNS(true, {}, {u"a\x01b"_s});
     QTest::newRow("gateway IPv6") << SetNetworkDefaultGateway({u"fe80::1"_s});
+    QTest::newRow("IPv6 gateway not IPv6") << SetNetworkDefaultGateway({}, {u"192.0.2.1"_s});
+    QTest::newRow("IPv6 DNS not an address") << SetDNS(false, {}, {}, {u"2001:db8::zz"_s});
+    QTest::newRow("further address, prefix 0")
+        << SetNetworkInterfaces(u"eth0"_s, {false, u"192.0.2.50"_s, 24, {{u"198.51.100.5"_s, 0}}});
     QTest::newRow("unknown protocol") << SetNetworkProtocols({{u"FTP"_s, true, {21}}});
     QTest::newRow("port 0") << SetNetworkProtocols({{u"HTTP"_s, true, {0}}});
     QTest::newRow("no token") << SetNetworkInterfaces(u" "_s, {false, u"192.0.2.50"_s, 24});
@@ -466,31 +491,72 @@ private Q_SLOTS:
     // "1" is true; the IPv6 manual entry is skipped for the first IPv4 one.
     QVERIFY(eth1.enabled && eth1.ipv4Enabled && !eth1.dhcp);
     QCOMPARE(eth1.current(), (Ipv4Address{u"198.51.100.5"_s, 16}));
+    // Every fixed IPv4 address is kept, so a set can send back the ones it does not change.
+    QCOMPARE(eth0.manualAll, QList<Ipv4Address>{eth0.manual.value()});
   }
 
+  // The interface a set changes holds the found address; the one shown falls back to the
+  // first enabled one, which a set never changes (behind NAT).
   void pickInterface_data()
   {
     QTest::addColumn<QString>("address");
-    QTest::addColumn<QString>("token"); // empty: none
-    QTest::newRow("the one holding the address") << u"198.51.100.5"_s << u"eth1"_s;
-    QTest::newRow("DHCP lease") << u"192.0.2.77"_s << u"eth0"_s;
-    QTest::newRow("unknown address: first enabled with IPv4") << u"203.0.113.9"_s << u"eth0"_s;
+    QTest::addColumn<QString>("token");   // shown
+    QTest::addColumn<QString>("carrier"); // set; empty: none
+    QTest::newRow("the one holding the address") << u"198.51.100.5"_s << u"eth1"_s << u"eth1"_s;
+    QTest::newRow("DHCP lease") << u"192.0.2.77"_s << u"eth0"_s << u"eth0"_s;
+    QTest::newRow("a stale fixed address under DHCP holds nothing")
+        << u"192.0.2.10"_s << u"eth0"_s << QString();
+    QTest::newRow("unknown address: first enabled with IPv4") << u"203.0.113.9"_s << u"eth0"_s << QString();
   }
   void pickInterface()
   {
     QFETCH(QString, address);
-    const std::optional<NetworkInterface> n =
-        PickInterface(*ReadNetworkInterfaces(kInterfaces).value, address);
+    QFETCH(QString, carrier);
+    const QList<NetworkInterface> all = *ReadNetworkInterfaces(kInterfaces).value;
+    const std::optional<NetworkInterface> n = PickInterface(all, address);
     QVERIFY(n);
     QTEST(n->token, "token");
     QVERIFY(!PickInterface({}, address));
+    const std::optional<NetworkInterface> c = CarrierInterface(all, address);
+    QCOMPARE(c ? c->token : QString(), carrier);
+  }
+
+  // Who answers at an address: the endpoint reference as the camera writes it, compared
+  // without "urn:uuid:" and case.
+  void endpointReference_data()
+  {
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("guid"); // empty: refused
+    QTest::addColumn<bool>("same");    // as urn:uuid:0a0b0c0d-1111-4222-8333-444455556666
+    const QByteArray head = "<tds:GetEndpointReferenceResponse><tds:GUID>";
+    const QByteArray tail = "</tds:GUID></tds:GetEndpointReferenceResponse>";
+    QTest::newRow("urn") << reply(head + " urn:uuid:0a0b0c0d-1111-4222-8333-444455556666 " + tail)
+                         << u"urn:uuid:0a0b0c0d-1111-4222-8333-444455556666"_s << true;
+    QTest::newRow("bare, upper case") << reply(head + "0A0B0C0D-1111-4222-8333-444455556666" + tail)
+                                      << u"0A0B0C0D-1111-4222-8333-444455556666"_s << true;
+    QTest::newRow("another device") << reply(head + "urn:uuid:0a0b0c0d-1111-4222-8333-000000000000" + tail)
+                                    << u"urn:uuid:0a0b0c0d-1111-4222-8333-000000000000"_s << false;
+    QTest::newRow("empty") << reply(head + tail) << QString() << false;
+    QTest::newRow("not supported") << kNotAuthorized << QString() << false;
+  }
+  void endpointReference()
+  {
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, guid);
+    QFETCH(bool, same);
+    const Reply<QString> r = ReadEndpointReference(xml);
+    QCOMPARE(r.ok(), !guid.isEmpty());
+    QCOMPARE(r.value.value_or(QString()), guid);
+    QCOMPARE(SameEndpoint(guid, u"urn:uuid:0a0b0c0d-1111-4222-8333-444455556666"_s), same);
   }
 
   void readNetworkSettings()
   {
-    const Reply<QStringList> gateway = ReadNetworkDefaultGateway(kGateway);
+    const Reply<NetworkGateway> gateway = ReadNetworkDefaultGateway(kGateway);
     QVERIFY2(gateway.ok(), qPrintable(gateway.error));
-    QCOMPARE(*gateway.value, QStringList{u"192.0.2.1"_s});
+    QCOMPARE(gateway.value->ipv4, QStringList{u"192.0.2.1"_s});
+    // Kept to go back as they came when the IPv4 gateway is set.
+    QCOMPARE(gateway.value->ipv6, QStringList{u"fe80::1"_s});
 
     const Reply<DnsInformation> dns = ReadDNS(kDns);
     QVERIFY2(dns.ok(), qPrintable(dns.error));
@@ -498,6 +564,7 @@ private Q_SLOTS:
     QCOMPARE(dns.value->manual, (QStringList{u"192.0.2.53"_s, u"198.51.100.53"_s}));
     QCOMPARE(dns.value->fromDhcpList, QStringList{u"192.0.2.1"_s});
     QCOMPARE(dns.value->searchDomains, QStringList{u"example.net"_s});
+    QCOMPARE(dns.value->manualIpv6, QStringList{u"2001:db8::53"_s});
 
     const Reply<QList<NetworkProtocol>> protocols = ReadNetworkProtocols(kProtocols);
     QVERIFY2(protocols.ok(), qPrintable(protocols.error));

@@ -2,9 +2,11 @@
 // camera on loopback (accounts, clocks, HTTP Digest, faults, silence), the exchange's judgement
 // of scripted replies, and the family's web interface.
 #include "FakeWebServer.h"
+#include "camweb/FamilyWeb.h"
 #include "camweb/OnvifExchange.h"
 #include "camweb/OnvifWeb.h"
 #include "core/Families.h"
+#include "core/OnvifData.h"
 #include "sim/OnvifCamera.h"
 #include "sim/Simulator.h"
 #include "sim/web/SimWebServer.h"
@@ -368,6 +370,62 @@ private Q_SLOTS:
     }
     if (requests == 2)
       QVERIFY(server.connections[1].contains("\r\nAuthorization: Digest username=\"admin\""));
+  }
+
+  // The read's record keeps the address the camera was found at (the list, conflict checks and
+  // Open use it) and where its device service is; the camera's own address is shown beside it
+  // when no interface holds the found one, and the port shown is the HTTP port it reports.
+  void detailsRecord_data()
+  {
+    QTest::addColumn<QString>("own"); // the address the camera's interface reports
+    QTest::addColumn<QList<quint16>>("httpPorts");
+    QTest::addColumn<QString>("reported"); // kept beside the found address
+    QTest::addColumn<int>("port");         // shown
+    QTest::newRow("holds the found address, web apart from the service")
+        << u"127.0.0.1"_s << QList<quint16>{80} << QString() << 80;
+    QTest::newRow("reports another address")
+        << u"192.168.7.20"_s << QList<quint16>{8899} << u"192.168.7.20"_s << 8899;
+    QTest::newRow("no HTTP port reported") << u"127.0.0.1"_s << QList<quint16>() << QString() << 8899;
+  }
+  void detailsRecord()
+  {
+    QFETCH(QString, own);
+    QFETCH(QList<quint16>, httpPorts);
+    QFETCH(QString, reported);
+    QFETCH(int, port);
+    TDevInfo listed;
+    listed.nDevType = FamilyType::ONVIF;
+    listed.szIP = "127.0.0.1";
+    listed.Port = 8899;
+    OnvifData::Values v;
+    v.endpoint = u"urn:uuid:0a0b0c0d-1111-4222-8333-444455556666"_s;
+    v.servicePath = u"/onvif/device_service"_s;
+    v.serviceHost = u"127.0.0.1"_s;
+    v.servicePort = 8899;
+    listed.familyData = std::make_shared<const OnvifData>(v);
+
+    OnvifDetails d;
+    d.foundHost = u"127.0.0.1"_s;
+    d.foundPort = 8899;
+    d.nic.token = u"eth0"_s;
+    d.nic.enabled = d.nic.ipv4Enabled = true;
+    d.nic.manual = OnvifSoap::Ipv4Address{own, 24};
+    d.nic.manualAll = {*d.nic.manual};
+    d.interfaces = {d.nic};
+    d.carriesFound = OnvifSoap::CarrierInterface(d.interfaces, d.foundHost).has_value();
+    d.protocols = {{u"HTTP"_s, !httpPorts.isEmpty(), httpPorts}};
+
+    const TDevInfo rec = OnvifDetailsRecord(listed, d);
+    QCOMPARE(rec.szIP, QByteArray("127.0.0.1"));
+    QCOMPARE(rec.szSubMask, QByteArray("255.255.255.0"));
+    QCOMPARE(int(rec.Port), port);
+    const OnvifData *data = OnvifData::Of(rec.familyData);
+    QVERIFY(data);
+    QCOMPARE(data->read().reportedAddress, reported);
+    // Every later request still goes to the device service where it was found.
+    const WebTarget t = AccountTarget(rec, u"admin"_s, u"x"_s);
+    QCOMPARE(t.host, QByteArray("127.0.0.1"));
+    QCOMPARE(t.port, quint16(8899));
   }
 
   // The family's web interface: what it offers, what it refuses without sending.

@@ -3,7 +3,9 @@
 # ONVIF cameras in "lan" with the account, and sets address, gateway, DNS, HTTP port and name of
 # one whose clock is hours off, confirmed by a fresh read where the camera now is. A wrong
 # password, a silent device service, an HTTP-Digest-only camera and one that needs a restart
-# each end as they should, and every set reached its camera once.
+# each end as they should, and every set reached its camera once. A camera that reports another
+# address than the one it is found at (with a second camera sitting at that address) is set
+# where it was found, and one whose device service is apart from its web port can be set.
 set -uo pipefail
 E2E_CLI=$2
 E2E_SIM=$3
@@ -16,19 +18,25 @@ source "$here/e2e_lib.sh"
 
 # A silent camera costs one time-out: keep it short.
 e2e_settings "WebTimeoutSeconds=2"
-e2e_add_addresses lan 10 13 192.0.2
+e2e_add_addresses lan 10 16 192.0.2
 e2e_add_addresses lan 50 51 192.0.2
 gate=0a0b0c0d-1111-4222-8333-444455556601
 yard=0a0b0c0d-1111-4222-8333-444455556602
 mute=0a0b0c0d-1111-4222-8333-444455556603
 lock=0a0b0c0d-1111-4222-8333-444455556604
+far=0a0b0c0d-1111-4222-8333-444455556605
+near=0a0b0c0d-1111-4222-8333-444455556606
+svc=0a0b0c0d-1111-4222-8333-444455556607
 cat >"$E2E_TMP/cams.json" <<JSON
 {"cameras": [
   {"family": "ONVIF", "uuid": "$gate", "name": "Gate", "ip": "192.0.2.10", "gateway": "192.0.2.1",
    "dns1": "192.0.2.1", "model": "HD-200", "clockOffsetHours": -5},
   {"family": "ONVIF", "uuid": "$yard", "name": "门口 Yard", "ip": "192.0.2.11", "auth": "http-digest"},
   {"family": "ONVIF", "uuid": "$mute", "name": "Mute", "ip": "192.0.2.12", "silent": true},
-  {"family": "ONVIF", "uuid": "$lock", "name": "Lock", "ip": "192.0.2.13", "rebootNeeded": true}]}
+  {"family": "ONVIF", "uuid": "$lock", "name": "Lock", "ip": "192.0.2.13", "rebootNeeded": true},
+  {"family": "ONVIF", "uuid": "$far", "name": "Far", "ip": "192.0.2.14", "reportedIp": "192.0.2.15"},
+  {"family": "ONVIF", "uuid": "$near", "name": "Near", "ip": "192.0.2.15"},
+  {"family": "ONVIF", "uuid": "$svc", "name": "Svc", "ip": "192.0.2.16", "port": 80, "servicePort": 8899}]}
 JSON
 e2e_start_sim "$E2E_TMP/sim.out" --config "$E2E_TMP/cams.json" --log "$E2E_TMP/sim.log" --web
 
@@ -67,6 +75,11 @@ e2e_check "an HTTP-Digest-only camera takes its new name" test "$(rc yard)" = 0
 cli lock admin set --family ONVIF --key "urn:uuid:$lock" --ip 192.0.2.51 --reboot
 e2e_check "a camera that needs a restart is restarted with --reboot" grep -q '^SystemReboot: done' "$E2E_TMP/lock.out"
 
+cli far admin set --family ONVIF --key "urn:uuid:$far" --name "Far 2" --gateway 192.0.2.254
+e2e_check "a camera reporting another address is set where it was found" test "$(rc far)" = 0
+cli svc admin set --family ONVIF --key "urn:uuid:$svc" --name "Svc 2"
+e2e_check "a camera whose device service is on 8899 and web pages on 80 is set" test "$(rc svc)" = 0
+
 cli again admin search --seconds 3 --details --json
 e2e_check "a fresh read finds the camera at its new address and port with the new values" \
   e2e_json "$E2E_TMP/again.out" 'any(r["szName"] == "Gate 2" and r["szIP"] == "192.0.2.50" and r["Port"] == 8080 and r["szGateway"] == "192.0.2.254" and r["szDnsServer"] == "192.0.2.53" for r in rows)'
@@ -79,6 +92,16 @@ e2e_check "the Digest camera took only its name" test "$(onvif_sets "$yard")" = 
 e2e_check "the camera needing a restart took its address and the restart" test "$(onvif_sets "$lock")" = \
   "SetNetworkInterfaces SystemReboot "
 e2e_check "the silent camera took nothing" test -z "$(onvif_sets "$mute")"
+e2e_check "the camera found took its name and gateway" test "$(onvif_sets "$far")" = \
+  "SetScopes SetNetworkDefaultGateway "
+e2e_check "the camera at the address the other reports took nothing" test -z "$(onvif_sets "$near")"
+e2e_check "... and kept its name" e2e_json "$E2E_TMP/again.out" 'any(r["szName"] == "Near" for r in rows)'
+e2e_check "the list keeps the found address, not the reported one" \
+  e2e_json "$E2E_TMP/again.out" 'any(r["szName"] == "Far 2" and r["szIP"] == "192.0.2.14" for r in rows)'
+e2e_check "the camera with its device service on 8899 took its name" test "$(onvif_sets "$svc")" = "SetScopes "
+e2e_check "... and shows the HTTP port it reports" \
+  e2e_json "$E2E_TMP/again.out" 'any(r["szName"] == "Svc 2" and r["Port"] == 80 for r in rows)'
+
 e2e_check "no account was refused on a camera the right password reached" \
   bash -c "! grep -P '^ONVIF\t($gate|$lock)[^\t]*\trefused' '$E2E_TMP/sim.log'"
 

@@ -23,8 +23,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
   const QByteArray xml(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
   check(ReadSystemDateAndTime(xml));
   check(ReadDeviceInformation(xml));
-  check(ReadNetworkDefaultGateway(xml));
-  check(ReadDNS(xml));
+  check(ReadEndpointReference(xml));
+  // What is read to be carried back can always be written again.
+  const Reply<NetworkGateway> gateway = ReadNetworkDefaultGateway(xml);
+  check(gateway);
+  if (gateway.ok() && !SetNetworkDefaultGateway(gateway.value->ipv4, gateway.value->ipv6).ok())
+    std::abort();
+  const Reply<DnsInformation> dns = ReadDNS(xml);
+  check(dns);
+  if (dns.ok() && !SetDNS(false, dns.value->manual, {}, dns.value->manualIpv6).ok())
+    std::abort();
   check(ReadHostname(xml));
   check(ReadSetNetworkInterfaces(xml));
   check(ReadSystemReboot(xml));

@@ -172,6 +172,38 @@ private Q_SLOTS:
             !plain.offers[0].userhash);
   }
 
+  // Cameras found at one place that report another: what the keys give, and what they refuse.
+  void parsesOnvifPlacement()
+  {
+    const QByteArray head =
+        R"({"cameras": [{"family": "ONVIF", "uuid": "0a0b0c0d-1111-4222-8333-444455556666",
+       "ip": "192.0.2.9")";
+    SimConfig config;
+    QString error;
+    QVERIFY2(
+        ParseSimConfig(head + R"(, "reportedIp": "10.0.0.9", "servicePort": 8899, "secondIp": "192.0.2.99",
+       "extraAddresses": ["192.0.2.30/24"], "ipv6Gateways": ["fe80::1"], "ipv6Dns": ["2001:db8::53"],
+       "listZeroDns": true, "closeAfterSet": true, "endpointReference": false}]})",
+                       config, &error),
+        qPrintable(error));
+    const OnvifSetup &o = config.cameras.value(0).onvif;
+    QCOMPARE(o.reportedIp, u"10.0.0.9"_s);
+    QCOMPARE(o.servicePort, quint16(8899));
+    QCOMPARE(o.secondIp, u"192.0.2.99"_s);
+    QCOMPARE(o.extraAddresses, QStringList{u"192.0.2.30/24"_s});
+    QCOMPARE(o.ipv6Gateways, QStringList{u"fe80::1"_s});
+    QCOMPARE(o.ipv6Dns, QStringList{u"2001:db8::53"_s});
+    QVERIFY(o.listZeroDns && o.closeAfterSet && !o.endpointReference);
+
+    for (const QByteArray &bad :
+         {QByteArray(R"(, "reportedIp": "10.0.0"}]})"),
+          QByteArray(R"(, "extraAddresses": ["192.0.2.30"]}]})"),
+          QByteArray(R"(, "ipv6Dns": ["192.0.2.53"]}]})"), QByteArray(R"(, "ipv6Gateways": "fe80::1"}]})")}) {
+      QVERIFY2(!ParseSimConfig(head + bad, config, &error), bad.constData());
+      QVERIFY2(error.startsWith(u"camera 0: "_s), qPrintable(error));
+    }
+  }
+
   void refusesWhatWouldPlayAnotherCamera_data()
   {
     QTest::addColumn<QByteArray>("camera");
