@@ -771,12 +771,18 @@ void TfrmDevFinder::spbSetAddressesClick()
   // What the window read of the cameras set is stale: the selected one is read afresh.
   if (const BatchRun *run = dialog.run()) {
     const TDevInfo *selected = selectedRecord();
-    for (const BatchEntry &entry : run->entries()) {
+    for (std::size_t i = 0; i < run->entries().size(); ++i) {
+      const BatchEntry &entry = run->entries()[i];
       m_reader->forgetValues(entry.camera);
       if (selected && DetailsReader::needed(*selected) &&
           DetailsReader::sameCamera(*selected, entry.camera)) {
         m_rereadDue = true;
         m_rereadCamera = entry.camera;
+        // Sent to a new address, the camera is read there once its row has moved (OnvifFamily).
+        const BatchRowResult &result = run->results()[i];
+        const bool moved = result.state != BatchState::NotSent && result.state != BatchState::Waiting &&
+                           !result.sentTo.szIP.isEmpty() && result.sentTo.szIP != entry.camera.szIP;
+        m_rereadWaits = moved ? kMoveCheckCycles + 2 : 0;
       }
     }
   }
