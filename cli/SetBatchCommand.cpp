@@ -157,6 +157,8 @@ struct PlannedRow
   TDevInfo current{}; // as listed, or as read with the account
   TDevInfo next{};    // what the set sends, as far as `current` tells
   QStringList problems;
+  // Cameras answering with the row's key (cloned firmware): the row cannot say which is meant.
+  QStringList sharedBy;
 };
 
 QString rowName(const PlannedRow &p)
@@ -290,8 +292,13 @@ std::vector<PlannedRow> plan(const std::vector<BatchCsvRow> &csvRows, SearchSess
   for (const BatchCsvRow &csv : csvRows) {
     PlannedRow p;
     p.csv = &csv;
-    const int at = list.find(csv.nDevType, RecordBytes(csv.nDevType, csv.key));
-    p.found = at >= 0;
+    const QByteArray key = RecordBytes(csv.nDevType, csv.key);
+    const std::vector<int> all = list.findAll(csv.nDevType, key);
+    if (all.size() > 1)
+      for (int i : all)
+        p.sharedBy << QString::fromLatin1(list.record(i)->szIP);
+    const int at = list.find(csv.nDevType, key);
+    p.found = at >= 0 && p.sharedBy.isEmpty();
     if (p.found) {
       p.current = *list.record(at);
       if (NeedsAccountRead(p.current))
@@ -463,11 +470,28 @@ int RunSetBatchCommand(const QStringList &args)
   });
   // The search may have stopped as soon as the last camera answered: new addresses are checked
   // against every camera that answers within a full round.
-  if (allFound && std::any_of(csvRows.begin(), csvRows.end(),
-                              [](const BatchCsvRow &r) { return r.change.ip.has_value(); }))
+  // So does a camera that shares another's key: both must be listed to tell them apart.
+  if (allFound && std::any_of(csvRows.begin(), csvRows.end(), [](const BatchCsvRow &r) {
+        const FamilyInfo *family = FindFamily(r.nDevType);
+        return r.change.ip.has_value() || (family && family->keyMayRepeat);
+      }))
     RunSearchCycles(session, 1);
 
   const std::vector<PlannedRow> rows = plan(csvRows, session, config, accounts);
+  // A key two cameras answer with names neither: no --force makes the row pick one.
+  bool shared = false;
+  for (const PlannedRow &p : rows)
+    if (!p.sharedBy.isEmpty()) {
+      shared = true;
+      PrintErr(QStringLiteral("ipcam-cli set-batch: %1: cameras at %2 answer with this key (one shares its "
+                              "identity with the other); set them one by one with ipcam-cli set --key ... "
+                              "--ip ADDRESS")
+                   .arg(rowName(p), p.sharedBy.join(QStringLiteral(", "))));
+    }
+  if (shared) {
+    PrintErr(QStringLiteral("ipcam-cli set-batch: nothing was sent"));
+    return Exit::Usage;
+  }
   const bool anyProblem =
       std::any_of(rows.begin(), rows.end(), [](const PlannedRow &p) { return !p.problems.isEmpty(); });
   if (o->dryRun) {

@@ -70,6 +70,15 @@ FieldSet RecordFields(SetFields settings)
   return out;
 }
 
+SetFields SettingsOf(FieldSet fields)
+{
+  SetFields out;
+  for (const Setting &s : kSettings)
+    if (!(fields & s.record).isEmpty())
+      out |= s.setting;
+  return out;
+}
+
 FieldSet ChangedFields(const TDevInfo &from, const TDevInfo &to)
 {
   FieldSet out;

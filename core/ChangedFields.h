@@ -11,6 +11,9 @@
 // The record fields of the settings.
 FieldSet RecordFields(SetFields settings);
 
+// The settings any of the fields belong to.
+SetFields SettingsOf(FieldSet fields);
+
 // The fields of the settings whose values differ between two records of one camera (texts
 // compared without the blanks around them, as the cameras trim them).
 FieldSet ChangedFields(const TDevInfo &from, const TDevInfo &to);

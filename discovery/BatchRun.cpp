@@ -150,9 +150,12 @@ void BatchRun::send(int index, const TDevInfo &base, const BatchAccount &account
   BatchRowResult &row = m_results[static_cast<std::size_t>(index)];
   row.state = BatchState::Sending;
   row.sentTo = *changed;
-  m_awaited[static_cast<std::size_t>(index)].changed = ChangedFields(base, *changed);
+  const FieldSet changedFields = ChangedFields(base, *changed);
+  m_awaited[static_cast<std::size_t>(index)].changed = changedFields;
   Q_EMIT rowChanged(index);
-  m_setOp->start(base, *changed, account.user, account.password, SetCaller::Finder);
+  // Only what the row changes: a web set leaves every other setting as the camera has it then.
+  m_setOp->start(base, *changed, account.user, account.password, SetCaller::Finder,
+                 SettingsOf(changedFields));
 }
 
 void BatchRun::setFinished(const SetResult &r)

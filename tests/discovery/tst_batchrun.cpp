@@ -1,4 +1,5 @@
 #include "core/Families.h"
+#include "core/OnvifData.h"
 #include "discovery/BatchPlan.h"
 #include "discovery/BatchRun.h"
 #include "discovery/SearchSession.h"
@@ -44,6 +45,25 @@ struct FakeReader final : AccountReader
       result.record = read;
     }
     QTimer::singleShot(10, &life, [this, done] { done(result); });
+  }
+  void cancel() override {}
+};
+
+// A web set that only notes what it was asked to send and takes it.
+struct NotingSetter final : WebSetter
+{
+  std::vector<SetFields> *edited;
+  QObject life;
+  explicit NotingSetter(std::vector<SetFields> *e) : edited(e) {}
+  void start(const TDevInfo &, const TDevInfo &, SetFields fields, const QString &, const QString &,
+             Hooks hooks) override
+  {
+    edited->push_back(fields);
+    QTimer::singleShot(10, &life, [hooks] {
+      hooks.sent();
+      hooks.done(SetResult{.outcome = SetOutcome::Acknowledged,
+                           .steps = {{u"SetScopes"_s, SetOutcome::Acknowledged, {}}}});
+    });
   }
   void cancel() override {}
 };
@@ -95,10 +115,10 @@ struct Rig
     return out;
   }
 
-  std::unique_ptr<BatchRun> run(AccountReaderMaker readers = {})
+  std::unique_ptr<BatchRun> run(AccountReaderMaker readers = {}, WebSetterMaker setters = {})
   {
-    auto r =
-        std::make_unique<BatchRun>(*session, config.setAnswerTimeoutMs, WebSetterMaker{}, std::move(readers));
+    auto r = std::make_unique<BatchRun>(*session, config.setAnswerTimeoutMs, std::move(setters),
+                                        std::move(readers));
     r->setConfirmWindowMs(5000);
     return r;
   }
@@ -124,6 +144,8 @@ QList<BatchState> states(const BatchRun &run)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(BatchChange)
 
 class TestBatchRun : public QObject
 {
@@ -314,6 +336,61 @@ private Q_SLOTS:
     QCOMPARE(rig.ipOf(1), u"127.0.0.72"_s);
     for (const SimEvent &e : rig.sim->camera(1)->events())
       QVERIFY(e.kind != SimEvent::Kind::Applied && e.kind != SimEvent::Kind::Refused);
+  }
+
+  // A camera set one request per setting is asked for the settings its row changes, and no
+  // other: a value the row leaves alone is never sent back over what the camera has by then.
+  void webSetsSendOnlyWhatTheRowChanges_data()
+  {
+    QTest::addColumn<BatchChange>("change");
+    QTest::addColumn<int>("edited");
+    BatchChange name, address, portAndDns;
+    name.name = u"Door"_s;
+    address.ip = u"127.0.0.90"_s;
+    address.mask = u"255.255.255.0"_s; // as it was
+    portAndDns.dns2 = u"127.0.0.53"_s;
+    portAndDns.httpPort = u"8081"_s;
+    QTest::newRow("name") << name << int(SetFields(SetField::Name));
+    QTest::newRow("address (from DHCP), the mask as it was")
+        << address << int(SetField::Address | SetField::Dhcp);
+    QTest::newRow("port and second DNS server") << portAndDns << int(SetField::Dns | SetField::Port);
+  }
+  void webSetsSendOnlyWhatTheRowChanges()
+  {
+    QFETCH(BatchChange, change);
+    QFETCH(int, edited);
+    Rig rig({});
+    QVERIFY2(rig.session, qPrintable(rig.sim->errorString()));
+    TDevInfo cam;
+    cam.nDevType = FamilyType::ONVIF;
+    cam.szIP = "127.0.0.91";
+    cam.szSubMask = "255.255.255.0";
+    cam.szGateway = cam.szDnsServer = cam.szDnsServer2 = "0.0.0.0";
+    cam.Port = 80;
+    cam.IpAss = 1;
+    cam.szName = "Gate";
+    OnvifData::Values onvif;
+    onvif.endpoint = u"urn:uuid:0a0b0c0d-1111-4222-8333-444455556666"_s;
+    cam.familyData = std::make_shared<const OnvifData>(onvif);
+    BatchEntry entry;
+    entry.camera = cam;
+    entry.change = change;
+    int reads = 0;
+    std::vector<SetFields> asked;
+    std::unique_ptr<BatchRun> run = rig.run(
+        [&](int) -> std::unique_ptr<AccountReader> {
+          return std::make_unique<FakeReader>(
+              AccountReader::Result{.outcome = SetOutcome::Acknowledged, .record = cam}, &reads);
+        },
+        [&](int) -> std::unique_ptr<WebSetter> { return std::make_unique<NotingSetter>(&asked); });
+    QSignalSpy finished(run.get(), &BatchRun::finished);
+    QHash<int, BatchAccount> accounts = admin();
+    accounts.insert(FamilyType::ONVIF, {u"admin"_s, u"admin"_s});
+    run->start({entry}, accounts);
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(reads, 1);
+    QCOMPARE(asked.size(), 1u);
+    QCOMPARE(int(asked.front()), edited);
   }
 
   void cameraWithoutAPlanOrAccountIsNotSent()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Two standard cameras with one endpoint reference (cloned firmware): ipcam-cli in "pc" lists
 # both, the second marked as sharing the first one's identity (table and JSON); set on that key
-# sends nothing and exits 2 unless --ip picks one, and then only that camera takes the set.
+# sends nothing and exits 2 unless --ip picks one, and then only that camera takes the set; a
+# set-batch row on that key exits 2 and sends nothing.
 set -uo pipefail
 E2E_CLI=$2
 E2E_SIM=$3
@@ -49,6 +50,12 @@ e2e_check "... naming both addresses" grep -q '192.0.2.1[01], 192.0.2.1[01]' "$E
 cli stray set --family ONVIF --key "urn:uuid:$clone" --ip 192.0.2.40 --name Other
 e2e_check "an --ip that is neither camera's address exits 2 as well" test "$(rc stray)" = 2
 e2e_check "nothing was sent to either camera" test "$(sets)" = 0
+
+printf 'family,key,name\nONVIF,urn:uuid:%s,Other\n' "$clone" >"$E2E_TMP/batch.csv"
+cli batch set-batch "$E2E_TMP/batch.csv" --force
+e2e_check "set-batch on the shared key exits 2, --force or not" test "$(rc batch)" = 2
+e2e_check "... naming the row and both addresses" grep -q 'row 1 (ONVIF .*192.0.2.1[01], 192.0.2.1[01]' "$E2E_TMP/batch.err"
+e2e_check "still nothing was sent to either camera" test "$(sets)" = 0
 
 cli picked set --family ONVIF --key "urn:uuid:$clone" --ip 192.0.2.11 --name "Yard 2"
 e2e_check "--ip picks the camera and the set goes through" test "$(rc picked)" = 0
