@@ -161,6 +161,8 @@ void DetailsPane::fillBoxes(const TDevInfo *rec)
   ui.EdtZorviID->setText(rec ? RecordText(*rec, rec->Uid) : QString());
   showNote(*ui.lblSharedIdentity, rec ? SharedIdentityNote(*rec) : QString());
   if (!rec)
+    showNote(*ui.lblReportedAddress, {});
+  if (!rec)
     return clear();
 
   const PaneRules &rules = PaneRulesOf(rec->nDevType);
@@ -202,6 +204,7 @@ void DetailsPane::fillBoxes(const TDevInfo *rec)
                                .arg(shown.ip, reported);
   ui.edtip->setToolTip(both);
   ui.edtip->setAccessibleDescription(both);
+  showNote(*ui.lblReportedAddress, both);
   ui.edtnetmask->setText(shown.mask);
   ui.edtgateway->setText(shown.gateway);
   ui.lblMac->setText(RecordText(*rec, rec->szMac).replace(u' ', u'0'));

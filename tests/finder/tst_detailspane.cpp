@@ -228,6 +228,31 @@ private Q_SLOTS:
     QVERIFY(!ui->lblSharedIdentity->isVisible());
   }
 
+  // Behind NAT the camera reports another address than the one it was found at: the pane shows
+  // both, and says which settings cannot be changed from here; another camera's pane says nothing.
+  void aCameraBehindNatShowsBothAddresses()
+  {
+    TDevInfo rec = camera(FamilyType::ONVIF, 0);
+    rec.szIP = "198.51.100.7";
+    OnvifData::Values v;
+    v.endpoint = u"urn:uuid:nat"_s;
+    OnvifData::ReadValues read;
+    read.reportedAddress = u"192.168.1.64"_s;
+    rec.familyData = std::make_shared<const OnvifData>(v, read);
+    m_window->show();
+    m_pane->show(&rec);
+    QVERIFY(ui->lblReportedAddress->isVisible());
+    const QString note = ui->lblReportedAddress->text();
+    QVERIFY2(note.contains(u"198.51.100.7"_s) && note.contains(u"192.168.1.64"_s), qPrintable(note));
+    QCOMPARE(ui->edtip->text(), u"198.51.100.7"_s);
+    QCOMPARE(ui->edtip->accessibleDescription(), note);
+    TDevInfo other = camera(FamilyType::ONVIF, 1);
+    m_pane->show(&other);
+    QVERIFY(!ui->lblReportedAddress->isVisible());
+    m_pane->show(nullptr);
+    QVERIFY(!ui->lblReportedAddress->isVisible());
+  }
+
   // A standard camera keeps its DNS source apart from its address type: every pairing shows
   // as the camera has it and reads back unchanged, so an untouched Apply sends no DNS change.
   void standardCameraDnsChoiceIsItsOwn_data()
