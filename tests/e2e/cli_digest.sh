@@ -36,13 +36,8 @@ cat >"$E2E_TMP/cams.json" <<JSON
 JSON
 e2e_start_sim "$E2E_TMP/sim.out" --config "$E2E_TMP/cams.json" --log "$E2E_TMP/sim.log" --web
 
-cli() { # cli NAME ARGS...: output in NAME.out/.err, status in NAME.rc
-  local name=$1
-  shift
-  IPCAM_PASSWORD=admin netns_pc "$E2E_CLI" "$@" >"$E2E_TMP/$name.out" 2>"$E2E_TMP/$name.err"
-  echo $? >"$E2E_TMP/$name.rc"
-}
-rc() { cat "$E2E_TMP/$1.rc"; }
+cli() { e2e_cli "$1" admin "${@:2}"; } # cli NAME ARGS...
+rc() { e2e_rc "$1"; }
 onvif_sets() { # the Set… requests a camera took
   grep -P "^ONVIF\t$1[^\t]*\tapplied\t" "$E2E_TMP/sim.log" | cut -f5 | sed 's/ (.*//' | tr '\n' ' '
 }

@@ -25,13 +25,8 @@ cat >"$E2E_TMP/cams.json" <<JSON
 JSON
 e2e_start_sim "$E2E_TMP/sim.out" --config "$E2E_TMP/cams.json" --log "$E2E_TMP/sim.log" --web
 
-cli() { # cli NAME PASSWORD ARGS...: output in NAME.out/.err, status in NAME.rc
-  local name=$1 password=$2
-  shift 2
-  IPCAM_PASSWORD=$password netns_pc "$E2E_CLI" "$@" >"$E2E_TMP/$name.out" 2>"$E2E_TMP/$name.err"
-  echo $? >"$E2E_TMP/$name.rc"
-}
-rc() { cat "$E2E_TMP/$1.rc"; }
+cli() { e2e_cli "$@"; } # cli NAME PASSWORD ARGS...
+rc() { e2e_rc "$1"; }
 onvif_names() { grep -cP "^ONVIF\t${gate}[^\t]*\tapplied\t[^\t]*\tSetScopes" "$E2E_TMP/sim.log"; }
 k9_sets() { grep -cP "^K9\t[^\t]*\t(applied|refused)\t" "$E2E_TMP/sim.log"; }
 batch() { # batch NAME ROWS...: a set-batch file of family,key,name rows, run with the account

@@ -17,6 +17,16 @@ e2e_settings() {
   printf '%s\n' "$@" >>"$XDG_CONFIG_HOME/Tolvane.conf"
 }
 
+# e2e_cli NAME PASSWORD ARGS...: ipcam-cli ($E2E_CLI) in "pc" with that password in
+# IPCAM_PASSWORD; its output in NAME.out and NAME.err, its exit status in NAME.rc (e2e_rc NAME).
+e2e_cli() {
+  local name=$1 password=$2
+  shift 2
+  IPCAM_PASSWORD=$password netns_pc "$E2E_CLI" "$@" >"$E2E_TMP/$name.out" 2>"$E2E_TMP/$name.err"
+  echo $? >"$E2E_TMP/$name.rc"
+}
+e2e_rc() { cat "$E2E_TMP/$1.rc"; }
+
 e2e_pass() {
   echo "PASS: $*"
   E2E_PASSED=$((E2E_PASSED + 1))
