@@ -158,6 +158,6 @@ WebTarget AccountTarget(const TDevInfo &rec, const QString &user, const QString 
   const bool unicode = family && family->accountUnicode;
   auto text = [unicode](const QString &s) { return unicode ? s.toUtf8() : ToAnsi(s); };
   if (const std::optional<ServiceEndpoint> at = rec.familyData ? rec.familyData->service() : std::nullopt)
-    return WebTarget{at->host, at->port, text(user), text(password)};
+    return WebTarget{at->host, at->port, text(user), text(password), at->path};
   return WebTarget{rec.szIP, rec.Port, text(user), text(password)};
 }

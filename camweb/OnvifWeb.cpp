@@ -155,7 +155,7 @@ class OnvifWeb final : public FamilyWeb
 public:
   void probeLogin(WebCall &call, const std::optional<QByteArray> &, WebDone<Nothing> done) const override
   {
-    ProbeOnvifLogin(call, {}, std::move(done));
+    ProbeOnvifLogin(call, QString::fromUtf8(call.target().servicePath), std::move(done));
   }
   // Wireless settings of standard cameras are not offered yet: nothing is sent.
   void readWifi(WebCall &call, WebDone<WifiFacts> done) const override { refuse(call, std::move(done)); }
@@ -180,7 +180,10 @@ public:
     return std::make_unique<OnvifSetter>(limits);
   }
   bool hasReboot() const override { return true; }
-  void reboot(WebCall &call, WebDone<Nothing> done) const override { RebootOnvif(call, {}, std::move(done)); }
+  void reboot(WebCall &call, WebDone<Nothing> done) const override
+  {
+    RebootOnvif(call, QString::fromUtf8(call.target().servicePath), std::move(done));
+  }
 
 private:
   template <typename T> static void refuse(WebCall &call, WebDone<T> done)

@@ -34,6 +34,9 @@ struct WebTarget
   std::uint16_t port = 80;
   QByteArray user;
   QByteArray password;
+  // Where the family's service answers on that server, when the camera said (a standard
+  // camera's device service path); empty: the family's usual one.
+  QByteArray servicePath = {};
 };
 
 // Bounds of every exchange.

@@ -12,6 +12,7 @@ struct ServiceEndpoint
 {
   QByteArray host; // dotted IPv4, as the record's address
   std::uint16_t port = 0;
+  QByteArray path = {}; // the service's path on that web server, where the family has one
 };
 
 // What a family keeps about a camera beside the record's fields. The record's layout is the

@@ -82,7 +82,8 @@ public:
   {
     if (m_values.serviceHost.isEmpty() || m_values.servicePort == 0)
       return std::nullopt;
-    return ServiceEndpoint{m_values.serviceHost.toLatin1(), m_values.servicePort};
+    return ServiceEndpoint{m_values.serviceHost.toLatin1(), m_values.servicePort,
+                           m_values.servicePath.toUtf8()};
   }
 
   // The family data of a record when it is a standard camera's, else nullptr.

@@ -428,6 +428,35 @@ private Q_SLOTS:
     QCOMPARE(t.port, quint16(8899));
   }
 
+  // The login probe and the restart go to the device service's path where the camera was
+  // found, as every read and set does, not to the usual path.
+  void probeAndRebootUseTheFoundPath()
+  {
+    TDevInfo listed;
+    listed.nDevType = FamilyType::ONVIF;
+    OnvifData::Values v;
+    v.endpoint = u"urn:uuid:0a0b0c0d-1111-4222-8333-444455556666"_s;
+    v.servicePath = u"/cam/dev"_s;
+    v.serviceHost = u"127.0.0.1"_s;
+    const FamilyWeb *web = FamilyWebOf(FamilyType::ONVIF);
+    QVERIFY(web);
+    for (bool reboot : {false, true}) {
+      FakeWebServer server;
+      v.servicePort = server.port();
+      listed.familyData = std::make_shared<const OnvifData>(v);
+      WebCall call(AccountTarget(listed, u"admin"_s, u"pw"_s), fastLimits());
+      await<Nothing>([&](WebDone<Nothing> d) {
+        if (reboot)
+          web->reboot(call, d);
+        else
+          web->probeLogin(call, std::nullopt, d);
+      });
+      QVERIFY(!server.connections.isEmpty());
+      QVERIFY2(server.connections.first().startsWith("POST /cam/dev HTTP/1.1\r\n"),
+               server.connections.first().left(60).constData());
+    }
+  }
+
   // The family's web interface: what it offers, what it refuses without sending.
   void familyWeb()
   {
