@@ -104,14 +104,61 @@ void OnvifSetter::checkEndpoint()
           return;
         if (r.outcome == WebOutcome::TimedOut)
           return finish(SetOutcome::NoAnswer, tr("the camera did not answer; nothing was changed"));
-        if (r.ok() && !endpoint.isEmpty()) {
+        if (!endpoint.isEmpty() && r.ok()) {
           if (!OnvifSoap::SameEndpoint(r.value, endpoint))
             return finish(SetOutcome::NotSent, anotherDevice());
           m_identified = true;
+        } else if (!endpoint.isEmpty() && answeredThere(r.outcome)) {
+          // A device service without the operation (or behind the account): its discovery
+          // names the endpoint instead.
+          return probeEndpoint(endpoint);
         }
-        ReadOnvifDeviceIn(*m_calls.back(), m_session,
-                          [this](const WebResult<OnvifDetails> &d) { onRead(d); });
+        read();
       });
+}
+
+bool OnvifSetter::answeredThere(WebOutcome outcome)
+{
+  switch (outcome) {
+  case WebOutcome::Answered:
+  case WebOutcome::LoginRefused:
+  case WebOutcome::WrongAnswer:
+  case WebOutcome::TooLarge:
+  case WebOutcome::UnsupportedLogin:
+    return true;
+  case WebOutcome::TimedOut:
+  case WebOutcome::ConnectionRefused:
+  case WebOutcome::Unreachable:
+  case WebOutcome::InvalidHost:
+  case WebOutcome::InvalidRequest:
+  case WebOutcome::Cancelled:
+    return false;
+  }
+  return false;
+}
+
+void OnvifSetter::probeEndpoint(const QString &endpoint)
+{
+  if (!m_hooks.probeEndpoints)
+    return read();
+  const std::weak_ptr<bool> alive = m_alive;
+  m_hooks.probeEndpoints(m_host, [this, alive, endpoint](const QStringList &heard) {
+    if (alive.expired() || m_cancelled || m_finished)
+      return;
+    const bool same = std::any_of(heard.begin(), heard.end(),
+                                  [&](const QString &e) { return OnvifSoap::SameEndpoint(e, endpoint); });
+    if (same)
+      m_identified = true;
+    else if (!heard.isEmpty())
+      return finish(SetOutcome::NotSent, anotherDevice());
+    // No answer: the MAC and serial number of the first read decide.
+    read();
+  });
+}
+
+void OnvifSetter::read()
+{
+  ReadOnvifDeviceIn(*m_calls.back(), m_session, [this](const WebResult<OnvifDetails> &d) { onRead(d); });
 }
 
 QString OnvifSetter::anotherDevice()

@@ -15,7 +15,8 @@
 
 // The set of a standard camera over its device service, where discovery found it (never where
 // the camera says it is). It checks that the same device answers there (its endpoint
-// reference, asked without the account; where the camera lacks one, the MAC and serial number
+// reference, asked without the account; where the camera lacks one, its answer to a directed
+// discovery probe (Hooks::probeEndpoints); where that stays silent, the MAC and serial number
 // of the first read), reads the camera afresh (the clock, then everything the details pane
 // shows), then sends only the parts of `changed` that the user
 // edited and that differ, each request once, in this order: the name (SetScopes), DNS (SetDNS),
@@ -54,9 +55,15 @@ private:
 
   // Who answers at the found address, by its endpoint reference (no account), before the read.
   void checkEndpoint();
+  // Whether the device service answered at all (not merely the one operation).
+  static bool answeredThere(WebOutcome outcome);
+  // Where the camera lacks the operation: the endpoints a directed probe there hears. Another
+  // one alone ends the set; silence leaves it to the MAC and serial number.
+  void probeEndpoint(const QString &endpoint);
+  void read();
   void onRead(const WebResult<OnvifDetails> &read);
-  // After the read: the same device answers at the found address (its endpoint reference, else
-  // the MAC and serial number of the first read), or nothing is sent.
+  // After the read: the same device answers at the found address (its endpoint reference or
+  // the probe's answer, else the MAC and serial number of the first read), or nothing is sent.
   void checkIdentity(const OnvifDetails &read);
   static QString anotherDevice();
   void planAndSend(const OnvifDetails &read);
@@ -86,7 +93,7 @@ private:
   QList<Planned> m_plan;
   QString m_notSent; // why a part the user asked for is not sent (the address behind NAT)
   SetResult m_result;
-  bool m_identified = false; // the endpoint reference showed the camera that was found
+  bool m_identified = false; // the endpoint reference (or the probe) showed the found camera
   bool m_cancelled = false;
   bool m_finished = false;
   // Gone with the setter: a question asked on a nested event loop checks it on return.

@@ -4,7 +4,9 @@
 #include "core/SetFields.h"
 #include "core/SetResult.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -22,6 +24,12 @@ public:
     // The camera says its new settings hold only after a restart: true restarts it now. Asked
     // at most once, on the event loop, after the camera's answer (a modal question may run).
     std::function<bool()> confirmRestart;
+    // Which endpoints answer a directed discovery probe at `host` (the found address):
+    // `answer` follows once, on the event loop, with the endpoint references heard from that
+    // address within a bounded wait, or none (no answer, or no probe could go). A probe
+    // changes nothing on the camera. Without it the question cannot be asked.
+    using EndpointsAnswer = std::function<void(const QStringList &endpoints)>;
+    std::function<void(const QByteArray &host, EndpointsAnswer answer)> probeEndpoints;
     // Once, never from within start(): the outcome, each request's own (steps) and why.
     std::function<void(const SetResult &)> done;
   };

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -96,6 +97,14 @@ public:
   virtual bool setsOverWeb() const { return false; }
   // Sends the set that turns `old` (the camera's record as listed) into `changed`.
   virtual SetSend sendSet(const TDevInfo &old, const TDevInfo &changed, const CameraAccount &account) = 0;
+
+  // Which endpoints answer the family's query sent to `to` alone (a camera's identity, asked
+  // before a set where its web server cannot tell it): `answer` follows once, on the event
+  // loop, with the endpoint references heard from that address within a bounded wait. None
+  // when the family has no such query, or it may not go now. The query goes through the Query
+  // socket, which must be on.
+  using EndpointsAnswer = std::function<void(const QStringList &endpoints)>;
+  virtual void probeEndpoints(const QHostAddress &to, EndpointsAnswer answer);
 
 Q_SIGNALS:
   // A row's record received late details; `row` is the list's record, valid during the call.

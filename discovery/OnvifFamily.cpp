@@ -3,6 +3,8 @@
 #include "discovery/ListSink.h"
 #include "discovery/OnvifRecord.h"
 
+#include <QTimer>
+
 #include <algorithm>
 #include <functional>
 
@@ -14,6 +16,9 @@ constexpr qint64 kProbeLifetimeMs = 10'000;
 constexpr qint64 kMarkEveryMs = 1'000;
 // The last group of a uuid carries the serial.
 constexpr int kSerialDigits = 12;
+// Endpoints kept from the answers to one endpoint probe: a sender naming more is not the one
+// camera asked for anyway.
+constexpr qsizetype kMaxHeardEndpoints = 16;
 
 } // namespace
 
@@ -43,6 +48,7 @@ void OnvifFamily::search()
 {
   ++m_cycle;
   settleMoves();
+  m_directedPairs = 0;
   m_directed.clear();
   m_answered.clear();
   probe(QHostAddress(m_endpoints.onvifGroup), m_endpoints.onvifPort);
@@ -76,19 +82,27 @@ QString OnvifFamily::probeId(quint64 serial) const
   return m_idPrefix + QStringLiteral("%1").arg(serial, kSerialDigits, 16, QLatin1Char('0'));
 }
 
-bool OnvifFamily::isOurs(const QString &relatesTo) const
+std::optional<quint64> OnvifFamily::serialOf(const QString &relatesTo) const
 {
   if (relatesTo.size() != m_idPrefix.size() + kSerialDigits || !relatesTo.startsWith(m_idPrefix))
-    return false;
+    return std::nullopt;
   bool ok = false;
   const quint64 serial = QStringView(relatesTo).sliced(m_idPrefix.size()).toULongLong(&ok, 16);
   // Written back exactly as we write it: no other spelling of a number of ours counts.
   if (!ok || serial >= m_nextSerial || probeId(serial) != relatesTo)
+    return std::nullopt;
+  return serial;
+}
+
+bool OnvifFamily::isOurs(const QString &relatesTo) const
+{
+  const std::optional<quint64> serial = serialOf(relatesTo);
+  if (!serial)
     return false;
   const qint64 oldest = m_clock.elapsed() - kProbeLifetimeMs;
   for (const Mark &m : m_marks)
     if (m.ms >= oldest)
-      return serial >= m.serial;
+      return *serial >= m.serial;
   return false;
 }
 
@@ -110,6 +124,8 @@ void OnvifFamily::onMatches(const QByteArray &data, const QHostAddress &sender)
     return;
   if (r.ok())
     m_repeats.learn(data, from, *r.message);
+  if (!m_endpointProbes.isEmpty())
+    hearEndpoints(relatesTo, from, message->matches);
   for (const WsdCodec::Match &match : message->matches)
     takeMatch(match, sender, m_query.lastInterfaceIndex(), m_query.lastRoutedFrom());
 }
@@ -169,10 +185,66 @@ void OnvifFamily::directedProbe(const QByteArray &endpoint, const QHostAddress &
   const quint32 address = to.toIPv4Address(&v4);
   if (!v4 || !m_query.isActive() || !m_mayQuery || !m_mayQuery(address))
     return;
-  if (m_directed.contains(endpoint) || m_directed.size() >= kDirectedPairsPerCycle)
+  if (m_directed.contains(endpoint) || m_directedPairs >= kDirectedPairsPerCycle)
     return;
   m_directed.insert(endpoint);
+  ++m_directedPairs;
   probe(to, m_endpoints.onvifPort);
+}
+
+void OnvifFamily::probeEndpoints(const QHostAddress &to, EndpointsAnswer answer)
+{
+  bool v4 = false;
+  const quint32 address = to.toIPv4Address(&v4);
+  for (EndpointProbe &p : m_endpointProbes)
+    if (v4 && p.host == address) {
+      p.answers.append(std::move(answer));
+      return;
+    }
+  const quint64 id = m_nextEndpointProbe++;
+  EndpointProbe p{id, address, m_nextSerial, m_nextSerial, {}, {std::move(answer)}};
+  // The same limits as a Hello's directed probe: a set cannot make the search a tool against
+  // others either. Without the probe the set falls back on what its read shows.
+  if (v4 && m_query.isActive() && m_mayQuery && m_mayQuery(address) &&
+      m_directedPairs < kDirectedPairsPerCycle) {
+    ++m_directedPairs;
+    const int sent = probe(to, m_endpoints.onvifPort);
+    p.endSerial = m_nextSerial;
+    if (sent > 0) {
+      m_endpointProbes.append(std::move(p));
+      QTimer::singleShot(kEndpointProbeWaitMs, this, [this, id] { answerEndpointProbe(id); });
+      return;
+    }
+  }
+  m_endpointProbes.append(std::move(p));
+  QTimer::singleShot(0, this, [this, id] { answerEndpointProbe(id); });
+}
+
+void OnvifFamily::hearEndpoints(const QString &relatesTo, quint32 from, const QList<WsdCodec::Match> &matches)
+{
+  const std::optional<quint64> serial = serialOf(relatesTo);
+  if (!serial)
+    return;
+  for (EndpointProbe &p : m_endpointProbes) {
+    if (p.host != from || *serial < p.firstSerial || *serial >= p.endSerial)
+      continue;
+    for (const WsdCodec::Match &m : matches)
+      if (!m.address.isEmpty() && p.heard.size() < kMaxHeardEndpoints && !p.heard.contains(m.address))
+        p.heard.append(m.address);
+  }
+}
+
+void OnvifFamily::answerEndpointProbe(quint64 id)
+{
+  for (qsizetype i = 0; i < m_endpointProbes.size(); ++i) {
+    if (m_endpointProbes[i].id != id)
+      continue;
+    // Off the list before anyone is told: an answer may ask again.
+    const EndpointProbe p = m_endpointProbes.takeAt(i);
+    for (const EndpointsAnswer &answer : p.answers)
+      answer(p.heard);
+    return;
+  }
 }
 
 void OnvifFamily::takeMatch(const WsdCodec::Match &match, const QHostAddress &sender, int interfaceIndex,

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // Standard cameras of any maker, found by WS-Discovery: each search cycle probes the group
 // (once for video transmitters, once for devices, since cameras list one or both) from the
@@ -23,6 +24,11 @@
 // pair per endpoint and kDirectedPairsPerCycle pairs in all per search cycle, and only to an
 // address on this PC's networks or among the search targets; a Hello naming a listed camera at
 // another address only has the listed address asked; a Bye counts only from the listed address.
+//
+// Before a set whose device service cannot name its endpoint, the found address alone is
+// probed (probeEndpoints): the pair counts against the same per-cycle limit and goes only where
+// a Hello's directed probe may go; the answer is the endpoints our pair's matches from that
+// address name within kEndpointProbeWaitMs.
 //
 // A camera is keyed by its endpoint reference, which cloned firmware repeats. When an answer to
 // our probes names a listed endpoint at a new address:
@@ -48,11 +54,17 @@ public:
   int unicastQuery(const QHostAddress &to) override;
   bool setsOverWeb() const override { return true; }
   SetSend sendSet(const TDevInfo &old, const TDevInfo &changed, const CameraAccount &account) override;
+  void probeEndpoints(const QHostAddress &to, EndpointsAnswer answer) override;
 
 private:
   int probe(const QHostAddress &to, quint16 port);
   QString probeId(quint64 serial) const;
+  // The serial of one of our probes' ids, written exactly as we write it.
+  std::optional<quint64> serialOf(const QString &relatesTo) const;
   bool isOurs(const QString &relatesTo) const;
+  // Matches to an endpoint probe pair, from the address it went to.
+  void hearEndpoints(const QString &relatesTo, quint32 from, const QList<WsdCodec::Match> &matches);
+  void answerEndpointProbe(quint64 id);
   void onMatches(const QByteArray &data, const QHostAddress &sender);
   void onAnnouncement(const QByteArray &data, const QHostAddress &sender);
   void takeMatch(const WsdCodec::Match &match, const QHostAddress &sender, int interfaceIndex,
@@ -67,6 +79,7 @@ private:
 public:
   static constexpr int kDirectedPairsPerCycle = 50;
   static constexpr int kMoveCycles = kMoveCheckCycles;
+  static constexpr int kEndpointProbeWaitMs = 2000;
 
 private:
   DeviceList &m_list;
@@ -88,6 +101,7 @@ private:
 
   std::function<bool(quint32)> m_mayQuery;
   quint64 m_cycle = 0;
+  int m_directedPairs = 0;                            // directed probe pairs sent in this cycle
   QSet<QByteArray> m_directed;                        // endpoints probed directly in this cycle
   QSet<std::pair<QByteArray, QByteArray>> m_answered; // endpoint and address of this cycle's matches
   struct Move
@@ -99,4 +113,14 @@ private:
     quint64 cycle;   // when the first such answer came
   };
   QHash<QByteArray, Move> m_moves; // by endpoint
+  struct EndpointProbe
+  {
+    quint64 id;
+    quint32 host;
+    quint64 firstSerial, endSerial; // the pair's probe serials, [first, end)
+    QStringList heard;
+    QList<EndpointsAnswer> answers; // a second question while the pair is out joins it
+  };
+  QList<EndpointProbe> m_endpointProbes;
+  quint64 m_nextEndpointProbe = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "discovery/UdpChannel.h"
 
+#include <QPointer>
+
 SetOperation::SetOperation(SearchSession &session, int answerTimeoutMs, WebSetterMaker webSetters,
                            QObject *parent)
     : QObject(parent), m_session(session), m_answerTimeoutMs(answerTimeoutMs),
@@ -97,6 +99,10 @@ void SetOperation::startWebSet(const TDevInfo &oldInfo, const TDevInfo &newInfo,
   WebSetter::Hooks hooks;
   hooks.sent = [this] { Q_EMIT sent(); };
   hooks.confirmRestart = [this] { return m_restartQuestion && m_restartQuestion(); };
+  hooks.probeEndpoints = [this, type = oldInfo.nDevType](const QByteArray &host,
+                                                         WebSetter::Hooks::EndpointsAnswer answer) {
+    probeEndpoints(type, host, std::move(answer));
+  };
   hooks.done = [this, run = m_run](const SetResult &result) {
     if (run == m_run)
       finishWith(result);
@@ -104,14 +110,38 @@ void SetOperation::startWebSet(const TDevInfo &oldInfo, const TDevInfo &newInfo,
   m_webSet->start(oldInfo, newInfo, edited, account.user, account.password, std::move(hooks));
 }
 
+void SetOperation::probeEndpoints(int nDevType, const QByteArray &host,
+                                  WebSetter::Hooks::EndpointsAnswer answer)
+{
+  FamilySearch *family = m_session.family(nDevType);
+  // The matches come back through the Query socket, so it is on for the probe; listensOn()
+  // keeps it on meanwhile for a caller that switches sockets off.
+  if (!family || !m_session.setActive(nDevType, FamilySocket::Query, true)) {
+    QTimer::singleShot(0, this, [answer = std::move(answer)] { answer({}); });
+    return;
+  }
+  m_probeSocket = &family->socket(FamilySocket::Query);
+  family->probeEndpoints(QHostAddress(QString::fromLatin1(host)),
+                         [self = QPointer<SetOperation>(this), run = m_run,
+                          answer = std::move(answer)](const QStringList &heard) {
+                           if (self && self->m_run == run)
+                             self->m_probeSocket = nullptr;
+                           // The setter checks on its own whether it is still there.
+                           answer(heard);
+                         });
+}
+
 bool SetOperation::listensOn(const UdpChannel &socket) const
 {
-  return m_running && m_answerTimer.isActive() && m_answerSocket == &socket;
+  if (!m_running)
+    return false;
+  return (m_answerTimer.isActive() && m_answerSocket == &socket) || m_probeSocket == &socket;
 }
 
 void SetOperation::stopWaiting()
 {
   m_answerTimer.stop();
+  m_probeSocket = nullptr;
   disconnect(m_answer);
   if (m_webSet) {
     m_webSet->cancel();

@@ -41,8 +41,9 @@ public:
   void start(const TDevInfo &oldInfo, const TDevInfo &newInfo, const QString &user, const QString &password,
              SetCaller caller, SetFields edited = AllSetFields());
   bool isRunning() const { return m_running; }
-  // Whether the running set awaits its answer through that socket: a caller that switches
-  // sockets off (the wizard leaving its list page) keeps this one until the set has ended.
+  // Whether the running set awaits its answer (or a web set its directed probe's) through
+  // that socket: a caller that switches sockets off (the wizard leaving its list page) keeps
+  // this one until the set has ended.
   bool listensOn(const UdpChannel &socket) const;
   // Stops waiting for an answer (a web set stops before its next request); finished() is
   // not emitted.
@@ -65,6 +66,8 @@ private:
             const CameraAccount &account);
   void startWebSet(const TDevInfo &oldInfo, const TDevInfo &newInfo, SetFields edited,
                    const CameraAccount &account);
+  // A web set's question which endpoints answer the family's directed probe at `host`.
+  void probeEndpoints(int nDevType, const QByteArray &host, WebSetter::Hooks::EndpointsAnswer answer);
   void finish(SetOutcome outcome, const QString &reason, const QString &replyText = {});
   void finishWith(const SetResult &result);
   void stopWaiting();
@@ -75,6 +78,7 @@ private:
   unsigned m_run = 0; // a result queued for an earlier, cancelled run is dropped
   QTimer m_answerTimer;
   const UdpChannel *m_answerSocket = nullptr; // of the running set's family, when it answers
+  const UdpChannel *m_probeSocket = nullptr;  // where a web set's directed probe is answered
   QString m_silence;
   QMetaObject::Connection m_answer;
   WebSetterMaker m_webSetters;

@@ -12,6 +12,7 @@
 #include "discovery/ApplyDetails.h"
 #include "discovery/SearchSession.h"
 #include "discovery/SetOperation.h"
+#include "discovery/UdpChannel.h"
 #include "sim/FixedPorts.h"
 #include "sim/OnvifCamera.h"
 #include "sim/Simulator.h"
@@ -708,6 +709,92 @@ private Q_SLOTS:
                qPrintable(run.result.reason));
       QCOMPARE(run.sent, 0);
     }
+  }
+
+  // A camera without GetEndpointReference is told by its discovery: the set operation's search
+  // session probes the found address alone. Its own endpoint: the set goes, even with no first
+  // read; another endpoint: nothing is sent and the account never leaves, whatever the MAC and
+  // serial say; no answer: the MAC and serial number of the first read decide, as before.
+  void identityByDirectedProbe_data()
+  {
+    QTest::addColumn<bool>("answers");      // its discovery answers the probe
+    QTest::addColumn<bool>("sameEndpoint"); // the listed endpoint is the camera's
+    QTest::addColumn<bool>("firstRead");    // old is the read record (MAC and serial known)
+    QTest::addColumn<bool>("sent");
+
+    QTest::newRow("never read, the probe names its endpoint") << true << true << false << true;
+    QTest::newRow("the probe names another endpoint, same MAC and serial") << true << false << true << false;
+    QTest::newRow("no answer, same MAC and serial") << false << true << true << true;
+    QTest::newRow("no answer, never read") << false << true << false << false;
+  }
+  void identityByDirectedProbe()
+  {
+    QFETCH(bool, answers);
+    QFETCH(bool, sameEndpoint);
+    QFETCH(bool, firstRead);
+    QFETCH(bool, sent);
+    Rig rig([](CameraSetup &c) {
+      c.ip = u"127.0.0.5"_s; // apart from 127.0.0.1, which stands for the group
+      c.onvif.endpointReference = false;
+    });
+    const quint16 discoveryPort = FixedPorts().udp();
+    QVERIFY(discoveryPort != 0);
+    // The camera's discovery on its own address; without it the probe meets a closed port.
+    UdpChannel discovery;
+    if (answers) {
+      QVERIFY2(discovery.bindTo(QHostAddress(rig.camera->setup().ip), discoveryPort),
+               qPrintable(discovery.errorString()));
+      QObject::connect(&discovery, &UdpChannel::datagramReceived, &discovery,
+                       [&](const QByteArray &d, const QHostAddress &from, quint16 port) {
+                         for (const SimReply &r : rig.camera->receive(d, from, port))
+                           discovery.sendTo(r.data, r.to, r.toPort);
+                       });
+    }
+    TDevInfo listed = rig.listed();
+    if (!sameEndpoint) {
+      OnvifData::Values v = OnvifData::Of(listed.familyData)->values();
+      v.endpoint = u"urn:uuid:0a0b0c0d-1111-4222-8333-000000000000"_s;
+      listed.familyData = std::make_shared<const OnvifData>(v);
+    }
+    const WebResult<TDevInfo> read = ::readDetails(listed);
+    QVERIFY(read.ok());
+    const TDevInfo old = firstRead ? read.value : listed;
+    TDevInfo changed = throughPane(read.value);
+    changed.szName = "Hof";
+    rig.camera->clearEvents();
+
+    AppConfig config;
+    DiscoveryEndpoints &e = config.endpoints;
+    e.broadcastAddress = e.k5Group = e.onvifGroup = u"127.0.0.1"_s;
+    e.onvifPort = discoveryPort;
+    e.onvifLocalPort = e.onvifListenPort = 0;
+    // Never opened: the set switches on the one socket its probe needs.
+    SearchSession session(ListLayout::Finder, config);
+    SetOperation op(session, 1000, WebSetters(roomyLimits()));
+    QSignalSpy sentSignal(&op, &SetOperation::sent);
+    QSignalSpy finished(&op, &SetOperation::finished);
+    op.start(old, changed, u"admin"_s, QString::fromUtf8(kPassword), SetCaller::Finder);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
+    const auto result = finished.at(0).at(0).value<SetResult>();
+
+    QCOMPARE(rig.sets(), sent ? QStringList{u"SetScopes"_s} : QStringList());
+    QCOMPARE(result.outcome, sent ? SetOutcome::Acknowledged : SetOutcome::NotSent);
+    if (!sent) {
+      QVERIFY2(result.reason.contains(u"another device answers at this address"_s),
+               qPrintable(result.reason));
+      QCOMPARE(sentSignal.size(), 0);
+    }
+    if (answers) {
+      // The probe reached the camera on its own address, and went out once.
+      int probes = 0;
+      for (const SimEvent &ev : rig.camera->events())
+        probes += ev.kind == SimEvent::Kind::Received && ev.note.isEmpty() && ev.data.contains(":Probe>");
+      QCOMPARE(probes, 2);
+    }
+    if (answers && !sameEndpoint)
+      for (const SimEvent &ev : rig.camera->events())
+        if (ev.kind != SimEvent::Kind::Received)
+          QVERIFY2(ev.note.contains(u"(no account)"_s), qPrintable(ev.note));
   }
 
   // Only what the user edited and what differs goes out; what the record cannot hold (IPv6

@@ -383,6 +383,70 @@ private Q_SLOTS:
     }
   }
 
+  // The probe a set sends to check who answers at the found address goes there alone; its
+  // answer, once and after the wait, names only what that address said in reply to this pair:
+  // not a reply to the cycle's group probe, not one from another host.
+  void endpointProbeHearsOnlyItsAddress()
+  {
+    Rig rig;
+    QVERIFY(rig.family);
+    Host outside;
+    QVERIFY2(outside.bind(kOutside, rig.endpoints.onvifPort), qPrintable(outside.socket.errorString()));
+    rig.family->search();
+    QTRY_COMPARE(rig.probes.size(), 2);
+    const QString groupProbe = rig.probeIds().last();
+    QList<QStringList> answers;
+    rig.family->probeEndpoints(kInside, [&](const QStringList &heard) { answers.append(heard); });
+    QTRY_COMPARE(rig.probes.size(), 4);
+    const QStringList pair = rig.probeIds().mid(2);
+    rig.answer(match(groupProbe, u"urn:uuid:earlier"_s, serviceAt(kInside)));
+    outside.socket.sendTo(match(pair[0], u"urn:uuid:elsewhere"_s, serviceAt(kOutside)),
+                          QHostAddress::LocalHost, rig.probePorts.value(0));
+    for (const QString &id : pair) // a camera listing both types answers both probes
+      rig.answer(match(id, kCamera, serviceAt(kInside)));
+    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 10000);
+    QCOMPARE(answers[0], QStringList{kCamera});
+    QCOMPARE(outside.probes.size(), 0);
+    QTest::qWait(200);
+    QCOMPARE(answers.size(), 1);
+  }
+
+  // That probe keeps a Hello's limits: none to a host off this PC's networks and search
+  // targets, none once the cycle's pairs are spent (the answer is then none, at once); the
+  // next cycle may probe again.
+  void endpointProbeKeepsTheLimits_data()
+  {
+    QTest::addColumn<bool>("spent"); // false: the host is one the family may not probe
+    QTest::newRow("a host off this PC's networks") << false;
+    QTest::newRow("the cycle's pairs spent by Hellos") << true;
+  }
+  void endpointProbeKeepsTheLimits()
+  {
+    QFETCH(bool, spent);
+    Rig rig;
+    QVERIFY(rig.family);
+    Host outside;
+    QVERIFY2(outside.bind(kOutside, rig.endpoints.onvifPort), qPrintable(outside.socket.errorString()));
+    if (spent) {
+      for (int i = 0; i < OnvifFamily::kDirectedPairsPerCycle; ++i)
+        rig.announce(hello(u"urn:uuid:hello-%1"_s.arg(i), {}));
+      QTRY_COMPARE_WITH_TIMEOUT(rig.probes.size(), 2 * OnvifFamily::kDirectedPairsPerCycle, 10000);
+    }
+    const qsizetype before = rig.probes.size();
+    QList<QStringList> answers;
+    rig.family->probeEndpoints(spent ? kInside : kOutside,
+                               [&](const QStringList &heard) { answers.append(heard); });
+    QTRY_COMPARE(answers.size(), 1);
+    QCOMPARE(answers[0], QStringList());
+    QTest::qWait(200);
+    QCOMPARE(rig.probes.size(), before);
+    QCOMPARE(outside.probes.size(), 0);
+
+    rig.family->search();
+    rig.family->probeEndpoints(kInside, [&](const QStringList &heard) { answers.append(heard); });
+    QTRY_COMPARE(rig.probes.size(), before + 4);
+  }
+
   // A listed camera claimed from another address, by a Hello with or without service addresses:
   // the row stays, the listed address is asked (once a cycle), the new one is not. A Bye counts
   // only from the listed address.

@@ -5,6 +5,7 @@
 #include "discovery/UdpChannel.h"
 #include "discovery/W4Codec.h"
 #include "discovery/W4Family.h"
+#include "discovery/WsdCodec.h"
 #include "sim/FixedPorts.h"
 #include "tests/support/FamilySockets.h"
 
@@ -49,6 +50,25 @@ struct FakeWebSetter final : WebSetter
     });
   }
   void cancel() override { seen->cancelled = true; }
+};
+
+// A stand-in web setter that first asks which endpoints answer a directed probe at its host,
+// then ends with what it heard as its reason.
+struct ProbingWebSetter final : WebSetter
+{
+  Hooks hooks;
+  void start(const TDevInfo &old, const TDevInfo &, SetFields, const QString &, const QString &,
+             Hooks h) override
+  {
+    hooks = std::move(h);
+    hooks.probeEndpoints(old.szIP, [this](const QStringList &heard) {
+      SetResult r;
+      r.outcome = SetOutcome::NothingToSend;
+      r.reason = heard.join(u' ');
+      hooks.done(r);
+    });
+  }
+  void cancel() override {}
 };
 
 // The one set operation on loopback: a whole search session whose every query goes to one
@@ -428,6 +448,41 @@ private Q_SLOTS:
     QCOMPARE(r.steps.size(), 2);
     QCOMPARE(r.steps[1].text, u"bad"_s);
     QCOMPARE(rig.got.size(), 0); // nothing over the family's datagram sockets
+  }
+
+  // A web set's directed probe goes out through the family's query socket, switched on for it
+  // where the wizard had its sockets off, and kept on (listensOn) while its answer may come;
+  // the answer names the endpoint the camera's match gives.
+  void aWebSetsProbeIsHeardWithTheSocketsOff()
+  {
+    Rig rig;
+    const NamedSocket query{FamilyType::ONVIF, FamilySocket::Query};
+    rig.session->setAllActive(false);
+    SetOperation op(*rig.session, kAnswerMs, [](int) { return std::make_unique<ProbingWebSetter>(); });
+    QSignalSpy finished(&op, &SetOperation::finished);
+    op.start(camera(FamilyType::ONVIF), camera(FamilyType::ONVIF), u"admin"_s, u"pw"_s, SetCaller::Wizard);
+    QTRY_COMPARE(rig.got.size(), 2);
+    QVERIFY(op.listensOn(SocketOf(*rig.session, query)));
+    // The wizard leaving its list page keeps what the set listens on.
+    rig.session->setAllActive(false, [&](const UdpChannel &s) { return op.listensOn(s); });
+    QVERIFY(SocketOf(*rig.session, query).isActive());
+    const WsdCodec::ParseResult probe = WsdCodec::Parse(rig.got.last());
+    QVERIFY(probe.ok());
+    const QString match =
+        u"<?xml version='1.0' encoding='UTF-8'?><s:Envelope xmlns:s='http://www.w3.org/2003/05/soap-envelope'"
+        " xmlns:a='http://schemas.xmlsoap.org/ws/2004/08/addressing'"
+        " xmlns:d='http://schemas.xmlsoap.org/ws/2005/04/discovery'><s:Header>"
+        "<a:Action>http://schemas.xmlsoap.org/ws/2005/04/discovery/ProbeMatches</a:Action>"
+        "<a:MessageID>urn:uuid:0c5e1a42-1111-2222-3333-444455556666</a:MessageID><a:RelatesTo>"_s +
+        probe.message->messageId +
+        u"</a:RelatesTo></s:Header><s:Body><d:ProbeMatches><d:ProbeMatch><a:EndpointReference>"
+        "<a:Address>urn:uuid:cam-1</a:Address></a:EndpointReference>"
+        "<d:XAddrs>http://127.0.0.1/onvif/device_service</d:XAddrs><d:MetadataVersion>1</d:MetadataVersion>"
+        "</d:ProbeMatch></d:ProbeMatches></s:Body></s:Envelope>"_s;
+    rig.answer(query, match.toUtf8());
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.takeFirst().at(0).value<SetResult>().reason, u"urn:uuid:cam-1"_s);
+    QVERIFY(!op.listensOn(SocketOf(*rig.session, query)));
   }
 
   // Without a setter for the family nothing is sent, and that is said; a cancelled web set
