@@ -11,6 +11,7 @@
 #include "core/Families.h"
 #include "core/RecordText.h"
 #include "discovery/BatchRun.h"
+#include "discovery/OnvifFamily.h"
 #include "discovery/SearchSession.h"
 
 #include <QEventLoop>
@@ -243,14 +244,14 @@ qint64 guardMs(const std::vector<BatchEntry> &entries, const AppConfig &config, 
     if (!e.notSent.isEmpty())
       continue;
     if (NeedsAccountRead(e.camera)) {
-      // Read before the plan's set, read again by the set, one request per changed setting
-      // and a restart.
+      // Read before the plan's set, read again by the set (with a directed probe for a camera
+      // that cannot name its endpoint), one request per changed setting and a restart.
       int settings = 0;
       const FieldSet changed = ChangedFields(e.camera, e.next);
       for (SetField f : {SetField::Name, SetField::Address, SetField::Mask, SetField::Dhcp, SetField::Gateway,
                          SetField::Dns, SetField::Port})
         settings += !(RecordFields(f) & changed).isEmpty();
-      total += (2 * kWebReadRequests + settings + 1) * webRequestMs;
+      total += (2 * kWebReadRequests + settings + 1) * webRequestMs + OnvifFamily::kEndpointProbeWaitMs;
     } else {
       total += 2 * static_cast<qint64>(config.setAnswerTimeoutMs);
     }
