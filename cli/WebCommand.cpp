@@ -248,18 +248,33 @@ int findCamera(const WebOptions &o, const AppConfig &config, Camera &cam)
   }
   const QByteArray key = RecordBytes(o.family->nDevType, o.key);
   DeviceList &list = session.list();
-  RunSearchCycles(session, kFindSeconds, [&] { return list.find(o.family->nDevType, key) >= 0; });
+  const bool foundIt =
+      RunSearchCycles(session, kFindSeconds, [&] { return list.find(o.family->nDevType, key) >= 0; });
+  // A camera sharing another's key shows only when both have answered.
+  if (foundIt && o.family->keyMayRepeat)
+    RunSearchCycles(session, 1);
   const int row = list.find(o.family->nDevType, key);
   if (row < 0) {
     PrintErr(QStringLiteral("not found: no %1 camera with key %2 answered")
                  .arg(QLatin1StringView(o.family->code), o.key));
     return Exit::NotFound;
   }
+  if (const std::vector<int> all = list.findAll(o.family->nDevType, key); all.size() > 1) {
+    QStringList addresses;
+    for (int i : all)
+      addresses << QString::fromLatin1(list.record(i)->szIP);
+    PrintErr(
+        QStringLiteral("ipcam-cli: cameras at %1 answer with the key %2 (one shares its identity with the "
+                       "other); --ip with the address of the one meant asks it; nothing was sent")
+            .arg(addresses.join(QStringLiteral(", ")), o.key));
+    return Exit::Usage;
+  }
   const TDevInfo &rec = *list.record(row);
   // Where the family's web service was found (a standard camera's device service).
   const WebTarget found = AccountTarget(rec, {}, {});
   cam.target.host = found.host;
   cam.target.port = o.port ? static_cast<std::uint16_t>(*o.port) : found.port;
+  cam.target.servicePath = found.servicePath;
   cam.fullName = FullCameraName(rec);
   cam.uid = rec.Uid;
   return Exit::Ok;
@@ -302,13 +317,17 @@ int prepare(const QString &command, const QStringList &args, WebOptions &o, Came
       return usageError(QStringLiteral("--security %1 needs a key: set IPCAM_WIFI_KEY or give --key-stdin")
                             .arg(o.security));
   }
-  for (const auto &[field, text] : {std::pair{u"user name"_qs, o.user.trimmed()}, {u"password"_qs, password}})
-    if (const int s = refuseUnfit(field, text); s != Exit::Ok)
-      return s;
+  // A family that logs in with Unicode texts gets them as UTF-8, whatever the code page.
+  const bool unicode = o.family->accountUnicode;
+  if (!unicode)
+    for (const auto &[field, text] :
+         {std::pair{u"user name"_qs, o.user.trimmed()}, {u"password"_qs, password}})
+      if (const int s = refuseUnfit(field, text); s != Exit::Ok)
+        return s;
   if (const int s = findCamera(o, config, cam); s != Exit::Ok)
     return s;
-  cam.target.user = ToAnsi(o.user.trimmed());
-  cam.target.password = ToAnsi(password);
+  cam.target.user = unicode ? o.user.trimmed().toUtf8() : ToAnsi(o.user.trimmed());
+  cam.target.password = unicode ? password.toUtf8() : ToAnsi(password);
   return Exit::Ok;
 }
 

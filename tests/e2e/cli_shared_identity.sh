@@ -2,7 +2,7 @@
 # Two standard cameras with one endpoint reference (cloned firmware): ipcam-cli in "pc" lists
 # both, the second marked as sharing the first one's identity (table and JSON); set on that key
 # sends nothing and exits 2 unless --ip picks one, and then only that camera takes the set; a
-# set-batch row on that key exits 2 and sends nothing.
+# set-batch row on that key exits 2 and sends nothing, and so does login-check without --ip.
 set -uo pipefail
 E2E_CLI=$2
 E2E_SIM=$3
@@ -51,6 +51,10 @@ cli batch set-batch "$E2E_TMP/batch.csv" --force
 e2e_check "set-batch on the shared key exits 2, --force or not" test "$(rc batch)" = 2
 e2e_check "... naming the row and both addresses" grep -q 'row 1 (ONVIF .*192.0.2.1[01], 192.0.2.1[01]' "$E2E_TMP/batch.err"
 e2e_check "still nothing was sent to either camera" test "$(sets)" = 0
+
+cli check login-check --family ONVIF --key "urn:uuid:$clone"
+e2e_check "login-check on the shared key without --ip exits 2" test "$(rc check)" = 2
+e2e_check "... naming both addresses" grep -q '192.0.2.1[01], 192.0.2.1[01]' "$E2E_TMP/check.err"
 
 cli picked set --family ONVIF --key "urn:uuid:$clone" --ip 192.0.2.11 --name "Yard 2"
 e2e_check "--ip picks the camera and the set goes through" test "$(rc picked)" = 0

@@ -3,7 +3,8 @@
 # "lan" with a Korean name (which GBK lacks) and a fresh read shows it whole; a K9 camera, whose
 # texts travel in GBK, is refused a name or password GBK cannot hold by set and set-batch
 # (exit 2, naming the row, the field and the code page) before anything is sent, and takes a
-# Chinese name GBK holds.
+# Chinese name GBK holds. A standard camera's Korean password reaches it as UTF-8 in
+# login-check too.
 set -uo pipefail
 E2E_CLI=$2
 E2E_SIM=$3
@@ -15,13 +16,15 @@ netns_setup
 source "$here/e2e_lib.sh"
 
 e2e_settings "CodePage=GBK" "WebTimeoutSeconds=3"
-e2e_add_addresses lan 10 11 192.0.2
+e2e_add_addresses lan 10 12 192.0.2
 gate=0a0b0c0d-1111-4222-8333-444455557701
+door=0a0b0c0d-1111-4222-8333-444455557702
 k9=02:00:00:00:09:01
 cat >"$E2E_TMP/cams.json" <<JSON
 {"codePage": "GBK", "cameras": [
   {"family": "ONVIF", "uuid": "$gate", "name": "Gate", "ip": "192.0.2.10"},
-  {"family": "K9", "mac": "$k9", "name": "K9a", "ip": "192.0.2.11"}]}
+  {"family": "K9", "mac": "$k9", "name": "K9a", "ip": "192.0.2.11"},
+  {"family": "ONVIF", "uuid": "$door", "name": "Door", "ip": "192.0.2.12", "password": "비밀번호"}]}
 JSON
 e2e_start_sim "$E2E_TMP/sim.out" --config "$E2E_TMP/cams.json" --log "$E2E_TMP/sim.log" --web
 
@@ -35,6 +38,11 @@ batch() { # batch NAME ROWS...: a set-batch file of family,key,name rows, run wi
   { printf 'family,key,name\r\n'; printf '%s\r\n' "$@"; } >"$E2E_TMP/$name.csv"
   cli "$name" admin set-batch "$E2E_TMP/$name.csv"
 }
+
+cli login "비밀번호" login-check --family ONVIF --key "urn:uuid:$door"
+e2e_check "login-check logs in to a standard camera with a Korean password under GBK" test "$(rc login)" = 0
+cli wrong "비밀" login-check --family ONVIF --key "urn:uuid:$door"
+e2e_check "... and another password is refused (exit 4)" test "$(rc wrong)" = 4
 
 cli onvif admin set --family ONVIF --key "urn:uuid:$gate" --name "카메라-1"
 e2e_check "a standard camera takes a Korean name under GBK" test "$(rc onvif)" = 0
