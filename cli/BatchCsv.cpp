@@ -1,5 +1,6 @@
 #include "cli/BatchCsv.h"
 
+#include "cli/CameraArgs.h"
 #include "core/AddressText.h"
 #include "core/Families.h"
 
@@ -115,22 +116,6 @@ std::vector<Record> splitRecords(const QString &text, QString &error)
   return records;
 }
 
-const FamilyInfo *familyByCaption(const QString &caption)
-{
-  for (const FamilyInfo &f : AllFamilies())
-    if (caption == QLatin1StringView(f.caption))
-      return &f;
-  return nullptr;
-}
-
-QString captions()
-{
-  QStringList names;
-  for (const FamilyInfo &f : AllFamilies())
-    names << QLatin1StringView(f.caption);
-  return names.join(QStringLiteral(", "));
-}
-
 QString columnList()
 {
   QStringList names;
@@ -212,11 +197,11 @@ BatchCsv ParseBatchCsv(const QByteArray &bytes)
     row.key = cell("key").value_or(QString());
     if (row.family.isEmpty() || row.key.isEmpty())
       return fail(QStringLiteral("the family and key cells name the camera and cannot be empty"));
-    const FamilyInfo *family = familyByCaption(row.family);
+    const FamilyInfo *family = FamilyNamed(row.family);
     if (!family)
-      return fail(QStringLiteral("unknown family \"%1\" (one of %2)").arg(row.family, captions()));
+      return fail(UnknownFamilyText(row.family));
     row.nDevType = family->nDevType;
-    const QString camera = row.family + u'\n' + row.key;
+    const QString camera = KeyIdentity(*family, row.key);
     if (const int earlier = rowOfCamera.value(camera); earlier > 0)
       return fail(QStringLiteral("names the same camera as row %1").arg(earlier));
     rowOfCamera.insert(camera, number);

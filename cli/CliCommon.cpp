@@ -1,7 +1,6 @@
 #include "cli/CliCommon.h"
 
 #include "core/AnsiCodec.h"
-#include "core/Families.h"
 
 #include <cstdio>
 
@@ -94,12 +93,4 @@ void PrintTable(const QStringList &titles, const QList<QStringList> &texts)
   line(titles);
   for (const QStringList &row : rows)
     line(row);
-}
-
-QString FamilyNames(bool captions)
-{
-  QStringList names;
-  for (const FamilyInfo &f : AllFamilies())
-    names.append(QLatin1StringView(captions ? f.caption : f.code));
-  return names.join(u", ");
 }

@@ -56,6 +56,3 @@ std::optional<QString> TakeValue(const QStringList &args, int &i);
 
 // A whole number within [min, max].
 std::optional<int> ParseBounded(const QString &text, int min, int max);
-
-// Every family's list caption (or code), ", "-separated, for usage errors.
-QString FamilyNames(bool captions);

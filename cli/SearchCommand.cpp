@@ -2,6 +2,7 @@
 
 #include "camweb/FamilyWeb.h"
 #include "cli/AccountDetails.h"
+#include "cli/CameraArgs.h"
 #include "cli/CliCommon.h"
 #include "cli/DevInfoJson.h"
 #include "cli/SearchRun.h"
@@ -16,7 +17,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkInterface>
-#include <QTextStream>
 #include <QTimer>
 
 #include <cstdio>
@@ -123,13 +123,6 @@ bool readWithAccount(DeviceList &list, const AppConfig &config, const QString &u
   return unsupportedLogin;
 }
 
-QString passwordGiven(bool fromStdin)
-{
-  if (fromStdin)
-    return QTextStream(stdin).readLine();
-  return qEnvironmentVariable("IPCAM_PASSWORD");
-}
-
 } // namespace
 
 int RunSearchCommand(const QStringList &args)
@@ -195,7 +188,7 @@ int RunSearchCommand(const QStringList &args)
     return Exit::Usage;
   }
 
-  const QString password = details ? passwordGiven(passwordStdin) : QString();
+  const QString password = details ? ReadPassword(passwordStdin).value_or(QString()) : QString();
   return WithSearchedSession(
       seconds,
       [&](SearchSession &session, const AppConfig &config) {

@@ -3,6 +3,7 @@
 #include "camweb/FamilyWeb.h"
 #include "cli/AccountDetails.h"
 #include "cli/BatchCsv.h"
+#include "cli/CameraArgs.h"
 #include "cli/CliCommon.h"
 #include "cli/SearchRun.h"
 #include "cli/SetChecks.h"
@@ -21,7 +22,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
-#include <QTextStream>
 #include <QTimer>
 
 #include <algorithm>
@@ -271,15 +271,10 @@ BatchAccount accountFor(int nDevType, const BatchOptions &o, const std::optional
   return {o.user.value_or(QStringLiteral("admin")), p};
 }
 
-std::optional<QString> readPassword(const BatchOptions &o)
+// The listed key of a row's camera (a MAC in any spelling names the listed one).
+QByteArray rowKey(const DeviceList &list, const BatchCsvRow &row)
 {
-  if (o.passwordFromStdin) {
-    QTextStream in(stdin);
-    return in.readLine();
-  }
-  if (qEnvironmentVariableIsSet("IPCAM_PASSWORD"))
-    return qEnvironmentVariable("IPCAM_PASSWORD");
-  return std::nullopt;
+  return ListedKey(list, Family(row.nDevType), row.key);
 }
 
 // Finds each row's camera, reads those that tell their settings only with the account, and
@@ -293,7 +288,7 @@ std::vector<PlannedRow> plan(const std::vector<BatchCsvRow> &csvRows, SearchSess
   for (const BatchCsvRow &csv : csvRows) {
     PlannedRow p;
     p.csv = &csv;
-    const QByteArray key = RecordBytes(csv.nDevType, csv.key);
+    const QByteArray key = rowKey(list, csv);
     const std::vector<int> all = list.findAll(csv.nDevType, key);
     if (all.size() > 1)
       for (int i : all)
@@ -449,7 +444,7 @@ int RunSetBatchCommand(const QStringList &args)
   const std::vector<BatchCsvRow> &csvRows = std::get<std::vector<BatchCsvRow>>(parsed);
 
   const AppConfig config = LoadCliConfig();
-  const std::optional<QString> password = readPassword(*o);
+  const std::optional<QString> password = ReadPassword(o->passwordFromStdin);
   QHash<int, BatchAccount> accounts;
   for (const BatchCsvRow &row : csvRows)
     accounts.insert(row.nDevType, accountFor(row.nDevType, *o, password, config));
@@ -465,9 +460,8 @@ int RunSetBatchCommand(const QStringList &args)
   UseTargets(session, config, o->targets);
   const DeviceList &list = session.list();
   const bool allFound = RunSearchCycles(session, o->seconds, [&] {
-    return std::all_of(csvRows.begin(), csvRows.end(), [&](const BatchCsvRow &r) {
-      return list.find(r.nDevType, RecordBytes(r.nDevType, r.key)) >= 0;
-    });
+    return std::all_of(csvRows.begin(), csvRows.end(),
+                       [&](const BatchCsvRow &r) { return list.find(r.nDevType, rowKey(list, r)) >= 0; });
   });
   // The search may have stopped as soon as the last camera answered: new addresses are checked
   // against every camera that answers within a full round.
@@ -513,7 +507,7 @@ int RunSetBatchCommand(const QStringList &args)
     e.change = p.csv->change;
     if (p.found) {
       // The listed copy: a family that needs its account is read again by the run itself.
-      e.camera = *list.record(list.find(p.csv->nDevType, RecordBytes(p.csv->nDevType, p.csv->key)));
+      e.camera = *list.record(list.find(p.csv->nDevType, rowKey(list, *p.csv)));
       e.next = p.next;
     } else {
       e.camera.nDevType = p.csv->nDevType;

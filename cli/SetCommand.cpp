@@ -2,6 +2,7 @@
 
 #include "camweb/FamilyWeb.h"
 #include "cli/AccountDetails.h"
+#include "cli/CameraArgs.h"
 #include "cli/CliCommon.h"
 #include "cli/SearchRun.h"
 #include "cli/SetChecks.h"
@@ -12,7 +13,6 @@
 #include "discovery/SetOperation.h"
 
 #include <QEventLoop>
-#include <QTextStream>
 #include <QTimer>
 
 #include <cstdio>
@@ -129,22 +129,10 @@ std::optional<SetOptions> parse(const QStringList &args, int &status)
   return o;
 }
 
-const FamilyInfo *familyByCaption(const QString &caption)
-{
-  for (const FamilyInfo &f : AllFamilies())
-    if (caption == QLatin1StringView(f.caption))
-      return &f;
-  return nullptr;
-}
-
 QString readPassword(const SetOptions &o, const FamilyInfo &family, const AppConfig &config)
 {
-  if (o.passwordFromStdin) {
-    QTextStream in(stdin);
-    return in.readLine();
-  }
-  if (qEnvironmentVariableIsSet("IPCAM_PASSWORD"))
-    return qEnvironmentVariable("IPCAM_PASSWORD");
+  if (std::optional<QString> given = ReadPassword(o.passwordFromStdin))
+    return *given;
   // What the finder's prompt would hold before anything is typed.
   return PresetsDefaultPassword(family, AccountUse::FinderApply) ? config.defaultDevicePassword : QString();
 }
@@ -258,9 +246,9 @@ int RunSetCommand(const QStringList &args)
   const std::optional<SetOptions> o = parse(args, status);
   if (!o)
     return status;
-  const FamilyInfo *family = familyByCaption(o->family);
+  const FamilyInfo *family = FamilyNamed(o->family);
   if (!family)
-    return usageError(QStringLiteral("unknown family \"%1\" (one of %2)").arg(o->family, FamilyNames(true)));
+    return usageError(UnknownFamilyText(o->family));
   if (o->port) {
     bool ok = false;
     const int p = o->port->trimmed().toInt(&ok);
@@ -287,10 +275,11 @@ int RunSetCommand(const QStringList &args)
     if (p.family == family->nDevType || p.family == 0)
       return refused(p.text);
 
-  const QByteArray key = RecordBytes(family->nDevType, o->key);
   DeviceList &list = session.list();
   UseTargets(session, config, o->targets);
-  RunSearchCycles(session, kFindSeconds, [&] { return list.find(family->nDevType, key) >= 0; });
+  auto listedKey = [&] { return ListedKey(list, *family, o->key); };
+  RunSearchCycles(session, kFindSeconds, [&] { return list.find(family->nDevType, listedKey()) >= 0; });
+  const QByteArray key = listedKey();
   if (list.find(family->nDevType, key) < 0) {
     PrintErr(QStringLiteral("not found: no %1 camera with key %2 answered").arg(o->family, o->key));
     return Exit::NotFound;

@@ -2,6 +2,7 @@
 
 #include "camweb/FamilyWeb.h"
 #include "camweb/WifiReaders.h"
+#include "cli/CameraArgs.h"
 #include "cli/CliCommon.h"
 #include "cli/SearchRun.h"
 #include "core/AddressText.h"
@@ -15,7 +16,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTextStream>
 #include <QTimer>
 
 #include <cstdio>
@@ -55,14 +55,6 @@ int usageError(const QString &why)
   return UsageError("", kUsage, why);
 }
 
-const FamilyInfo *familyNamed(const QString &name)
-{
-  for (const FamilyInfo &f : AllFamilies())
-    if (name == QLatin1StringView(f.caption) || name == QLatin1StringView(f.code))
-      return &f;
-  return nullptr;
-}
-
 std::optional<WebOptions> parse(const QString &command, const QStringList &args, int &status)
 {
   WebOptions o;
@@ -88,9 +80,9 @@ std::optional<WebOptions> parse(const QString &command, const QStringList &args,
       return std::nullopt;
     }
     if (a == u"--family") {
-      o.family = familyNamed(*v);
+      o.family = FamilyNamed(*v);
       if (!o.family) {
-        status = usageError(QStringLiteral("unknown family \"%1\" (one of %2)").arg(*v, FamilyNames(false)));
+        status = usageError(UnknownFamilyText(*v));
         return std::nullopt;
       }
     } else if (a == u"--key") {
@@ -129,12 +121,6 @@ std::optional<WebOptions> parse(const QString &command, const QStringList &args,
     return std::nullopt;
   }
   return o;
-}
-
-QString stdinLine()
-{
-  static QTextStream in(stdin);
-  return in.readLine();
 }
 
 int exitFor(WebOutcome outcome, const QString &detail)
@@ -246,10 +232,11 @@ int findCamera(const WebOptions &o, const AppConfig &config, Camera &cam)
       return Exit::Failure;
     }
   }
-  const QByteArray key = RecordBytes(o.family->nDevType, o.key);
   DeviceList &list = session.list();
-  const bool foundIt =
-      RunSearchCycles(session, kFindSeconds, [&] { return list.find(o.family->nDevType, key) >= 0; });
+  const bool foundIt = RunSearchCycles(session, kFindSeconds, [&] {
+    return list.find(o.family->nDevType, ListedKey(list, *o.family, o.key)) >= 0;
+  });
+  const QByteArray key = ListedKey(list, *o.family, o.key);
   // A camera sharing another's key shows only when both have answered.
   if (foundIt && o.family->keyMayRepeat)
     RunSearchCycles(session, 1);
@@ -303,15 +290,13 @@ int prepare(const QString &command, const QStringList &args, WebOptions &o, Came
   config = LoadCliConfig();
   // Read secrets before the search, so a script's standard input is consumed at once. Without
   // a password given, what the finder's wireless prompt holds, for every web command alike.
-  QString password;
-  if (o.passwordStdin)
-    password = stdinLine();
-  else if (qEnvironmentVariableIsSet("IPCAM_PASSWORD"))
-    password = qEnvironmentVariable("IPCAM_PASSWORD");
-  else if (PresetsDefaultPassword(*o.family, AccountUse::Wireless))
-    password = config.defaultDevicePassword;
+  const std::optional<QString> given = ReadPassword(o.passwordStdin);
+  const QString password = given ? *given
+                           : PresetsDefaultPassword(*o.family, AccountUse::Wireless)
+                               ? config.defaultDevicePassword
+                               : QString();
   if (key) {
-    *key = o.keyStdin ? stdinLine() : qEnvironmentVariable("IPCAM_WIFI_KEY");
+    *key = o.keyStdin ? StdinLine() : qEnvironmentVariable("IPCAM_WIFI_KEY");
     // An empty key would set up a secured network nobody can join.
     if (o.security != u"none" && key->isEmpty())
       return usageError(QStringLiteral("--security %1 needs a key: set IPCAM_WIFI_KEY or give --key-stdin")

@@ -25,6 +25,9 @@ search --target 239.1.2.3|--target "239.1.2.3":
 search --target 198.51.100.9-198.51.100.2|--target "198.51.100.9-198.51.100.2": 
 search --target|--target needs a value
 set --family K9 --key 02:00:00:00:00:01 --target 0.1.2.3|ipcam-cli set: --target "0.1.2.3": 
+set --family K7 --key 02:00:00:00:00:01|ipcam-cli set: unknown family "K7" (one of W, K9, K5, N2 (K8), W4, ONVIF)
+set --family K8 --key 001A2B3C4D5F --port 0|ipcam-cli set: --port takes a number from 1 to 65535
+wifi show --family K7 --key a|ipcam-cli: unknown family "K7" (one of W, K9, K5, N2 (K8), W4, ONVIF)
 search --json --csv|--json and --csv exclude each other
 export --csv|usage: ipcam-cli export [--csv] FILE
 CASES
@@ -48,7 +51,7 @@ done <<'CASES'
 unknown.csv|family,key,address\nK9,a,192.0.2.9\n||unknown column "address"
 nokey.csv|\xef\xbb\xbfFamily,IP\r\nK9,192.0.2.9\r\n||the header has no "key" column
 nofamily.csv|key,ip\n||the header has no "family" column
-badrow.csv|family,key,ip\nK9,a,192.0.2.9\nK8,b,192.0.2.10\n||row 2 (line 3): unknown family "K8"
+badrow.csv|family,key,ip\nK9,a,192.0.2.9\nK7,b,192.0.2.10\n||row 2 (line 3): unknown family "K7"
 ok.csv|family,key\nK9,a\n|--password x|a password is never given on the command line
 ok.csv|family,key\nK9,a\n|--seconds 0|--seconds takes a number
 ok.csv|family,key\nK9,a\n|--target 10.0.0.0/8|--target "10.0.0.0/8": 

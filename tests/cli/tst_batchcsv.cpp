@@ -56,6 +56,8 @@ void TestBatchCsv::reads_data()
                                                   "192.0.2.1,192.0.2.53,8080,Gate\n")
                                     << QByteArrayList{"1|K9|02:00:00:00:09:01|192.0.2.40|255.255.255.0|"
                                                       "192.0.2.1|192.0.2.53|-|8080|Gate"};
+  QTest::newRow("a family by its series code, as typed")
+      << QByteArray("family,key\nK8,001a2b3c4d5f\n") << QByteArrayList{"1|K8|001a2b3c4d5f|-|-|-|-|-|-|-"};
   QTest::newRow("columns in another order, CRLF, blanks around cells, header in capitals")
       << QByteArray("Name , KEY,Family,ip\r\n Hall ,K5A0001,K5, 192.0.2.41 \r\n")
       << QByteArrayList{"1|K5|K5A0001|192.0.2.41|-|-|-|-|-|Hall"};
@@ -112,13 +114,15 @@ void TestBatchCsv::refuses_data()
   QTest::newRow("column twice") << QByteArray("family,key,ip,IP\n") << QByteArray("\"ip\" is named twice");
   QTest::newRow("unknown family") << QByteArray("family,key\nK9,a\nK7,b\n")
                                   << QByteArray("row 2 (line 3): unknown family \"K7\"");
-  QTest::newRow("family code instead of the caption")
-      << QByteArray("family,key\nK8,001A2B3C4D5F\n") << QByteArray("row 1 (line 2): unknown family \"K8\"");
   QTest::newRow("empty key") << QByteArray("family,key,ip\nK9,,192.0.2.9\n")
                              << QByteArray("row 1 (line 2): the family and key");
   QTest::newRow("one camera in two rows")
       << QByteArray("family,key,ip\nK9,a,192.0.2.9\nW,a,\nK9,a,192.0.2.8\n")
       << QByteArray("row 3 (line 4): names the same camera as row 1");
+  // The series code and the caption name one family, and a MAC is one however it is spelt.
+  QTest::newRow("one camera by caption and by code, its MAC spelt two ways")
+      << QByteArray("family,key\nN2,001A2B3C4D5F\nK8,00-1a-2b-3c-4d-5f\n")
+      << QByteArray("row 2 (line 3): names the same camera as row 1");
   QTest::newRow("more cells than columns")
       << QByteArray("family,key\nK9,a,192.0.2.9\n")
       << QByteArray("row 1 (line 2): 3 cells, but the header names 2 columns");
