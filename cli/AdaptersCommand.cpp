@@ -48,21 +48,11 @@ void printJson(const AdapterList &list)
   PrintOut(QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Indented)).trimmed());
 }
 
-} // namespace
-
-int RunAdaptersCommand(const QStringList &args)
+int run(const CommandArgs &args)
 {
-  bool json = false;
-  for (const QString &arg : args) {
-    if (arg == u"--json") {
-      json = true;
-    } else {
-      PrintErr(QStringLiteral("ipcam-cli adapters: unknown argument \"%1\"").arg(arg));
-      PrintErr(QStringLiteral("usage: ipcam-cli adapters [--json]"));
-      return Exit::Usage;
-    }
-  }
-
+  if (!args.positional().isEmpty())
+    return args.unknownArgument(args.positional().first());
+  const bool json = args.isSet(CommonOption::Json());
   LoadCliConfig(); // the code page of the adapter names
   AdapterList list;
   if (!GetAdapterList(list)) {
@@ -74,4 +64,16 @@ int RunAdaptersCommand(const QStringList &args)
   else
     printTable(list);
   return Exit::Ok;
+}
+
+} // namespace
+
+Command AdaptersCommand()
+{
+  return {.name = QStringLiteral("adapters"),
+          .help = QStringLiteral(
+              "  adapters [--json]               list this PC's network adapters and their IPv4 settings\n"),
+          .usage = QStringLiteral("usage: ipcam-cli adapters [--json]"),
+          .options = {CommonOption::Json()},
+          .run = run};
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStringList>
+#include "cli/Command.h"
 
-// ipcam-cli adapters [--json]
-int RunAdaptersCommand(const QStringList &args);
+// ipcam-cli adapters [--json]: this PC's network adapters and their IPv4 settings.
+Command AdaptersCommand();

@@ -25,13 +25,6 @@ void PrintErr(const QString &text)
   std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
 }
 
-std::optional<QString> TakeValue(const QStringList &args, int &i)
-{
-  if (i + 1 >= args.size())
-    return std::nullopt;
-  return args[++i];
-}
-
 std::optional<int> ParseBounded(const QString &text, int min, int max)
 {
   bool ok = false;
@@ -41,12 +34,12 @@ std::optional<int> ParseBounded(const QString &text, int min, int max)
   return n;
 }
 
-int UsageError(const char *command, const char *usage, const QString &why)
+int UsageError(const QString &command, const QString &usage, const QString &why)
 {
   const QString prefix =
-      *command ? QStringLiteral("ipcam-cli %1").arg(QLatin1StringView(command)) : QStringLiteral("ipcam-cli");
+      command.isEmpty() ? QStringLiteral("ipcam-cli") : QStringLiteral("ipcam-cli %1").arg(command);
   PrintErr(QStringLiteral("%1: %2").arg(prefix, why));
-  PrintErr(QString::fromLatin1(usage));
+  PrintErr(usage);
   return Exit::Usage;
 }
 

@@ -41,7 +41,7 @@ void PrintOut(const QString &text); // standard output, UTF-8, with a line end
 void PrintErr(const QString &text); // standard error, UTF-8, with a line end
 // A usage error: "ipcam-cli COMMAND: why" (no command: "ipcam-cli: why") and the usage text on
 // standard error; returns Exit::Usage.
-int UsageError(const char *command, const char *usage, const QString &why);
+int UsageError(const QString &command, const QString &usage, const QString &why);
 
 // A camera's text for a terminal: control characters (a neighbour's access point may name
 // itself with terminal escapes) and bidirectional overrides written as visible escapes
@@ -50,9 +50,6 @@ QString Visible(const QString &text);
 
 // Prints rows under their titles in aligned columns (no trailing blanks), every cell Visible.
 void PrintTable(const QStringList &titles, const QList<QStringList> &rows);
-
-// Reads the value of an option that takes one (args[i] is the option); advances i.
-std::optional<QString> TakeValue(const QStringList &args, int &i);
 
 // A whole number within [min, max].
 std::optional<int> ParseBounded(const QString &text, int min, int max);

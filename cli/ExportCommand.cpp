@@ -6,36 +6,39 @@
 #include "discovery/ExportFile.h"
 #include "discovery/SearchSession.h"
 
-int RunExportCommand(const QStringList &args)
+namespace {
+
+const char kHelp[] =
+    "  export [--csv] FILE [--seconds N]\n"
+    "                                  search, then write the list as a TAB-separated file, or\n"
+    "                                  with --csv as CSV for spreadsheets (UTF-8, a header row,\n"
+    "                                  family, key and every column the finder's list shows)\n";
+
+int secondsRefused()
 {
-  const QString usage = QStringLiteral("usage: ipcam-cli export [--csv] FILE [--seconds N]");
-  QString path;
-  int seconds = 3;
-  bool csv = false;
-  for (int i = 0; i < args.size(); ++i) {
-    if (args[i] == u"--csv") {
-      csv = true;
-    } else if (args[i] == u"--seconds") {
-      const auto value = TakeValue(args, i);
-      const auto n = value ? ParseBounded(*value, 1, kMaxSearchSeconds) : std::nullopt;
-      if (!n) {
-        PrintErr(QStringLiteral("ipcam-cli export: --seconds needs a whole number from 1 to %1")
-                     .arg(kMaxSearchSeconds));
-        return Exit::Usage;
-      }
-      seconds = *n;
-    } else if (path.isEmpty() && !args[i].startsWith(u"--")) {
-      path = args[i];
-    } else {
-      PrintErr(QStringLiteral("ipcam-cli export: unexpected argument \"%1\"").arg(args[i]));
-      PrintErr(usage);
-      return Exit::Usage;
-    }
-  }
-  if (path.isEmpty()) {
-    PrintErr(usage);
+  PrintErr(
+      QStringLiteral("ipcam-cli export: --seconds needs a whole number from 1 to %1").arg(kMaxSearchSeconds));
+  return Exit::Usage;
+}
+
+int run(const CommandArgs &args)
+{
+  const QStringList words = args.positional();
+  if (words.size() > 1)
+    return args.unknownArgument(words[1]);
+  if (words.isEmpty()) {
+    PrintErr(args.command().usage);
     return Exit::Usage;
   }
+  const QString path = words.first();
+  int seconds = 3;
+  if (const std::optional<QString> value = args.given(CommonOption::Seconds())) {
+    const std::optional<int> n = ParseBounded(*value, 1, kMaxSearchSeconds);
+    if (!n)
+      return secondsRefused();
+    seconds = *n;
+  }
+  const bool csv = args.isSet(CommonOption::Csv());
   return WithSearchedSession(seconds, [&](SearchSession &session, const AppConfig &) {
     QString error;
     const QByteArray text = csv ? CsvText(session.list()) : ExportText(session.list());
@@ -46,4 +49,18 @@ int RunExportCommand(const QStringList &args)
     PrintOut(QStringLiteral("%1 cameras written to %2").arg(session.list().count()).arg(path));
     return Exit::Ok;
   });
+}
+
+} // namespace
+
+Command ExportCommand()
+{
+  Command c{.name = QStringLiteral("export"),
+            .help = QString::fromLatin1(kHelp),
+            .usage = QStringLiteral("usage: ipcam-cli export [--csv] FILE [--seconds N]"),
+            .options = {CommonOption::Csv(), CommonOption::Seconds()},
+            .run = run,
+            .unknownWord = QStringLiteral("unexpected argument")};
+  c.missingValue = [](const CommandArgs &, const QString &) { return secondsRefused(); };
+  return c;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStringList>
+#include "cli/Command.h"
 
-// ipcam-cli export [--csv] FILE [--seconds N]: searches, then writes the export file (or CSV).
-int RunExportCommand(const QStringList &args);
+// ipcam-cli export [--csv] FILE [--seconds N]: searches, then writes the list to FILE.
+Command ExportCommand();

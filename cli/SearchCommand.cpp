@@ -123,70 +123,64 @@ bool readWithAccount(DeviceList &list, const AppConfig &config, const QString &u
   return unsupportedLogin;
 }
 
-} // namespace
+const char kHelp[] =
+    "  search [--seconds N] [--json [--show-secrets] | --csv] [--details [--user U] [--password-stdin]]\n"
+    "         [--target T]...\n"
+    "                                  list the cameras that answer within N seconds (3);\n"
+    "                                  --csv prints them as export --csv writes them;\n"
+    "                                  --target (repeatable: an address, A-B or a CIDR block up\n"
+    "                                  to /16) also asks each of those addresses, for cameras\n"
+    "                                  behind a router (instead of the settings' SearchTargets);\n"
+    "                                  --details also fetches the K8 cameras' versions and\n"
+    "                                  reads the ONVIF cameras with the account (password\n"
+    "                                  from IPCAM_PASSWORD or standard input)\n";
 
-int RunSearchCommand(const QStringList &args)
+const char kUsage[] =
+    "usage: ipcam-cli search [--seconds N] [--json [--show-secrets] | --csv] [--target T]...\n"
+    "                        [--details [--user U] [--password-stdin]]\n"
+    "--target (repeatable): also ask each address of T one by one (A, A-B or a\n"
+    "CIDR block up to /16), for cameras behind a router; it replaces the\n"
+    "settings' SearchTargets for this run.\n"
+    "With --details, cameras that tell their settings only with their account\n"
+    "(ONVIF) are read with it: the password from IPCAM_PASSWORD or standard input.";
+
+const QCommandLineOption kDetails = FlagOption(QStringLiteral("details"));
+const QCommandLineOption kShowSecrets = FlagOption(QStringLiteral("show-secrets"));
+
+// Refusals that name the option alone, without the usage.
+int refuse(const QString &why)
 {
-  int seconds = 3;
-  bool json = false;
-  bool csv = false;
-  bool details = false;
-  bool secrets = false;
-  bool passwordStdin = false;
-  QString user = QStringLiteral("admin");
-  TargetList targets;
-  for (int i = 0; i < args.size(); ++i) {
-    if (args[i] == u"--target") {
-      const auto value = TakeValue(args, i);
-      QString why = QStringLiteral("needs a value");
-      if (!value || !AddTarget(*value, targets, &why)) {
-        PrintErr(QStringLiteral("ipcam-cli search: --target %1").arg(why));
-        return Exit::Usage;
-      }
-    } else if (args[i] == u"--password-stdin") {
-      passwordStdin = true;
-    } else if (args[i] == u"--user") {
-      const auto value = TakeValue(args, i);
-      if (!value) {
-        PrintErr(QStringLiteral("ipcam-cli search: --user needs a value"));
-        return Exit::Usage;
-      }
-      user = *value;
-    } else if (args[i] == u"--json") {
-      json = true;
-    } else if (args[i] == u"--csv") {
-      csv = true;
-    } else if (args[i] == u"--show-secrets") {
-      secrets = true;
-    } else if (args[i] == u"--details") {
-      details = true;
-    } else if (args[i] == u"--seconds") {
-      const auto value = TakeValue(args, i);
-      const auto n = value ? ParseBounded(*value, 1, kMaxSearchSeconds) : std::nullopt;
-      if (!n) {
-        PrintErr(QStringLiteral("ipcam-cli search: --seconds needs a whole number from 1 to %1")
-                     .arg(kMaxSearchSeconds));
-        return Exit::Usage;
-      }
-      seconds = *n;
-    } else {
-      PrintErr(QStringLiteral("ipcam-cli search: unknown argument \"%1\"").arg(args[i]));
-      PrintErr(QStringLiteral(
-          "usage: ipcam-cli search [--seconds N] [--json [--show-secrets] | --csv] [--target T]...\n"
-          "                        [--details [--user U] [--password-stdin]]\n"
-          "--target (repeatable): also ask each address of T one by one (A, A-B or a\n"
-          "CIDR block up to /16), for cameras behind a router; it replaces the\n"
-          "settings' SearchTargets for this run.\n"
-          "With --details, cameras that tell their settings only with their account\n"
-          "(ONVIF) are read with it: the password from IPCAM_PASSWORD or standard input."));
-      return Exit::Usage;
-    }
-  }
+  PrintErr(QStringLiteral("ipcam-cli search: %1").arg(why));
+  return Exit::Usage;
+}
 
-  if (json && csv) {
-    PrintErr(QStringLiteral("ipcam-cli search: --json and --csv exclude each other"));
-    return Exit::Usage;
+QString secondsWanted()
+{
+  return QStringLiteral("--seconds needs a whole number from 1 to %1").arg(kMaxSearchSeconds);
+}
+
+int run(const CommandArgs &args)
+{
+  using namespace CommonOption;
+  if (!args.positional().isEmpty())
+    return args.unknownArgument(args.positional().first());
+  TargetList targets;
+  for (const QString &value : args.values(Target()))
+    if (QString why; !AddTarget(value, targets, &why))
+      return refuse(QStringLiteral("--target %1").arg(why));
+  int seconds = 3;
+  if (const std::optional<QString> value = args.given(Seconds())) {
+    const std::optional<int> n = ParseBounded(*value, 1, kMaxSearchSeconds);
+    if (!n)
+      return refuse(secondsWanted());
+    seconds = *n;
   }
+  const bool json = args.isSet(Json()), csv = args.isSet(Csv()), details = args.isSet(kDetails);
+  const bool secrets = args.isSet(kShowSecrets);
+  if (json && csv)
+    return refuse(QStringLiteral("--json and --csv exclude each other"));
+  const QString user = args.given(User()).value_or(QStringLiteral("admin"));
+  const bool passwordStdin = args.isSet(PasswordStdin());
 
   const QString password = details ? ReadPassword(passwordStdin).value_or(QString()) : QString();
   return WithSearchedSession(
@@ -207,4 +201,20 @@ int RunSearchCommand(const QStringList &args)
         return unsupportedLogin ? Exit::UnsupportedLogin : Exit::Ok;
       },
       targets);
+}
+
+} // namespace
+
+Command SearchCommand()
+{
+  using namespace CommonOption;
+  Command c{.name = QStringLiteral("search"),
+            .help = QString::fromLatin1(kHelp),
+            .usage = QString::fromLatin1(kUsage),
+            .options = {Seconds(), Json(), kShowSecrets, Csv(), kDetails, User(), PasswordStdin(), Target()},
+            .run = run};
+  c.missingValue = [](const CommandArgs &, const QString &option) {
+    return refuse(option == u"--seconds" ? secondsWanted() : QStringLiteral("%1 needs a value").arg(option));
+  };
+  return c;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QStringList>
+#include "cli/Command.h"
 
-// ipcam-cli search [--seconds N] [--json] [--details]
-// --details also asks K8 cameras for the values they give only on request.
-int RunSearchCommand(const QStringList &args);
+// ipcam-cli search: lists the cameras that answer, as a table, JSON or CSV; --details also
+// asks the cameras for the values they give only on request or with the account.
+Command SearchCommand();

@@ -82,71 +82,59 @@ struct BatchOptions
   TargetList targets;
 };
 
-int usageError(const QString &why)
-{
-  return UsageError("set-batch", kUsage, why);
-}
+const char kHelp[] =
+    "  set-batch FILE.csv [--dry-run] [--json] [--target T]... [--user U] [--password-stdin]\n"
+    "            [--reboot] [--force] [--seconds N]\n"
+    "                                  set many cameras from a CSV file (columns family, key,\n"
+    "                                  ip, mask, gateway, dns, port, name; an empty cell keeps\n"
+    "                                  the camera's value), one after another, with one account;\n"
+    "                                  checked first like set, and no address given twice;\n"
+    "                                  10 MB and 10,000 rows at most; --dry-run changes nothing\n"
+    "                                  but reads the ONVIF cameras with the account to plan, and\n"
+    "                                  prints the plan; else a result per row (--json: an array):\n"
+    "                                  confirmed (the camera answered, or a search reply after\n"
+    "                                  the set shows every changed value), unchanged, sent, not\n"
+    "                                  confirmed (no answer and no such reply: look again), may\n"
+    "                                  have been sent (cut off while sending), refused, no\n"
+    "                                  answer, not sent, failed; then how many of each\n";
 
-std::optional<BatchOptions> parse(const QStringList &args, int &status)
+const QCommandLineOption kDryRun = FlagOption(QStringLiteral("dry-run"));
+
+std::optional<BatchOptions> parse(const CommandArgs &args, int &status)
 {
+  using namespace CommonOption;
   BatchOptions o;
-  const std::pair<const char *, bool BatchOptions::*> flags[] = {
-      {"--dry-run", &BatchOptions::dryRun},
-      {"--json", &BatchOptions::json},
-      {"--password-stdin", &BatchOptions::passwordFromStdin},
-      {"--reboot", &BatchOptions::reboot},
-      {"--force", &BatchOptions::force}};
-  for (int i = 0; i < args.size(); ++i) {
-    const QString &a = args[i];
-    const auto flag = std::find_if(std::begin(flags), std::end(flags),
-                                   [&](const auto &f) { return a == QLatin1StringView(f.first); });
-    if (flag != std::end(flags)) {
-      o.*(flag->second) = true;
-      continue;
-    }
-    if (a == u"--password") {
-      status = usageError(QStringLiteral(
-          "a password is never given on the command line; use IPCAM_PASSWORD or --password-stdin"));
-      return std::nullopt;
-    }
-    if (!a.startsWith(u"--")) {
-      if (!o.file.isEmpty()) {
-        status = usageError(QStringLiteral("one file only: \"%1\" and \"%2\"").arg(o.file, a));
-        return std::nullopt;
-      }
-      o.file = a;
-      continue;
-    }
-    if (a != u"--target" && a != u"--user" && a != u"--seconds") {
-      status = usageError(QStringLiteral("unknown argument \"%1\"").arg(a));
-      return std::nullopt;
-    }
-    const std::optional<QString> value = TakeValue(args, i);
-    if (!value) {
-      status = usageError(QStringLiteral("\"%1\" needs a value").arg(a));
-      return std::nullopt;
-    }
-    if (a == u"--target") {
-      QString why;
-      if (!AddTarget(*value, o.targets, &why)) {
-        status = usageError(QStringLiteral("--target %1").arg(why));
-        return std::nullopt;
-      }
-    } else if (a == u"--user") {
-      o.user = *value;
-    } else if (a == u"--seconds") {
-      const std::optional<int> n = ParseBounded(*value, 1, kMaxSearchSeconds);
-      if (!n) {
-        status = usageError(QStringLiteral("--seconds takes a number from 1 to %1").arg(kMaxSearchSeconds));
-        return std::nullopt;
-      }
-      o.seconds = *n;
-    }
-  }
-  if (o.file.isEmpty()) {
-    status = usageError(QStringLiteral("the CSV file is required"));
+  const QStringList files = args.positional();
+  if (files.size() > 1) {
+    status = args.usageError(QStringLiteral("one file only: \"%1\" and \"%2\"").arg(files[0], files[1]));
     return std::nullopt;
   }
+  for (const QString &value : args.values(Target())) {
+    if (QString why; !AddTarget(value, o.targets, &why)) {
+      status = args.usageError(QStringLiteral("--target %1").arg(why));
+      return std::nullopt;
+    }
+  }
+  if (const std::optional<QString> value = args.given(Seconds())) {
+    const std::optional<int> n = ParseBounded(*value, 1, kMaxSearchSeconds);
+    if (!n) {
+      status =
+          args.usageError(QStringLiteral("--seconds takes a number from 1 to %1").arg(kMaxSearchSeconds));
+      return std::nullopt;
+    }
+    o.seconds = *n;
+  }
+  if (files.isEmpty()) {
+    status = args.usageError(QStringLiteral("the CSV file is required"));
+    return std::nullopt;
+  }
+  o.file = files.first();
+  o.user = args.given(User());
+  o.dryRun = args.isSet(kDryRun);
+  o.json = args.isSet(Json());
+  o.passwordFromStdin = args.isSet(PasswordStdin());
+  o.reboot = args.isSet(Reboot());
+  o.force = args.isSet(Force());
   return o;
 }
 
@@ -425,9 +413,7 @@ bool refuseUnfitTexts(const std::vector<BatchCsvRow> &rows, const QHash<int, Bat
   return refused;
 }
 
-} // namespace
-
-int RunSetBatchCommand(const QStringList &args)
+int run(const CommandArgs &args)
 {
   int status = Exit::Ok;
   const std::optional<BatchOptions> o = parse(args, status);
@@ -435,12 +421,12 @@ int RunSetBatchCommand(const QStringList &args)
     return status;
   QFile in(o->file);
   if (!in.open(QIODevice::ReadOnly))
-    return usageError(QStringLiteral("cannot read \"%1\": %2").arg(o->file, in.errorString()));
+    return args.usageError(QStringLiteral("cannot read \"%1\": %2").arg(o->file, in.errorString()));
   // Sized before reading; a file that grows meanwhile is read one byte past the limit at most.
   std::optional<BatchCsvError> tooLarge = BatchFileTooLarge(in.size());
   const BatchCsv parsed = tooLarge ? BatchCsv{*tooLarge} : ParseBatchCsv(in.read(kBatchFileMaxBytes + 1));
   if (const BatchCsvError *error = std::get_if<BatchCsvError>(&parsed))
-    return usageError(QStringLiteral("%1: %2").arg(o->file, error->text));
+    return args.usageError(QStringLiteral("%1: %2").arg(o->file, error->text));
   const std::vector<BatchCsvRow> &csvRows = std::get<std::vector<BatchCsvRow>>(parsed);
 
   const AppConfig config = LoadCliConfig();
@@ -546,4 +532,19 @@ int RunSetBatchCommand(const QStringList &args)
   const bool allDone = std::all_of(run.results().begin(), run.results().end(),
                                    [](const BatchRowResult &r) { return done(r.state); });
   return allDone && run.results().size() == rows.size() ? Exit::Ok : Exit::SomeRowsFailed;
+}
+
+} // namespace
+
+Command SetBatchCommand()
+{
+  using namespace CommonOption;
+  return {.name = QStringLiteral("set-batch"),
+          .help = QString::fromLatin1(kHelp),
+          .usage = QString::fromLatin1(kUsage),
+          .options = {kDryRun, Json(), Target(), User(), PasswordStdin(), Reboot(), Force(), Seconds()},
+          .run = run,
+          .secretOptions = {QStringLiteral("password")},
+          .secretWhy = QStringLiteral(
+              "a password is never given on the command line; use IPCAM_PASSWORD or --password-stdin")};
 }

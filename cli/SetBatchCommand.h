@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QStringList>
+#include "cli/Command.h"
 
 // ipcam-cli set-batch FILE.csv [--dry-run] [--json] [--target T]... [--user U] [--password-stdin]
 //                    [--reboot] [--force] [--seconds N]
 // Sets many cameras from one file (cli/BatchCsv.h), one after another, and reports each row.
-int RunSetBatchCommand(const QStringList &args);
+Command SetBatchCommand();

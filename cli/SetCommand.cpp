@@ -55,77 +55,64 @@ struct SetOptions
   TargetList targets;
 };
 
-int usageError(const QString &why)
-{
-  return UsageError("set", kUsage, why);
-}
+const char kHelp[] =
+    "  set --family CAPTION --key KEY [--ip A] [--mask M] [--gateway G] [--dns1 D] [--dns2 D]\n"
+    "      [--port P] [--name N] [--dhcp on|off] [--user U] [--password-stdin] [--reboot] [--force]\n"
+    "      [--target T]...\n"
+    "                                  change a camera's network settings (password from\n"
+    "                                  IPCAM_PASSWORD or standard input); an ONVIF camera is\n"
+    "                                  read first and set one request per changed setting,\n"
+    "                                  --reboot restarts it when it needs that; new values that\n"
+    "                                  conflict (address in use, network or broadcast address,\n"
+    "                                  bad mask, gateway outside the subnet, no adapter of this\n"
+    "                                  PC in the subnet) exit 2 unless --force\n";
 
-std::optional<SetOptions> parse(const QStringList &args, int &status)
+// The options of the values a set may change, beside the shared ones.
+const QCommandLineOption kMask = ValueOption(QStringLiteral("mask"), QStringLiteral("M"));
+const QCommandLineOption kGateway = ValueOption(QStringLiteral("gateway"), QStringLiteral("G"));
+const QCommandLineOption kDns1 = ValueOption(QStringLiteral("dns1"), QStringLiteral("D"));
+const QCommandLineOption kDns2 = ValueOption(QStringLiteral("dns2"), QStringLiteral("D"));
+const QCommandLineOption kName = ValueOption(QStringLiteral("name"), QStringLiteral("N"));
+const QCommandLineOption kDhcp = ValueOption(QStringLiteral("dhcp"), QStringLiteral("on|off"));
+
+std::optional<SetOptions> parse(const CommandArgs &args, int &status)
 {
+  using namespace CommonOption;
   SetOptions o;
-  const std::pair<const char *, std::optional<QString> SetOptions::*> texts[] = {
-      {"--ip", &SetOptions::ip},     {"--mask", &SetOptions::mask}, {"--gateway", &SetOptions::gateway},
-      {"--dns1", &SetOptions::dns1}, {"--dns2", &SetOptions::dns2}, {"--port", &SetOptions::port},
-      {"--name", &SetOptions::name}, {"--user", &SetOptions::user}};
-  for (int i = 0; i < args.size(); ++i) {
-    const QString &a = args[i];
-    if (a == u"--password-stdin") {
-      o.passwordFromStdin = true;
-      continue;
-    }
-    if (a == u"--reboot") {
-      o.reboot = true;
-      continue;
-    }
-    if (a == u"--force") {
-      o.force = true;
-      continue;
-    }
-    if (a == u"--password") {
-      status =
-          usageError(QStringLiteral("a password is never given on the command line; use IPCAM_PASSWORD or "
-                                    "--password-stdin"));
-      return std::nullopt;
-    }
-    const std::optional<QString> value = TakeValue(args, i);
-    if (!value) {
-      status = usageError(QStringLiteral("\"%1\" needs a value").arg(a));
-      return std::nullopt;
-    }
-    if (a == u"--target") {
-      QString why;
-      if (!AddTarget(*value, o.targets, &why)) {
-        status = usageError(QStringLiteral("--target %1").arg(why));
-        return std::nullopt;
-      }
-    } else if (a == u"--family") {
-      o.family = *value;
-    } else if (a == u"--key") {
-      o.key = *value;
-    } else if (a == u"--dhcp") {
-      if (*value != u"on" && *value != u"off") {
-        status = usageError(QStringLiteral("--dhcp takes on or off"));
-        return std::nullopt;
-      }
-      o.dhcp = *value == u"on";
-    } else {
-      bool known = false;
-      for (const auto &[name, member] : texts) {
-        if (a == QLatin1StringView(name)) {
-          o.*member = *value;
-          known = true;
-        }
-      }
-      if (!known) {
-        status = usageError(QStringLiteral("unknown argument \"%1\"").arg(a));
-        return std::nullopt;
-      }
-    }
-  }
-  if (o.family.isEmpty() || o.key.isEmpty()) {
-    status = usageError(QStringLiteral("--family and --key are required"));
+  if (!args.positional().isEmpty()) {
+    status = args.unknownArgument(args.positional().first());
     return std::nullopt;
   }
+  for (const QString &value : args.values(Target())) {
+    if (QString why; !AddTarget(value, o.targets, &why)) {
+      status = args.usageError(QStringLiteral("--target %1").arg(why));
+      return std::nullopt;
+    }
+  }
+  if (const std::optional<QString> dhcp = args.given(kDhcp)) {
+    if (*dhcp != u"on" && *dhcp != u"off") {
+      status = args.usageError(QStringLiteral("--dhcp takes on or off"));
+      return std::nullopt;
+    }
+    o.dhcp = *dhcp == u"on";
+  }
+  o.family = args.value(Family());
+  o.key = args.value(Key());
+  if (o.family.isEmpty() || o.key.isEmpty()) {
+    status = args.usageError(QStringLiteral("--family and --key are required"));
+    return std::nullopt;
+  }
+  o.ip = args.given(Ip());
+  o.mask = args.given(kMask);
+  o.gateway = args.given(kGateway);
+  o.dns1 = args.given(kDns1);
+  o.dns2 = args.given(kDns2);
+  o.port = args.given(Port());
+  o.name = args.given(kName);
+  o.user = args.given(User());
+  o.passwordFromStdin = args.isSet(PasswordStdin());
+  o.reboot = args.isSet(Reboot());
+  o.force = args.isSet(Force());
   return o;
 }
 
@@ -238,9 +225,7 @@ std::optional<int> pickRow(const DeviceList &list, const FamilyInfo &family, con
   return std::nullopt;
 }
 
-} // namespace
-
-int RunSetCommand(const QStringList &args)
+int run(const CommandArgs &args)
 {
   int status = Exit::Ok;
   const std::optional<SetOptions> o = parse(args, status);
@@ -248,12 +233,12 @@ int RunSetCommand(const QStringList &args)
     return status;
   const FamilyInfo *family = FamilyNamed(o->family);
   if (!family)
-    return usageError(UnknownFamilyText(o->family));
+    return args.usageError(UnknownFamilyText(o->family));
   if (o->port) {
     bool ok = false;
     const int p = o->port->trimmed().toInt(&ok);
     if (!ok || p < 1 || p > 65535)
-      return usageError(QStringLiteral("--port takes a number from 1 to 65535"));
+      return args.usageError(QStringLiteral("--port takes a number from 1 to 65535"));
   }
 
   const AppConfig config = LoadCliConfig();
@@ -351,4 +336,20 @@ int RunSetCommand(const QStringList &args)
   }
 
   return report(runSet(session, config, old, n, user, password, o->reboot));
+}
+
+} // namespace
+
+Command SetCommand()
+{
+  using namespace CommonOption;
+  return {.name = QStringLiteral("set"),
+          .help = QString::fromLatin1(kHelp),
+          .usage = QString::fromLatin1(kUsage),
+          .options = {Family(), Key(), Ip(), kMask, kGateway, kDns1, kDns2, Port(), kName, kDhcp, User(),
+                      PasswordStdin(), Reboot(), Force(), Target()},
+          .run = run,
+          .secretOptions = {QStringLiteral("password")},
+          .secretWhy = QStringLiteral(
+              "a password is never given on the command line; use IPCAM_PASSWORD or --password-stdin")};
 }

@@ -52,62 +52,56 @@ struct WebOptions
 
 int usageError(const QString &why)
 {
-  return UsageError("", kUsage, why);
+  return UsageError(QString(), QString::fromLatin1(kUsage), why);
 }
 
-std::optional<WebOptions> parse(const QString &command, const QStringList &args, int &status)
+const char kHelp[] =
+    "  login-check | cloud-id | wifi show|scan|set  CAMERA ...\n"
+    "                                  the camera's web server: login test, cloud ID, Wi-Fi\n"
+    "                                  (CAMERA: --family F --key KEY or --family F --ip A [--port P])\n";
+
+const QCommandLineOption kKeyStdin = FlagOption(QStringLiteral("key-stdin"));
+const QCommandLineOption kDisable = FlagOption(QStringLiteral("disable"));
+const QCommandLineOption kSsid = ValueOption(QStringLiteral("ssid"), QStringLiteral("S"));
+const QCommandLineOption kSecurity =
+    ValueOption(QStringLiteral("security"), QStringLiteral("none|wep|wpa|wpa2"));
+const QCommandLineOption kCipher = ValueOption(QStringLiteral("cipher"), QStringLiteral("aes|tkip"));
+
+// `words`: the words that are no option, after wifi's show, scan or set.
+std::optional<WebOptions> parse(const CommandArgs &args, const QStringList &words, int &status)
 {
+  using namespace CommonOption;
   WebOptions o;
-  o.command = command;
-  for (int i = 0; i < args.size(); ++i) {
-    const QString &a = args[i];
-    if (a == u"--password-stdin" || a == u"--key-stdin" || a == u"--json" || a == u"--disable" ||
-        a == u"--reboot") {
-      (a == u"--password-stdin" ? o.passwordStdin
-       : a == u"--key-stdin"    ? o.keyStdin
-       : a == u"--json"         ? o.json
-       : a == u"--disable"      ? o.disable
-                                : o.reboot) = true;
-      continue;
-    }
-    if (a == u"--password" || a == u"--wifi-key") {
-      status = usageError(QStringLiteral("secrets are never given on the command line"));
-      return std::nullopt;
-    }
-    const std::optional<QString> v = TakeValue(args, i);
-    if (!v) {
-      status = usageError(QStringLiteral("\"%1\" needs a value").arg(a));
-      return std::nullopt;
-    }
-    if (a == u"--family") {
-      o.family = FamilyNamed(*v);
-      if (!o.family) {
-        status = usageError(UnknownFamilyText(*v));
-        return std::nullopt;
-      }
-    } else if (a == u"--key") {
-      o.key = *v;
-    } else if (a == u"--ip") {
-      o.ip = *v;
-    } else if (a == u"--port") {
-      o.port = ParseBounded(*v, 1, 65535);
-      if (!o.port) {
-        status = usageError(QStringLiteral("--port takes a number from 1 to 65535"));
-        return std::nullopt;
-      }
-    } else if (a == u"--user") {
-      o.user = *v;
-    } else if (a == u"--ssid") {
-      o.ssid = *v;
-    } else if (a == u"--security") {
-      o.security = *v;
-    } else if (a == u"--cipher") {
-      o.cipher = *v;
-    } else {
-      status = usageError(QStringLiteral("unknown argument \"%1\"").arg(a));
+  o.command = args.command().name;
+  if (!words.isEmpty()) {
+    status = args.unknownArgument(words.first());
+    return std::nullopt;
+  }
+  if (const std::optional<QString> family = args.given(Family())) {
+    o.family = FamilyNamed(*family);
+    if (!o.family) {
+      status = usageError(UnknownFamilyText(*family));
       return std::nullopt;
     }
   }
+  if (const std::optional<QString> port = args.given(Port())) {
+    o.port = ParseBounded(*port, 1, 65535);
+    if (!o.port) {
+      status = usageError(QStringLiteral("--port takes a number from 1 to 65535"));
+      return std::nullopt;
+    }
+  }
+  o.key = args.value(Key());
+  o.ip = args.value(Ip());
+  o.user = args.given(User()).value_or(o.user);
+  o.ssid = args.given(kSsid);
+  o.security = args.given(kSecurity).value_or(o.security);
+  o.cipher = args.given(kCipher).value_or(o.cipher);
+  o.passwordStdin = args.isSet(PasswordStdin());
+  o.keyStdin = args.isSet(kKeyStdin);
+  o.json = args.isSet(Json());
+  o.disable = args.isSet(kDisable);
+  o.reboot = args.isSet(Reboot());
   if (!o.family || (o.key.isEmpty() == o.ip.isEmpty())) {
     status = usageError(QStringLiteral("give --family and either --key or --ip"));
     return std::nullopt;
@@ -277,11 +271,11 @@ int refuseUnfit(const QString &field, const QString &text)
 }
 
 // `key`: for wifi set, where the Wi-Fi key is read after the password.
-int prepare(const QString &command, const QStringList &args, WebOptions &o, Camera &cam, AppConfig &config,
+int prepare(const CommandArgs &args, const QStringList &words, WebOptions &o, Camera &cam, AppConfig &config,
             QString *key = nullptr)
 {
   int status = Exit::Ok;
-  const std::optional<WebOptions> parsed = parse(command, args, status);
+  const std::optional<WebOptions> parsed = parse(args, words, status);
   if (!parsed)
     return status;
   o = *parsed;
@@ -369,14 +363,12 @@ int set(WebCall &call, const FamilyWeb &web, const WebOptions &o, const QString 
   return Exit::Ok;
 }
 
-} // namespace
-
-int RunLoginCheckCommand(const QStringList &args)
+int runLoginCheck(const CommandArgs &args)
 {
   WebOptions o;
   Camera cam;
   AppConfig config;
-  if (const int s = prepare(u"login-check"_qs, args, o, cam, config); s != Exit::Ok)
+  if (const int s = prepare(args, args.positional(), o, cam, config); s != Exit::Ok)
     return s;
   const FamilyWeb *web = FamilyWebOf(o.family->nDevType);
   if (!web)
@@ -390,12 +382,12 @@ int RunLoginCheckCommand(const QStringList &args)
   return Exit::Ok;
 }
 
-int RunCloudIdCommand(const QStringList &args)
+int runCloudId(const CommandArgs &args)
 {
   WebOptions o;
   Camera cam;
   AppConfig config;
-  if (const int s = prepare(u"cloud-id"_qs, args, o, cam, config); s != Exit::Ok)
+  if (const int s = prepare(args, args.positional(), o, cam, config); s != Exit::Ok)
     return s;
   const FamilyWeb *web = FamilyWebOf(o.family->nDevType);
   if (!web || !web->hasCloudId())
@@ -408,25 +400,60 @@ int RunCloudIdCommand(const QStringList &args)
   return Exit::Ok;
 }
 
-int RunWifiCommand(const QStringList &args)
+int runWifi(const CommandArgs &args)
 {
-  if (args.isEmpty() || (args[0] != u"show" && args[0] != u"scan" && args[0] != u"set"))
+  const QStringList words = args.positional();
+  const QString action = words.value(0);
+  if (action != u"show" && action != u"scan" && action != u"set")
     return usageError(QStringLiteral("wifi takes show, scan or set"));
   WebOptions o;
   Camera cam;
   AppConfig config;
-  const bool setting = args[0] == u"set";
+  const bool setting = action == u"set";
   QString key;
-  if (const int s = prepare(u"wifi"_qs, args.mid(1), o, cam, config, setting ? &key : nullptr); s != Exit::Ok)
+  if (const int s = prepare(args, words.mid(1), o, cam, config, setting ? &key : nullptr); s != Exit::Ok)
     return s;
   const FamilyWeb *web = FamilyWebOf(o.family->nDevType);
   if (!web)
     return usageError(
         QStringLiteral("%1 cameras have no wireless settings").arg(QLatin1StringView(o.family->code)));
   WebCall call(cam.target, WebLimits::FromConfig(config));
-  if (args[0] == u"show")
+  if (action == u"show")
     return show(call, *web, o.json);
-  if (args[0] == u"scan")
+  if (action == u"scan")
     return scan(call, *web, o.json);
   return set(call, *web, o, key);
+}
+
+// The three take the same options: one camera, found or given, and its account.
+Command webCommand(const QString &name, const QString &help, std::function<int(const CommandArgs &)> run)
+{
+  using namespace CommonOption;
+  return {.name = name,
+          .help = help,
+          .usage = QString::fromLatin1(kUsage),
+          .options = {Family(), Key(), Ip(), Port(), User(), PasswordStdin(), kKeyStdin, Json(), kSsid,
+                      kSecurity, kCipher, kDisable, Reboot()},
+          .run = std::move(run),
+          .errorName = QString(),
+          .secretOptions = {QStringLiteral("password"), QStringLiteral("wifi-key")},
+          .secretWhy = QStringLiteral("secrets are never given on the command line")};
+}
+
+} // namespace
+
+Command LoginCheckCommand()
+{
+  return webCommand(QStringLiteral("login-check"), QString::fromLatin1(kHelp), runLoginCheck);
+}
+
+// Listed in help with login-check.
+Command CloudIdCommand()
+{
+  return webCommand(QStringLiteral("cloud-id"), QString(), runCloudId);
+}
+
+Command WifiCommand()
+{
+  return webCommand(QStringLiteral("wifi"), QString(), runWifi);
 }

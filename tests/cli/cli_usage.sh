@@ -10,7 +10,9 @@ fail() {
 }
 
 # A refused --target is a usage error naming the entry and why, for search and set alike; so
-# are output choices that cannot go together and an export without its file.
+# are output choices that cannot go together, an export without its file, a word or option the
+# command does not take, an option without its value and a secret on the command line, each
+# in the command's own words.
 # Columns: the command's arguments | text stderr must hold.
 while IFS='|' read -r arguments expected; do
   # shellcheck disable=SC2086 # the arguments are words
@@ -28,6 +30,14 @@ set --family K9 --key 02:00:00:00:00:01 --target 0.1.2.3|ipcam-cli set: --target
 set --family K7 --key 02:00:00:00:00:01|ipcam-cli set: unknown family "K7" (one of W, K9, K5, N2 (K8), W4, ONVIF)
 set --family K8 --key 001A2B3C4D5F --port 0|ipcam-cli set: --port takes a number from 1 to 65535
 wifi show --family K7 --key a|ipcam-cli: unknown family "K7" (one of W, K9, K5, N2 (K8), W4, ONVIF)
+search -x|ipcam-cli search: unknown argument "-x"
+search --seconds|ipcam-cli search: --seconds needs a whole number from 1 to 86400
+set --family K9 --key a --user|ipcam-cli set: "--user" needs a value
+set --family K9 --key a --password x|ipcam-cli set: a password is never given on the command line
+wifi show --family K9 --ip 192.0.2.1 --wifi-key k|ipcam-cli: secrets are never given on the command line
+wifi --family K9 --ip 192.0.2.1|ipcam-cli: wifi takes show, scan or set
+export a.tsv b.tsv|ipcam-cli export: unexpected argument "b.tsv"
+adapters --json=1|ipcam-cli adapters: unknown argument "--json=1"
 search --json --csv|--json and --csv exclude each other
 export --csv|usage: ipcam-cli export [--csv] FILE
 CASES

@@ -72,6 +72,9 @@ set_camera "W4 set without a configured key is refused" 1 w4pass --family W4 --k
 said "the refusal names the setting" 'W4ScrambleKey'
 e2e_settings "$w4_key"
 set_camera "K8 set: address and gateway" 0 "" --family N2 --key 001A2B3C4D5F --ip 192.0.2.42 --gateway 192.0.2.254
+# The series code names the family as its caption does, and a MAC is found however it is spelt.
+set_camera "K8 set by series code, its MAC in lower case with dashes" 0 "" --family K8 --key 00-1a-2b-3c-4d-5f \
+  --gateway 192.0.2.254
 # Conflicting new values are refused before anything is sent, unless --force.
 set_camera "a set to another listed camera's address is refused" 2 "" --family N2 --key 001A2B3C4D60 --ip 192.0.2.10
 said "the refusal names the camera that has the address" 'used by another listed camera: K9 K9a$'
