@@ -138,11 +138,6 @@ QList<int> ColumnsShownAtFirst(ListLayout layout)
   return shown;
 }
 
-const ListColumn &FinderColumn(ListColumnId id)
-{
-  return kFinderColumns[static_cast<std::size_t>(id)];
-}
-
 QString ListCellText(ListLayout layout, const DeviceRow &row, int column)
 {
   static const InterfaceNamer names = SystemInterfaceName;

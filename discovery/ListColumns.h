@@ -58,7 +58,5 @@ struct ListColumn
 std::span<const ListColumn> ListColumns(ListLayout layout);
 // The columns a list starts with (those shown always and at first), in the list's order.
 QList<int> ColumnsShownAtFirst(ListLayout layout);
-// A column of the finder's list.
-const ListColumn &FinderColumn(ListColumnId id);
 // A cell's text for a row as the list shows it (interfaces named by the system).
 QString ListCellText(ListLayout layout, const DeviceRow &row, int column);
