@@ -1,12 +1,9 @@
 #include "discovery/CsvExport.h"
 
-#include "core/AnsiCodec.h"
 #include "core/Families.h"
 #include "core/RecordText.h"
 
 #include <QHash>
-#include <QNetworkInterface>
-#include <QStringList>
 
 namespace {
 
@@ -25,12 +22,19 @@ QString keyText(const TDevInfo &rec)
   return RecordText(rec, RowKeyOf(rec, *family));
 }
 
-} // namespace
-
-QString SystemInterfaceName(int ifIndex)
+// The fields the list shows no column for.
+struct FileOnlyField
 {
-  return ifIndex > 0 ? QNetworkInterface::interfaceNameFromIndex(ifIndex) : QString();
-}
+  const char *name;
+  QString (*text)(const TDevInfo &rec);
+};
+constexpr FileOnlyField kKey{"key", keyText};
+constexpr FileOnlyField kAfterColumns[] = {
+    {"dns1", [](const TDevInfo &rec) { return RecordText(rec, rec.szDnsServer); }},
+    {"dns2", [](const TDevInfo &rec) { return RecordText(rec, rec.szDnsServer2); }},
+};
+
+} // namespace
 
 QString CsvField(const QString &value)
 {
@@ -54,35 +58,47 @@ QString CsvField(const QString &value)
 
 QByteArray CsvText(const DeviceList &list, const InterfaceNamer &interfaceName)
 {
-  QString out = QStringLiteral("family,key,name,ip,mac,port,version,mask,gateway,interface,dns1,dns2\r\n");
+  const std::span<const ListColumn> columns = ListColumns(ListLayout::Finder);
+  QString out;
+  bool lineStart = true;
+  auto add = [&out, &lineStart](const QString &field) {
+    if (!lineStart)
+      out += u',';
+    out += CsvField(field);
+    lineStart = false;
+  };
+  auto endLine = [&out, &lineStart] {
+    out += u"\r\n";
+    lineStart = true;
+  };
+  for (const ListColumn &column : columns) {
+    add(QLatin1StringView(column.csvName));
+    if (column.id == int(ListColumnId::Family))
+      add(QLatin1StringView(kKey.name));
+  }
+  for (const FileOnlyField &field : kAfterColumns)
+    add(QLatin1StringView(field.name));
+  endLine();
   // A few interfaces serve thousands of rows: each is looked up once.
   QHash<int, QString> interfaces;
-  for (int i = 0; i < list.count(); ++i) {
-    const TDevInfo *rec = list.record(i);
-    if (!rec)
-      continue;
-    auto it = interfaces.find(rec->nIfIndex);
+  const InterfaceNamer names = [&](int ifIndex) {
+    auto it = interfaces.find(ifIndex);
     if (it == interfaces.end())
-      it = interfaces.insert(rec->nIfIndex, rec->nIfIndex > 0 ? interfaceName(rec->nIfIndex) : QString());
-    auto text = [rec](const QByteArray &field) { return RecordText(*rec, field); };
-    const QStringList fields{FromAnsi(list.row(i).caption),
-                             keyText(*rec),
-                             text(rec->szName),
-                             text(rec->szIP),
-                             text(rec->szMac),
-                             QString::number(rec->Port),
-                             text(rec->szVersion),
-                             text(rec->szSubMask),
-                             text(rec->szGateway),
-                             *it,
-                             text(rec->szDnsServer),
-                             text(rec->szDnsServer2)};
-    for (qsizetype f = 0; f < fields.size(); ++f) {
-      if (f)
-        out += u',';
-      out += CsvField(fields[f]);
+      it = interfaces.insert(ifIndex, interfaceName(ifIndex));
+    return *it;
+  };
+  for (int i = 0; i < list.count(); ++i) {
+    const DeviceRow &row = list.row(i);
+    if (!row.record)
+      continue;
+    for (const ListColumn &column : columns) {
+      add(column.text(row, names));
+      if (column.id == int(ListColumnId::Family))
+        add(kKey.text(*row.record));
     }
-    out += u"\r\n";
+    for (const FileOnlyField &field : kAfterColumns)
+      add(field.text(*row.record));
+    endLine();
   }
   return QByteArray(kUtf8Bom) + out.toUtf8();
 }

@@ -1,21 +1,16 @@
 #pragma once
 
 #include "discovery/DeviceList.h"
+#include "discovery/ListColumns.h"
 
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
-
-// The name of this PC's interface with the given index; empty when the index is 0 or names no
-// interface.
-using InterfaceNamer = std::function<QString(int ifIndex)>;
-QString SystemInterfaceName(int ifIndex);
-
 // The list as a CSV file for spreadsheets: comma-separated, CR LF after every line, a header
-// row, then one row per list row in list order with the columns family (list caption), key (the
-// camera's key within its family), name, ip, mac, port (HTTP), version, mask, gateway,
-// interface (this PC's, the reply came in on), dns1, dns2. Texts are converted from the
+// row, then one row per list row in list order with the finder's columns (discovery/ListColumns)
+// under their CSV names, the key (the camera's key within its family) after the family, and
+// dns1, dns2 last: family, key, name, ip, mac, port (HTTP), version, mask, gateway, interface
+// (this PC's, the reply came in on), dns1, dns2. Texts are converted from the
 // record's (see core/RecordText.h), so a name in any script reads the same. The names shared with set-batch's
 // file (family, key, name, ip, port, mask, gateway) mean the same there.
 QByteArray CsvText(const DeviceList &list, const InterfaceNamer &interfaceName = SystemInterfaceName);

@@ -1,11 +1,8 @@
 #include "discovery/DeviceList.h"
 
 #include "core/AddressText.h"
-#include "core/AnsiCodec.h"
 #include "core/Families.h"
-#include "core/RecordText.h"
-
-#include <QNetworkInterface>
+#include "discovery/ListColumns.h"
 
 #include <algorithm>
 #include <optional>
@@ -44,31 +41,6 @@ QByteArray CellText(ListLayout layout, const TDevInfo &rec, int cell)
   default:
     return {};
   }
-}
-
-int ExtraColumnAt(ListLayout layout, int column)
-{
-  const int extra = column - 1 - CellCount(layout);
-  return layout == ListLayout::Finder && extra >= 0 && extra < kExtraColumnCount ? extra : -1;
-}
-
-QString ExtraCellText(const TDevInfo &rec, ExtraColumn column)
-{
-  switch (column) {
-  case ExtraColumn::Mac:
-    return RecordText(rec, rec.szMac);
-  case ExtraColumn::HttpPort:
-    return QString::number(rec.Port);
-  case ExtraColumn::Version:
-    return RecordText(rec, rec.szVersion);
-  case ExtraColumn::Mask:
-    return RecordText(rec, rec.szSubMask);
-  case ExtraColumn::Gateway:
-    return RecordText(rec, rec.szGateway);
-  case ExtraColumn::Adapter:
-    return rec.nIfIndex > 0 ? QNetworkInterface::interfaceNameFromIndex(rec.nIfIndex) : QString();
-  }
-  return {};
 }
 
 DeviceList::DeviceList(ListLayout layout) : m_layout(layout) {}
@@ -272,20 +244,13 @@ void DeviceList::clear()
 
 void DeviceList::sort(int column, bool ascending)
 {
-  const AnsiCodec &codec = AnsiCodec::instance();
-  const int extra = ExtraColumnAt(m_layout, column);
-  // Each row's key is made once, not once per comparison.
-  auto text = [&](const DeviceRow &r) -> QString {
-    if (column == 0)
-      return codec.toUnicode(r.caption);
-    if (extra >= 0)
-      return r.record ? ExtraCellText(*r.record, static_cast<ExtraColumn>(extra)) : QString();
-    const std::size_t cell = static_cast<std::size_t>(column - 1);
-    return cell < r.cells.size() ? RecordText(r.record ? r.record->nDevType : 0, r.cells[cell]) : QString();
-  };
-  const bool dotted = (extra < 0 && column == 2) || extra == static_cast<int>(ExtraColumn::Mask) ||
-                      extra == static_cast<int>(ExtraColumn::Gateway);
-  const bool numeric = extra == static_cast<int>(ExtraColumn::HttpPort);
+  const std::span<const ListColumn> columns = ListColumns(m_layout);
+  if (column < 0 || std::size_t(column) >= columns.size())
+    return;
+  const ListColumn &by = columns[std::size_t(column)];
+  const bool dotted = by.sort == ColumnSort::Dotted;
+  const bool numeric = by.sort == ColumnSort::Number;
+  static const InterfaceNamer names = SystemInterfaceName;
   struct Keyed
   {
     QString text;
@@ -308,10 +273,11 @@ void DeviceList::sort(int column, bool ascending)
   std::vector<Keyed> keyed;
   keyed.reserve(m_rows.size());
   for (auto &r : m_rows) {
-    QString t = text(*r);
+    // Each row's key is made once, not once per comparison.
+    QString t = by.text(*r, names);
     std::vector<qint64> parts = dotted ? partsOf(t) : std::vector<qint64>();
-    keyed.push_back(
-        {std::move(t), numeric && r->record ? int(r->record->Port) : 0, std::move(parts), std::move(r)});
+    const int number = numeric ? t.toInt() : 0;
+    keyed.push_back({std::move(t), number, std::move(parts), std::move(r)});
   }
   // Dotted texts with as many parts compare part by part as numbers, others as text (as
   // CompareDotted does, without splitting both texts on every comparison).

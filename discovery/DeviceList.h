@@ -20,22 +20,6 @@ constexpr int CellCount(ListLayout layout)
 // The text of one cell of a layout for a record (cells counted from 0, after the caption).
 QByteArray CellText(ListLayout layout, const TDevInfo &rec, int cell);
 
-// Columns the finder's list may show after its cells. They are not kept per row: a view asks
-// for the few it paints, so 10,000 rows cost no more memory for them.
-enum class ExtraColumn { Mac, HttpPort, Version, Mask, Gateway, Adapter };
-constexpr int kExtraColumnCount = 6;
-
-// Every column of a layout: the caption, the cells, and (finder only) the extra columns.
-constexpr int ListColumnCount(ListLayout layout)
-{
-  return 1 + CellCount(layout) + (layout == ListLayout::Finder ? kExtraColumnCount : 0);
-}
-// The extra column shown in `column` of the layout, or -1 when it is the caption or a cell.
-int ExtraColumnAt(ListLayout layout, int column);
-// The text of an extra column for a record (the adapter by its interface name, as the system
-// names it; empty when the camera was heard on no known interface).
-QString ExtraCellText(const TDevInfo &rec, ExtraColumn column);
-
 // One list row: the family caption, the cells as last written, and the record it owns.
 struct DeviceRow
 {
@@ -125,10 +109,8 @@ public:
   void removeAt(int index);
   void clear();
 
-  // One-shot sort; rows added later are appended and stay where they are put.
-  // Column 0 compares captions, 1 names, 2 addresses (dotted-number order); any further
-  // cell compares as text. The finder's extra columns: mask and gateway in dotted-number
-  // order, the HTTP port as a number, the rest as text. All text comparisons ignore case.
+  // One-shot sort by a column of the layout (discovery/ListColumns), compared as the column
+  // says; rows added later are appended and stay where they are put.
   void sort(int column, bool ascending);
 
   void setObserver(DeviceListObserver *observer) { m_observer = observer; }

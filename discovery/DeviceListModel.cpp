@@ -1,14 +1,14 @@
 #include "discovery/DeviceListModel.h"
 
-#include "core/AnsiCodec.h"
-#include "core/RecordText.h"
+#include "discovery/ListColumns.h"
 
 #include <QAbstractProxyModel>
 
 DeviceListModel::DeviceListModel(DeviceList &list, QObject *parent)
-    : QAbstractTableModel(parent), m_list(&list)
+    : QAbstractTableModel(parent), m_list(&list), m_layout(list.layout())
 {
   m_list->setObserver(this);
+  retranslateHeaders();
 }
 
 DeviceListModel::~DeviceListModel()
@@ -26,10 +26,12 @@ void DeviceListModel::listDestroyed()
   endResetModel();
 }
 
-void DeviceListModel::setHeaders(const QStringList &titles)
+void DeviceListModel::retranslateHeaders()
 {
-  m_headers = titles;
-  Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+  m_headers.clear();
+  for (const ListColumn &column : ListColumns(m_layout))
+    m_headers.append(column.header());
+  Q_EMIT headerDataChanged(Qt::Horizontal, 0, int(m_headers.size()) - 1);
 }
 
 int DeviceListModel::rowCount(const QModelIndex &parent) const
@@ -39,7 +41,7 @@ int DeviceListModel::rowCount(const QModelIndex &parent) const
 
 int DeviceListModel::columnCount(const QModelIndex &parent) const
 {
-  return parent.isValid() || !m_list ? 0 : ListColumnCount(m_list->layout());
+  return parent.isValid() || !m_list ? 0 : int(ListColumns(m_layout).size());
 }
 
 QVariant DeviceListModel::data(const QModelIndex &index, int role) const
@@ -49,19 +51,9 @@ QVariant DeviceListModel::data(const QModelIndex &index, int role) const
   const DeviceRow &row = m_list->row(index.row());
   if (role == RecordRole)
     return QVariant::fromValue(reinterpret_cast<quintptr>(row.record.get()));
-  auto display = [&]() -> QString {
-    if (index.column() == 0)
-      return FromAnsi(row.caption);
-    const int extra = ExtraColumnAt(m_list->layout(), index.column());
-    if (extra >= 0)
-      return row.record ? ExtraCellText(*row.record, static_cast<ExtraColumn>(extra)) : QString();
-    const std::size_t cell = static_cast<std::size_t>(index.column() - 1);
-    return cell < row.cells.size() ? RecordText(row.record ? row.record->nDevType : 0, row.cells[cell])
-                                   : QString();
-  };
   switch (role) {
   case Qt::DisplayRole:
-    return display();
+    return ListCellText(m_layout, row, index.column());
   case MissingRole:
     return m_list->missedCycles(index.row()) >= DeviceList::kMissedToDim;
   default:

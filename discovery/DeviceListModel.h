@@ -8,9 +8,9 @@
 #include <QPointer>
 #include <QStringList>
 
-// Shows a DeviceList in a Qt item view: column 0 is the family caption, then the layout's
-// cells, decoded from the 8-bit code page, then (finder) the extra columns, made from the
-// record when a view asks. The row's record is reachable through RecordRole.
+// Shows a DeviceList in a Qt item view, with the layout's columns (discovery/ListColumns): their
+// headers, and each cell as the column makes it when a view asks. The row's record is
+// reachable through RecordRole.
 // Either of model and list may go first: a list destroyed under the model leaves it empty.
 // The view may show it through a proxy (a filter): the selection followed is then the
 // proxy's, and rows here are always the list's own.
@@ -27,7 +27,8 @@ public:
   explicit DeviceListModel(DeviceList &list, QObject *parent = nullptr);
   ~DeviceListModel() override;
 
-  void setHeaders(const QStringList &titles);
+  // The header texts in the current language (they are taken when the model is made).
+  void retranslateHeaders();
 
   int rowCount(const QModelIndex &parent = {}) const override;
   int columnCount(const QModelIndex &parent = {}) const override;
@@ -75,6 +76,7 @@ private:
   void dropSelectionIn(int first, int last);
 
   DeviceList *m_list;
+  ListLayout m_layout; // kept: the headers outlive a destroyed list
   int m_sortColumn = 0;
   bool m_sortAscending = false; // so that the first click on the first column sorts ascending
   QPersistentModelIndex m_selected;

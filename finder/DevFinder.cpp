@@ -11,6 +11,7 @@
 #include "discovery/CsvExport.h"
 #include "discovery/DeviceListModel.h"
 #include "discovery/ExportFile.h"
+#include "discovery/ListColumns.h"
 #include "discovery/SearchSession.h"
 #include "finder/AccountPrompt.h"
 #include "finder/AutoConfig.h"
@@ -40,10 +41,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The columns the list starts with: series, name, IP; the others come from the header's menu.
-constexpr int kAddressColumn = 2;
-constexpr int kMacColumn = 3;
 
 QString toBase64(const QByteArray &bytes)
 {
@@ -181,10 +178,6 @@ void TfrmDevFinder::setWebSetters(WebSetterMaker webSetters)
 void TfrmDevFinder::setUpList()
 {
   m_model = new DeviceListModel(m_session->list(), this);
-  m_model->setHeaders({tr("系列", "list column"), tr("名称", "list column"), tr("IP 地址", "list column"),
-                       tr("MAC 地址", "list column"), tr("HTTP 端口", "list column"),
-                       tr("版本", "list column"), tr("子网掩码", "list column"), tr("网关", "list column"),
-                       tr("网卡", "list column")});
   m_filter = new DeviceFilter(*m_model, this);
   m_filter->setMissingText(MsgNotAnswering);
   ui->ListView->setModel(m_filter);
@@ -200,13 +193,10 @@ void TfrmDevFinder::setUpList()
   header->setSectionsMovable(false);
   const QFontMetrics fm = ui->ListView->fontMetrics();
   const int pad = 3 * fm.averageCharWidth();
-  const QString samples[] = {u"ONVIF"_s,  u"MMMMMMMMMMMM"_s, u"255.255.255.255"_s, u"00:00:00:00:00:00"_s,
-                             u"65535"_s,  u"V00.00.00.00"_s, u"255.255.255.255"_s, u"255.255.255.255"_s,
-                             u"eth0000"_s};
-  for (int c = 0; c < m_model->columnCount(); ++c) {
-    const QString title = m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-    m_columnWidths.append(std::max(fm.horizontalAdvance(samples[c]), fm.horizontalAdvance(title)) + pad);
-  }
+  for (const ListColumn &column : ListColumns(ListLayout::Finder))
+    m_columnWidths.append(std::max(fm.horizontalAdvance(QLatin1StringView(column.sample)),
+                                   fm.horizontalAdvance(column.header())) +
+                          pad);
   // A width the user gives a column is kept for it, shown or not; the last column stretches
   // to the edge, which is not a width of its own.
   connect(header, &QHeaderView::sectionResized, this, [this, header](int section, int, int size) {
@@ -233,11 +223,12 @@ void TfrmDevFinder::setUpMenus()
   QHeaderView *header = ui->ListView->header();
   m_columnMenu = new QMenu(this);
   m_columnMenu->setObjectName(u"mnuColumns"_s);
-  for (int c = 0; c < m_model->columnCount(); ++c) {
+  for (const ListColumn &column : ListColumns(ListLayout::Finder)) {
+    const int c = column.id;
     QAction *a = m_columnMenu->addAction(m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
     a->setObjectName(u"actColumn%1"_s.arg(c));
     a->setCheckable(true);
-    a->setEnabled(c != DeviceFilter::NameColumn); // a row is always told by its name
+    a->setEnabled(column.shown != ColumnShown::Always);
     connect(a, &QAction::toggled, this, [this, c](bool on) {
       QList<int> columns = m_filter->columns();
       if (on == columns.contains(c))
@@ -341,7 +332,7 @@ void TfrmDevFinder::restoreLayout()
       columns.append(c);
   }
   if (columns.isEmpty())
-    columns = {0, 1, 2};
+    columns = ColumnsShownAtFirst(ListLayout::Finder);
   showColumns(columns);
 }
 

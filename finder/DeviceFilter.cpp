@@ -3,6 +3,7 @@
 #include "core/Families.h"
 #include "core/RecordText.h"
 #include "discovery/DeviceListModel.h"
+#include "discovery/ListColumns.h"
 
 #include <QGuiApplication>
 
@@ -49,8 +50,9 @@ bool DeviceFilter::matches(int sourceRow, const QString &text) const
 
 void DeviceFilter::setColumns(QList<int> columns)
 {
-  if (!columns.contains(NameColumn))
-    columns.append(NameColumn);
+  for (const ListColumn &column : ListColumns(ListLayout::Finder))
+    if (column.shown == ColumnShown::Always && !columns.contains(column.id))
+      columns.append(column.id);
   std::sort(columns.begin(), columns.end());
   columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
   if (columns == m_columns)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "discovery/ListColumns.h"
+
 #include <QList>
 #include <QSortFilterProxyModel>
 #include <QString>
@@ -22,7 +24,7 @@ public:
   QString text() const { return m_text; }
   // Whether the list's row contains the text (after trimming; every row contains none).
   bool matches(int sourceRow, const QString &text) const;
-  // The list's columns shown, in the list's order (the name column always).
+  // The list's columns shown, in the list's order (those shown always, whatever is asked).
   void setColumns(QList<int> columns);
   const QList<int> &columns() const { return m_columns; }
   // The list's column shown in a column here, -1 for none.
@@ -30,7 +32,6 @@ public:
   {
     return column >= 0 && column < m_columns.size() ? m_columns[column] : -1;
   }
-  static constexpr int NameColumn = 1;
 
   // What a screen reader adds to a row whose camera no longer answers.
   void setMissingText(const QString &text) { m_missingText = text; }
@@ -45,5 +46,5 @@ private:
   DeviceListModel &m_source;
   QString m_text;
   QString m_missingText;
-  QList<int> m_columns{0, 1, 2};
+  QList<int> m_columns = ColumnsShownAtFirst(ListLayout::Finder);
 };

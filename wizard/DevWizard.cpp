@@ -190,10 +190,7 @@ void TfrmDev::ApplyLanguage()
   strdone = tr("设置成功!");
   SetApplicationTitle(tr("网络摄像机*查找器"));
   if (DeviceListModel *model = m_search->model())
-    model->setHeaders({tr("系列", "list column"), tr("名称", "list column"), tr("IP地址", "list column"),
-                       tr("端口", "list column"), tr("机身编码", "list column"), tr("版本号", "list column"),
-                       tr("子网掩码", "list column"), tr("网关", "list column"),
-                       tr("DNS服务器", "list column"), tr("MAC值", "list column")});
+    model->retranslateHeaders();
   // The QR pictures are named by their captions.
   ui->AppleImg->setAccessibleName(ui->lbApple->text().trimmed());
   ui->AndroidImg->setAccessibleName(ui->LbAndroid->text().trimmed());
