@@ -5,6 +5,7 @@
 #include "camweb/K9Web.h"
 #include "camweb/OnvifWeb.h"
 #include "camweb/W4Web.h"
+#include "camweb/WebCallOwner.h"
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
 #include "core/FamilyData.h"
@@ -88,25 +89,16 @@ public:
              std::function<void(const Result &)> done) override
   {
     cancel();
-    m_call = std::make_unique<WebCall>(AccountTarget(listed, user, password), m_limits);
-    m_web.readDetails(*m_call, listed, [this, done = std::move(done)](const WebResult<TDevInfo> &r) {
+    WebCall &call = m_call.start(AccountTarget(listed, user, password), m_limits);
+    m_web.readDetails(call, listed, [this, done = std::move(done)](const WebResult<TDevInfo> &r) {
       if (r.outcome == WebOutcome::Cancelled || !m_call)
         return;
-      // Destroyed from the event loop: this runs inside the call's own handler.
-      m_call.release()->deleteLater();
+      m_call.drop();
       done(resultOf(r));
     });
   }
 
-  void cancel() override
-  {
-    if (!m_call)
-      return;
-    // The call's callback runs from within cancel(): it must find the call gone.
-    std::unique_ptr<WebCall> call = std::move(m_call);
-    call->cancel();
-    call.release()->deleteLater();
-  }
+  void cancel() override { m_call.cancel(); }
 
 private:
   static Result resultOf(const WebResult<TDevInfo> &r)
@@ -131,7 +123,7 @@ private:
 
   const FamilyWeb &m_web;
   WebLimits m_limits;
-  std::unique_ptr<WebCall> m_call;
+  WebCallOwner m_call;
 };
 
 } // namespace

@@ -50,12 +50,7 @@ void DetailsReader::forgetValues(const TDevInfo &rec)
 
 void DetailsReader::cancelRunning()
 {
-  if (!m_call)
-    return;
-  // The call's callback runs from within cancel(): it must find the call gone.
-  std::unique_ptr<WebCall> call = std::move(m_call);
-  call->cancel();
-  call.release()->deleteLater();
+  m_call.cancel();
 }
 
 void DetailsReader::start(const TDevInfo &rec, AccountUse use)
@@ -72,13 +67,12 @@ void DetailsReader::start(const TDevInfo &rec, AccountUse use)
       return;
   }
   const WebTarget target = AccountTarget(rec, account->user, account->password);
-  m_call = std::make_unique<WebCall>(target, WebLimits::FromConfig(m_config));
+  WebCall &call = m_call.start(target, WebLimits::FromConfig(m_config));
   m_readingKey = key;
-  web->readDetails(*m_call, rec, [this, rec, key, account = *account](const WebResult<TDevInfo> &r) {
+  web->readDetails(call, rec, [this, rec, key, account = *account](const WebResult<TDevInfo> &r) {
     if (!m_call || m_readingKey != key)
       return;
-    // Destroyed from the event loop: this runs inside the call's own handler.
-    m_call.release()->deleteLater();
+    m_call.drop();
     m_readingKey.clear();
     if (r.outcome == WebOutcome::Cancelled)
       return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "camweb/WebCallOwner.h"
 #include "core/AppConfig.h"
 #include "core/DevInfo.h"
 #include "finder/AccountPrompt.h"
@@ -9,11 +10,9 @@
 #include <QObject>
 #include <QString>
 
-#include <memory>
 #include <optional>
 
 class QWidget;
-class WebCall;
 
 // The details a family tells only with the camera's account (FamilyWeb::readsDetails): read
 // once the user has given the account, kept per camera for this session with the account
@@ -36,7 +35,7 @@ public:
   static bool sameCamera(const TDevInfo &a, const TDevInfo &b) { return keyOf(a) == keyOf(b); }
   // The camera's read is under way.
   bool reading(const TDevInfo &rec) const;
-  bool busy() const { return m_call != nullptr; }
+  bool busy() const { return static_cast<bool>(m_call); }
 
   // Reads the camera: with the account that read it before, else after asking for one
   // for `use` (nothing when the user cancels). A read under way for another camera is dropped.
@@ -62,6 +61,6 @@ private:
   const AppConfig &m_config;
   QHash<QByteArray, Known> m_known;
   std::optional<Account> m_lastAccount; // preset for the next camera: sites often share one
-  std::unique_ptr<WebCall> m_call;
+  WebCallOwner m_call;
   QByteArray m_readingKey;
 };

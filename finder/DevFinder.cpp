@@ -808,12 +808,11 @@ void TfrmDevFinder::GetZorviIDBtnClick()
   if (!account)
     return;
   WebTarget target{rec.szIP, rec.Port, ToAnsi(account->user.trimmed()), ToAnsi(account->password.trimmed())};
-  m_cloudCall = std::make_unique<WebCall>(target, WebLimits::FromConfig(m_config));
+  WebCall &call = m_cloudCall.start(target, WebLimits::FromConfig(m_config));
   m_cloudWait.begin();
   updateActions();
-  web->fetchCloudId(*m_cloudCall, rec.Uid, [this, rec](const WebResult<QByteArray> &r) {
-    // Destroyed from the event loop: this runs inside the call's own handler.
-    m_cloudCall.release()->deleteLater();
+  web->fetchCloudId(call, rec.Uid, [this, rec](const WebResult<QByteArray> &r) {
+    m_cloudCall.drop();
     m_cloudWait.end();
     updateActions();
     if (!r.ok()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "camweb/WebCallOwner.h"
 #include "core/AppConfig.h"
 #include "core/DevInfo.h"
 #include "core/SettingsStore.h"
@@ -25,7 +26,6 @@ class DeviceListModel;
 class QMenu;
 class SearchSession;
 class SetFlow;
-class WebCall;
 class WifiLauncher;
 
 // Where the advanced window keeps its layout as the user left it: the main window's place
@@ -154,9 +154,9 @@ private:
   // afresh, comes back (a value the camera took then shows as its own, one it did not stays).
   TDevInfo m_appliedCamera;
   std::optional<DetailsPane::Typed> m_appliedTyped;
-  int m_rereadWaits = 0; // ticks the read may wait for the row to move to the camera's new address
-  std::unique_ptr<WebCall> m_cloudCall; // while a cloud ID is being fetched
-  BusyState m_cloudWait;                // ends with the answer or with the window
+  int m_rereadWaits = 0;    // ticks the read may wait for the row to move to the camera's new address
+  WebCallOwner m_cloudCall; // while a cloud ID is being fetched
+  BusyState m_cloudWait;    // ends with the answer or with the window
   AdapterList m_Cards;
   QString m_socketTrouble;
   bool m_shown = false;

@@ -78,12 +78,11 @@ void WifiLauncher::reachable(const TDevInfo &rec, bool ok)
   const WebTarget target{rec.szIP, rec.Port, ToAnsi(account->user.trimmed()), ToAnsi(account->password)};
   // K8 and W prove the account by setting the name to itself, only with the whole name.
   const std::optional<QByteArray> name = FullCameraName(rec);
-  m_call = std::make_unique<WebCall>(target, WebLimits::FromConfig(m_config));
+  WebCall &call = m_call.start(target, WebLimits::FromConfig(m_config));
   setWaiting(true);
   // start() let only a family with web exchanges through.
-  FamilyWebOf(rec.nDevType)->probeLogin(*m_call, name, [this, rec, target](const WebResult<Nothing> &r) {
-    // Destroyed from the event loop: this runs inside the call's own handler.
-    m_call.release()->deleteLater();
+  FamilyWebOf(rec.nDevType)->probeLogin(call, name, [this, rec, target](const WebResult<Nothing> &r) {
+    m_call.drop();
     probed(rec, target, r.outcome);
   });
 }

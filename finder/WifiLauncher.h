@@ -1,5 +1,6 @@
 #pragma once
 
+#include "camweb/WebCallOwner.h"
 #include "core/AppConfig.h"
 #include "core/DevInfo.h"
 #include "gui/BusyState.h"
@@ -7,12 +8,7 @@
 #include <QObject>
 #include <QString>
 
-#include <memory>
-
 class QWidget;
-class WebCall;
-struct WebTarget;
-enum class WebOutcome;
 
 // The finder's wireless button: whether the camera's web server can be reached, the account
 // prompt, a login probe that changes nothing on the camera, then the family's wireless dialog.
@@ -54,7 +50,7 @@ private:
   QWidget &m_window;
   const AppConfig &m_config;
   Texts m_texts;
-  std::unique_ptr<WebCall> m_call; // while the login probe runs
+  WebCallOwner m_call; // while the login probe runs
   bool m_busy = false;
   BusyState m_wait; // the waits on the camera, not the prompt
 };

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the formatting, compiles the Windows sources with MinGW-w64,
-# builds once (optimised, AddressSanitizer + UBSan, warnings as errors), runs every suite in
-# that build (unit, GUI and end-to-end), builds and checks the .deb (scripts/package.sh), then
-# gives every fuzz target a short run.
+# Installs what is missing, checks the formatting and the layers of the includes, compiles the
+# Windows sources with MinGW-w64, builds once (optimised, AddressSanitizer + UBSan, warnings as
+# errors), runs every suite in that build (unit, GUI and end-to-end), builds and checks the .deb
+# (scripts/package.sh), then gives every fuzz target a short run.
 # End-to-end suites need root (they create network namespaces); without it they are skipped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,6 +12,10 @@ jobs=$(nproc)
 
 echo "== format"
 scripts/check-format.sh
+
+# One include root lets any include build: the folder table's layers keep them pointing down.
+echo "== layers"
+scripts/check-layers.py
 
 # Debug configuration at -O1: optimised enough for the suites' timings and ASan's speed, while
 # Q_ASSERT and assert() stay live (any other configuration defines QT_NO_DEBUG and NDEBUG).

@@ -20,7 +20,7 @@ void AccessCheck::start(const QByteArray &host, quint16 port, int timeoutMs)
   limits.replyMs = timeoutMs;
   limits.replyCap = 64 * 1024; // the status is all that counts
   // A child as well: one still waiting for its deferred deletion goes with this object.
-  m_call = std::make_unique<WebCall>(WebTarget{host, port, {}, {}}, limits, this);
+  m_call.start(WebTarget{host, port, {}, {}}, limits, this);
   m_attempts = 0;
   attempt();
 }
@@ -28,10 +28,9 @@ void AccessCheck::start(const QByteArray &host, quint16 port, int timeoutMs)
 void AccessCheck::cancel()
 {
   m_retry.stop();
-  if (!m_call)
-    return;
-  // Destroyed from the event loop: cancel() may run inside the call's own handler.
-  m_call.release()->deleteLater();
+  // This may run inside the call's own handler; a late answer of a call no longer held is
+  // ignored by attempt()'s handler.
+  m_call.drop();
 }
 
 void AccessCheck::attempt()

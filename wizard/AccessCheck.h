@@ -1,13 +1,10 @@
 #pragma once
 
+#include "camweb/WebCallOwner.h"
 #include "camweb/WebTypes.h"
 
 #include <QObject>
 #include <QTimer>
-
-#include <memory>
-
-class WebCall;
 
 // Whether a camera's web server answers at its local access address: a GET of "/" with a
 // connect time-out, tried again when the attempt times out or gets no valid answer, up to a
@@ -27,7 +24,7 @@ public:
   // host: a dotted IPv4 address (anything else ends at once as not reachable).
   void start(const QByteArray &host, quint16 port, int timeoutMs);
   void cancel();
-  bool isRunning() const { return m_call != nullptr; }
+  bool isRunning() const { return static_cast<bool>(m_call); }
   // Attempts made by the last (or running) check.
   int attempts() const { return m_attempts; }
 
@@ -39,7 +36,7 @@ private:
   void attempt();
   void done(WebOutcome outcome, int status);
 
-  std::unique_ptr<WebCall> m_call;
+  WebCallOwner m_call;
   QTimer m_retry;
   int m_attempts = 0;
 };
