@@ -2,6 +2,7 @@
 
 #include "sim/OnvifCamera.h"
 #include "sim/web/OnvifService.h"
+#include "sim/web/SimHttpRequest.h"
 
 #include <QHash>
 #include <QPointer>
@@ -15,53 +16,6 @@
 namespace {
 
 constexpr qsizetype kMaxRequest = 64 * 1024;
-
-struct Request
-{
-  QByteArray method, path, version;
-  QHash<QByteArray, QByteArray> query; // decoded values
-  QByteArray authUser, authPassword;
-  bool hasAuth = false;
-  QByteArray body;
-};
-
-QHash<QByteArray, QByteArray> parseQuery(const QByteArray &text)
-{
-  QHash<QByteArray, QByteArray> q;
-  for (const QByteArray &part : text.split('&')) {
-    const qsizetype eq = part.indexOf('=');
-    const QByteArray name = eq < 0 ? part : part.left(eq);
-    if (!q.contains(name))
-      q.insert(name, eq < 0 ? QByteArray() : QByteArray::fromPercentEncoding(part.mid(eq + 1)));
-  }
-  return q;
-}
-
-Request parseRequest(const QByteArray &head, const QByteArray &body)
-{
-  Request r;
-  const QList<QByteArray> lines = head.split('\n');
-  const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
-  r.method = first.value(0);
-  const QByteArray target = first.value(1);
-  r.version = first.value(2);
-  const qsizetype qm = target.indexOf('?');
-  r.path = qm < 0 ? target : target.left(qm);
-  if (qm >= 0)
-    r.query = parseQuery(target.mid(qm + 1));
-  for (const QByteArray &l : lines.mid(1)) {
-    const QByteArray line = l.trimmed();
-    if (line.startsWith("Authorization: Basic ")) {
-      const QByteArray plain = QByteArray::fromBase64(line.mid(21));
-      const qsizetype colon = plain.indexOf(':');
-      r.hasAuth = colon >= 0;
-      r.authUser = plain.left(colon);
-      r.authPassword = plain.mid(colon + 1);
-    }
-  }
-  r.body = body;
-  return r;
-}
 
 // The reply without the body lines that mention any of `names`, its Content-Length kept true.
 QByteArray withoutLines(const QByteArray &reply, const QList<QByteArray> &names)
@@ -308,10 +262,7 @@ void SimWebServer::onData(Site &site, QTcpSocket *socket)
       return;
     }
     const QByteArray head = c.buffer.left(end);
-    qsizetype length = 0;
-    for (const QByteArray &l : head.split('\n'))
-      if (l.toLower().startsWith("content-length:"))
-        length = l.mid(15).trimmed().toLongLong();
+    const qsizetype length = SimHttpContentLength(head);
     if (length < 0 || length > kMaxRequest) {
       socket->abort();
       return;
@@ -423,11 +374,13 @@ QByteArray SimWebServer::answer(Site &site, const QByteArray &head, const QByteA
 {
   SimCamera &cam = *site.camera;
   SimWifiState &w = site.wifi;
-  const Request r = parseRequest(head, body);
+  const SimHttpRequest r = SimHttpRequest::Parse(head, body);
+  QByteArray authUser, authPassword;
+  const bool hasAuth = r.basicAuth(&authUser, &authPassword);
   const CameraSetup &s = cam.setup();
   const QByteArray user = bytesOf(cam, s.user.isEmpty() ? QStringLiteral("admin") : s.user, m_codePage);
   const QByteArray password = bytesOf(cam, s.password, m_codePage);
-  const bool rawOk = r.hasAuth && r.authUser == user && (password.isEmpty() || r.authPassword == password);
+  const bool rawOk = hasAuth && authUser == user && (password.isEmpty() || authPassword == password);
   auto queryOk = [&](const char *u, const char *p) {
     return r.query.value(u) == user && (password.isEmpty() || r.query.value(p) == password);
   };
@@ -461,7 +414,7 @@ QByteArray SimWebServer::answer(Site &site, const QByteArray &head, const QByteA
       return "HTTP/1.1 200 OK\r\nCache-Control: no-cache\r\n\r\n" + list;
     }
     if (r.path == "/cfgwnic" && r.method == "POST") {
-      const QHash<QByteArray, QByteArray> f = parseQuery(r.body);
+      const QHash<QByteArray, QByteArray> f = SimHttpQuery(r.body);
       w.ssid = f.value("ssid");
       w.key = f.value("key");
       w.enabled = f.value("enable") == "1";

@@ -5,6 +5,7 @@
 #include "SimProbe.h"
 #include "sim/OnvifCamera.h"
 #include "sim/Simulator.h"
+#include "sim/web/OnvifOperations.h"
 #include "sim/web/SimWebServer.h"
 #include "tests/support/OnvifTestCamera.h"
 
@@ -221,6 +222,46 @@ private Q_SLOTS:
                   "/onvif/media_service")
                  .status,
              400);
+  }
+
+  // Each row of the operation tables answers in its own name: a row given another call's
+  // handler shows another call's response, one put in the wrong service's table a call it
+  // lacks. Called bare, a set or a read that needs a token may refuse its arguments, never the
+  // call.
+  void everyOperationAnswersInItsOwnName_data()
+  {
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QByteArray>("prefix");
+    QTest::addColumn<QString>("name");
+    const auto rows = [](const QByteArray &path, const QByteArray &prefix,
+                         std::span<const OnvifOperation> table) {
+      for (const OnvifOperation &op : table)
+        QTest::addRow("%s %s", prefix.constData(), op.name.latin1()) << path << prefix << QString(op.name);
+    };
+    rows("/onvif/device_service", "tds", OnvifOperations::DeviceReads());
+    rows("/onvif/device_service", "tds", OnvifOperations::DeviceSets());
+    rows("/onvif/media_service", "trt", OnvifOperations::Media());
+  }
+  void everyOperationAnswersInItsOwnName()
+  {
+    QFETCH(QByteArray, path);
+    QFETCH(QByteArray, prefix);
+    QFETCH(QString, name);
+    Rig rig;
+    QVERIFY(rig.start());
+    const QByteArray call =
+        "<" + prefix + ":" + name.toLatin1() + " xmlns:trt=\"http://www.onvif.org/ver10/media/wsdl\"/>";
+    const HttpReply reply = post(rig.host(), rig.port(), envelope(rig.account(), call), {}, path);
+    if (reply.status == 200) {
+      QCOMPARE(find(reply.body, u"s:Envelope/s:Body/%1:%2Response"_s.arg(QString::fromLatin1(prefix), name))
+                   .size(),
+               1);
+      return;
+    }
+    QCOMPARE(reply.status, 400);
+    QVERIFY2(!texts(reply.body, u"s:Envelope/s:Body/s:Fault/s:Code/s:Subcode/s:Value"_s)
+                  .contains(u"ter:ActionNotSupported"_s),
+             reply.body.constData());
   }
 
   // The clock is readable without an account and is the camera's own, however wrong.
