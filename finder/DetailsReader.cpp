@@ -3,6 +3,8 @@
 #include "camweb/FamilyWeb.h"
 #include "camweb/WebCall.h"
 #include "core/Families.h"
+#include "discovery/BatchRun.h"
+#include "discovery/FamilySearch.h"
 
 #include <QWidget>
 
@@ -46,6 +48,44 @@ void DetailsReader::forgetValues(const TDevInfo &rec)
   const auto it = m_known.find(keyOf(rec));
   if (it != m_known.end())
     it->values.reset();
+}
+
+void DetailsReader::webSetEnded(const TDevInfo &camera, bool newAddress)
+{
+  forgetValues(camera);
+  m_reread = camera;
+  m_rereadWaits = newAddress ? kMoveCheckCycles + 2 : 0;
+}
+
+void DetailsReader::batchEnded(const std::vector<BatchEntry> &entries,
+                               const std::vector<BatchRowResult> &results, const TDevInfo *selected)
+{
+  for (std::size_t i = 0; i < entries.size() && i < results.size(); ++i) {
+    const TDevInfo &camera = entries[i].camera;
+    forgetValues(camera);
+    if (!selected || !needed(*selected) || !sameCamera(*selected, camera))
+      continue;
+    const BatchRowResult &result = results[i];
+    const bool moved = result.state != BatchState::NotSent && result.state != BatchState::Waiting &&
+                       !result.sentTo.szIP.isEmpty() && result.sentTo.szIP != camera.szIP;
+    m_reread = camera;
+    m_rereadWaits = moved ? kMoveCheckCycles + 2 : 0;
+  }
+}
+
+bool DetailsReader::rereadWaiting(const TDevInfo &rec) const
+{
+  return m_reread && sameCamera(rec, *m_reread);
+}
+
+bool DetailsReader::rereadDueNow(const TDevInfo *selected)
+{
+  if (!m_reread)
+    return false;
+  if (selected && sameCamera(*selected, *m_reread) && selected->szIP == m_reread->szIP && m_rereadWaits-- > 0)
+    return false;
+  m_reread.reset();
+  return true;
 }
 
 void DetailsReader::cancelRunning()

@@ -11,8 +11,11 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class QWidget;
+struct BatchEntry;
+struct BatchRowResult;
 
 // The details a family tells only with the camera's account (FamilyWeb::readsDetails): read
 // once the user has given the account, kept per camera for this session with the account
@@ -43,6 +46,20 @@ public:
   // The camera changed (a set): its next read asks it afresh, with the same account.
   void forgetValues(const TDevInfo &rec);
 
+  // A set over the web ended: what was read of the camera is stale, and it is read afresh at
+  // a tick. `newAddress`: it was sent to another address, where its row moves only once the
+  // old address has stayed silent (OnvifFamily), so the read waits that long for the move.
+  void webSetEnded(const TDevInfo &camera, bool newAddress);
+  // A batch ended: what was read of each camera is stale; the selected one (where its family
+  // reads) is read afresh, at its new address where it was sent one.
+  void batchEnded(const std::vector<BatchEntry> &entries, const std::vector<BatchRowResult> &results,
+                  const TDevInfo *selected);
+  // The camera waits for its read after a set: choosing its row does not prompt for it.
+  bool rereadWaiting(const TDevInfo &rec) const;
+  // Once a tick: whether the read after a set starts now (for the camera then selected).
+  // While the set camera is still selected at its old address, it waits for its row to move.
+  bool rereadDueNow(const TDevInfo *selected);
+
 Q_SIGNALS:
   // A read ended; `listed` is the camera as it was when the read began. On a failure
   // `problem` says why (the window's language).
@@ -63,4 +80,7 @@ private:
   std::optional<Account> m_lastAccount; // preset for the next camera: sites often share one
   WebCallOwner m_call;
   QByteArray m_readingKey;
+  // The read after a set: the camera as listed when set, and the ticks it may still wait.
+  std::optional<TDevInfo> m_reread;
+  int m_rereadWaits = 0;
 };

@@ -16,6 +16,7 @@
 #include "finder/AccountPrompt.h"
 #include "finder/AutoConfig.h"
 #include "finder/BatchSetDialog.h"
+#include "finder/CloudIdFetcher.h"
 #include "finder/DetailsPane.h"
 #include "finder/DetailsReader.h"
 #include "finder/DeviceFilter.h"
@@ -107,6 +108,14 @@ void TfrmDevFinder::FormCreate()
       *this, m_config,
       WifiLauncher::Texts{Fconurl, Ferrorinfo, MsgNoWifi, MsgReminderCaption, MsgWarningCaption});
   connect(m_wifi.get(), &WifiLauncher::busyChanged, this, &TfrmDevFinder::updateActions);
+  m_cloudId = std::make_unique<CloudIdFetcher>(*this, m_config, m_session->list(),
+                                               CloudIdFetcher::Texts{MsgCloudIdFailed, MsgWarningCaption});
+  connect(m_cloudId.get(), &CloudIdFetcher::busyChanged, this, &TfrmDevFinder::updateActions);
+  // Shown only while the asked camera's row is the one in the pane.
+  connect(m_cloudId.get(), &CloudIdFetcher::answered, this, [this](int row) {
+    if (row == m_model->selectedRow())
+      m_pane->showCloudId(*m_session->list().record(row));
+  });
   m_reader = std::make_unique<DetailsReader>(*this, m_config);
   connect(m_reader.get(), &DetailsReader::finished, this, &TfrmDevFinder::detailsRead);
   connect(ui->ListView, &QAbstractItemView::doubleClicked, this, &TfrmDevFinder::btnopeninClick);
@@ -147,11 +156,7 @@ void TfrmDevFinder::makeSetFlow(WebSetterMaker webSetters)
   connect(m_setFlow.get(), &SetFlow::waitingChanged, this, &TfrmDevFinder::updateActions);
   connect(m_setFlow.get(), &SetFlow::relisted, this, &TfrmDevFinder::updateCount);
   connect(m_setFlow.get(), &SetFlow::webSetEnded, this, [this](const TDevInfo &camera, bool newAddress) {
-    m_reader->forgetValues(camera);
-    m_rereadDue = true;
-    m_rereadCamera = camera;
-    // A row moves only once the camera's old address has stayed silent (OnvifFamily).
-    m_rereadWaits = newAddress ? kMoveCheckCycles + 2 : 0;
+    m_reader->webSetEnded(camera, newAddress);
     refreshSelected();
   });
   connect(m_setFlow.get(), &SetFlow::reselected, this, [this](const TDevInfo &camera) {
@@ -447,6 +452,7 @@ void TfrmDevFinder::ApplyLanguage()
   Fconurl = tr("不能连接到");
   Ferrorinfo = tr("用户名或密码错误，请确认!");
   MsgNoWifi = tr("无法打开无线设置: %1");
+  MsgCloudIdFailed = tr("获取云号失败: %1");
   MsgNotSet = tr("设置没有完成: %1");
   MsgNothingToSend = tr("没有需要修改的参数: 所有的值都和摄像机当前的一样。");
   MsgFieldNotSent = tr("未发送", "a value typed into the pane that a failed set did not deliver");
@@ -490,14 +496,8 @@ void TfrmDevFinder::Timer1Timer()
   m_session->tick();
   updateCount();
   // A search cycle after a set over the web: the row shows where the camera now is.
-  if (m_rereadDue) {
-    const TDevInfo *rec = selectedRecord();
-    if (rec && DetailsReader::sameCamera(*rec, m_rereadCamera) && rec->szIP == m_rereadCamera.szIP &&
-        m_rereadWaits-- > 0)
-      return;
-    m_rereadDue = false;
+  if (m_reader->rereadDueNow(selectedRecord()))
     readSelected(true);
-  }
 }
 
 void TfrmDevFinder::updateCount()
@@ -564,8 +564,7 @@ void TfrmDevFinder::ShowSelectedDevice()
   // Others tell their details only with the account: asked for once the selection has
   // settled (a prompt from within the list's own signal would interrupt it).
   // The camera just set is read at the next tick, where the list shows it now.
-  const bool justSet = m_rereadDue && DetailsReader::sameCamera(*rec, m_rereadCamera);
-  if (DetailsReader::needed(*rec) && !m_reader->readOf(*rec) && !justSet)
+  if (DetailsReader::needed(*rec) && !m_reader->readOf(*rec) && !m_reader->rereadWaiting(*rec))
     QTimer::singleShot(0, this, [this] { readSelected(false); });
 }
 
@@ -616,7 +615,7 @@ void TfrmDevFinder::updateActions()
                                   ui->ListView->selectionModel()->hasSelection());
   ui->btnFill->setEnabled(readable && !applying && !ui->edCurIP->text().isEmpty());
   const PaneRules *rules = has ? &PaneRulesOf(rec->nDevType) : nullptr;
-  ui->GetZorviIDBtn->setEnabled(has && rules->hasCloudId && !m_cloudCall);
+  ui->GetZorviIDBtn->setEnabled(has && rules->hasCloudId && !(m_cloudId && m_cloudId->busy()));
   // A camera-supplied address becomes a host only when it is IPv4: otherwise the button is off
   // rather than silently doing nothing.
   ui->btnsetwifi->setEnabled(has && rules->hasWireless && !(m_wifi && m_wifi->busy()) &&
@@ -760,23 +759,8 @@ void TfrmDevFinder::spbSetAddressesClick()
   RunModal(dialog);
   updateCount();
   // What the window read of the cameras set is stale: the selected one is read afresh.
-  if (const BatchRun *run = dialog.run()) {
-    const TDevInfo *selected = selectedRecord();
-    for (std::size_t i = 0; i < run->entries().size(); ++i) {
-      const BatchEntry &entry = run->entries()[i];
-      m_reader->forgetValues(entry.camera);
-      if (selected && DetailsReader::needed(*selected) &&
-          DetailsReader::sameCamera(*selected, entry.camera)) {
-        m_rereadDue = true;
-        m_rereadCamera = entry.camera;
-        // Sent to a new address, the camera is read there once its row has moved (OnvifFamily).
-        const BatchRowResult &result = run->results()[i];
-        const bool moved = result.state != BatchState::NotSent && result.state != BatchState::Waiting &&
-                           !result.sentTo.szIP.isEmpty() && result.sentTo.szIP != entry.camera.szIP;
-        m_rereadWaits = moved ? kMoveCheckCycles + 2 : 0;
-      }
-    }
-  }
+  if (const BatchRun *run = dialog.run())
+    m_reader->batchEnded(run->entries(), run->results(), selectedRecord());
   refreshSelected();
 }
 
@@ -795,43 +779,12 @@ void TfrmDevFinder::btnopenoutClick()
 void TfrmDevFinder::GetZorviIDBtnClick()
 {
   const TDevInfo *selected = selectedRecord();
-  if (!selected || m_cloudCall)
+  if (!selected || m_cloudId->busy())
     return;
-  const TDevInfo rec = *selected; // the row may age out while the camera answers
-  const FamilyWeb *web = FamilyWebOf(rec.nDevType);
-  if (!web || !web->hasCloudId()) {
-    m_pane->showVersion(rec);
-    return;
-  }
-  const std::optional<Account> account =
-      AskAccount(this, rec.nDevType, AccountUse::CloudId, m_config.defaultDevicePassword);
-  if (!account)
-    return;
-  WebTarget target{rec.szIP, rec.Port, ToAnsi(account->user.trimmed()), ToAnsi(account->password.trimmed())};
-  WebCall &call = m_cloudCall.start(target, WebLimits::FromConfig(m_config));
-  m_cloudWait.begin();
-  updateActions();
-  web->fetchCloudId(call, rec.Uid, [this, rec](const WebResult<QByteArray> &r) {
-    m_cloudCall.drop();
-    m_cloudWait.end();
-    updateActions();
-    if (!r.ok()) {
-      ShowMsgBox(this, tr("获取云号失败: %1").arg(OutcomeText(r.outcome)), MsgWarningCaption,
-                 MsgBox::Ok | MsgBox::IconWarning);
-      return;
-    }
-    // The answer belongs to the camera asked: kept in its row, shown only while its row is
-    // the one in the pane.
-    const FamilyInfo *family = FindFamily(rec.nDevType);
-    const int row = family ? m_session->list().find(rec.nDevType, RowKeyOf(rec, *family)) : -1;
-    if (row < 0)
-      return;
-    TDevInfo &asked = *m_session->list().record(row);
-    asked.Uid = r.value;
-    if (row != m_model->selectedRow())
-      return;
-    m_pane->showCloudId(asked);
-  });
+  if (!CloudIdFetcher::supported(selected->nDevType))
+    m_pane->showVersion(*selected);
+  else
+    m_cloudId->start(*selected);
 }
 
 void TfrmDevFinder::btnsetwifiClick()

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "camweb/WebCallOwner.h"
 #include "core/AppConfig.h"
 #include "core/DevInfo.h"
 #include "core/SettingsStore.h"
 #include "core/WebSetter.h"
 #include "finder/DetailsPane.h"
-#include "gui/BusyState.h"
 #include "hostnet/AdapterInventory.h"
 
 #include <QString>
@@ -20,6 +18,7 @@
 namespace Ui {
 class TfrmDevFinder;
 }
+class CloudIdFetcher;
 class DetailsReader;
 class DeviceFilter;
 class DeviceListModel;
@@ -148,15 +147,11 @@ private:
   std::unique_ptr<WifiLauncher> m_wifi;    // the wireless button, from its click to its dialog's end
   std::unique_ptr<DetailsReader> m_reader; // details read with the camera's account
   bool m_quietRead = false;                // the read under way is the one after a set
-  bool m_rereadDue = false;                // a web set ended: read the selected camera afresh
-  TDevInfo m_rereadCamera;                 // that camera, as it was listed when set
   // What the user had typed when Apply sent a camera's set: put back when its row, searched
   // afresh, comes back (a value the camera took then shows as its own, one it did not stays).
   TDevInfo m_appliedCamera;
   std::optional<DetailsPane::Typed> m_appliedTyped;
-  int m_rereadWaits = 0;    // ticks the read may wait for the row to move to the camera's new address
-  WebCallOwner m_cloudCall; // while a cloud ID is being fetched
-  BusyState m_cloudWait;    // ends with the answer or with the window
+  std::unique_ptr<CloudIdFetcher> m_cloudId; // the cloud-ID button, from its prompt to the answer
   AdapterList m_Cards;
   QString m_socketTrouble;
   bool m_shown = false;
@@ -165,5 +160,5 @@ private:
   // Language texts, set once at creation.
   QString MsgEnterHttpPort, MsgWarningCaption, MsgConfirmAutoConfig, MsgReminderCaption, MsgNotFixedIP,
       CountPrefix, CountShown, Fconurl, Ferrorinfo, MsgNoWifi, MsgNotSet, MsgNothingToSend, MsgNotAnswering,
-      MsgFieldNotSent;
+      MsgFieldNotSent, MsgCloudIdFailed;
 };
