@@ -13,6 +13,7 @@
 #include "discovery/ExportFile.h"
 #include "discovery/ListColumns.h"
 #include "discovery/SearchSession.h"
+#include "discovery/SetConflicts.h"
 #include "finder/AccountPrompt.h"
 #include "finder/AutoConfig.h"
 #include "finder/BatchSetDialog.h"
@@ -703,12 +704,7 @@ void TfrmDevFinder::btnapplyClick()
     return;
   // Taken now: the row may age out while the warning is open.
   const std::optional<Account> known = readFirst ? m_reader->accountOf(*selected) : std::nullopt;
-  // The PC's adapters as they are now: one may have come or gone since the window opened.
-  AdapterList cards;
-  GetAdapterList(cards);
-  const std::vector<SetProblem> problems =
-      CheckSet({old, n, ListedCameras(m_session->list(), old), PcAddressesOf(cards), old.nRoutedFrom != 0});
-  FreeAdapterList(cards);
+  const std::vector<SetProblem> problems = CheckPlannedSet(old, n, &m_session->list(), PcAddressesNow());
   if (!ConfirmSetDespite(this, problems, MsgWarningCaption))
     return;
   m_appliedCamera = old;

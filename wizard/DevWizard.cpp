@@ -6,6 +6,7 @@
 #include "core/RecordText.h"
 #include "discovery/DeviceListModel.h"
 #include "discovery/SearchSession.h"
+#include "discovery/SetConflicts.h"
 #include "discovery/SetOperation.h"
 #include "finder/AccountPrompt.h"
 #include "finder/DetailsReader.h"
@@ -631,14 +632,9 @@ void TfrmDev::btnManualSetClick()
 
 bool TfrmDev::confirmSet(const TDevInfo &oldInfo, const TDevInfo &newInfo)
 {
-  AdapterList cards;
-  m_adapters(cards);
-  const std::vector<PcAddress> pc = PcAddressesOf(cards);
-  FreeAdapterList(cards);
   SearchSession *s = session();
-  const std::vector<ListedCamera> others =
-      s ? ListedCameras(s->list(), oldInfo) : std::vector<ListedCamera>{};
-  return ConfirmSetDespite(this, CheckSet({oldInfo, newInfo, others, pc, oldInfo.nRoutedFrom != 0}), strtshi);
+  return ConfirmSetDespite(
+      this, CheckPlannedSet(oldInfo, newInfo, s ? &s->list() : nullptr, PcAddressesNow(m_adapters)), strtshi);
 }
 
 void TfrmDev::SendSetCommand(const TDevInfo &oldInfo, const TDevInfo &newInfo, const QString &user,
