@@ -127,7 +127,7 @@ void TfrmDevFinder::FormCreate()
   connect(ui->btnopenout, &QPushButton::clicked, this, &TfrmDevFinder::btnopenoutClick);
   connect(ui->GetZorviIDBtn, &QPushButton::clicked, this, &TfrmDevFinder::GetZorviIDBtnClick);
   connect(ui->btnsetwifi, &QPushButton::clicked, this, &TfrmDevFinder::btnsetwifiClick);
-  connect(m_session.get(), &SearchSession::detailsArrived, this, &TfrmDevFinder::WMDevInfoK8);
+  connect(m_session.get(), &SearchSession::detailsArrived, this, &TfrmDevFinder::showLateDetails);
   connect(&m_timer, &QTimer::timeout, this, &TfrmDevFinder::Timer1Timer);
 
   connect(ui->edtFilter, &QLineEdit::textChanged, this, &TfrmDevFinder::edtFilterChange);
@@ -836,7 +836,7 @@ void TfrmDevFinder::btnsetwifiClick()
     m_wifi->start(*selected);
 }
 
-void TfrmDevFinder::WMDevInfoK8(const TDevInfo *dev)
+void TfrmDevFinder::showLateDetails(const TDevInfo *dev)
 {
   // Details that arrive late for a row no longer selected belong to another camera.
   if (dev != selectedRecord())
