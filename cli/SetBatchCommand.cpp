@@ -14,6 +14,8 @@
 #include "discovery/BatchRun.h"
 #include "discovery/OnvifFamily.h"
 #include "discovery/SearchSession.h"
+#include "discovery/SetConflicts.h"
+#include "hostnet/AdapterInventory.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -312,7 +314,7 @@ std::vector<PlannedRow> plan(const std::vector<BatchCsvRow> &csvRows, SearchSess
       if (!next)
         p.problems << why;
       else
-        for (const SetProblem &problem : CheckCliSet(list, p.current, *next))
+        for (const SetProblem &problem : CheckPlannedSet(p.current, *next, &list, PcAddressesNow()))
           p.problems << SetProblemWords(problem);
     }
     // Two cameras given one address: the second set would take the first one off the network.

@@ -3,19 +3,6 @@
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
 #include "core/RecordText.h"
-#include "hostnet/AdapterInventory.h"
-
-std::vector<PcAddress> PcAddresses()
-{
-  AdapterList cards;
-  GetAdapterList(cards);
-  std::vector<PcAddress> out;
-  for (const auto &card : cards)
-    out.push_back(
-        {FromAnsi(card->name()), QString::fromLatin1(card->ip()), QString::fromLatin1(card->mask())});
-  FreeAdapterList(cards);
-  return out;
-}
 
 QString SetProblemWords(const SetProblem &p)
 {
@@ -40,11 +27,6 @@ QString SetProblemWords(const SetProblem &p)
         .arg(p.other, p.address);
   }
   return {};
-}
-
-std::vector<SetProblem> CheckCliSet(const DeviceList &list, const TDevInfo &current, const TDevInfo &next)
-{
-  return CheckSet({current, next, ListedCameras(list, current), PcAddresses(), current.nRoutedFrom != 0});
 }
 
 QStringList UnfitValues(int nDevType, const BatchChange &c)

@@ -11,15 +11,8 @@
 class DeviceList;
 struct TDevInfo;
 
-// This PC's IPv4 addresses, as the conflict check takes them.
-std::vector<PcAddress> PcAddresses();
-
 // One problem in words, for standard error.
 QString SetProblemWords(const SetProblem &problem);
-
-// The problems of sending `next` to the camera listed as `current`, against the other cameras
-// of `list` and this PC's adapters (a camera found by search on a network of this PC).
-std::vector<SetProblem> CheckCliSet(const DeviceList &list, const TDevInfo &current, const TDevInfo &next);
 
 // Texts a set would carry that cannot reach a camera of the family as typed, each in words
 // ("the name holds characters that code page GBK cannot hold; nothing was sent"); empty when

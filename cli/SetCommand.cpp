@@ -10,7 +10,9 @@
 #include "core/RecordText.h"
 #include "discovery/ApplyDetails.h"
 #include "discovery/SearchSession.h"
+#include "discovery/SetConflicts.h"
 #include "discovery/SetOperation.h"
+#include "hostnet/AdapterInventory.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -326,7 +328,7 @@ int run(const CommandArgs &args)
     // every camera that answers within a full round.
     if (n.szIP != old.szIP)
       RunSearchCycles(session, 1);
-    const std::vector<SetProblem> conflicts = CheckCliSet(list, old, n);
+    const std::vector<SetProblem> conflicts = CheckPlannedSet(old, n, &list, PcAddressesNow());
     if (!conflicts.empty()) {
       for (const SetProblem &p : conflicts)
         PrintErr(QStringLiteral("ipcam-cli set: %1").arg(SetProblemWords(p)));

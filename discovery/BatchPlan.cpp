@@ -140,7 +140,7 @@ std::vector<BatchEntry> PlanBatch(const std::vector<TDevInfo> &cameras, const Ba
     e.next = next.value_or(camera);
     e.notSent = why;
     if (next)
-      e.problems = CheckSet({camera, *next, {}, adapters, camera.nRoutedFrom != 0});
+      e.problems = CheckPlannedSet(camera, *next, nullptr, adapters);
     plan.push_back(std::move(e));
   }
   return plan;

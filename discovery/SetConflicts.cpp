@@ -91,6 +91,13 @@ std::vector<SetProblem> CheckSet(const SetCheckInput &in)
   return out;
 }
 
+std::vector<SetProblem> CheckPlannedSet(const TDevInfo &current, const TDevInfo &next, const DeviceList *list,
+                                        const std::vector<PcAddress> &pc)
+{
+  return CheckSet({current, next, list ? ListedCameras(*list, current) : std::vector<ListedCamera>{}, pc,
+                   current.nRoutedFrom != 0});
+}
+
 std::vector<ListedCamera> ListedCameras(const DeviceList &list, const TDevInfo &self)
 {
   std::vector<ListedCamera> out;

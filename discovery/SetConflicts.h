@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DevInfo.h"
+#include "core/PcAddress.h"
 
 #include <QString>
 
@@ -10,7 +11,7 @@ class DeviceList;
 
 // What is wrong with the network values a set is about to send: checked before every set (the
 // windows ask whether to set anyway, the command line refuses without --force). Pure: the
-// callers gather the listed cameras and the PC's adapters.
+// callers gather the PC's adapters.
 
 enum class SetProblemKind {
   AddressOfCamera,   // the new address is another listed camera's (other: its name; family)
@@ -39,14 +40,6 @@ struct ListedCamera
   QString address;
 };
 
-// One IPv4 address of this PC.
-struct PcAddress
-{
-  QString adapter; // the adapter's name as shown
-  QString address;
-  QString mask;
-};
-
 struct SetCheckInput
 {
   TDevInfo current; // the camera as listed (or as read)
@@ -63,6 +56,12 @@ struct SetCheckInput
 // keeps is not (an old clash is not this set's doing, and a camera that kept its address stays
 // where it was found). A camera that will take its address by DHCP has no address to check.
 std::vector<SetProblem> CheckSet(const SetCheckInput &input);
+
+// The one check before a set, for every window and the command line: `next` against the
+// camera as `current`, the other cameras of `list` (none without a list) and this PC's
+// addresses now (hostnet's PcAddressesNow); routed when the camera was found through a router.
+std::vector<SetProblem> CheckPlannedSet(const TDevInfo &current, const TDevInfo &next, const DeviceList *list,
+                                        const std::vector<PcAddress> &pc);
 
 // The listed cameras other than `self` (by family and row key), with an address.
 std::vector<ListedCamera> ListedCameras(const DeviceList &list, const TDevInfo &self);

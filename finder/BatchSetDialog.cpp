@@ -27,16 +27,6 @@ namespace {
 
 enum Column { FamilyColumn, CameraColumn, CurrentColumn, NewColumn, CheckColumn, ResultColumn, ColumnCount };
 
-std::vector<PcAddress> pcAddressesNow()
-{
-  // The adapters as they are now: one may have come or gone since the window opened.
-  AdapterList cards;
-  GetAdapterList(cards);
-  std::vector<PcAddress> out = PcAddressesOf(cards);
-  FreeAdapterList(cards);
-  return out;
-}
-
 // A problem in two or three words, for its cell (the whole sentence is the cell's tool tip).
 QString shortWords(SetProblemKind kind)
 {
@@ -172,7 +162,7 @@ void BatchSetDialog::preview()
   }
   for (const TDevInfo &c : m_cameras)
     used.push_back(RecordText(c, c.szIP));
-  m_plan = PlanBatch(m_cameras, s, used, pcAddressesNow());
+  m_plan = PlanBatch(m_cameras, s, used, PcAddressesNow());
   showPlan();
 }
 

@@ -13,6 +13,7 @@
 #include "discovery/ExportFile.h"
 #include "discovery/ListColumns.h"
 #include "discovery/SearchSession.h"
+#include "discovery/SetConflicts.h"
 #include "finder/AccountPrompt.h"
 #include "finder/AutoConfig.h"
 #include "finder/BatchSetDialog.h"
@@ -135,7 +136,7 @@ void TfrmDevFinder::FormCreate()
   connect(ui->btnopenout, &QPushButton::clicked, this, &TfrmDevFinder::btnopenoutClick);
   connect(ui->GetZorviIDBtn, &QPushButton::clicked, this, &TfrmDevFinder::GetZorviIDBtnClick);
   connect(ui->btnsetwifi, &QPushButton::clicked, this, &TfrmDevFinder::btnsetwifiClick);
-  connect(m_session.get(), &SearchSession::detailsArrived, this, &TfrmDevFinder::WMDevInfoK8);
+  connect(m_session.get(), &SearchSession::detailsArrived, this, &TfrmDevFinder::showLateDetails);
   connect(&m_timer, &QTimer::timeout, this, &TfrmDevFinder::Timer1Timer);
 
   connect(ui->edtFilter, &QLineEdit::textChanged, this, &TfrmDevFinder::edtFilterChange);
@@ -702,12 +703,7 @@ void TfrmDevFinder::btnapplyClick()
     return;
   // Taken now: the row may age out while the warning is open.
   const std::optional<Account> known = readFirst ? m_reader->accountOf(*selected) : std::nullopt;
-  // The PC's adapters as they are now: one may have come or gone since the window opened.
-  AdapterList cards;
-  GetAdapterList(cards);
-  const std::vector<SetProblem> problems =
-      CheckSet({old, n, ListedCameras(m_session->list(), old), PcAddressesOf(cards), old.nRoutedFrom != 0});
-  FreeAdapterList(cards);
+  const std::vector<SetProblem> problems = CheckPlannedSet(old, n, &m_session->list(), PcAddressesNow());
   if (!ConfirmSetDespite(this, problems, MsgWarningCaption))
     return;
   m_appliedCamera = old;
@@ -793,7 +789,7 @@ void TfrmDevFinder::btnsetwifiClick()
     m_wifi->start(*selected);
 }
 
-void TfrmDevFinder::WMDevInfoK8(const TDevInfo *dev)
+void TfrmDevFinder::showLateDetails(const TDevInfo *dev)
 {
   // Details that arrive late for a row no longer selected belong to another camera.
   if (dev != selectedRecord())

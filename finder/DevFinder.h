@@ -80,8 +80,8 @@ public Q_SLOTS:
   // "Search addresses…": edits the list searched by address and its rate, stores them and
   // hands them to the running search.
   void btntargetsClick();
-  // A K8 row's record received late details (its version, DDNS values, web version).
-  void WMDevInfoK8(const TDevInfo *dev);
+  // A row's record received late details (any family's that sends them after its search reply).
+  void showLateDetails(const TDevInfo *dev);
   // The filter box's text changed: the list shows the rows that contain it.
   void edtFilterChange(const QString &text);
   // The chosen rows as text, one line each (the shown columns, tab-separated), to the clipboard.

@@ -1,7 +1,6 @@
 #include "finder/SetFlow.h"
 
 #include "camweb/FamilyWeb.h"
-#include "core/AnsiCodec.h"
 #include "core/Families.h"
 #include "discovery/DeviceList.h"
 #include "discovery/DeviceListModel.h"
@@ -12,15 +11,6 @@
 #include "gui/UserPrompts.h"
 
 #include <QTreeView>
-
-std::vector<PcAddress> PcAddressesOf(const AdapterList &cards)
-{
-  std::vector<PcAddress> out;
-  for (const auto &card : cards)
-    out.push_back(
-        {FromAnsi(card->name()), QString::fromLatin1(card->ip()), QString::fromLatin1(card->mask())});
-  return out;
-}
 
 SetFlow::SetFlow(QWidget &window, SearchSession &session, DeviceListModel &model, QTreeView &view,
                  const AppConfig &config, Texts texts, WebSetterMaker webSetters)

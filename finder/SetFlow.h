@@ -7,7 +7,6 @@
 #include "discovery/SetConflicts.h"
 #include "finder/AccountPrompt.h"
 #include "gui/BusyState.h"
-#include "hostnet/AdapterInventory.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -23,9 +22,6 @@ class QWidget;
 class SearchSession;
 class SetOperation;
 struct SetResult;
-
-// The adapters' addresses, as the conflict check before a set takes them.
-std::vector<PcAddress> PcAddressesOf(const AdapterList &cards);
 
 // The finder's Apply once the pane was read: the account prompt, the one set operation, the
 // result in words, and, for a family whose cameras show their new values only in a fresh

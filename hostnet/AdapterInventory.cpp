@@ -1,5 +1,6 @@
 #include "hostnet/AdapterInventory.h"
 
+#include "core/AnsiCodec.h"
 #include "core/ByteSlots.h"
 
 #include <algorithm>
@@ -104,4 +105,16 @@ NameServerPair SplitNameServers(QStringView text)
   const auto end = std::find_if(rest.begin(), rest.end(), [](QChar c) { return c == u' ' || c == u','; });
   rest = rest.first(end - rest.begin());
   return {text.first(comma).toString(), rest.size() < kMinDns2Chars ? QString() : rest.toString()};
+}
+
+std::vector<PcAddress> PcAddressesNow(const AdapterSource &source)
+{
+  AdapterList cards;
+  source(cards);
+  std::vector<PcAddress> out;
+  for (const auto &card : cards)
+    out.push_back(
+        {FromAnsi(card->name()), QString::fromLatin1(card->ip()), QString::fromLatin1(card->mask())});
+  FreeAdapterList(cards);
+  return out;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/PcAddress.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -53,6 +56,13 @@ bool GetAdapterList(AdapterList &list);
 
 // Frees every record; the list stays, empty.
 void FreeAdapterList(AdapterList &list);
+
+// Reads the PC's adapters (GetAdapterList in the program; a fixed list in tests).
+using AdapterSource = std::function<bool(AdapterList &)>;
+
+// This PC's IPv4 addresses as they are now, read afresh on each call (an adapter may have come
+// or gone since a window opened): the adapter's name from its 8-bit text, address and mask.
+std::vector<PcAddress> PcAddressesNow(const AdapterSource &source = &GetAdapterList);
 
 // The two DNS slots from a stored name-server value: DNS 1 is the text up to the first comma
 // (all of it without a comma, blanks included); DNS 2 the text after that comma up to the next

@@ -6,6 +6,7 @@
 #include "core/RecordText.h"
 #include "discovery/DeviceListModel.h"
 #include "discovery/SearchSession.h"
+#include "discovery/SetConflicts.h"
 #include "discovery/SetOperation.h"
 #include "finder/AccountPrompt.h"
 #include "finder/DetailsReader.h"
@@ -182,8 +183,8 @@ void TfrmDev::ApplyLanguage()
   strlbl22f = tr("请检查网络是否正常!");
   strqhint = tr("当前网络摄像机的IP地址与一键设置的IP地址一样，不需要设置!");
   strtshi = tr("提示");
-  strk9shint = tr("参数设置成功!");
-  strk9fhint = tr("参数设置失败，用户名或密码错误!");
+  strsetaccepted = tr("参数设置成功!");
+  strsetrefused = tr("参数设置失败，用户名或密码错误!");
   strchecking = tr("正在检查网络摄像机能否访问...");
   strnotset = tr("设置没有完成: %1");
   strnothing = tr("没有需要修改的参数: 所有的值都和摄像机当前的一样。");
@@ -631,14 +632,9 @@ void TfrmDev::btnManualSetClick()
 
 bool TfrmDev::confirmSet(const TDevInfo &oldInfo, const TDevInfo &newInfo)
 {
-  AdapterList cards;
-  m_adapters(cards);
-  const std::vector<PcAddress> pc = PcAddressesOf(cards);
-  FreeAdapterList(cards);
   SearchSession *s = session();
-  const std::vector<ListedCamera> others =
-      s ? ListedCameras(s->list(), oldInfo) : std::vector<ListedCamera>{};
-  return ConfirmSetDespite(this, CheckSet({oldInfo, newInfo, others, pc, oldInfo.nRoutedFrom != 0}), strtshi);
+  return ConfirmSetDespite(
+      this, CheckPlannedSet(oldInfo, newInfo, s ? &s->list() : nullptr, PcAddressesNow(m_adapters)), strtshi);
 }
 
 void TfrmDev::SendSetCommand(const TDevInfo &oldInfo, const TDevInfo &newInfo, const QString &user,
@@ -674,9 +670,9 @@ void TfrmDev::setFinished(const SetResult &r, int nDevType)
     ShowMsgBox(this, (ok ? strdone : strnotset.arg(r.reason)) + QStringLiteral("\n\n") + WebSetStepsText(r),
                strtshi, MsgBox::Ok | (ok ? MsgBox::IconInformation : MsgBox::IconWarning));
   } else if (answerShown && r.outcome == SetOutcome::Acknowledged)
-    ShowMsgBox(nullptr, strk9shint, strtshi, MsgBox::Ok);
+    ShowMsgBox(nullptr, strsetaccepted, strtshi, MsgBox::Ok);
   else if (answerShown && r.outcome == SetOutcome::Refused)
-    ShowMsgBox(nullptr, strk9fhint, strtshi, MsgBox::Ok | MsgBox::IconError);
+    ShowMsgBox(nullptr, strsetrefused, strtshi, MsgBox::Ok | MsgBox::IconError);
   else if (r.outcome == SetOutcome::NotSent || r.outcome == SetOutcome::NoAnswer ||
            r.outcome == SetOutcome::UnsupportedLogin)
     // A set that did not happen is never left looking as if it had.

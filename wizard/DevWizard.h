@@ -152,5 +152,5 @@ private:
 
   // Language texts (ApplyLanguage).
   QString strselectmode, strfirst, strsec, strthird, strforth, strlblhints, strlbl22s, strlblhintf, strlbl22f,
-      strqhint, strtshi, strk9shint, strk9fhint, strchecking, strnotset, strnothing, strdone;
+      strqhint, strtshi, strsetaccepted, strsetrefused, strchecking, strnotset, strnothing, strdone;
 };

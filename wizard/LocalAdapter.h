@@ -9,9 +9,6 @@
 
 #include <functional>
 
-// Reads the computer's adapters (GetAdapterList in the program; a fixed list in tests).
-using AdapterSource = std::function<bool(AdapterList &)>;
-
 // The IPv4 addresses of the interface with this system index (none for an unknown index).
 using InterfaceAddresses = std::function<QList<QHostAddress>(int interfaceIndex)>;
 QList<QHostAddress> SystemInterfaceAddresses(int interfaceIndex);

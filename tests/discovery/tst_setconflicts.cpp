@@ -210,6 +210,49 @@ private Q_SLOTS:
     QCOMPARE(render(CheckSet(in)), expected);
   }
 
+  // The check every set runs: the other cameras come from the list (the camera itself is not
+  // one of them), none without a list, and a camera found through a router is not warned about
+  // leaving the PC's subnets.
+  void plannedSet_data()
+  {
+    QTest::addColumn<bool>("withList");
+    QTest::addColumn<bool>("routed");
+    QTest::addColumn<QString>("newIp");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("another listed camera's address") << true << false << u"192.0.2.20"_s << u"camera(door)"_s;
+    QTest::newRow("its own listed address is no clash") << true << false << u"192.0.2.10"_s << QString();
+    QTest::newRow("no list: no camera to clash with") << false << false << u"192.0.2.20"_s << QString();
+    QTest::newRow("the PC's address") << false << false << u"192.0.2.5"_s << u"adapter(eth0)"_s;
+    QTest::newRow("out of the PC's subnets")
+        << true << false << u"203.0.113.7"_s << u"gateway(192.0.2.1) unreachable(203.0.113.0/24)"_s;
+    QTest::newRow("routed: reached through the gateway")
+        << true << true << u"203.0.113.7"_s << u"gateway(192.0.2.1)"_s;
+  }
+  void plannedSet()
+  {
+    QFETCH(bool, withList);
+    QFETCH(bool, routed);
+    QFETCH(QString, newIp);
+    QFETCH(QString, expected);
+    DeviceList list;
+    for (const auto &[mac, ip, name] : {std::tuple{"00AA00000001", "192.0.2.10", "self"},
+                                        std::tuple{"00AA00000002", "192.0.2.20", "door"}}) {
+      auto rec = std::make_unique<TDevInfo>();
+      rec->nDevType = FamilyType::K8;
+      rec->szMac = rec->szMultiIP = mac;
+      rec->szIP = ip;
+      rec->szName = name;
+      list.append(QByteArray(Family(FamilyType::K8).caption), {name, ip}, std::move(rec));
+    }
+    SetCheckInput in = fixture();
+    in.current.szMultiIP = in.current.szMac;
+    in.current.szIP = "192.0.2.99"; // as read: its listed address is still its own
+    in.current.nRoutedFrom = routed ? 1 : 0;
+    in.next = in.current;
+    in.next.szIP = newIp.toLatin1();
+    QCOMPARE(render(CheckPlannedSet(in.current, in.next, withList ? &list : nullptr, in.adapters)), expected);
+  }
+
   // The other cameras as the list keys them: the camera itself is left out by family and key,
   // a camera of another family with the same key is not.
   void listedCamerasLeaveOutTheCameraItself()

@@ -1,4 +1,5 @@
 #include "core/AddressText.h"
+#include "core/AnsiCodec.h"
 #include "core/ByteSlots.h"
 #include "hostnet/AdapterInventory.h"
 
@@ -119,6 +120,31 @@ private Q_SLOTS:
     list.push_back(std::make_unique<AdapterRecord>());
     FreeAdapterList(list);
     QVERIFY(list.empty());
+  }
+
+  // The addresses a set is checked against: the adapter's 8-bit name decoded, address and mask
+  // as the records hold them, and read afresh on every call (an adapter plugged in after the
+  // window opened counts for the next set).
+  void pcAddressesNowReadsTheSourceEachTime()
+  {
+    int plugged = 1;
+    auto source = [&plugged](AdapterList &list) {
+      for (int i = 0; i < plugged; ++i) {
+        auto r = std::make_unique<AdapterRecord>();
+        r->setName(ToAnsi(i == 0 ? u"以太网"_s : u"usb%1"_s.arg(i)));
+        r->setIP(u"192.0.2.%1"_s.arg(5 + i));
+        r->setMask(u"255.255.255.0"_s);
+        list.push_back(std::move(r));
+      }
+      return true;
+    };
+    QCOMPARE(PcAddressesNow(source),
+             (std::vector<PcAddress>{{u"以太网"_s, u"192.0.2.5"_s, u"255.255.255.0"_s}}));
+    plugged = 2;
+    QCOMPARE(PcAddressesNow(source),
+             (std::vector<PcAddress>{{u"以太网"_s, u"192.0.2.5"_s, u"255.255.255.0"_s},
+                                     {u"usb1"_s, u"192.0.2.6"_s, u"255.255.255.0"_s}}));
+    QVERIFY(PcAddressesNow([](AdapterList &) { return false; }).empty());
   }
 
   // The running system: whatever it has (a namespace may have no adapter), each record is usable.
