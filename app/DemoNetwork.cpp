@@ -1,6 +1,6 @@
 #include "app/DemoNetwork.h"
 
-#include "discovery/W4Codec.h"
+#include "discovery/codecs/W4Codec.h"
 #include "sim/FixedPorts.h"
 #include "sim/SimConfig.h"
 #include "sim/Simulator.h"

@@ -1,7 +1,7 @@
 #include "app/WirelessTour.h"
 
 #include "core/Families.h"
-#include "discovery/DeviceListModel.h"
+#include "discovery/list/DeviceListModel.h"
 #include "finder/DevFinder.h"
 #include "gui/ModalSeam.h"
 #include "wireless/WifiDialog.h"

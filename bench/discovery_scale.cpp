@@ -25,8 +25,8 @@
 #include "bench/BenchProcess.h"
 #include "core/AppConfig.h"
 #include "core/Families.h"
-#include "discovery/DeviceList.h"
-#include "discovery/SearchSession.h"
+#include "discovery/list/DeviceList.h"
+#include "discovery/search/SearchSession.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -7,9 +7,9 @@
 // bench-finder-list [--rows N]
 #include "bench/BenchProcess.h"
 #include "core/Families.h"
-#include "discovery/DeviceList.h"
-#include "discovery/DeviceListModel.h"
-#include "discovery/ListSink.h"
+#include "discovery/list/DeviceList.h"
+#include "discovery/list/DeviceListModel.h"
+#include "discovery/list/ListSink.h"
 #include "finder/DeviceFilter.h"
 
 #include <QApplication>

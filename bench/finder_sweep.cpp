@@ -12,7 +12,7 @@
 #include "bench/BenchProcess.h"
 #include "core/AppConfig.h"
 #include "core/SettingsStore.h"
-#include "discovery/SearchSession.h"
+#include "discovery/search/SearchSession.h"
 #include "finder/DevFinder.h"
 
 #include <QApplication>

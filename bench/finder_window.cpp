@@ -12,7 +12,7 @@
 #include "core/AppConfig.h"
 #include "core/Families.h"
 #include "core/SettingsStore.h"
-#include "discovery/SearchSession.h"
+#include "discovery/search/SearchSession.h"
 #include "finder/DevFinder.h"
 
 #include <QAbstractItemModel>

@@ -4,8 +4,8 @@
 
 #include "core/AddressText.h"
 #include "core/Families.h"
-#include "discovery/DeviceList.h"
-#include "discovery/ListSink.h"
+#include "discovery/list/DeviceList.h"
+#include "discovery/list/ListSink.h"
 
 #include <benchmark/benchmark.h>
 

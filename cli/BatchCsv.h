@@ -1,6 +1,6 @@
 #pragma once
 
-#include "discovery/BatchPlan.h"
+#include "discovery/set/BatchPlan.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "cli/CameraArgs.h"
 
 #include "core/RecordText.h"
-#include "discovery/DeviceList.h"
+#include "discovery/list/DeviceList.h"
 
 #include <QTextStream>
 

@@ -8,7 +8,7 @@
 #include "cli/SetCommand.h"
 #include "cli/WebCommand.h"
 #include "core/AppConfig.h"
-#include "discovery/SearchSession.h"
+#include "discovery/search/SearchSession.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "cli/CliCommon.h"
 #include "cli/SearchRun.h"
-#include "discovery/CsvExport.h"
-#include "discovery/ExportFile.h"
-#include "discovery/SearchSession.h"
+#include "discovery/list/CsvExport.h"
+#include "discovery/list/ExportFile.h"
+#include "discovery/search/SearchSession.h"
 
 namespace {
 

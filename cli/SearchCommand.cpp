@@ -10,8 +10,8 @@
 #include "core/Families.h"
 #include "core/FamilyData.h"
 #include "core/RecordText.h"
-#include "discovery/CsvExport.h"
-#include "discovery/SearchSession.h"
+#include "discovery/list/CsvExport.h"
+#include "discovery/search/SearchSession.h"
 
 #include <QEventLoop>
 #include <QJsonArray>

@@ -2,7 +2,7 @@
 
 #include "cli/CliCommon.h"
 #include "core/Families.h"
-#include "discovery/SearchSession.h"
+#include "discovery/search/SearchSession.h"
 
 #include <QSet>
 

@@ -11,10 +11,10 @@
 #include "core/ChangedFields.h"
 #include "core/Families.h"
 #include "core/RecordText.h"
-#include "discovery/BatchRun.h"
-#include "discovery/OnvifFamily.h"
-#include "discovery/SearchSession.h"
-#include "discovery/SetConflicts.h"
+#include "discovery/search/OnvifFamily.h"
+#include "discovery/search/SearchSession.h"
+#include "discovery/set/BatchRun.h"
+#include "discovery/set/SetConflicts.h"
 #include "hostnet/AdapterInventory.h"
 
 #include <QEventLoop>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "discovery/BatchPlan.h"
-#include "discovery/SetConflicts.h"
+#include "discovery/set/BatchPlan.h"
+#include "discovery/set/SetConflicts.h"
 
 #include <QString>
 #include <QStringList>

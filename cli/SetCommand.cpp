@@ -8,10 +8,10 @@
 #include "cli/SetChecks.h"
 #include "core/Families.h"
 #include "core/RecordText.h"
-#include "discovery/ApplyDetails.h"
-#include "discovery/SearchSession.h"
-#include "discovery/SetConflicts.h"
-#include "discovery/SetOperation.h"
+#include "discovery/search/SearchSession.h"
+#include "discovery/set/ApplyDetails.h"
+#include "discovery/set/SetConflicts.h"
+#include "discovery/set/SetOperation.h"
 #include "hostnet/AdapterInventory.h"
 
 #include <QEventLoop>

@@ -9,8 +9,8 @@
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
 #include "core/RecordText.h"
-#include "discovery/CameraName.h"
-#include "discovery/SearchSession.h"
+#include "discovery/list/CameraName.h"
+#include "discovery/search/SearchSession.h"
 
 #include <QEventLoop>
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 # One place for the language level, warnings and strict Qt defines; every target links it.
 add_library(ipcam_options INTERFACE)
 target_compile_features(ipcam_options INTERFACE cxx_std_20)
-# Includes name their folder ("discovery/DeviceList.h"), so the root is the one include path.
+# Includes name their folder ("discovery/list/DeviceList.h"), so the root is the one include path.
 target_include_directories(ipcam_options INTERFACE ${PROJECT_SOURCE_DIR})
 # Casts say which conversion they mean; a class deleted through its base has a virtual
 # destructor; an overload does not hide a virtual of its base.

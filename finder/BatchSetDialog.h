@@ -2,8 +2,8 @@
 
 #include "core/AppConfig.h"
 #include "core/DevInfo.h"
-#include "discovery/BatchPlan.h"
-#include "discovery/BatchRun.h"
+#include "discovery/set/BatchPlan.h"
+#include "discovery/set/BatchRun.h"
 
 #include <QDialog>
 

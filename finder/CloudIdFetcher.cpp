@@ -4,7 +4,7 @@
 #include "camweb/WebCall.h"
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
-#include "discovery/DeviceList.h"
+#include "discovery/list/DeviceList.h"
 #include "finder/AccountPrompt.h"
 #include "gui/UserPrompts.h"
 

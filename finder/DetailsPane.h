@@ -2,7 +2,7 @@
 
 #include "core/DevInfo.h"
 #include "core/SetFields.h"
-#include "discovery/ApplyDetails.h"
+#include "discovery/set/ApplyDetails.h"
 #include "finder/InputChecks.h"
 
 #include <QByteArray>

@@ -3,8 +3,8 @@
 #include "camweb/FamilyWeb.h"
 #include "camweb/WebCall.h"
 #include "core/Families.h"
-#include "discovery/BatchRun.h"
-#include "discovery/FamilySearch.h"
+#include "discovery/search/FamilySearch.h"
+#include "discovery/set/BatchRun.h"
 
 #include <QWidget>
 

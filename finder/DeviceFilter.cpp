@@ -2,8 +2,8 @@
 
 #include "core/Families.h"
 #include "core/RecordText.h"
-#include "discovery/DeviceListModel.h"
-#include "discovery/ListColumns.h"
+#include "discovery/list/DeviceListModel.h"
+#include "discovery/list/ListColumns.h"
 
 #include <QGuiApplication>
 

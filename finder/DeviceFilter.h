@@ -1,6 +1,6 @@
 #pragma once
 
-#include "discovery/ListColumns.h"
+#include "discovery/list/ListColumns.h"
 
 #include <QList>
 #include <QSortFilterProxyModel>

@@ -4,7 +4,7 @@
 #include "core/DevInfo.h"
 #include "core/SetFields.h"
 #include "core/WebSetter.h"
-#include "discovery/SetConflicts.h"
+#include "discovery/set/SetConflicts.h"
 #include "finder/AccountPrompt.h"
 #include "gui/BusyState.h"
 

@@ -4,7 +4,7 @@
 #include "camweb/WebCall.h"
 #include "core/AddressText.h"
 #include "core/AnsiCodec.h"
-#include "discovery/CameraName.h"
+#include "discovery/list/CameraName.h"
 #include "finder/AccountPrompt.h"
 #include "gui/AppTitle.h"
 #include "gui/ModalSeam.h"

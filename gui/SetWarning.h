@@ -1,6 +1,6 @@
 #pragma once
 
-#include "discovery/SetConflicts.h"
+#include "discovery/set/SetConflicts.h"
 
 #include <QString>
 

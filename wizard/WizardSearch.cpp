@@ -1,9 +1,9 @@
 #include "wizard/WizardSearch.h"
 
 #include "camweb/FamilyWeb.h"
-#include "discovery/DeviceListModel.h"
-#include "discovery/SearchSession.h"
-#include "discovery/SetOperation.h"
+#include "discovery/list/DeviceListModel.h"
+#include "discovery/search/SearchSession.h"
+#include "discovery/set/SetOperation.h"
 
 #include <QHeaderView>
 #include <QTreeView>

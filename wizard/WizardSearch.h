@@ -2,7 +2,7 @@
 
 #include "core/AppConfig.h"
 #include "core/DevInfo.h"
-#include "discovery/SetOperation.h"
+#include "discovery/set/SetOperation.h"
 
 #include <QObject>
 #include <QStringList>

@@ -3,8 +3,8 @@
 #include "cli/CameraArgs.h"
 
 #include "core/Families.h"
-#include "discovery/DeviceList.h"
-#include "discovery/ListSink.h"
+#include "discovery/list/DeviceList.h"
+#include "discovery/list/ListSink.h"
 
 #include <QTest>
 

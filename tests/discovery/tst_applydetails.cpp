@@ -1,6 +1,6 @@
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
-#include "discovery/ApplyDetails.h"
+#include "discovery/set/ApplyDetails.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 #include "core/Families.h"
-#include "discovery/BatchPlan.h"
+#include "discovery/set/BatchPlan.h"
 
 #include <QTest>
 

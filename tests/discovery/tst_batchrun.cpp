@@ -1,8 +1,8 @@
 #include "core/Families.h"
 #include "core/OnvifData.h"
-#include "discovery/BatchPlan.h"
-#include "discovery/BatchRun.h"
-#include "discovery/SearchSession.h"
+#include "discovery/search/SearchSession.h"
+#include "discovery/set/BatchPlan.h"
+#include "discovery/set/BatchRun.h"
 #include "sim/FixedPorts.h"
 #include "sim/Simulator.h"
 

@@ -4,12 +4,12 @@
 // the record holds it whole.
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
-#include "discovery/CameraName.h"
-#include "discovery/K5Codec.h"
-#include "discovery/K8Codec.h"
-#include "discovery/K9Codec.h"
-#include "discovery/W4Codec.h"
-#include "discovery/WCodec.h"
+#include "discovery/codecs/K5Codec.h"
+#include "discovery/codecs/K8Codec.h"
+#include "discovery/codecs/K9Codec.h"
+#include "discovery/codecs/W4Codec.h"
+#include "discovery/codecs/WCodec.h"
+#include "discovery/list/CameraName.h"
 
 #include <QTest>
 #include <QtEndian>

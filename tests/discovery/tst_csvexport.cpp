@@ -2,9 +2,9 @@
 #include "core/Families.h"
 #include "core/OnvifData.h"
 #include "core/OnvifScope.h"
-#include "discovery/CsvExport.h"
-#include "discovery/ListSink.h"
-#include "discovery/OnvifRecord.h"
+#include "discovery/list/CsvExport.h"
+#include "discovery/list/ListSink.h"
+#include "discovery/search/OnvifRecord.h"
 
 #include <QNetworkInterface>
 #include <QTest>

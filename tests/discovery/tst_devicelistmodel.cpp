@@ -1,7 +1,7 @@
 #include "core/Families.h"
-#include "discovery/DeviceList.h"
-#include "discovery/DeviceListModel.h"
-#include "discovery/ListSink.h"
+#include "discovery/list/DeviceList.h"
+#include "discovery/list/DeviceListModel.h"
+#include "discovery/list/ListSink.h"
 
 #include <QAbstractItemModelTester>
 #include <QItemSelectionModel>

@@ -2,8 +2,8 @@
 #include "core/Families.h"
 #include "core/OnvifData.h"
 #include "core/RecordText.h"
-#include "discovery/ExportFile.h"
-#include "discovery/ListSink.h"
+#include "discovery/list/ExportFile.h"
+#include "discovery/list/ListSink.h"
 
 #include <QDir>
 #include <QFile>

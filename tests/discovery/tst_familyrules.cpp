@@ -1,11 +1,11 @@
 #include "core/DevInfo.h"
 #include "core/Families.h"
-#include "discovery/DeviceList.h"
-#include "discovery/K5Codec.h"
-#include "discovery/ListSink.h"
-#include "discovery/SearchK5.h"
-#include "discovery/SearchK8.h"
-#include "discovery/UdpChannel.h"
+#include "discovery/codecs/K5Codec.h"
+#include "discovery/list/DeviceList.h"
+#include "discovery/list/ListSink.h"
+#include "discovery/search/SearchK5.h"
+#include "discovery/search/SearchK8.h"
+#include "discovery/search/UdpChannel.h"
 
 #include <QRegularExpression>
 #include <QSet>

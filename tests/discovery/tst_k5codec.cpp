@@ -1,6 +1,6 @@
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
-#include "discovery/K5Codec.h"
+#include "discovery/codecs/K5Codec.h"
 
 #include <QRegularExpression>
 #include <QTest>

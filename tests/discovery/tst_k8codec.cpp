@@ -1,5 +1,5 @@
 #include "core/Families.h"
-#include "discovery/K8Codec.h"
+#include "discovery/codecs/K8Codec.h"
 
 #include <QTest>
 #include <QtEndian>

@@ -1,6 +1,6 @@
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
-#include "discovery/K9Codec.h"
+#include "discovery/codecs/K9Codec.h"
 
 #include <QTest>
 

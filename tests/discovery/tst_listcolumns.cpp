@@ -1,9 +1,9 @@
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
-#include "discovery/CsvExport.h"
-#include "discovery/DeviceListModel.h"
-#include "discovery/ListColumns.h"
-#include "discovery/ListSink.h"
+#include "discovery/list/CsvExport.h"
+#include "discovery/list/DeviceListModel.h"
+#include "discovery/list/ListColumns.h"
+#include "discovery/list/ListSink.h"
 
 #include <QNetworkInterface>
 #include <QSet>

@@ -2,10 +2,10 @@
 #include "core/AppConfig.h"
 #include "core/Families.h"
 #include "core/OnvifData.h"
-#include "discovery/DeviceList.h"
-#include "discovery/OnvifFamily.h"
-#include "discovery/UdpChannel.h"
-#include "discovery/WsdCodec.h"
+#include "discovery/codecs/WsdCodec.h"
+#include "discovery/list/DeviceList.h"
+#include "discovery/search/OnvifFamily.h"
+#include "discovery/search/UdpChannel.h"
 
 #include <QSet>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
-#include "discovery/RepeatedMatches.h"
-#include "discovery/WsdCodec.h"
+#include "discovery/codecs/WsdCodec.h"
+#include "discovery/search/RepeatedMatches.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 #include "core/Families.h"
-#include "discovery/DeviceList.h"
-#include "discovery/K8Codec.h"
-#include "discovery/SearchK8.h"
-#include "discovery/UdpChannel.h"
+#include "discovery/codecs/K8Codec.h"
+#include "discovery/list/DeviceList.h"
+#include "discovery/search/SearchK8.h"
+#include "discovery/search/UdpChannel.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

@@ -1,13 +1,13 @@
-#include "discovery/DeviceList.h"
-#include "discovery/K5Codec.h"
-#include "discovery/K9Codec.h"
-#include "discovery/SearchK5.h"
-#include "discovery/SearchK9.h"
-#include "discovery/SearchW.h"
-#include "discovery/SearchW4.h"
-#include "discovery/UdpChannel.h"
-#include "discovery/W4Codec.h"
-#include "discovery/WCodec.h"
+#include "discovery/codecs/K5Codec.h"
+#include "discovery/codecs/K9Codec.h"
+#include "discovery/codecs/W4Codec.h"
+#include "discovery/codecs/WCodec.h"
+#include "discovery/list/DeviceList.h"
+#include "discovery/search/SearchK5.h"
+#include "discovery/search/SearchK9.h"
+#include "discovery/search/SearchW.h"
+#include "discovery/search/SearchW4.h"
+#include "discovery/search/UdpChannel.h"
 
 #include <QSignalSpy>
 #include <QTest>

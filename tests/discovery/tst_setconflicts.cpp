@@ -1,6 +1,6 @@
 #include "core/Families.h"
-#include "discovery/DeviceList.h"
-#include "discovery/SetConflicts.h"
+#include "discovery/list/DeviceList.h"
+#include "discovery/set/SetConflicts.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "discovery/UdpChannel.h"
+#include "discovery/search/UdpChannel.h"
 
 #include <QNetworkInterface>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
-#include "discovery/W4Codec.h"
+#include "discovery/codecs/W4Codec.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
-#include "discovery/WCodec.h"
+#include "discovery/codecs/WCodec.h"
 
 #include <QTest>
 #include <QtEndian>

@@ -1,4 +1,4 @@
-#include "discovery/WsdCodec.h"
+#include "discovery/codecs/WsdCodec.h"
 
 #include <QTest>
 

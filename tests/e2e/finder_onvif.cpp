@@ -4,7 +4,7 @@
 // the restart question, then waits for the window's own re-read at the camera's new place.
 #include "core/AppConfig.h"
 #include "core/SettingsStore.h"
-#include "discovery/ApplyDetails.h"
+#include "discovery/set/ApplyDetails.h"
 #include "finder/DevFinder.h"
 #include "finder/SetReport.h"
 #include "gui/ModalSeam.h"

@@ -13,7 +13,7 @@
 //     Exits 0 once "ECHO:" + TEXT arrived, 1 when none came within N seconds (default 5).
 //
 // Exit code 2: bad arguments or the socket could not be set up.
-#include "discovery/UdpChannel.h"
+#include "discovery/search/UdpChannel.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "core/Families.h"
 #include "core/OnvifData.h"
 #include "core/SetFields.h"
-#include "discovery/ApplyDetails.h"
-#include "discovery/DeviceList.h"
+#include "discovery/list/DeviceList.h"
+#include "discovery/set/ApplyDetails.h"
 #include "finder/DetailsPane.h"
 
 #include "ui_DevFinder.h"

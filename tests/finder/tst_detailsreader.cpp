@@ -1,7 +1,7 @@
 #include "core/Families.h"
 #include "core/OnvifData.h"
-#include "discovery/BatchRun.h"
-#include "discovery/FamilySearch.h"
+#include "discovery/search/FamilySearch.h"
+#include "discovery/set/BatchRun.h"
 #include "finder/DetailsReader.h"
 
 #include <QTest>

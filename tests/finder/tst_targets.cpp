@@ -3,7 +3,7 @@
 #include "core/Families.h"
 #include "core/SearchTargets.h"
 #include "core/SettingsStore.h"
-#include "discovery/SearchSession.h"
+#include "discovery/search/SearchSession.h"
 #include "finder/DevFinder.h"
 #include "gui/ModalSeam.h"
 #include "gui/Translations.h"

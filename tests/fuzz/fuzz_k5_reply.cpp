@@ -1,9 +1,9 @@
 // Feeds arbitrary datagrams to the K5 reader and the list sink: nothing may crash, whatever is
 // read must be a K5 record, and no value may exceed 256 characters.
 #include "core/Families.h"
-#include "discovery/DeviceList.h"
-#include "discovery/K5Codec.h"
-#include "discovery/ListSink.h"
+#include "discovery/codecs/K5Codec.h"
+#include "discovery/list/DeviceList.h"
+#include "discovery/list/ListSink.h"
 
 #include <cstdlib>
 

@@ -2,10 +2,10 @@
 // and the partial updaters of both layouts: nothing may crash, whatever is read as a reply must
 // be whole and carry the K8 family number, and an announced record must be one of the rows'.
 #include "core/Families.h"
-#include "discovery/DeviceList.h"
-#include "discovery/K8Codec.h"
-#include "discovery/SearchK8.h"
-#include "discovery/UdpChannel.h"
+#include "discovery/codecs/K8Codec.h"
+#include "discovery/list/DeviceList.h"
+#include "discovery/search/SearchK8.h"
+#include "discovery/search/UdpChannel.h"
 
 #include <QHostAddress>
 

@@ -1,9 +1,9 @@
 // Feeds arbitrary datagrams to the K9 reader and the list sink: nothing may crash, and whatever
 // is read as a reply must carry the K9 family number.
 #include "core/Families.h"
-#include "discovery/DeviceList.h"
-#include "discovery/K9Codec.h"
-#include "discovery/ListSink.h"
+#include "discovery/codecs/K9Codec.h"
+#include "discovery/list/DeviceList.h"
+#include "discovery/list/ListSink.h"
 
 #include <cstdlib>
 

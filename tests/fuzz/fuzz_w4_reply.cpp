@@ -1,9 +1,9 @@
 // Feeds arbitrary datagrams to the W4 reader and the list sink: nothing may crash, and a search
 // reply must be a W4 record.
 #include "core/Families.h"
-#include "discovery/DeviceList.h"
-#include "discovery/ListSink.h"
-#include "discovery/W4Codec.h"
+#include "discovery/codecs/W4Codec.h"
+#include "discovery/list/DeviceList.h"
+#include "discovery/list/ListSink.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 // Feeds arbitrary datagrams to the W reader: nothing may crash, and a reply needs its whole body.
 #include "core/Families.h"
-#include "discovery/WCodec.h"
+#include "discovery/codecs/WCodec.h"
 
 #include <cstdlib>
 

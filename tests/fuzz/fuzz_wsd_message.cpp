@@ -1,7 +1,7 @@
 // Feeds arbitrary datagrams to the discovery reader and the helpers a row is made with: bad XML,
 // entities, deep nesting and odd prefixes must end in a result, never a crash or unbounded work.
 #include "core/AddressText.h"
-#include "discovery/WsdCodec.h"
+#include "discovery/codecs/WsdCodec.h"
 
 #include <cstdlib>
 

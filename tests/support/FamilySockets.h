@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Families.h"
-#include "discovery/SearchSession.h"
-#include "discovery/UdpChannel.h"
+#include "discovery/search/SearchSession.h"
+#include "discovery/search/UdpChannel.h"
 
 // The five families' sockets by name, for tests that switch or watch them one by one.
 struct NamedSocket

@@ -1,7 +1,7 @@
 #include "app/DemoNetwork.h"
 #include "core/AnsiCodec.h"
 #include "core/LanguageCode.h"
-#include "discovery/SearchSession.h"
+#include "discovery/search/SearchSession.h"
 #include "gui/ModalSeam.h"
 #include "sim/SimCamera.h"
 #include "sim/Simulator.h"

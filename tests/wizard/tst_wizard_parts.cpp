@@ -4,7 +4,7 @@
 #include "wizard/WizardPictures.h"
 #include "wizard/WizardSearch.h"
 
-#include "discovery/SearchSession.h"
+#include "discovery/search/SearchSession.h"
 
 #include <QImage>
 #include <QSignalSpy>

@@ -1,0 +1,104 @@
+#include "discovery/list/CsvExport.h"
+
+#include "core/Families.h"
+#include "core/RecordText.h"
+
+#include <QHash>
+
+namespace {
+
+// Spreadsheets read a file as UTF-8 only when it says so: without the byte-order mark they
+// fall back to the PC's own code page and garble every name outside it.
+constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
+
+QString keyText(const TDevInfo &rec)
+{
+  const FamilyInfo *family = FindFamily(rec.nDevType);
+  if (!family)
+    return RecordText(rec, rec.szMac);
+  // A key kept in the family data is the standard cameras' endpoint, which travels as UTF-8.
+  if (family->rowKey == kFamilyDataKey)
+    return QString::fromUtf8(RowKeyOf(rec, *family));
+  return RecordText(rec, RowKeyOf(rec, *family));
+}
+
+// The fields the list shows no column for.
+struct FileOnlyField
+{
+  const char *name;
+  QString (*text)(const TDevInfo &rec);
+};
+constexpr FileOnlyField kKey{"key", keyText};
+constexpr FileOnlyField kAfterColumns[] = {
+    {"dns1", [](const TDevInfo &rec) { return RecordText(rec, rec.szDnsServer); }},
+    {"dns2", [](const TDevInfo &rec) { return RecordText(rec, rec.szDnsServer2); }},
+};
+
+} // namespace
+
+QString CsvField(const QString &value)
+{
+  QString field = value;
+  // Camera names are whatever a camera (or whoever set it up) reports: a field a spreadsheet
+  // would take as a formula gets a leading apostrophe, so it is shown as the text it is.
+  static constexpr char16_t kFormulaStarts[] = u"=+-@\t\r";
+  if (!field.isEmpty() && QStringView(kFormulaStarts).contains(field.front()))
+    field.prepend(u'\'');
+  static constexpr char16_t kNeedQuotes[] = u",\"\r\n";
+  bool quote = false;
+  for (QChar c : field)
+    quote = quote || QStringView(kNeedQuotes).contains(c);
+  if (!quote)
+    return field;
+  field.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+  field.prepend(u'"');
+  field.append(u'"');
+  return field;
+}
+
+QByteArray CsvText(const DeviceList &list, const InterfaceNamer &interfaceName)
+{
+  const std::span<const ListColumn> columns = ListColumns(ListLayout::Finder);
+  QString out;
+  bool lineStart = true;
+  auto add = [&out, &lineStart](const QString &field) {
+    if (!lineStart)
+      out += u',';
+    out += CsvField(field);
+    lineStart = false;
+  };
+  auto endLine = [&out, &lineStart] {
+    out += u"\r\n";
+    lineStart = true;
+  };
+  for (const ListColumn &column : columns) {
+    add(QLatin1StringView(column.csvName));
+    if (column.id == int(ListColumnId::Family))
+      add(QLatin1StringView(kKey.name));
+  }
+  for (const FileOnlyField &field : kAfterColumns)
+    add(QLatin1StringView(field.name));
+  endLine();
+  // A few interfaces serve thousands of rows: each is looked up once.
+  QHash<int, QString> interfaces;
+  const InterfaceNamer names = [&](int ifIndex) {
+    auto it = interfaces.find(ifIndex);
+    if (it == interfaces.end())
+      it = interfaces.insert(ifIndex, interfaceName(ifIndex));
+    return *it;
+  };
+  for (int i = 0; i < list.count(); ++i) {
+    const DeviceRow &row = list.row(i);
+    if (!row.record)
+      continue;
+    for (const ListColumn &column : columns) {
+      add(column.text(row, names));
+      if (column.id == int(ListColumnId::Family))
+        add(kKey.text(*row.record));
+    }
+    for (const FileOnlyField &field : kAfterColumns)
+      add(field.text(*row.record));
+    endLine();
+  }
+  return QByteArray(kUtf8Bom) + out.toUtf8();
+}

@@ -1,0 +1,303 @@
+#include "discovery/set/BatchRun.h"
+
+#include "core/AnsiCodec.h"
+#include "core/ChangedFields.h"
+#include "core/Families.h"
+#include "discovery/list/DeviceList.h"
+#include "discovery/search/SearchSession.h"
+#include "discovery/set/SetOperation.h"
+
+namespace {
+
+constexpr int kWatchIntervalMs = 200;
+
+// Rows the search can still confirm: sent, no restart pending, every change told by the reply.
+bool awaitsSearch(const BatchRowResult &r)
+{
+  return r.state == BatchState::Sent && !r.set.restartPending && r.why.isEmpty();
+}
+
+int listedRow(const DeviceList &list, const TDevInfo &camera)
+{
+  const FamilyInfo *family = FindFamily(camera.nDevType);
+  return family ? list.find(camera.nDevType, RowKeyOf(camera, *family)) : -1;
+}
+
+} // namespace
+
+BatchRun::BatchRun(SearchSession &session, int answerTimeoutMs, WebSetterMaker setters,
+                   AccountReaderMaker readers, QObject *parent)
+    : QObject(parent), m_session(session), m_readers(std::move(readers)),
+      m_setOp(std::make_unique<SetOperation>(session, answerTimeoutMs, std::move(setters)))
+{
+  connect(m_setOp.get(), &SetOperation::finished, this, &BatchRun::setFinished);
+  m_setOp->setRestartQuestion([this] { return m_restartQuestion && m_restartQuestion(); });
+  m_watchTimer.setInterval(kWatchIntervalMs);
+  connect(&m_watchTimer, &QTimer::timeout, this, &BatchRun::watch);
+  m_windowTimer.setSingleShot(true);
+  connect(&m_windowTimer, &QTimer::timeout, this, &BatchRun::finish);
+}
+
+BatchRun::~BatchRun()
+{
+  if (m_reader)
+    m_reader->cancel();
+}
+
+bool BatchRun::needsAccount(int nDevType)
+{
+  const FamilyInfo *family = FindFamily(nDevType);
+  return family && family->setNeedsAccount;
+}
+
+void BatchRun::start(std::vector<BatchEntry> entries, QHash<int, BatchAccount> accounts)
+{
+  if (m_running)
+    return;
+  m_entries = std::move(entries);
+  m_results.assign(m_entries.size(), BatchRowResult{});
+  m_awaited.assign(m_entries.size(), Awaited{});
+  m_accounts = std::move(accounts);
+  m_current = -1;
+  m_running = true;
+  m_cancelled = false;
+  m_sending = true;
+  m_watchTimer.start();
+  // The first camera's turn comes from the event loop, like every later one.
+  QTimer::singleShot(0, this, &BatchRun::next);
+}
+
+void BatchRun::cancel()
+{
+  if (!m_running || !m_sending)
+    return;
+  m_cancelled = true;
+  if (m_reader) {
+    // A read changes nothing: the camera under way is not sent either.
+    m_reader->cancel();
+    m_reader.reset();
+    endRow(m_current, BatchState::NotSent, QStringLiteral("cancelled"));
+    QTimer::singleShot(0, this, &BatchRun::next);
+  }
+}
+
+void BatchRun::next()
+{
+  if (!m_sending)
+    return;
+  while (++m_current < static_cast<int>(m_entries.size())) {
+    const BatchEntry &e = m_entries[static_cast<std::size_t>(m_current)];
+    if (m_cancelled) {
+      endRow(m_current, BatchState::NotSent, QStringLiteral("cancelled"));
+      continue;
+    }
+    if (!e.notSent.isEmpty()) {
+      endRow(m_current, BatchState::NotSent, e.notSent);
+      continue;
+    }
+    const int type = e.camera.nDevType;
+    if (needsAccount(type) && !m_accounts.contains(type)) {
+      endRow(m_current, BatchState::NotSent, QStringLiteral("no account was given for its family"));
+      continue;
+    }
+    const BatchAccount account = m_accounts.value(type);
+    if (m_readers && (m_reader = m_readers(type)))
+      return read(m_current, account);
+    return send(m_current, e.camera, account);
+  }
+  endSending();
+}
+
+void BatchRun::read(int index, const BatchAccount &account)
+{
+  m_results[static_cast<std::size_t>(index)].state = BatchState::Reading;
+  Q_EMIT rowChanged(index);
+  m_reader->start(m_entries[static_cast<std::size_t>(index)].camera, account.user, account.password,
+                  [this, index, account](const AccountReader::Result &r) {
+                    // Kept until the next read: this runs inside the reader's own handler.
+                    m_spentReader = std::move(m_reader);
+                    switch (r.outcome) {
+                    case SetOutcome::Acknowledged:
+                      if (m_cancelled) {
+                        endRow(index, BatchState::NotSent, QStringLiteral("cancelled"));
+                        break;
+                      }
+                      return send(index, r.record, account);
+                    case SetOutcome::Refused:
+                      endRow(index, BatchState::Refused, r.why);
+                      break;
+                    case SetOutcome::NoAnswer:
+                      endRow(index, BatchState::NoAnswer, r.why);
+                      break;
+                    default:
+                      endRow(index, BatchState::NotSent, r.why);
+                      break;
+                    }
+                    QTimer::singleShot(0, this, &BatchRun::next);
+                  });
+}
+
+void BatchRun::send(int index, const TDevInfo &base, const BatchAccount &account)
+{
+  BatchEntry &e = m_entries[static_cast<std::size_t>(index)];
+  QString why;
+  const std::optional<TDevInfo> changed = ApplyChange(base, e.change, &why);
+  if (!changed) {
+    endRow(index, BatchState::NotSent, why);
+    QTimer::singleShot(0, this, &BatchRun::next);
+    return;
+  }
+  BatchRowResult &row = m_results[static_cast<std::size_t>(index)];
+  row.state = BatchState::Sending;
+  row.sentTo = *changed;
+  const FieldSet changedFields = ChangedFields(base, *changed);
+  m_awaited[static_cast<std::size_t>(index)].changed = changedFields;
+  Q_EMIT rowChanged(index);
+  // Only what the row changes: a web set leaves every other setting as the camera has it then.
+  m_setOp->start(base, *changed, account.user, account.password, SetCaller::Finder,
+                 SettingsOf(changedFields));
+}
+
+void BatchRun::setFinished(const SetResult &r)
+{
+  const int index = m_current;
+  BatchRowResult &row = m_results[static_cast<std::size_t>(index)];
+  row.set = r;
+  // Only a search reply that arrives from now on can show what the camera took.
+  Awaited &awaited = m_awaited[static_cast<std::size_t>(index)];
+  awaited.after = m_session.list().replyCount();
+  auto sent = [&] {
+    const FamilyInfo *family = FindFamily(m_entries[static_cast<std::size_t>(index)].camera.nDevType);
+    const FieldSet untold = awaited.changed.minus(family ? family->searchShows : FieldSet{});
+    if (!untold.isEmpty())
+      endRow(index, BatchState::Sent,
+             QStringLiteral("its search reply does not tell %1").arg(SettingWords(untold)));
+    else
+      endRow(index, BatchState::Sent);
+  };
+  switch (r.outcome) {
+  case SetOutcome::Acknowledged:
+    if (r.restartPending)
+      endRow(index, BatchState::Sent, QStringLiteral("it takes its new settings at its next restart"));
+    // A web set's every request answered, or a status reply on the settings themselves; a
+    // family whose answer only accepts the account waits for the search like the silent ones.
+    else if (!r.steps.isEmpty() || !r.replyText.isEmpty())
+      endRow(index, BatchState::Confirmed);
+    else
+      sent();
+    break;
+  case SetOutcome::Sent:
+    sent();
+    break;
+  case SetOutcome::NothingToSend:
+    endRow(index, BatchState::Unchanged);
+    break;
+  case SetOutcome::Refused:
+    endRow(index, BatchState::Refused, r.reason);
+    break;
+  case SetOutcome::NoAnswer:
+    endRow(index, BatchState::NoAnswer, r.reason);
+    break;
+  case SetOutcome::Failed:
+    endRow(index, BatchState::Failed, r.reason);
+    break;
+  case SetOutcome::NotSent:
+  case SetOutcome::UnsupportedLogin:
+    endRow(index, BatchState::NotSent, r.reason);
+    break;
+  }
+  watch();
+  QTimer::singleShot(0, this, &BatchRun::next);
+}
+
+void BatchRun::endRow(int index, BatchState state, const QString &why)
+{
+  BatchRowResult &row = m_results[static_cast<std::size_t>(index)];
+  row.state = state;
+  row.why = why;
+  Q_EMIT rowChanged(index);
+}
+
+void BatchRun::endSending()
+{
+  m_sending = false;
+  relist();
+  Q_EMIT sendingEnded();
+  const bool awaiting = std::any_of(m_results.begin(), m_results.end(), awaitsSearch);
+  if (awaiting)
+    m_windowTimer.start(m_confirmWindowMs);
+  else
+    finish();
+}
+
+void BatchRun::relist()
+{
+  // These families' rows show a camera's new values only once it is listed afresh.
+  DeviceList &list = m_session.list();
+  bool removed = false;
+  for (std::size_t i = 0; i < m_entries.size(); ++i) {
+    const FamilyInfo *family = FindFamily(m_entries[i].camera.nDevType);
+    if (!family || !family->relistAfterSet || m_results[i].state != BatchState::Sent)
+      continue;
+    const int row = listedRow(list, m_entries[i].camera);
+    if (row >= 0) {
+      list.removeAt(row);
+      removed = true;
+    }
+  }
+  if (removed)
+    m_session.searchCycle();
+}
+
+void BatchRun::watch()
+{
+  bool awaiting = false;
+  for (std::size_t i = 0; i < m_results.size(); ++i) {
+    BatchRowResult &r = m_results[i];
+    if (!awaitsSearch(r))
+      continue;
+    if (showsSet(i)) {
+      r.state = BatchState::Confirmed;
+      Q_EMIT rowChanged(static_cast<int>(i));
+    } else {
+      awaiting = true;
+    }
+  }
+  if (!awaiting && !m_sending && m_running && m_windowTimer.isActive()) {
+    m_windowTimer.stop();
+    finish();
+  }
+}
+
+bool BatchRun::showsSet(std::size_t index) const
+{
+  const DeviceList &list = m_session.list();
+  const TDevInfo &camera = m_entries[index].camera;
+  const int at = listedRow(list, camera);
+  if (at < 0)
+    return false;
+  const FamilyInfo &family = Family(camera.nDevType);
+  const Awaited &awaited = m_awaited[index];
+  // A reply equal on the layout's compare set does not rewrite the record: settings outside
+  // that set are shown only by a reply that wrote the record.
+  const FieldSet compare = list.layout() == ListLayout::Wizard ? family.compareWizard : family.compareFinder;
+  const bool comparedOnly = awaited.changed.minus(compare).isEmpty();
+  const DeviceRow &row = list.row(at);
+  const std::uint64_t shownAt = comparedOnly ? row.repliedAt : row.writtenAt;
+  return shownAt > awaited.after && SameValues(*row.record, m_results[index].sentTo, awaited.changed);
+}
+
+void BatchRun::finish()
+{
+  if (!m_running)
+    return;
+  m_watchTimer.stop();
+  m_windowTimer.stop();
+  for (std::size_t i = 0; i < m_results.size(); ++i)
+    if (awaitsSearch(m_results[i])) {
+      m_results[i].why = QStringLiteral("no search reply since the set showed its new values");
+      Q_EMIT rowChanged(static_cast<int>(i));
+    }
+  m_running = false;
+  Q_EMIT finished();
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "core/SetResult.h"
+#include "core/WebSetter.h"
+#include "discovery/set/BatchPlan.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class SearchSession;
+class SetOperation;
+
+// Where one camera of a batch stands, as its result cell shows it.
+enum class BatchState {
+  Waiting,   // not its turn yet
+  Reading,   // its details are read with the account first
+  Sending,   // its set runs
+  Sent,      // sent, not confirmed (yet): the family does not answer, and no search reply since
+             // the set showed every changed value (or its reply does not tell them all)
+  Confirmed, // the camera acknowledged the set, or a search reply after it shows its new values
+  Unchanged, // nothing differed from the camera's values: nothing sent
+  Refused,   // the camera refused the account
+  NoAnswer,  // the camera did not answer in time
+  NotSent,   // not sent: why
+  Failed,    // the camera answered a request with a failure (a web set): why
+};
+
+struct BatchRowResult
+{
+  BatchState state = BatchState::Waiting;
+  QString why{};     // English, for NotSent, Failed, Refused, NoAnswer and an unconfirmed Sent
+  SetResult set{};   // the set's own result, once it ran
+  TDevInfo sentTo{}; // what was sent (the read values with the change), once sent
+};
+
+// A camera's account, given once per family for the whole batch.
+struct BatchAccount
+{
+  QString user, password;
+};
+
+// Sets the cameras of a plan one after another through the one set operation, each from its
+// own copy of the record, and follows each to its end: the camera's own acknowledgement where
+// its family gives one, else a search reply that arrived after the set and shows every changed
+// value. A changed setting the family's search reply does not tell (FamilyInfo::searchShows)
+// leaves the row sent, not confirmed. Rows that a family
+// lists afresh only after a set (FamilyInfo::relistAfterSet) are relisted once the last camera
+// had its turn, not in between. Everything runs on the event loop.
+class BatchRun : public QObject
+{
+  Q_OBJECT
+
+public:
+  // readers: the account reads of families whose search tells only part of what a set needs
+  // (their cameras are read first and set from what they tell).
+  BatchRun(SearchSession &session, int answerTimeoutMs, WebSetterMaker setters, AccountReaderMaker readers,
+           QObject *parent = nullptr);
+  ~BatchRun() override;
+
+  // How long after the last camera's turn a search reply may still confirm a set (5 s).
+  void setConfirmWindowMs(int ms) { m_confirmWindowMs = ms; }
+  // Asked when a camera needs a restart for its new settings (see SetOperation).
+  void setRestartQuestion(std::function<bool()> question) { m_restartQuestion = std::move(question); }
+
+  // Starts the batch: `accounts` by family number (a family whose set carries no account needs
+  // none). Ignored while running.
+  void start(std::vector<BatchEntry> entries, QHash<int, BatchAccount> accounts);
+  // Stops before the next camera: the one under way ends and reports, the rest are not sent.
+  void cancel();
+  bool isRunning() const { return m_running; }
+
+  const std::vector<BatchEntry> &entries() const { return m_entries; }
+  const std::vector<BatchRowResult> &results() const { return m_results; }
+
+  // Whether the family's set carries an account (the others need none in `accounts`).
+  static bool needsAccount(int nDevType);
+
+Q_SIGNALS:
+  void rowChanged(int index);
+  // Every camera had its turn (or the batch was cancelled).
+  void sendingEnded();
+  // The confirmation window closed too: every result is final.
+  void finished();
+
+private:
+  void next();
+  void read(int index, const BatchAccount &account);
+  void send(int index, const TDevInfo &base, const BatchAccount &account);
+  void setFinished(const SetResult &result);
+  void endRow(int index, BatchState state, const QString &why = {});
+  void endSending();
+  void relist();
+  void watch();
+  bool showsSet(std::size_t index) const;
+  void finish();
+
+  SearchSession &m_session;
+  AccountReaderMaker m_readers;
+  std::unique_ptr<SetOperation> m_setOp;
+  std::unique_ptr<AccountReader> m_reader;
+  std::unique_ptr<AccountReader> m_spentReader; // the last one, which ended in its own handler
+  std::function<bool()> m_restartQuestion;
+  std::vector<BatchEntry> m_entries;
+  std::vector<BatchRowResult> m_results;
+  // Per row, what a search reply must show: the record fields the set changed, and the list's
+  // reply count when it ended (only later replies count).
+  struct Awaited
+  {
+    FieldSet changed{};
+    std::uint64_t after = 0;
+  };
+  std::vector<Awaited> m_awaited;
+  QHash<int, BatchAccount> m_accounts;
+  int m_current = -1;
+  bool m_running = false;
+  bool m_cancelled = false;
+  bool m_sending = false;
+  int m_confirmWindowMs = 5000;
+  QTimer m_watchTimer;
+  QTimer m_windowTimer;
+};
