@@ -98,16 +98,6 @@ std::optional<Ipv4Address> ipv4Address(const SoapXml::Element *e)
   return Ipv4Address{address, *prefix};
 }
 
-// The dotted IPv4 addresses of IPAddress entries (Type, IPv4Address, IPv6Address).
-QStringList ipv4Entries(const SoapXml::Element &parent, QStringView local)
-{
-  QStringList list;
-  for (const SoapXml::Element *e : parent.all(kSchema, local))
-    if (const QString a = e->childText(kSchema, u"IPv4Address"); IsValidIPv4(a))
-      list.append(a);
-  return list;
-}
-
 // An IPv6 address as the camera wrote it, when it is one (it goes back as it came).
 bool isIpv6(const QString &text)
 {
@@ -115,11 +105,14 @@ bool isIpv6(const QString &text)
   return !text.isEmpty() && text.contains(u':') && a.protocol() == QAbstractSocket::IPv6Protocol;
 }
 
-QStringList ipv6Entries(const SoapXml::Element &parent, QStringView local)
+// The addresses of IPAddress entries (Type, IPv4Address, IPv6Address) of one kind: the dotted
+// IPv4 ones, or the IPv6 ones as written.
+QStringList addressEntries(const SoapXml::Element &parent, QStringView local, bool ipv6)
 {
   QStringList list;
   for (const SoapXml::Element *e : parent.all(kSchema, local))
-    if (const QString a = e->childText(kSchema, u"IPv6Address"); isIpv6(a))
+    if (const QString a = e->childText(kSchema, ipv6 ? u"IPv6Address" : u"IPv4Address");
+        ipv6 ? isIpv6(a) : IsValidIPv4(a))
       list.append(a);
   return list;
 }
@@ -492,9 +485,9 @@ Reply<DnsInformation> ReadDNS(const QByteArray &xml)
                                        for (const SoapXml::Element *d : info->all(kSchema, u"SearchDomain"))
                                          if (const QString text = d->text.trimmed(); !text.isEmpty())
                                            dns.searchDomains.append(text);
-                                       dns.fromDhcpList = ipv4Entries(*info, u"DNSFromDHCP");
-                                       dns.manual = ipv4Entries(*info, u"DNSManual");
-                                       dns.manualIpv6 = ipv6Entries(*info, u"DNSManual");
+                                       dns.fromDhcpList = addressEntries(*info, u"DNSFromDHCP", false);
+                                       dns.manual = addressEntries(*info, u"DNSManual", false);
+                                       dns.manualIpv6 = addressEntries(*info, u"DNSManual", true);
                                      }
                                      reply.value = dns;
                                    });
