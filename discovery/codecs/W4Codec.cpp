@@ -1,13 +1,20 @@
 #include "discovery/codecs/W4Codec.h"
 
+#include "core/AddressText.h"
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
 #include "discovery/codecs/ReplyBytes.h"
+
+#include <algorithm>
 
 namespace W4Codec {
 namespace {
 
 constexpr qsizetype kReplyFields = 17;
+// A name with blanks arrives as several fields; more words than this are no name.
+constexpr qsizetype kMaxNameWords = 32;
+constexpr qsizetype kNameField = 6;
+constexpr qsizetype kDnsField = 9;
 
 bool isSpace(char c)
 {
@@ -92,15 +99,19 @@ bool fieldIs(const Field &f, QByteArrayView literal)
   return fieldText(f, storage) == literal;
 }
 
-bool unsafeField(const QByteArray &value)
+bool fieldIsIPv4(const Field &f)
 {
-  for (char c : value)
-    if (c == ',' || (static_cast<unsigned char>(c) < 32))
-      return true;
-  return false;
+  QByteArray storage;
+  return IsValidIPv4(fieldText(f, storage).toByteArray());
 }
 
 } // namespace
+
+bool UnsafeText(QByteArrayView value)
+{
+  return std::any_of(value.begin(), value.end(),
+                     [](char c) { return c == ',' || static_cast<unsigned char>(c) <= 32; });
+}
 
 QByteArray SearchQuery()
 {
@@ -124,27 +135,39 @@ Message Parse(QByteArrayView datagram)
 void Parse(QByteArrayView datagram, Message &m)
 {
   m.kind = Kind::Ignored;
-  std::array<Field, kReplyFields> f{};
+  std::array<Field, kReplyFields + kMaxNameWords - 1> all{};
   qsizetype count = 0;
   splitFields(datagram, [&](const Field &field) {
-    if (count < kReplyFields)
-      f[static_cast<std::size_t>(count)] = field;
+    if (count < qsizetype(all.size()))
+      all[static_cast<std::size_t>(count)] = field;
     ++count;
   });
-  if (count < 2 || !fieldIs(f[0], "IMAGIAREPLY"))
+  if (count < 2 || !fieldIs(all[0], "IMAGIAREPLY"))
     return;
-  if (fieldIs(f[1], "3")) {
+  if (fieldIs(all[1], "3")) {
     if (datagram.contains("success"))
       m.kind = Kind::SetAnswer;
     return;
   }
-  if (!fieldIs(f[1], "0") || count < kReplyFields)
+  if (!fieldIs(all[1], "0") || count < kReplyFields)
     return;
 
+  // A name with blanks splits into words that push the later fields along: its words are
+  // joined again (with one blank each) when the DNS fields then read as addresses, and the
+  // later fields are read where they stand.
+  qsizetype extra = 0;
+  if (const qsizetype k = count - kReplyFields; k > 0 && k < kMaxNameWords &&
+                                                fieldIsIPv4(all[std::size_t(kDnsField + k)]) &&
+                                                fieldIsIPv4(all[std::size_t(kDnsField + 1 + k)]))
+    extra = k;
+  const auto f = [&](qsizetype i) -> const Field & {
+    return all[std::size_t(i <= kNameField ? i : i + extra)];
+  };
+
   TDevInfo &d = m.dev;
-  assignField(d.szMac, f[2]);
+  assignField(d.szMac, f(2));
   QByteArray storage;
-  const QByteArrayView address = fieldText(f[3], storage);
+  const QByteArrayView address = fieldText(f(3), storage);
   const qsizetype colon = address.indexOf(':');
   if (colon >= 0) {
     AssignBytes(d.szIP, address.first(colon));
@@ -155,21 +178,26 @@ void Parse(QByteArrayView datagram, Message &m)
     d.szIP.resize(0);
     d.Port = 0;
   }
-  assignField(d.szSubMask, f[4]);
-  assignField(d.szGateway, f[5]);
-  assignField(d.szName, f[6]);
-  assignField(d.szDnsServer, f[9]);
-  assignField(d.szDnsServer2, f[10]);
-  assignField(d.szDDnsServer, f[12]);
-  if (fieldIs(f[14], "NULL"))
+  assignField(d.szSubMask, f(4));
+  assignField(d.szGateway, f(5));
+  assignField(d.szName, f(kNameField));
+  for (qsizetype i = 1; i <= extra; ++i) {
+    QByteArray word;
+    d.szName.append(' ');
+    d.szName.append(fieldText(all[std::size_t(kNameField + i)], word));
+  }
+  assignField(d.szDnsServer, f(9));
+  assignField(d.szDnsServer2, f(10));
+  assignField(d.szDDnsServer, f(12));
+  if (fieldIs(f(14), "NULL"))
     d.szDDnsUser.resize(0);
   else
-    assignField(d.szDDnsUser, f[14]);
-  if (fieldIs(f[15], "NULL"))
+    assignField(d.szDDnsUser, f(14));
+  if (fieldIs(f(15), "NULL"))
     d.szDDnsPwd.resize(0);
   else
-    assignField(d.szDDnsPwd, f[15]);
-  assignField(d.szVersion, f[16]);
+    assignField(d.szDDnsPwd, f(15));
+  assignField(d.szVersion, f(16));
   d.nVer = 0;
   d.nDevType = FamilyType::W4;
   d.nCnt = Family(FamilyType::W4).parsedLifetime;
@@ -189,17 +217,26 @@ Commands BuildSetCommands(const TDevInfo &n, const TDevInfo &o, const QByteArray
 {
   Commands out;
   const QByteArray port = QByteArray::number(n.Port);
-  const QList<QByteArray> fields{o.szMac,  n.szMac,       n.szIP,         n.szSubMask, n.szGateway,
-                                 n.szName, n.szDnsServer, n.szDnsServer2, user,        pwd};
-  for (const QByteArray &field : fields) {
-    if (unsafeField(field)) {
-      out.error =
-          QStringLiteral("\"%1\" holds a comma or a control character, which the camera would read as "
-                         "a field boundary; nothing was sent.")
-              .arg(FromAnsi(field == pwd ? QByteArrayLiteral("(password)") : field));
+  // The addresses are checked as addresses before this; a blank secondary DNS server is the
+  // family's way of sending none, so only their commas and control characters count here.
+  const auto refuse = [&](const QByteArray &field, const char *holds) {
+    out.error =
+        QStringLiteral("\"%1\" holds %2, which the camera would read as a field boundary; "
+                       "nothing was sent.")
+            .arg(FromAnsi(field == pwd ? QByteArrayLiteral("(password)") : field), QLatin1StringView(holds));
+  };
+  for (const QByteArray &field : {n.szName, user, pwd})
+    if (UnsafeText(field)) {
+      refuse(field, "a blank, a comma or a control character");
       return out;
     }
-  }
+  for (const QByteArray &field :
+       {o.szMac, n.szMac, n.szIP, n.szSubMask, n.szGateway, n.szDnsServer, n.szDnsServer2})
+    if (std::any_of(field.begin(), field.end(),
+                    [](char c) { return c == ',' || static_cast<unsigned char>(c) < 32; })) {
+      refuse(field, "a comma or a control character");
+      return out;
+    }
   out.credentials = "IMAGIAQUERY,3," + n.szMac + ',' + n.szName + ',' + user + ',' + Scramble(pwd, key);
   out.settings = "IMAGIAQUERY,9," + o.szMac + ',' + n.szMac + ',' + n.szIP + ':' + port + ',' + n.szSubMask +
                  ',' + n.szGateway + ',' + n.szName + ",null,null," + n.szDnsServer + ',' + n.szDnsServer2 +

@@ -37,7 +37,10 @@ struct Message
   TDevInfo dev; // SearchReply
 };
 
-// Texts are the bytes the camera sent, so they go back to it unchanged.
+// Texts are the bytes the camera sent, so they go back to it unchanged. A name with blanks,
+// which the camera sends unquoted, is joined from its words with one blank each when the
+// fields after it then read in place (its DNS fields as addresses): runs of blanks it had
+// show as one.
 Message Parse(QByteArrayView datagram);
 // The same into a record kept between calls: a reply read again allocates nothing.
 void Parse(QByteArrayView datagram, Message &into);
@@ -52,8 +55,12 @@ struct Commands
   QString error;          // why neither is sent
 };
 
-// Both set commands. A value holding a comma or a control character would shift the fields
-// the camera reads, so such values are refused.
+// Whether a text cannot travel in a W4 command: the camera splits fields at a comma, a blank
+// and every control character, so such a text would shift the fields it reads. Every path
+// that sends a name or an account to a W4 camera refuses these before anything is sent.
+bool UnsafeText(QByteArrayView value);
+
+// Both set commands; a value UnsafeText refuses makes the error and no command.
 Commands BuildSetCommands(const TDevInfo &newinfo, const TDevInfo &oldinfo, const QByteArray &user,
                           const QByteArray &pwd, const ScrambleKey &key);
 

@@ -76,12 +76,37 @@ private Q_SLOTS:
     QCOMPARE(d.nCnt, 10);
   }
 
-  void blankInNameShiftsFields()
+  // A name with blanks arrives unquoted as several fields: joined again while the fields after
+  // it read in place, else read as the fields stand.
+  void blanksInName_data()
   {
-    const W4Codec::Message m = W4Codec::Parse(reply("Back door"));
+    QTest::addColumn<QByteArray>("datagram");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("dns1");
+    QTest::addColumn<QByteArray>("version");
+    QTest::newRow("two words") << reply("Back door") << QByteArray("Back door") << QByteArray("192.0.2.53")
+                               << QByteArray("V4.2");
+    QTest::newRow("three words, a run of blanks") << reply("Cam  at   gate") << QByteArray("Cam at gate")
+                                                  << QByteArray("192.0.2.53") << QByteArray("V4.2");
+    QTest::newRow("quoted name is one field") << reply("\"Back door\"") << QByteArray("Back door")
+                                              << QByteArray("192.0.2.53") << QByteArray("V4.2");
+    // The DNS fields would not read as addresses after joining: nothing is guessed.
+    QTest::newRow("extra field elsewhere")
+        << reply("Gate", "V4.2,more") << QByteArray("Gate") << QByteArray("192.0.2.53") << QByteArray("V4.2");
+  }
+  void blanksInName()
+  {
+    QFETCH(QByteArray, datagram);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, dns1);
+    QFETCH(QByteArray, version);
+    const W4Codec::Message m = W4Codec::Parse(datagram);
     QCOMPARE(m.kind, W4Codec::Kind::SearchReply);
-    QCOMPARE(m.dev.szName, QByteArray("Back"));
-    QCOMPARE(m.dev.szVersion, QByteArray("secret")); // field 16 now holds what was sent as 15
+    QCOMPARE(m.dev.szName, name);
+    QCOMPARE(m.dev.szDnsServer, dns1);
+    QCOMPARE(m.dev.szDnsServer2, QByteArray("192.0.2.54"));
+    QCOMPARE(m.dev.szDDnsPwd, QByteArray("secret"));
+    QCOMPARE(m.dev.szVersion, version);
   }
 
   void addressAndPortField_data()
@@ -164,8 +189,13 @@ private Q_SLOTS:
     TDevInfo old;
     old.szMac = "00:AA";
     TDevInfo n = old;
-    n.szName = "Gate,192.0.2.99";
-    QVERIFY(!W4Codec::BuildSetCommands(n, old, "admin", "pw", kKey).error.isEmpty());
+    for (const QByteArray &name :
+         {QByteArray("Gate,192.0.2.99"), QByteArray("Back door"), QByteArray("Ga\tte")}) {
+      n.szName = name;
+      QVERIFY2(!W4Codec::BuildSetCommands(n, old, "admin", "pw", kKey).error.isEmpty(), name.constData());
+    }
+    n.szName = "Gate";
+    QVERIFY(!W4Codec::BuildSetCommands(n, old, "ad min", "pw", kKey).error.isEmpty());
     n.szName = "Gate";
     const W4Codec::Commands c = W4Codec::BuildSetCommands(n, old, "admin", "p,w", kKey);
     QVERIFY(c.credentials.isEmpty() && c.settings.isEmpty());
