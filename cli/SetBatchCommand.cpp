@@ -150,6 +150,8 @@ struct PlannedRow
   QStringList problems;
   // Cameras answering with the row's key (cloned firmware): the row cannot say which is meant.
   QStringList sharedBy;
+  // Changes the row's family cannot set: no --force sends them, they would never arrive.
+  QStringList uncarried;
 };
 
 QString rowName(const PlannedRow &p)
@@ -311,6 +313,8 @@ std::vector<PlannedRow> plan(const std::vector<BatchCsvRow> &csvRows, SearchSess
       QString why;
       const std::optional<TDevInfo> next = ApplyChange(p.current, p.csv->change, &why);
       p.next = next.value_or(p.current);
+      if (next)
+        p.uncarried = UncarriedWords(p.current, *next);
       if (!next)
         p.problems << why;
       else
@@ -461,17 +465,23 @@ int run(const CommandArgs &args)
     RunSearchCycles(session, 1);
 
   const std::vector<PlannedRow> rows = plan(csvRows, session, config, accounts);
-  // A key two cameras answer with names neither: no --force makes the row pick one.
-  bool shared = false;
+  // A key two cameras answer with names neither, and a change the family cannot set: no --force
+  // makes either go.
+  bool refused = false;
   for (const PlannedRow &p : rows)
     if (!p.sharedBy.isEmpty()) {
-      shared = true;
+      refused = true;
       PrintErr(QStringLiteral("ipcam-cli set-batch: %1: cameras at %2 answer with this key (one shares its "
                               "identity with the other); set them one by one with ipcam-cli set --key ... "
                               "--ip ADDRESS")
                    .arg(rowName(p), p.sharedBy.join(QStringLiteral(", "))));
     }
-  if (shared) {
+  for (const PlannedRow &p : rows)
+    for (const QString &why : p.uncarried) {
+      refused = true;
+      PrintErr(QStringLiteral("ipcam-cli set-batch: %1: %2").arg(rowName(p), why));
+    }
+  if (refused) {
     PrintErr(QStringLiteral("ipcam-cli set-batch: nothing was sent"));
     return Exit::Usage;
   }

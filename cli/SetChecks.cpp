@@ -1,6 +1,8 @@
 #include "cli/SetChecks.h"
 
+#include "cli/CliCommon.h"
 #include "core/AnsiCodec.h"
+#include "core/ChangedFields.h"
 #include "core/Families.h"
 #include "core/RecordText.h"
 
@@ -29,15 +31,52 @@ QString SetProblemWords(const SetProblem &p)
   return {};
 }
 
-QStringList UnfitValues(int nDevType, const BatchChange &c)
+namespace {
+
+QString splitsW4Fields(const char *field)
+{
+  return QStringLiteral(
+             "the %1 holds a blank or a comma, which this family's cameras read as a field boundary; "
+             "nothing was sent")
+      .arg(QLatin1StringView(field));
+}
+
+} // namespace
+
+QStringList UnfitValues(int nDevType, const BatchChange &c, bool addressType)
 {
   const std::pair<const char *, const std::optional<QString> *> values[] = {
       {"name", &c.name},       {"IP address", &c.ip},         {"subnet mask", &c.mask},
       {"gateway", &c.gateway}, {"first DNS server", &c.dns1}, {"second DNS server", &c.dns2}};
   QStringList out;
+  const FamilyInfo *family = FindFamily(nDevType);
+  if (addressType && family && !family->setCarries.contains(DevField::IpAss))
+    out << QStringLiteral("the address type cannot be set for this family; nothing was sent");
   for (const auto &[field, value] : values)
     if (*value && !RecordHolds(nDevType, **value))
       out << UnfitDetail(QString::fromLatin1(field));
+  if (family && family->commaTextFields && c.name && SplitsCommaFields(RecordBytes(nDevType, *c.name)))
+    out << splitsW4Fields("name");
+  return out;
+}
+
+QStringList UncarriedWords(const TDevInfo &current, const TDevInfo &next)
+{
+  QStringList out;
+  const FieldSet fields = UncarriedChanges(current, next);
+  for (int i = 0; i < kDevFieldCount; ++i)
+    if (fields.contains(static_cast<DevField>(i)))
+      out << QStringLiteral("%1 cannot be set for this family; nothing was sent")
+                 .arg(FieldWords(static_cast<DevField>(i)));
+  // Every set of such a family sends the name: a camera's own name with blanks (read whole from its words)
+  // would reach it as several fields.
+  if (const FamilyInfo *family = FindFamily(next.nDevType);
+      family && family->commaTextFields && SplitsCommaFields(next.szName))
+    out << QStringLiteral(
+               "the camera's name \"%1\" holds a blank or a comma, which this family's cameras read as a "
+               "field boundary, and every set of the family sends the name: give it a name without; nothing "
+               "was sent")
+               .arg(Visible(RecordText(next, next.szName)));
   return out;
 }
 
@@ -50,5 +89,7 @@ QStringList UnfitAccount(int nDevType, const QString &user, const QString &passw
   for (const auto &[field, text] : {std::pair{"user name", &user}, std::pair{"password", &password}})
     if (!FitsAnsi(*text))
       out << UnfitDetail(QString::fromLatin1(field));
+    else if (family->commaTextFields && SplitsCommaFields(RecordBytes(nDevType, *text)))
+      out << splitsW4Fields(field);
   return out;
 }

@@ -249,8 +249,8 @@ int run(const CommandArgs &args)
   // A text the family cannot carry would reach the camera as another one: refused before the
   // search, as the windows refuse it before Apply.
   const BatchChange given{o->ip, o->mask, o->gateway, o->dns1, o->dns2, std::nullopt, o->name};
-  if (const QStringList unfit =
-          UnfitValues(family->nDevType, given) + UnfitAccount(family->nDevType, user, password);
+  if (const QStringList unfit = UnfitValues(family->nDevType, given, o->dhcp.has_value()) +
+                                UnfitAccount(family->nDevType, user, password);
       !unfit.isEmpty()) {
     for (const QString &why : unfit)
       PrintErr(QStringLiteral("ipcam-cli set: %1 %2: %3").arg(o->family, o->key, why));
@@ -322,6 +322,11 @@ int run(const CommandArgs &args)
   }
   if (CollectDetails(n, in) != CollectResult::Ok)
     return refused(QStringLiteral("the camera's HTTP port is not a number"));
+  if (const QStringList uncarried = UncarriedWords(old, n); !uncarried.isEmpty()) {
+    for (const QString &why : uncarried)
+      PrintErr(QStringLiteral("ipcam-cli set: %1 %2: %3").arg(o->family, o->key, why));
+    return Exit::Usage;
+  }
 
   if (!o->force) {
     // The search stopped as soon as this camera answered: a new address is checked against

@@ -1,5 +1,7 @@
 #include "core/ChangedFields.h"
 
+#include "core/Families.h"
+
 #include <QStringList>
 
 #include <array>
@@ -103,4 +105,46 @@ QString SettingWords(FieldSet fields)
     if (!(s.record & fields).isEmpty())
       words << QLatin1StringView(s.words);
   return words.join(QStringLiteral(", "));
+}
+
+FieldSet UncarriedChanges(const TDevInfo &current, const TDevInfo &next)
+{
+  const FamilyInfo *family = FindFamily(current.nDevType);
+  if (!family)
+    return {};
+  const FieldSet values{F::szName,      F::szIP,         F::szSubMask, F::szGateway,
+                        F::szDnsServer, F::szDnsServer2, F::Port};
+  FieldSet out;
+  eachField(values.minus(family->setCarries), [&](DevField f) {
+    if (!same(current, next, f))
+      out = out | FieldSet{f};
+  });
+  return out;
+}
+
+QString FieldWords(DevField field)
+{
+  switch (field) {
+  case F::szName:
+    return QStringLiteral("the name");
+  case F::szIP:
+    return QStringLiteral("the address");
+  case F::szSubMask:
+    return QStringLiteral("the subnet mask");
+  case F::szGateway:
+    return QStringLiteral("the gateway");
+  case F::szDnsServer:
+    return QStringLiteral("the first DNS server");
+  case F::szDnsServer2:
+    return QStringLiteral("the second DNS server");
+  case F::Port:
+    return QStringLiteral("the HTTP port");
+  case F::IpAss:
+  case F::nCHCount:
+    return QStringLiteral("the address type");
+  case F::bDnsServerAuto:
+    return QStringLiteral("the DNS choice");
+  default:
+    return QString::fromLatin1(DevFieldName(field));
+  }
 }

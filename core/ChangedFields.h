@@ -23,3 +23,11 @@ bool SameValues(const TDevInfo &a, const TDevInfo &b, FieldSet fields);
 
 // The settings the fields belong to, in plain words ("the HTTP port, the DNS servers").
 QString SettingWords(FieldSet fields);
+
+// The values `next` changes (an address type only when asked for explicitly elsewhere) that the
+// camera's family cannot set (FamilyInfo::setCarries): name, address, mask, gateway, either DNS
+// server, HTTP port. A set with any of them would report a change the camera never saw.
+FieldSet UncarriedChanges(const TDevInfo &current, const TDevInfo &next);
+
+// One field of the settings in plain words ("the second DNS server").
+QString FieldWords(DevField field);

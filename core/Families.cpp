@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 using F = DevField;
@@ -65,7 +67,9 @@ const std::array<FamilyInfo, 6> kFamilies{{
      .emptyDnsAsBlank = false,
      .dhcpInChannelCount = false,
      // The short reply leaves out the address type, and every reply the second DNS server.
-     .searchShows = {F::szName, F::szIP, F::szSubMask, F::szGateway, F::szDnsServer, F::Port}},
+     .searchShows = {F::szName, F::szIP, F::szSubMask, F::szGateway, F::szDnsServer, F::Port},
+     // Its set request has no name, no second DNS server and no address type.
+     .setCarries = {F::szIP, F::szSubMask, F::szGateway, F::szDnsServer, F::Port}},
     {.nDevType = FamilyType::K9,
      .code = "K9",
      .caption = "K9",
@@ -145,7 +149,10 @@ const std::array<FamilyInfo, 6> kFamilies{{
      .emptyDnsAsBlank = true,
      .dhcpInChannelCount = false,
      .searchShows = {F::szName, F::szIP, F::szSubMask, F::szGateway, F::szDnsServer, F::szDnsServer2,
-                     F::Port}},
+                     F::Port},
+     // Its set commands have no address type (nor a DNS choice).
+     .setCarries = kEverySetting.minus({F::IpAss, F::nCHCount, F::bDnsServerAuto}),
+     .commaTextFields = true},
     {.nDevType = FamilyType::ONVIF,
      .code = "ONVIF",
      .caption = "ONVIF",
@@ -232,4 +239,10 @@ QByteArray ExportCode(int nDevType)
 {
   const FamilyInfo *family = FindFamily(nDevType);
   return family ? QByteArray(family->exportCode) : GetSeriesCode(nDevType);
+}
+
+bool SplitsCommaFields(QByteArrayView text)
+{
+  return std::any_of(text.begin(), text.end(),
+                     [](char c) { return c == ',' || static_cast<unsigned char>(c) <= 32; });
 }

@@ -3,6 +3,7 @@
 #include "core/DevInfo.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <array>
@@ -36,6 +37,13 @@ constexpr std::uint8_t UseBit(AccountUse use)
 {
   return static_cast<std::uint8_t>(1u << static_cast<unsigned>(use));
 }
+
+// The record fields of every setting a set may change (the address type twice: K5 keeps its
+// own beside IpAss).
+inline constexpr FieldSet kEverySetting{
+    DevField::szName,         DevField::szIP,      DevField::szSubMask,   DevField::IpAss,
+    DevField::nCHCount,       DevField::szGateway, DevField::szDnsServer, DevField::szDnsServer2,
+    DevField::bDnsServerAuto, DevField::Port};
 
 // Everything the shared code needs to know about one camera family, so that no other
 // place repeats these numbers.
@@ -82,7 +90,17 @@ struct FamilyInfo
   // reference): a reply from another address adds a row of its own instead of moving the
   // listed one, which only the family's own checks may move (see OnvifFamily).
   bool keyMayRepeat = false;
+  // The settings' record fields the family's set request carries. A new value for any other
+  // would never reach the camera, so it is refused before anything is sent (the pane keeps
+  // its box off, the batch marks its cell, the command line exits 2 naming it).
+  FieldSet setCarries = kEverySetting;
+  // Its commands are comma texts the camera reads unquoted: a name or an account that
+  // SplitsCommaFields would reach it as several fields, so it is refused before sending.
+  bool commaTextFields = false;
 };
+
+// A blank, a comma or a control character: where a comma text read unquoted splits its fields.
+bool SplitsCommaFields(QByteArrayView text);
 
 // Whether the account prompt for `use` starts with the default device password.
 inline bool PresetsDefaultPassword(const FamilyInfo &family, AccountUse use)

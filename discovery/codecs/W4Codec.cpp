@@ -107,12 +107,6 @@ bool fieldIsIPv4(const Field &f)
 
 } // namespace
 
-bool UnsafeText(QByteArrayView value)
-{
-  return std::any_of(value.begin(), value.end(),
-                     [](char c) { return c == ',' || static_cast<unsigned char>(c) <= 32; });
-}
-
 QByteArray SearchQuery()
 {
   return QByteArrayLiteral("IMAGIAQUERY,0");
@@ -226,7 +220,7 @@ Commands BuildSetCommands(const TDevInfo &n, const TDevInfo &o, const QByteArray
             .arg(FromAnsi(field == pwd ? QByteArrayLiteral("(password)") : field), QLatin1StringView(holds));
   };
   for (const QByteArray &field : {n.szName, user, pwd})
-    if (UnsafeText(field)) {
+    if (SplitsCommaFields(field)) {
       refuse(field, "a blank, a comma or a control character");
       return out;
     }

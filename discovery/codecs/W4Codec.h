@@ -55,12 +55,8 @@ struct Commands
   QString error;          // why neither is sent
 };
 
-// Whether a text cannot travel in a W4 command: the camera splits fields at a comma, a blank
-// and every control character, so such a text would shift the fields it reads. Every path
-// that sends a name or an account to a W4 camera refuses these before anything is sent.
-bool UnsafeText(QByteArrayView value);
-
-// Both set commands; a value UnsafeText refuses makes the error and no command.
+// Both set commands; a name or account SplitsCommaFields (core/Families.h) refuses, and an
+// address with a comma or a control character, make the error and no command.
 Commands BuildSetCommands(const TDevInfo &newinfo, const TDevInfo &oldinfo, const QByteArray &user,
                           const QByteArray &pwd, const ScrambleKey &key);
 
