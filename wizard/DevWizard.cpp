@@ -1,5 +1,6 @@
 #include "wizard/DevWizard.h"
 
+#include "camweb/FamilyWeb.h"
 #include "core/AddressText.h"
 #include "core/Families.h"
 #include "core/LanguageCode.h"
@@ -7,21 +8,20 @@
 #include "discovery/list/DeviceListModel.h"
 #include "discovery/search/SearchSession.h"
 #include "discovery/set/SetConflicts.h"
-#include "discovery/set/SetOperation.h"
 #include "finder/AccountPrompt.h"
 #include "finder/DetailsReader.h"
 #include "finder/DevFinder.h"
 #include "finder/SetFlow.h"
-#include "finder/SetReport.h"
 #include "gui/AppTitle.h"
 #include "gui/ModalSeam.h"
 #include "gui/SetWarning.h"
 #include "gui/Translations.h"
 #include "gui/UserPrompts.h"
 #include "wizard/AccessCheck.h"
+#include "wizard/FinderHost.h"
 #include "wizard/LocalAdapter.h"
 #include "wizard/ManualSetIP.h"
-#include "wizard/WindowPlace.h"
+#include "wizard/WindowPlacement.h"
 #include "wizard/WizardPictures.h"
 #include "wizard/WizardSearch.h"
 
@@ -32,7 +32,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
-#include <QScreen>
 #include <QUrl>
 
 #include <iterator>
@@ -62,11 +61,10 @@ TfrmDev::TfrmDev(const AppConfig &config, SettingsStore store, QWidget *parent)
   static const bool frameRole = (QAccessible::installFactory(&wizardFrame), true);
   Q_UNUSED(frameRole);
   ui->setupUi(this);
+  m_host = std::make_unique<FinderHost>(*ui->Panel5, *ui->pnlmodes, m_config, m_store);
+  m_place = std::make_unique<WindowPlacement>(*this, m_store, FinderSetting::Window, kDesignedSize);
   m_search = std::make_unique<WizardSearch>(m_config, ui->lvdata, this);
-  m_search->setRestartQuestion([this] {
-    return ShowMsgBox(this, RestartQuestionText(), strtshi, MsgBox::YesNo | MsgBox::IconQuestion) ==
-           MsgBox::IdYes;
-  });
+  m_search->setSetFlowMaker([this](SearchSession &session) { return makeSetFlow(session); });
   m_reader = std::make_unique<DetailsReader>(*this, m_config);
   connect(m_reader.get(), &DetailsReader::finished, this, &TfrmDev::detailsRead);
   FormCreate();
@@ -108,9 +106,6 @@ void TfrmDev::FormCreate()
   connect(&m_search->timer(), &QTimer::timeout, this, &TfrmDev::tmr1Timer);
   connect(m_search.get(), &WizardSearch::selectionChanged, this, &TfrmDev::lvdataSelectItem);
   connect(m_search.get(), &WizardSearch::searchTrouble, this, &TfrmDev::showSearchTrouble);
-  connect(m_search.get(), &WizardSearch::setSent, this, [this] { m_setSent = true; });
-  connect(m_search.get(), &WizardSearch::setFinished, this,
-          [this](const SetResult &r) { setFinished(r, m_pendingType); });
   connect(ui->btngeniusmode, &QPushButton::clicked, this, &TfrmDev::btngeniusmodeClick);
   connect(ui->btnadvance, &QPushButton::clicked, this, &TfrmDev::btnadvanceClick);
   connect(ui->btnprev, &QPushButton::clicked, this, &TfrmDev::btnprevClick);
@@ -192,6 +187,8 @@ void TfrmDev::ApplyLanguage()
   SetApplicationTitle(tr("网络摄像机*查找器"));
   if (DeviceListModel *model = m_search->model())
     model->retranslateHeaders();
+  if (SetFlow *flow = m_search->setFlow())
+    flow->setTexts(setTexts());
   // The QR pictures are named by their captions.
   ui->AppleImg->setAccessibleName(ui->lbApple->text().trimmed());
   ui->AndroidImg->setAccessibleName(ui->LbAndroid->text().trimmed());
@@ -199,45 +196,15 @@ void TfrmDev::ApplyLanguage()
   LoadConnectPictures();
 }
 
+TfrmDevFinder *TfrmDev::ActiveFinder() const
+{
+  return m_host->finder();
+}
+
 void TfrmDev::fitWindow()
 {
-  setMinimumSize(0, 0);
-  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   // The finder is the user's to size and maximise; the wizard's pages are drawn for one size.
-  if (m_finder)
-    setMinimumSize(minimumSizeHint());
-  else
-    setFixedSize(minimumSizeHint().expandedTo(kDesignedSize));
-}
-
-void TfrmDev::restorePlace()
-{
-  const WindowPlace place =
-      WindowPlace::fromText(m_store.readText(FinderSetting::Window).value_or(QString()));
-  if (place.rect.isEmpty()) {
-    resize(minimumSizeHint().expandedTo(kDesignedSize));
-    return;
-  }
-  QList<QRect> screens;
-  for (const QScreen *screen : QGuiApplication::screens())
-    screens.append(screen->availableGeometry());
-  // The stored rect is the client area: its frame must fit on the screen too, at no less than
-  // the size the window can take.
-  const QRect frame = frameGeometry(), client = geometry();
-  const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
-                         frame.right() - client.right(), frame.bottom() - client.bottom());
-  const QRect wanted(place.rect.topLeft(), place.rect.size().expandedTo(minimumSize()));
-  setGeometry(PlaceOnScreens(wanted.marginsAdded(margins), screens).marginsRemoved(margins));
-  if (place.maximised)
-    setWindowState(windowState() | Qt::WindowMaximized);
-}
-
-void TfrmDev::savePlace()
-{
-  const bool maximised = isMaximized();
-  const QRect rect = maximised ? normalGeometry() : geometry();
-  if (!rect.isEmpty())
-    m_store.writeText(FinderSetting::Window, WindowPlace{rect, maximised}.toText());
+  m_place->fit(m_host->finder() != nullptr);
 }
 
 void TfrmDev::showPage(QWidget *page)
@@ -297,7 +264,6 @@ void TfrmDev::CreateSearchers()
 void TfrmDev::FreeSearchers()
 {
   m_search->FreeSearchers();
-  m_setBusy.end();
 }
 
 void TfrmDev::btngeniusmodeClick()
@@ -396,7 +362,7 @@ void TfrmDev::btnNextClick()
 void TfrmDev::btnprevClick()
 {
   if (m_mode) {
-    if (!m_finder)
+    if (!ActiveFinder())
       return;
     BusyState busy;
     busy.begin();
@@ -416,34 +382,22 @@ void TfrmDev::btnprevClick()
 void TfrmDev::btnadvanceClick()
 {
   m_mode = true;
-  if (m_finder)
+  if (!m_host->open())
     return;
-  m_finder = new TfrmDevFinder(m_config, m_store, ui->Panel5);
-  m_finder->setObjectName(QStringLiteral("frmDevFinder"));
-  // The finder opened next time sweeps the list stored there.
-  connect(m_finder, &TfrmDevFinder::searchTargetsSaved, this, [this](const QString &targets, int rate) {
-    m_config.searchTargets = targets;
-    m_config.targetRatePerSecond = rate;
-  });
-  ui->pnlmodes->hide();
-  ui->Panel5->layout()->addWidget(m_finder);
-  m_finder->show();
   ui->btnprev->show();
   ui->btnNext->show();
   ui->btnNext->setEnabled(false);
   fitWindow();
-  restorePlace();
+  m_place->restore();
 }
 
 void TfrmDev::CloseFinder()
 {
-  if (!m_finder)
+  if (!ActiveFinder())
     return;
-  savePlace();
+  m_place->save();
   setWindowState(windowState() & ~Qt::WindowMaximized);
-  // Destroyed now, not later: its sockets must be closed before the wizard opens its own.
-  delete m_finder.data();
-  ui->pnlmodes->show();
+  m_host->close();
   fitWindow();
 }
 
@@ -549,7 +503,7 @@ QString TfrmDev::localAddressFor(const TDevInfo &camera) const
 
 void TfrmDev::btnQsetClick()
 {
-  if (m_step != 3 || !m_search->setOperation() || m_search->setOperation()->isRunning())
+  if (m_step != 3 || !m_search->setFlow() || m_search->setFlow()->isRunning())
     return;
   const QString camera = ui->edtip->text();
   const QString pc = localAddressFor(olddata);
@@ -563,21 +517,14 @@ void TfrmDev::btnQsetClick()
     ShowMsgBox(this, strqhint, strtshi, MsgBox::Ok | MsgBox::IconWarning);
     return;
   }
-  withDetails(AccountUse::WizardOneKey, [this, newIp](const TDevInfo &camera,
-                                                      const std::optional<Account> &known) {
-    // Only the address moves; mask, gateway and DNS stay the camera's.
-    TDevInfo next = camera;
-    next.szIP = RecordBytes(next, newIp);
-    if (!confirmSet(camera, next))
-      return;
-    const std::optional<Account> account =
-        known ? known
-              : AskAccount(this, camera.nDevType, AccountUse::WizardOneKey, m_config.defaultDevicePassword);
-    if (!account)
-      return;
-    mydata = next;
-    SendSetCommand(camera, mydata, account->user, account->password);
-  });
+  withDetails(AccountUse::WizardOneKey,
+              [this, newIp](const TDevInfo &camera, const std::optional<Account> &known) {
+                // Only the address moves; mask, gateway and DNS stay the camera's.
+                TDevInfo next = camera;
+                next.szIP = RecordBytes(next, newIp);
+                if (confirmSet(camera, next))
+                  SendSetCommand(camera, next, AccountUse::WizardOneKey, known);
+              });
 }
 
 void TfrmDev::withDetails(AccountUse use, DetailsThen then)
@@ -608,7 +555,7 @@ void TfrmDev::detailsRead(const TDevInfo &listed, bool ok, const QString &proble
 
 void TfrmDev::btnManualSetClick()
 {
-  if (m_step != 3 || !m_search->setOperation() || m_search->setOperation()->isRunning())
+  if (m_step != 3 || !m_search->setFlow() || m_search->setFlow()->isRunning())
     return;
   withDetails(AccountUse::WizardManual, [this](const TDevInfo &camera, const std::optional<Account> &known) {
     AdapterList cards;
@@ -618,15 +565,8 @@ void TfrmDev::btnManualSetClick()
     if (RunModal(dialog) != QDialog::Accepted)
       return;
     const TDevInfo next = dialog.NData();
-    if (!confirmSet(camera, next))
-      return;
-    mydata = next;
-    const std::optional<Account> account =
-        known ? known
-              : AskAccount(this, camera.nDevType, AccountUse::WizardManual, m_config.defaultDevicePassword);
-    if (!account)
-      return;
-    SendSetCommand(camera, mydata, account->user, account->password);
+    if (confirmSet(camera, next))
+      SendSetCommand(camera, next, AccountUse::WizardManual, known);
   });
 }
 
@@ -637,49 +577,50 @@ bool TfrmDev::confirmSet(const TDevInfo &oldInfo, const TDevInfo &newInfo)
       this, CheckPlannedSet(oldInfo, newInfo, s ? &s->list() : nullptr, PcAddressesNow(m_adapters)), strtshi);
 }
 
-void TfrmDev::SendSetCommand(const TDevInfo &oldInfo, const TDevInfo &newInfo, const QString &user,
-                             const QString &pwd)
+std::unique_ptr<SetFlow> TfrmDev::makeSetFlow(SearchSession &session)
 {
-  endCheck();
-  m_pendingType = oldInfo.nDevType;
-  m_setSent = false;
+  auto flow = std::make_unique<SetFlow>(*this, session, m_config, SetCaller::Wizard, setTexts(),
+                                        WebSetters(WebLimits::FromConfig(m_config)));
   // Until the result: the set buttons are off (a second set would be ignored) and the cursor
   // shows the wait, on whichever page the user goes to meanwhile.
-  m_setBusy.begin({ui->btnQset, ui->btnManualSet});
-  m_search->setOperation()->start(oldInfo, newInfo, user, pwd, SetCaller::Wizard);
+  flow->blockWhileWaiting({ui->btnQset, ui->btnManualSet});
+  connect(flow.get(), &SetFlow::started, this, [this] {
+    endCheck();
+    m_setSent = false;
+  });
+  connect(flow.get(), &SetFlow::sent, this, [this] { m_setSent = true; });
+  connect(flow.get(), &SetFlow::waitingChanged, this, [this] {
+    // A socket kept open for the answer closes once the user is no longer on the list page.
+    if (!m_search->setFlow()->waiting() && m_step != 2)
+      m_search->SetSearchActive(false);
+  });
+  return flow;
+}
+
+SetFlow::Texts TfrmDev::setTexts() const
+{
+  using namespace MsgBox;
+  return {.done = {strdone, strtshi, IconInformation},
+          .notSet = {strnotset, strtshi, IconWarning},
+          .nothingToSend = {strnothing, strtshi, IconInformation},
+          .accepted = {strsetaccepted, strtshi, 0},
+          .refused = {strsetrefused, strtshi, IconError},
+          .questionCaption = strtshi};
+}
+
+void TfrmDev::SendSetCommand(const TDevInfo &oldInfo, const TDevInfo &newInfo, AccountUse use,
+                             const std::optional<Account> &known)
+{
+  SetFlow *flow = m_search->setFlow();
+  if (!flow || !flow->start(oldInfo, newInfo, use, AllSetFields(), known))
+    return;
+  mydata = newInfo;
   // Back to the list with a fresh search, where the camera shows up with its new values; only
   // now, after the operation switched off the sockets it used for the command.
   if (m_setSent) {
     btnprevClick();
     btnsearchClick();
   }
-}
-
-void TfrmDev::setFinished(const SetResult &r, int nDevType)
-{
-  m_setBusy.end();
-  // A socket kept open for the answer closes once the user is no longer on the list page.
-  if (m_step != 2)
-    m_search->SetSearchActive(false);
-  // The camera's own verdict, where the family's is shown to the user.
-  const FamilyInfo *family = FindFamily(nDevType);
-  const bool answerShown = family && family->setAnswerShown;
-  if (!r.steps.isEmpty()) {
-    // A set over the camera's web server: each request's outcome.
-    const bool ok = r.outcome == SetOutcome::Acknowledged;
-    ShowMsgBox(this, (ok ? strdone : strnotset.arg(r.reason)) + QStringLiteral("\n\n") + WebSetStepsText(r),
-               strtshi, MsgBox::Ok | (ok ? MsgBox::IconInformation : MsgBox::IconWarning));
-  } else if (answerShown && r.outcome == SetOutcome::Acknowledged)
-    ShowMsgBox(nullptr, strsetaccepted, strtshi, MsgBox::Ok);
-  else if (answerShown && r.outcome == SetOutcome::Refused)
-    ShowMsgBox(nullptr, strsetrefused, strtshi, MsgBox::Ok | MsgBox::IconError);
-  else if (r.outcome == SetOutcome::NotSent || r.outcome == SetOutcome::NoAnswer ||
-           r.outcome == SetOutcome::UnsupportedLogin)
-    // A set that did not happen is never left looking as if it had.
-    ShowMsgBox(this, strnotset.arg(r.reason), strtshi, MsgBox::Ok | MsgBox::IconWarning);
-  else if (r.outcome == SetOutcome::NothingToSend)
-    // Nothing went out and the page stays: said, or the click would look lost.
-    ShowMsgBox(this, strnothing, strtshi, MsgBox::Ok | MsgBox::IconInformation);
 }
 
 void TfrmDev::lbl21Click()

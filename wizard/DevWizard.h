@@ -5,10 +5,10 @@
 #include "core/SettingsStore.h"
 #include "finder/AccountPrompt.h"
 #include "finder/DevFinder.h"
+#include "finder/SetFlow.h"
 #include "gui/BusyState.h"
 #include "wizard/LocalAdapter.h"
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -21,9 +21,10 @@ class TfrmDev;
 }
 class AccessCheck;
 class DetailsReader;
+class FinderHost;
 class SearchSession;
+class WindowPlacement;
 class WizardSearch;
-struct SetResult;
 
 // The main window: a setup wizard that leads a newcomer from the cable to the phone app in
 // five pages, or, in advanced mode, the finder inside its own client area. It searches only
@@ -40,7 +41,7 @@ public:
 
   int step() const { return m_step; }
   bool advancedMode() const { return m_mode; }
-  TfrmDevFinder *ActiveFinder() const { return m_finder; }
+  TfrmDevFinder *ActiveFinder() const;
   // The wizard's search, while it has one (from the wizard mode button to the start page).
   SearchSession *session() const;
   // The chosen camera as it was when page 3 opened.
@@ -117,18 +118,17 @@ private:
   QString localAddressFor(const TDevInfo &camera) const;
   // Before a set: what is wrong with its new values, asked about; false when the user cancels.
   bool confirmSet(const TDevInfo &oldInfo, const TDevInfo &newInfo);
-  void SendSetCommand(const TDevInfo &oldInfo, const TDevInfo &newInfo, const QString &user,
-                      const QString &pwd);
-  void setFinished(const SetResult &result, int nDevType);
+  // The set flow of a search, in the wizard's words, and the set it sends.
+  std::unique_ptr<SetFlow> makeSetFlow(SearchSession &session);
+  SetFlow::Texts setTexts() const;
+  void SendSetCommand(const TDevInfo &oldInfo, const TDevInfo &newInfo, AccountUse use,
+                      const std::optional<Account> &known);
   // What a set starts from: the chosen camera, or for a family that tells its settings only
   // with the account, what was read of it with the account given (then `known`).
   using DetailsThen = std::function<void(const TDevInfo &camera, const std::optional<Account> &known)>;
   void withDetails(AccountUse use, DetailsThen then);
   void detailsRead(const TDevInfo &listed, bool ok, const QString &problem);
   void fitWindow();
-  // Advanced mode: the window where the user left it, on a screen there is now; and kept.
-  void restorePlace();
-  void savePlace();
 
   std::unique_ptr<Ui::TfrmDev> ui;
   AppConfig m_config;
@@ -138,14 +138,13 @@ private:
   TDevInfo mydata;                        // what a set sends
   TDevInfo olddata;                       // the chosen camera's record when page 3 opened
   std::unique_ptr<WizardSearch> m_search; // from the form's creation on
-  int m_pendingType = 0;                  // the family of the set under way
   bool m_setSent = false;
   std::unique_ptr<AccessCheck> m_check;
-  QPointer<TfrmDevFinder> m_finder;
+  std::unique_ptr<FinderHost> m_host; // advanced mode's finder
+  std::unique_ptr<WindowPlacement> m_place;
   bool m_shown = false;
   bool m_closing = false;
   BusyState m_checkBusy;                   // the access check of page 3
-  BusyState m_setBusy;                     // a set command until its result
   std::unique_ptr<DetailsReader> m_reader; // a camera's settings read with its account
   DetailsThen m_afterRead;                 // the set waiting for that read
   AdapterSource m_adapters;
