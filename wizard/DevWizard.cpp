@@ -1,35 +1,26 @@
 #include "wizard/DevWizard.h"
 
-#include "camweb/FamilyWeb.h"
 #include "core/AddressText.h"
-#include "core/Families.h"
 #include "core/LanguageCode.h"
 #include "core/RecordText.h"
 #include "discovery/list/DeviceListModel.h"
 #include "discovery/search/SearchSession.h"
-#include "discovery/set/SetConflicts.h"
-#include "finder/AccountPrompt.h"
-#include "finder/DetailsReader.h"
 #include "finder/DevFinder.h"
 #include "finder/SetFlow.h"
 #include "gui/AppTitle.h"
-#include "gui/ModalSeam.h"
-#include "gui/SetWarning.h"
 #include "gui/Translations.h"
 #include "gui/UserPrompts.h"
 #include "wizard/AccessCheck.h"
 #include "wizard/FinderHost.h"
-#include "wizard/LocalAdapter.h"
-#include "wizard/ManualSetIP.h"
 #include "wizard/WindowPlacement.h"
 #include "wizard/WizardPictures.h"
 #include "wizard/WizardSearch.h"
+#include "wizard/WizardSet.h"
 
 #include "ui_DevWizard.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QUrl>
@@ -55,7 +46,7 @@ QAccessibleInterface *wizardFrame(const QString &className, QObject *object)
 
 TfrmDev::TfrmDev(const AppConfig &config, SettingsStore store, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TfrmDev>()), m_config(config), m_store(std::move(store)),
-      m_check(std::make_unique<AccessCheck>()), m_adapters(&GetAdapterList)
+      m_check(std::make_unique<AccessCheck>())
 {
   // Before the form is built: an interface, once made, is kept.
   static const bool frameRole = (QAccessible::installFactory(&wizardFrame), true);
@@ -64,9 +55,19 @@ TfrmDev::TfrmDev(const AppConfig &config, SettingsStore store, QWidget *parent)
   m_host = std::make_unique<FinderHost>(*ui->Panel5, *ui->pnlmodes, m_config, m_store);
   m_place = std::make_unique<WindowPlacement>(*this, m_store, FinderSetting::Window, kDesignedSize);
   m_search = std::make_unique<WizardSearch>(m_config, ui->lvdata, this);
-  m_search->setSetFlowMaker([this](SearchSession &session) { return makeSetFlow(session); });
-  m_reader = std::make_unique<DetailsReader>(*this, m_config);
-  connect(m_reader.get(), &DetailsReader::finished, this, &TfrmDev::detailsRead);
+  m_set = std::make_unique<WizardSet>(*this, m_config, *m_search, [this] { return m_step == 3; });
+  m_set->blockWhileWaiting({ui->btnQset, ui->btnManualSet});
+  connect(m_set.get(), &WizardSet::started, this, &TfrmDev::endCheck);
+  // Back to the list with a fresh search, where the camera shows up with its new values.
+  connect(m_set.get(), &WizardSet::wentOut, this, [this] {
+    btnprevClick();
+    btnsearchClick();
+  });
+  // A socket kept open for the answer closes once the user is no longer on the list page.
+  connect(m_set.get(), &WizardSet::ended, this, [this] {
+    if (m_step != 2)
+      m_search->SetSearchActive(false);
+  });
   FormCreate();
 }
 
@@ -77,7 +78,7 @@ TfrmDev::~TfrmDev()
 
 void TfrmDev::setAdapterSource(AdapterSource source)
 {
-  m_adapters = std::move(source);
+  m_set->setAdapterSource(std::move(source));
 }
 
 void TfrmDev::FormCreate()
@@ -94,7 +95,6 @@ void TfrmDev::FormCreate()
   ui->btnNext->hide();
   m_mode = false;
   m_step = 0;
-  mydata.Clear();
   showPage(ui->Panel5);
   ui->Label1->setText(strselectmode);
   LoadAppPictures();
@@ -187,8 +187,7 @@ void TfrmDev::ApplyLanguage()
   SetApplicationTitle(tr("网络摄像机*查找器"));
   if (DeviceListModel *model = m_search->model())
     model->retranslateHeaders();
-  if (SetFlow *flow = m_search->setFlow())
-    flow->setTexts(setTexts());
+  m_set->setTexts({strtshi, strqhint, tr("这台电脑没有可用的网络地址，请手动设置。"), setTexts()});
   // The QR pictures are named by their captions.
   ui->AppleImg->setAccessibleName(ui->lbApple->text().trimmed());
   ui->AndroidImg->setAccessibleName(ui->LbAndroid->text().trimmed());
@@ -491,110 +490,21 @@ void TfrmDev::accessChecked(bool reachable)
   ui->btnNext->setEnabled(reachable);
 }
 
-QString TfrmDev::localAddressFor(const TDevInfo &camera) const
+const TDevInfo &TfrmDev::sentData() const
 {
-  AdapterList cards;
-  m_adapters(cards);
-  const AdapterRecord *card = AdapterForCamera(cards, camera);
-  const QString ip = card ? QString::fromLatin1(card->ip()) : QString();
-  FreeAdapterList(cards);
-  return ip;
+  return m_set->sentData();
 }
 
 void TfrmDev::btnQsetClick()
 {
-  if (m_step != 3 || !m_search->setFlow() || m_search->setFlow()->isRunning())
-    return;
-  const QString camera = ui->edtip->text();
-  const QString pc = localAddressFor(olddata);
-  const QString newIp = ReplaceIPThirdPart(camera, GetIPThirdPart(pc));
-  if (pc.isEmpty() || !IsValidIPv4(QStringView(newIp))) {
-    ShowMsgBox(this, tr("这台电脑没有可用的网络地址，请手动设置。"), strtshi,
-               MsgBox::Ok | MsgBox::IconWarning);
-    return;
-  }
-  if (newIp == camera) {
-    ShowMsgBox(this, strqhint, strtshi, MsgBox::Ok | MsgBox::IconWarning);
-    return;
-  }
-  withDetails(AccountUse::WizardOneKey,
-              [this, newIp](const TDevInfo &camera, const std::optional<Account> &known) {
-                // Only the address moves; mask, gateway and DNS stay the camera's.
-                TDevInfo next = camera;
-                next.szIP = RecordBytes(next, newIp);
-                if (confirmSet(camera, next))
-                  SendSetCommand(camera, next, AccountUse::WizardOneKey, known);
-              });
-}
-
-void TfrmDev::withDetails(AccountUse use, DetailsThen then)
-{
-  if (!DetailsReader::needed(olddata))
-    return then(olddata, std::nullopt);
-  // Its settings come with its account: read first (the prompt asks), then the set goes from
-  // what was read, with the same account.
-  m_afterRead = std::move(then);
-  m_reader->forgetValues(olddata);
-  m_reader->start(olddata, use);
-  if (!m_reader->reading(olddata))
-    m_afterRead = nullptr; // the prompt was cancelled
-}
-
-void TfrmDev::detailsRead(const TDevInfo &listed, bool ok, const QString &problem)
-{
-  DetailsThen then = std::move(m_afterRead);
-  m_afterRead = nullptr;
-  if (!ok) {
-    ShowMsgBox(this, problem, strtshi, MsgBox::Ok | MsgBox::IconWarning);
-    return;
-  }
-  const TDevInfo *read = m_reader->readOf(listed);
-  if (then && read && m_step == 3)
-    then(*read, m_reader->accountOf(listed));
+  if (m_step == 3)
+    m_set->oneKey(olddata, ui->edtip->text());
 }
 
 void TfrmDev::btnManualSetClick()
 {
-  if (m_step != 3 || !m_search->setFlow() || m_search->setFlow()->isRunning())
-    return;
-  withDetails(AccountUse::WizardManual, [this](const TDevInfo &camera, const std::optional<Account> &known) {
-    AdapterList cards;
-    m_adapters(cards);
-    TfrmManualSetIP dialog(camera, AdapterForCamera(cards, camera), this);
-    FreeAdapterList(cards);
-    if (RunModal(dialog) != QDialog::Accepted)
-      return;
-    const TDevInfo next = dialog.NData();
-    if (confirmSet(camera, next))
-      SendSetCommand(camera, next, AccountUse::WizardManual, known);
-  });
-}
-
-bool TfrmDev::confirmSet(const TDevInfo &oldInfo, const TDevInfo &newInfo)
-{
-  SearchSession *s = session();
-  return ConfirmSetDespite(
-      this, CheckPlannedSet(oldInfo, newInfo, s ? &s->list() : nullptr, PcAddressesNow(m_adapters)), strtshi);
-}
-
-std::unique_ptr<SetFlow> TfrmDev::makeSetFlow(SearchSession &session)
-{
-  auto flow = std::make_unique<SetFlow>(*this, session, m_config, SetCaller::Wizard, setTexts(),
-                                        WebSetters(WebLimits::FromConfig(m_config)));
-  // Until the result: the set buttons are off (a second set would be ignored) and the cursor
-  // shows the wait, on whichever page the user goes to meanwhile.
-  flow->blockWhileWaiting({ui->btnQset, ui->btnManualSet});
-  connect(flow.get(), &SetFlow::started, this, [this] {
-    endCheck();
-    m_setSent = false;
-  });
-  connect(flow.get(), &SetFlow::sent, this, [this] { m_setSent = true; });
-  connect(flow.get(), &SetFlow::waitingChanged, this, [this] {
-    // A socket kept open for the answer closes once the user is no longer on the list page.
-    if (!m_search->setFlow()->waiting() && m_step != 2)
-      m_search->SetSearchActive(false);
-  });
-  return flow;
+  if (m_step == 3)
+    m_set->manual(olddata);
 }
 
 SetFlow::Texts TfrmDev::setTexts() const
@@ -606,21 +516,6 @@ SetFlow::Texts TfrmDev::setTexts() const
           .accepted = {strsetaccepted, strtshi, 0},
           .refused = {strsetrefused, strtshi, IconError},
           .questionCaption = strtshi};
-}
-
-void TfrmDev::SendSetCommand(const TDevInfo &oldInfo, const TDevInfo &newInfo, AccountUse use,
-                             const std::optional<Account> &known)
-{
-  SetFlow *flow = m_search->setFlow();
-  if (!flow || !flow->start(oldInfo, newInfo, use, AllSetFields(), known))
-    return;
-  mydata = newInfo;
-  // Back to the list with a fresh search, where the camera shows up with its new values; only
-  // now, after the operation switched off the sockets it used for the command.
-  if (m_setSent) {
-    btnprevClick();
-    btnsearchClick();
-  }
 }
 
 void TfrmDev::lbl21Click()

@@ -20,11 +20,11 @@ namespace Ui {
 class TfrmDev;
 }
 class AccessCheck;
-class DetailsReader;
 class FinderHost;
 class SearchSession;
 class WindowPlacement;
 class WizardSearch;
+class WizardSet;
 
 // The main window: a setup wizard that leads a newcomer from the cable to the phone app in
 // five pages, or, in advanced mode, the finder inside its own client area. It searches only
@@ -47,7 +47,7 @@ public:
   // The chosen camera as it was when page 3 opened.
   const TDevInfo &Data() const { return olddata; }
   // What the last set operation sent.
-  const TDevInfo &sentData() const { return mydata; }
+  const TDevInfo &sentData() const;
   bool isChecking() const;
   // Where the computer's adapters come from (a fixed list in tests).
   void setAdapterSource(AdapterSource source);
@@ -114,20 +114,8 @@ private:
   void ShowSetIPPage(const TDevInfo &info);
   void accessChecked(bool reachable);
   void endCheck();
-  // The computer's address on the network the camera was found on, for the one-key set.
-  QString localAddressFor(const TDevInfo &camera) const;
-  // Before a set: what is wrong with its new values, asked about; false when the user cancels.
-  bool confirmSet(const TDevInfo &oldInfo, const TDevInfo &newInfo);
-  // The set flow of a search, in the wizard's words, and the set it sends.
-  std::unique_ptr<SetFlow> makeSetFlow(SearchSession &session);
+  // The set flow's words in the wizard's language.
   SetFlow::Texts setTexts() const;
-  void SendSetCommand(const TDevInfo &oldInfo, const TDevInfo &newInfo, AccountUse use,
-                      const std::optional<Account> &known);
-  // What a set starts from: the chosen camera, or for a family that tells its settings only
-  // with the account, what was read of it with the account given (then `known`).
-  using DetailsThen = std::function<void(const TDevInfo &camera, const std::optional<Account> &known)>;
-  void withDetails(AccountUse use, DetailsThen then);
-  void detailsRead(const TDevInfo &listed, bool ok, const QString &problem);
   void fitWindow();
 
   std::unique_ptr<Ui::TfrmDev> ui;
@@ -135,19 +123,15 @@ private:
   SettingsStore m_store;
   bool m_mode = false; // advanced mode: the finder is shown
   int m_step = 0;
-  TDevInfo mydata;                        // what a set sends
   TDevInfo olddata;                       // the chosen camera's record when page 3 opened
   std::unique_ptr<WizardSearch> m_search; // from the form's creation on
-  bool m_setSent = false;
   std::unique_ptr<AccessCheck> m_check;
   std::unique_ptr<FinderHost> m_host; // advanced mode's finder
   std::unique_ptr<WindowPlacement> m_place;
   bool m_shown = false;
   bool m_closing = false;
-  BusyState m_checkBusy;                   // the access check of page 3
-  std::unique_ptr<DetailsReader> m_reader; // a camera's settings read with its account
-  DetailsThen m_afterRead;                 // the set waiting for that read
-  AdapterSource m_adapters;
+  BusyState m_checkBusy;            // the access check of page 3
+  std::unique_ptr<WizardSet> m_set; // page 3's sets, from the form's creation on
 
   // Language texts (ApplyLanguage).
   QString strselectmode, strfirst, strsec, strthird, strforth, strlblhints, strlbl22s, strlblhintf, strlbl22f,
