@@ -63,7 +63,8 @@ public:
   static Ending endingOf(const SetResult &result, bool answerShown, const Texts &texts);
 
   // The account of a set: `known` where it was given for this camera before, else the one
-  // asked for `use`; nothing when the user cancelled the prompt.
+  // asked for `use`; nothing when the user cancelled the prompt. The batch dialog asks its
+  // accounts (one per family) through it too.
   static std::optional<Account> askAccount(QWidget &owner, int nDevType, AccountUse use,
                                            const AppConfig &config, const std::optional<Account> &known = {});
 

@@ -3,18 +3,15 @@
 #include "core/AppConfig.h"
 #include "core/DevInfo.h"
 #include "core/SettingsStore.h"
-#include "finder/AccountPrompt.h"
 #include "finder/DevFinder.h"
 #include "finder/SetFlow.h"
 #include "gui/BusyState.h"
-#include "wizard/LocalAdapter.h"
+#include "hostnet/AdapterInventory.h"
 
 #include <QString>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
-#include <optional>
 
 namespace Ui {
 class TfrmDev;
