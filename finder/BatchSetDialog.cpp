@@ -10,7 +10,6 @@
 #include "finder/SetFlow.h"
 #include "finder/SetReport.h"
 #include "gui/SetWarning.h"
-#include "gui/UserPrompts.h"
 #include "hostnet/AdapterInventory.h"
 
 #include <QCoreApplication>
@@ -225,8 +224,7 @@ std::optional<QHash<int, BatchAccount>> BatchSetDialog::askAccounts()
     if (!e.notSent.isEmpty() || accounts.contains(type) || !BatchRun::needsAccount(type))
       continue;
     // Once per family: a site's cameras of one family usually share one account.
-    const std::optional<Account> a =
-        AskAccount(this, type, AccountUse::FinderApply, m_config.defaultDevicePassword);
+    const std::optional<Account> a = SetFlow::askAccount(*this, type, AccountUse::FinderApply, m_config);
     if (!a)
       return std::nullopt;
     accounts.insert(type, {a->user, a->password});
@@ -237,8 +235,7 @@ std::optional<QHash<int, BatchAccount>> BatchSetDialog::askAccounts()
 bool BatchSetDialog::askRestart()
 {
   if (!m_restart)
-    m_restart = ShowMsgBox(this, RestartQuestionText(), windowTitle(),
-                           MsgBox::YesNo | MsgBox::IconQuestion) == MsgBox::IdYes;
+    m_restart = AskRestart(*this, windowTitle());
   return *m_restart;
 }
 

@@ -151,9 +151,10 @@ void TfrmDevFinder::FormCreate()
 void TfrmDevFinder::makeSetFlow(WebSetterMaker webSetters)
 {
   m_setFlow = std::make_unique<SetFlow>(
-      *this, *m_session, *m_model, *ui->ListView, m_config,
-      SetFlow::Texts{MsgNotSet, MsgNothingToSend, MsgWarningCaption, MsgReminderCaption},
+      *this, *m_session, m_config, SetCaller::Finder,
+      FinderSetTexts(MsgNotSet, MsgNothingToSend, MsgWarningCaption, MsgReminderCaption),
       std::move(webSetters));
+  m_setFlow->relistAfterSet(*m_model, *ui->ListView);
   connect(m_setFlow.get(), &SetFlow::waitingChanged, this, &TfrmDevFinder::updateActions);
   connect(m_setFlow.get(), &SetFlow::relisted, this, &TfrmDevFinder::updateCount);
   connect(m_setFlow.get(), &SetFlow::webSetEnded, this, [this](const TDevInfo &camera, bool newAddress) {
@@ -696,8 +697,10 @@ void TfrmDevFinder::btnapplyClick()
   // The boxes the user has not edited carry the record as listed now.
   m_pane->refresh(old);
   const SetFields edited = m_pane->edited();
-  if (!edited)
-    return m_setFlow->start(old, old, edited); // it says there is nothing to change
+  if (!edited) {
+    m_setFlow->start(old, old, AccountUse::FinderApply, edited); // it says there is nothing to change
+    return;
+  }
   TDevInfo n = old;
   if (!CollectDetails(n))
     return;
@@ -708,7 +711,7 @@ void TfrmDevFinder::btnapplyClick()
     return;
   m_appliedCamera = old;
   m_appliedTyped = m_pane->typedEdits();
-  m_setFlow->start(old, n, edited, known);
+  m_setFlow->start(old, n, AccountUse::FinderApply, edited, known);
 }
 
 void TfrmDevFinder::btnFillClick()

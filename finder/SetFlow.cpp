@@ -1,59 +1,108 @@
 #include "finder/SetFlow.h"
 
-#include "camweb/FamilyWeb.h"
 #include "core/Families.h"
 #include "discovery/list/DeviceList.h"
 #include "discovery/list/DeviceListModel.h"
 #include "discovery/search/SearchSession.h"
 #include "discovery/set/SetOperation.h"
-#include "finder/AccountPrompt.h"
 #include "finder/SetReport.h"
 #include "gui/UserPrompts.h"
 
 #include <QTreeView>
 
-SetFlow::SetFlow(QWidget &window, SearchSession &session, DeviceListModel &model, QTreeView &view,
-                 const AppConfig &config, Texts texts, WebSetterMaker webSetters)
-    : m_window(window), m_session(session), m_model(model), m_view(view), m_config(config),
-      m_texts(std::move(texts)),
+SetFlow::Ending SetFlow::endingOf(const SetResult &r, bool answerShown, const Texts &texts)
+{
+  auto say = [](const Words &words, const QString &text, bool owned = true) {
+    return Ending{true, owned, text, words.caption, MsgBox::Ok | words.icon};
+  };
+  const QString notSet = texts.notSet.text.arg(r.reason);
+  if (!r.steps.isEmpty()) {
+    // A set over the camera's web server: each request's outcome.
+    const QString steps = QStringLiteral("\n\n") + WebSetStepsText(r);
+    return r.outcome == SetOutcome::Acknowledged ? say(texts.done, texts.done.text + steps)
+                                                 : say(texts.notSet, notSet + steps);
+  }
+  switch (r.outcome) {
+  case SetOutcome::Sent:
+    // The family never answers: its next search reply shows the new values.
+    return {};
+  case SetOutcome::Acknowledged:
+    return answerShown ? say(texts.accepted, texts.accepted.text, false) : Ending{};
+  case SetOutcome::Refused:
+    if (answerShown)
+      return say(texts.refused, texts.refused.text, false);
+    [[fallthrough]];
+  case SetOutcome::NotSent:
+  case SetOutcome::NoAnswer:
+  case SetOutcome::UnsupportedLogin:
+  case SetOutcome::Failed:
+    // A set that did not happen is never left looking as if it had.
+    return say(texts.notSet, notSet);
+  case SetOutcome::NothingToSend:
+    // Nothing went out: said, or the click would look lost.
+    return say(texts.nothingToSend, texts.nothingToSend.text);
+  }
+  return {};
+}
+
+std::optional<Account> SetFlow::askAccount(QWidget &owner, int nDevType, AccountUse use,
+                                           const AppConfig &config, const std::optional<Account> &known)
+{
+  // The set operation trims the account as the caller's rules say.
+  return known ? known : AskAccount(&owner, nDevType, use, config.defaultDevicePassword);
+}
+
+SetFlow::SetFlow(QWidget &window, SearchSession &session, const AppConfig &config, SetCaller caller,
+                 Texts texts, WebSetterMaker webSetters)
+    : m_window(window), m_session(session), m_config(config), m_caller(caller), m_texts(std::move(texts)),
       m_setOp(std::make_unique<SetOperation>(session, config.setAnswerTimeoutMs, std::move(webSetters)))
 {
+  connect(m_setOp.get(), &SetOperation::sent, this, &SetFlow::sent);
   connect(m_setOp.get(), &SetOperation::finished, this, &SetFlow::finished);
   m_setOp->setRestartQuestion([this] { return askRestart(); });
-  connect(&m_model, &QAbstractItemModel::rowsInserted, this,
-          [this](const QModelIndex &, int first, int last) { reselectIfBack(first, last); });
 }
 
 SetFlow::~SetFlow() = default;
+
+void SetFlow::relistAfterSet(DeviceListModel &model, QTreeView &view)
+{
+  m_model = &model;
+  m_view = &view;
+  connect(&model, &QAbstractItemModel::rowsInserted, this,
+          [this](const QModelIndex &, int first, int last) { reselectIfBack(first, last); });
+}
 
 bool SetFlow::isRunning() const
 {
   return m_setOp->isRunning();
 }
 
-void SetFlow::start(const TDevInfo &oldInfo, const TDevInfo &newInfo, SetFields edited,
+bool SetFlow::listensOn(const UdpChannel &socket) const
+{
+  return m_setOp->listensOn(socket);
+}
+
+bool SetFlow::start(const TDevInfo &oldInfo, const TDevInfo &newInfo, AccountUse use, SetFields edited,
                     const std::optional<Account> &known)
 {
   if (isRunning())
-    return;
-  // Nothing typed: what the pane shows is the camera's own, so no account is asked for.
+    return false;
+  // Nothing typed: what the window shows is the camera's own, so no account is asked for.
   if (!edited) {
-    ShowMsgBox(&m_window, m_texts.nothingToSend, m_texts.reminderCaption,
-               MsgBox::Ok | MsgBox::IconInformation);
-    return;
+    const Words &w = m_texts.nothingToSend;
+    ShowMsgBox(&m_window, w.text, w.caption, MsgBox::Ok | w.icon);
+    return false;
   }
-  // The set operation trims the account as the finder always has.
-  const std::optional<Account> account =
-      known
-          ? known
-          : AskAccount(&m_window, oldInfo.nDevType, AccountUse::FinderApply, m_config.defaultDevicePassword);
+  const std::optional<Account> account = askAccount(m_window, oldInfo.nDevType, use, m_config, known);
   if (!account)
-    return;
+    return false;
+  Q_EMIT started();
   m_applied = oldInfo;
   m_appliedMoves = newInfo.szIP != oldInfo.szIP;
-  m_wait.begin();
+  m_wait.begin(m_blocked);
   Q_EMIT waitingChanged();
-  m_setOp->start(oldInfo, newInfo, account->user, account->password, SetCaller::Finder, edited);
+  m_setOp->start(oldInfo, newInfo, account->user, account->password, m_caller, edited);
+  return true;
 }
 
 void SetFlow::finished(const SetResult &r)
@@ -61,26 +110,10 @@ void SetFlow::finished(const SetResult &r)
   m_wait.end();
   Q_EMIT waitingChanged();
   const FamilyInfo *family = FindFamily(m_applied.nDevType);
-  const bool answerShown = family && family->setAnswerShown;
-  if (!r.steps.isEmpty()) {
-    showSteps(r);
+  say(r);
+  if (!r.steps.isEmpty())
     Q_EMIT webSetEnded(m_applied, m_appliedMoves);
-  } else if (answerShown && r.outcome == SetOutcome::Acknowledged) {
-    ShowMsgBox(nullptr, QStringLiteral("设置成功!"), QStringLiteral("提示"), MsgBox::Ok);
-  } else if (answerShown && r.outcome == SetOutcome::Refused) {
-    ShowMsgBox(nullptr, QStringLiteral("设置失败，用户名或密码错误!"), QStringLiteral("提示"), MsgBox::Ok);
-  } else if (r.outcome == SetOutcome::NotSent || r.outcome == SetOutcome::NoAnswer ||
-             r.outcome == SetOutcome::Refused || r.outcome == SetOutcome::UnsupportedLogin ||
-             r.outcome == SetOutcome::Failed) {
-    // A set that did not happen is never left looking as if it had.
-    ShowMsgBox(&m_window, m_texts.notSet.arg(r.reason), m_texts.warningCaption,
-               MsgBox::Ok | MsgBox::IconWarning);
-  } else if (r.outcome == SetOutcome::NothingToSend) {
-    // Nothing went out: said, or the click would look lost.
-    ShowMsgBox(&m_window, m_texts.nothingToSend, m_texts.reminderCaption,
-               MsgBox::Ok | MsgBox::IconInformation);
-  }
-  if (family && family->relistAfterSet &&
+  if (m_model && family && family->relistAfterSet &&
       (r.outcome == SetOutcome::Acknowledged || r.outcome == SetOutcome::Sent))
     searchAgainFor(m_applied);
   // Unanswered or only sent, the camera may have taken it: that is not said to be lost.
@@ -89,19 +122,17 @@ void SetFlow::finished(const SetResult &r)
     Q_EMIT notTaken(m_applied);
 }
 
-bool SetFlow::askRestart()
+void SetFlow::say(const SetResult &r)
 {
-  return ShowMsgBox(&m_window, RestartQuestionText(), m_texts.reminderCaption,
-                    MsgBox::YesNo | MsgBox::IconQuestion) == MsgBox::IdYes;
+  const FamilyInfo *family = FindFamily(m_applied.nDevType);
+  const Ending e = endingOf(r, family && family->setAnswerShown, m_texts);
+  if (e.shown)
+    ShowMsgBox(e.owned ? &m_window : nullptr, e.text, e.caption, e.type);
 }
 
-void SetFlow::showSteps(const SetResult &r)
+bool SetFlow::askRestart()
 {
-  const bool ok = r.outcome == SetOutcome::Acknowledged;
-  const QString text =
-      (ok ? tr("设置成功!") : m_texts.notSet.arg(r.reason)) + QStringLiteral("\n\n") + WebSetStepsText(r);
-  ShowMsgBox(&m_window, text, ok ? m_texts.reminderCaption : m_texts.warningCaption,
-             MsgBox::Ok | (ok ? MsgBox::IconInformation : MsgBox::IconWarning));
+  return AskRestart(m_window, m_texts.questionCaption);
 }
 
 void SetFlow::searchAgainFor(const TDevInfo &camera)
@@ -115,7 +146,7 @@ void SetFlow::searchAgainFor(const TDevInfo &camera)
   const QByteArray key = RowKeyOf(camera, *family);
   DeviceList &list = m_session.list();
   const int row = list.find(camera.nDevType, key);
-  const bool selected = row >= 0 && row == m_model.selectedRow();
+  const bool selected = row >= 0 && row == m_model->selectedRow();
   list.removeAt(row);
   if (selected) {
     m_reselectType = camera.nDevType;
@@ -127,18 +158,30 @@ void SetFlow::searchAgainFor(const TDevInfo &camera)
 
 void SetFlow::reselectIfBack(int first, int last)
 {
-  if (m_reselectType == 0 || m_model.selectedRecord())
+  if (m_reselectType == 0 || m_model->selectedRecord())
     return;
   const FamilyInfo *family = FindFamily(m_reselectType);
   for (int row = first; family && row <= last; ++row) {
-    const TDevInfo *rec = m_model.recordAt(row);
+    const TDevInfo *rec = m_model->recordAt(row);
     if (rec && rec->nDevType == m_reselectType && RowKeyOf(*rec, *family) == m_reselectKey) {
       m_reselectType = 0;
-      m_model.setSelectedRow(row);
-      if (m_view.currentIndex().isValid()) // the view may show the list through a filter
-        m_view.scrollTo(m_view.currentIndex());
+      m_model->setSelectedRow(row);
+      if (m_view->currentIndex().isValid()) // the view may show the list through a filter
+        m_view->scrollTo(m_view->currentIndex());
       Q_EMIT reselected(*rec);
       return;
     }
   }
+}
+
+SetFlow::Texts FinderSetTexts(const QString &notSet, const QString &nothingToSend,
+                              const QString &warningCaption, const QString &reminderCaption)
+{
+  using namespace MsgBox;
+  return {.done = {SetFlow::tr("设置成功!"), reminderCaption, IconInformation},
+          .notSet = {notSet, warningCaption, IconWarning},
+          .nothingToSend = {nothingToSend, reminderCaption, IconInformation},
+          .accepted = {QStringLiteral("设置成功!"), QStringLiteral("提示"), 0},
+          .refused = {QStringLiteral("设置失败，用户名或密码错误!"), QStringLiteral("提示"), 0},
+          .questionCaption = reminderCaption};
 }

@@ -4,61 +4,106 @@
 #include "core/DevInfo.h"
 #include "core/SetFields.h"
 #include "core/WebSetter.h"
-#include "discovery/set/SetConflicts.h"
+#include "discovery/set/SetOperation.h"
 #include "finder/AccountPrompt.h"
 #include "gui/BusyState.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 class DeviceListModel;
 class QTreeView;
 class QWidget;
 class SearchSession;
-class SetOperation;
+class UdpChannel;
 struct SetResult;
 
-// The finder's Apply once the pane was read: the account prompt, the one set operation, the
-// result in words, and, for a family whose cameras show their new values only in a fresh
-// search, that search, the camera selected again when it comes back if it still was.
+// A window's set of one camera, the same for the finder's Apply and the wizard's one-key and
+// manual sets: the account (asked, or known from a read), the one set operation, the result in
+// the caller's words, and where the caller wants it the camera searched afresh and selected
+// again when it comes back.
 class SetFlow : public QObject
 {
   Q_OBJECT
 
 public:
-  // The window's texts, in the language it was created in.
+  // One message box: its text, caption and icon (a MsgBox icon, or 0 for none).
+  struct Words
+  {
+    QString text;
+    QString caption;
+    unsigned icon = 0;
+  };
+  // The caller's words for every way a set ends, in the language it shows.
   struct Texts
   {
-    QString notSet; // %1: why
-    QString nothingToSend;
-    QString warningCaption, reminderCaption;
+    Words done;              // a web set whose every request was done; its steps follow
+    Words notSet;            // %1: why; a failed web set's steps follow
+    Words nothingToSend;     // also when nothing was edited
+    Words accepted;          // the camera's own yes, for a family whose verdict is shown
+    Words refused;           // and its own no to the account
+    QString questionCaption; // of the restart question
   };
+  // The message that ends a set: none, or one in the caller's words, owned by its window or
+  // (the camera's own verdict) by none.
+  struct Ending
+  {
+    bool shown = false;
+    bool owned = true;
+    QString text, caption;
+    unsigned type = 0; // MsgBox buttons and icon
+  };
+  // The ladder from a set's result to the caller's words, the one for every window.
+  // `answerShown`: the family's verdict is shown to the user.
+  static Ending endingOf(const SetResult &result, bool answerShown, const Texts &texts);
 
-  // `window` owns the prompt and the messages; `view` shows `model`, the session's list;
+  // The account of a set: `known` where it was given for this camera before, else the one
+  // asked for `use`; nothing when the user cancelled the prompt. The batch dialog asks its
+  // accounts (one per family) through it too.
+  static std::optional<Account> askAccount(QWidget &owner, int nDevType, AccountUse use,
+                                           const AppConfig &config, const std::optional<Account> &known = {});
+
+  // `window` owns the prompts and the messages; `caller`: whose rules the set follows;
   // `webSetters`: the sets of the families that set over their web server.
-  SetFlow(QWidget &window, SearchSession &session, DeviceListModel &model, QTreeView &view,
-          const AppConfig &config, Texts texts, WebSetterMaker webSetters);
+  SetFlow(QWidget &window, SearchSession &session, const AppConfig &config, SetCaller caller, Texts texts,
+          WebSetterMaker webSetters);
   ~SetFlow() override;
+
+  // The words change with the window's language.
+  void setTexts(Texts texts) { m_texts = std::move(texts); }
+  // Controls that would start another set: disabled while one waits for its result.
+  void blockWhileWaiting(QList<QWidget *> controls) { m_blocked = std::move(controls); }
+  // A camera whose family shows its new values only in a fresh search gets one after its set:
+  // its row in `model` (shown by `view`) goes, and it is selected again when it comes back
+  // if it still was.
+  void relistAfterSet(DeviceListModel &model, QTreeView &view);
 
   // A set runs (from its start to its result); a second one is ignored meanwhile.
   bool isRunning() const;
   // The window waits for the result (the busy cursor shows).
   bool waiting() const { return m_wait.active(); }
+  // The running set hears its answer through that socket.
+  bool listensOn(const UdpChannel &socket) const;
   // Sends `newInfo` against `oldInfo` (the camera's record as listed) with the account asked
-  // for (or `known`, given for this camera before); nothing when the user cancels the prompt.
-  // `edited`: the fields the user changed (a family that sets one request per field sends
-  // only those).
-  void start(const TDevInfo &oldInfo, const TDevInfo &newInfo, SetFields edited,
-             const std::optional<Account> &known = {});
+  // for `use` (or `known`, given for this camera before). `edited`: the fields the user changed
+  // (a family that sets one request per field sends only those); none says there is nothing to
+  // change. True when the set went out; false when the user cancelled the prompt.
+  bool start(const TDevInfo &oldInfo, const TDevInfo &newInfo, AccountUse use,
+             SetFields edited = AllSetFields(), const std::optional<Account> &known = {});
   // The user chose a row: a camera searched afresh is no longer brought back selected.
   void forgetReselect() { m_reselectType = 0; }
 
 Q_SIGNALS:
+  // The account is given: the set goes out now.
+  void started();
+  // The first command left; emitted from within start().
+  void sent();
+  // The wait began or ended (when it ends, before the result is shown).
   void waitingChanged();
   // A set over the camera's web server ended: what the window read of the camera is stale.
   // `newAddress`: the set asked the camera to move there.
@@ -73,23 +118,30 @@ Q_SIGNALS:
 
 private:
   void finished(const SetResult &result);
-  // The steps of a set over the web server, one line each, and what is left to do.
-  void showSteps(const SetResult &result);
+  void say(const SetResult &result);
   bool askRestart();
   void searchAgainFor(const TDevInfo &camera);
   void reselectIfBack(int first, int last);
 
   QWidget &m_window;
   SearchSession &m_session;
-  DeviceListModel &m_model;
-  QTreeView &m_view;
   const AppConfig &m_config;
+  SetCaller m_caller;
   Texts m_texts;
   std::unique_ptr<SetOperation> m_setOp;
   BusyState m_wait;
+  QList<QWidget *> m_blocked;
   TDevInfo m_applied;          // the camera of the set under way, as listed
   bool m_appliedMoves = false; // and asked to take another address
+  // Where a camera searched afresh is shown: set by relistAfterSet().
+  DeviceListModel *m_model = nullptr;
+  QTreeView *m_view = nullptr;
   // A camera searched afresh while selected: selected again when it is listed again.
   int m_reselectType = 0;
   QByteArray m_reselectKey;
 };
+
+// The finder's words: its own for a set that did not happen or had nothing to send, and the
+// camera's verdict as the finder has always shown it, in Chinese whatever the language.
+SetFlow::Texts FinderSetTexts(const QString &notSet, const QString &nothingToSend,
+                              const QString &warningCaption, const QString &reminderCaption);

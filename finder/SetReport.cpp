@@ -1,5 +1,7 @@
 #include "finder/SetReport.h"
 
+#include "gui/UserPrompts.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -44,4 +46,10 @@ QString WebSetStepsText(const SetResult &result)
 QString RestartQuestionText()
 {
   return tr("摄像机需要重启才能使用新的网络参数。现在重启摄像机吗?");
+}
+
+bool AskRestart(QWidget &owner, const QString &caption)
+{
+  return ShowMsgBox(&owner, RestartQuestionText(), caption, MsgBox::YesNo | MsgBox::IconQuestion) ==
+         MsgBox::IdYes;
 }

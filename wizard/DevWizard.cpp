@@ -1,38 +1,28 @@
 #include "wizard/DevWizard.h"
 
 #include "core/AddressText.h"
-#include "core/Families.h"
 #include "core/LanguageCode.h"
 #include "core/RecordText.h"
 #include "discovery/list/DeviceListModel.h"
 #include "discovery/search/SearchSession.h"
-#include "discovery/set/SetConflicts.h"
-#include "discovery/set/SetOperation.h"
-#include "finder/AccountPrompt.h"
-#include "finder/DetailsReader.h"
 #include "finder/DevFinder.h"
 #include "finder/SetFlow.h"
-#include "finder/SetReport.h"
 #include "gui/AppTitle.h"
-#include "gui/ModalSeam.h"
-#include "gui/SetWarning.h"
 #include "gui/Translations.h"
 #include "gui/UserPrompts.h"
 #include "wizard/AccessCheck.h"
-#include "wizard/LocalAdapter.h"
-#include "wizard/ManualSetIP.h"
-#include "wizard/WindowPlace.h"
+#include "wizard/FinderHost.h"
+#include "wizard/WindowPlacement.h"
 #include "wizard/WizardPictures.h"
 #include "wizard/WizardSearch.h"
+#include "wizard/WizardSet.h"
 
 #include "ui_DevWizard.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
-#include <QScreen>
 #include <QUrl>
 
 #include <iterator>
@@ -56,19 +46,28 @@ QAccessibleInterface *wizardFrame(const QString &className, QObject *object)
 
 TfrmDev::TfrmDev(const AppConfig &config, SettingsStore store, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TfrmDev>()), m_config(config), m_store(std::move(store)),
-      m_check(std::make_unique<AccessCheck>()), m_adapters(&GetAdapterList)
+      m_check(std::make_unique<AccessCheck>())
 {
   // Before the form is built: an interface, once made, is kept.
   static const bool frameRole = (QAccessible::installFactory(&wizardFrame), true);
   Q_UNUSED(frameRole);
   ui->setupUi(this);
+  m_host = std::make_unique<FinderHost>(*ui->Panel5, *ui->pnlmodes, m_config, m_store);
+  m_place = std::make_unique<WindowPlacement>(*this, m_store, FinderSetting::Window, kDesignedSize);
   m_search = std::make_unique<WizardSearch>(m_config, ui->lvdata, this);
-  m_search->setRestartQuestion([this] {
-    return ShowMsgBox(this, RestartQuestionText(), strtshi, MsgBox::YesNo | MsgBox::IconQuestion) ==
-           MsgBox::IdYes;
+  m_set = std::make_unique<WizardSet>(*this, m_config, *m_search, [this] { return m_step == 3; });
+  m_set->blockWhileWaiting({ui->btnQset, ui->btnManualSet});
+  connect(m_set.get(), &WizardSet::started, this, &TfrmDev::endCheck);
+  // Back to the list with a fresh search, where the camera shows up with its new values.
+  connect(m_set.get(), &WizardSet::wentOut, this, [this] {
+    btnprevClick();
+    btnsearchClick();
   });
-  m_reader = std::make_unique<DetailsReader>(*this, m_config);
-  connect(m_reader.get(), &DetailsReader::finished, this, &TfrmDev::detailsRead);
+  // A socket kept open for the answer closes once the user is no longer on the list page.
+  connect(m_set.get(), &WizardSet::ended, this, [this] {
+    if (m_step != 2)
+      m_search->SetSearchActive(false);
+  });
   FormCreate();
 }
 
@@ -79,7 +78,7 @@ TfrmDev::~TfrmDev()
 
 void TfrmDev::setAdapterSource(AdapterSource source)
 {
-  m_adapters = std::move(source);
+  m_set->setAdapterSource(std::move(source));
 }
 
 void TfrmDev::FormCreate()
@@ -96,7 +95,6 @@ void TfrmDev::FormCreate()
   ui->btnNext->hide();
   m_mode = false;
   m_step = 0;
-  mydata.Clear();
   showPage(ui->Panel5);
   ui->Label1->setText(strselectmode);
   LoadAppPictures();
@@ -108,9 +106,6 @@ void TfrmDev::FormCreate()
   connect(&m_search->timer(), &QTimer::timeout, this, &TfrmDev::tmr1Timer);
   connect(m_search.get(), &WizardSearch::selectionChanged, this, &TfrmDev::lvdataSelectItem);
   connect(m_search.get(), &WizardSearch::searchTrouble, this, &TfrmDev::showSearchTrouble);
-  connect(m_search.get(), &WizardSearch::setSent, this, [this] { m_setSent = true; });
-  connect(m_search.get(), &WizardSearch::setFinished, this,
-          [this](const SetResult &r) { setFinished(r, m_pendingType); });
   connect(ui->btngeniusmode, &QPushButton::clicked, this, &TfrmDev::btngeniusmodeClick);
   connect(ui->btnadvance, &QPushButton::clicked, this, &TfrmDev::btnadvanceClick);
   connect(ui->btnprev, &QPushButton::clicked, this, &TfrmDev::btnprevClick);
@@ -192,6 +187,7 @@ void TfrmDev::ApplyLanguage()
   SetApplicationTitle(tr("网络摄像机*查找器"));
   if (DeviceListModel *model = m_search->model())
     model->retranslateHeaders();
+  m_set->setTexts({strtshi, strqhint, tr("这台电脑没有可用的网络地址，请手动设置。"), setTexts()});
   // The QR pictures are named by their captions.
   ui->AppleImg->setAccessibleName(ui->lbApple->text().trimmed());
   ui->AndroidImg->setAccessibleName(ui->LbAndroid->text().trimmed());
@@ -199,45 +195,15 @@ void TfrmDev::ApplyLanguage()
   LoadConnectPictures();
 }
 
+TfrmDevFinder *TfrmDev::ActiveFinder() const
+{
+  return m_host->finder();
+}
+
 void TfrmDev::fitWindow()
 {
-  setMinimumSize(0, 0);
-  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   // The finder is the user's to size and maximise; the wizard's pages are drawn for one size.
-  if (m_finder)
-    setMinimumSize(minimumSizeHint());
-  else
-    setFixedSize(minimumSizeHint().expandedTo(kDesignedSize));
-}
-
-void TfrmDev::restorePlace()
-{
-  const WindowPlace place =
-      WindowPlace::fromText(m_store.readText(FinderSetting::Window).value_or(QString()));
-  if (place.rect.isEmpty()) {
-    resize(minimumSizeHint().expandedTo(kDesignedSize));
-    return;
-  }
-  QList<QRect> screens;
-  for (const QScreen *screen : QGuiApplication::screens())
-    screens.append(screen->availableGeometry());
-  // The stored rect is the client area: its frame must fit on the screen too, at no less than
-  // the size the window can take.
-  const QRect frame = frameGeometry(), client = geometry();
-  const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
-                         frame.right() - client.right(), frame.bottom() - client.bottom());
-  const QRect wanted(place.rect.topLeft(), place.rect.size().expandedTo(minimumSize()));
-  setGeometry(PlaceOnScreens(wanted.marginsAdded(margins), screens).marginsRemoved(margins));
-  if (place.maximised)
-    setWindowState(windowState() | Qt::WindowMaximized);
-}
-
-void TfrmDev::savePlace()
-{
-  const bool maximised = isMaximized();
-  const QRect rect = maximised ? normalGeometry() : geometry();
-  if (!rect.isEmpty())
-    m_store.writeText(FinderSetting::Window, WindowPlace{rect, maximised}.toText());
+  m_place->fit(m_host->finder() != nullptr);
 }
 
 void TfrmDev::showPage(QWidget *page)
@@ -297,7 +263,6 @@ void TfrmDev::CreateSearchers()
 void TfrmDev::FreeSearchers()
 {
   m_search->FreeSearchers();
-  m_setBusy.end();
 }
 
 void TfrmDev::btngeniusmodeClick()
@@ -396,7 +361,7 @@ void TfrmDev::btnNextClick()
 void TfrmDev::btnprevClick()
 {
   if (m_mode) {
-    if (!m_finder)
+    if (!ActiveFinder())
       return;
     BusyState busy;
     busy.begin();
@@ -416,34 +381,22 @@ void TfrmDev::btnprevClick()
 void TfrmDev::btnadvanceClick()
 {
   m_mode = true;
-  if (m_finder)
+  if (!m_host->open())
     return;
-  m_finder = new TfrmDevFinder(m_config, m_store, ui->Panel5);
-  m_finder->setObjectName(QStringLiteral("frmDevFinder"));
-  // The finder opened next time sweeps the list stored there.
-  connect(m_finder, &TfrmDevFinder::searchTargetsSaved, this, [this](const QString &targets, int rate) {
-    m_config.searchTargets = targets;
-    m_config.targetRatePerSecond = rate;
-  });
-  ui->pnlmodes->hide();
-  ui->Panel5->layout()->addWidget(m_finder);
-  m_finder->show();
   ui->btnprev->show();
   ui->btnNext->show();
   ui->btnNext->setEnabled(false);
   fitWindow();
-  restorePlace();
+  m_place->restore();
 }
 
 void TfrmDev::CloseFinder()
 {
-  if (!m_finder)
+  if (!ActiveFinder())
     return;
-  savePlace();
+  m_place->save();
   setWindowState(windowState() & ~Qt::WindowMaximized);
-  // Destroyed now, not later: its sockets must be closed before the wizard opens its own.
-  delete m_finder.data();
-  ui->pnlmodes->show();
+  m_host->close();
   fitWindow();
 }
 
@@ -537,149 +490,32 @@ void TfrmDev::accessChecked(bool reachable)
   ui->btnNext->setEnabled(reachable);
 }
 
-QString TfrmDev::localAddressFor(const TDevInfo &camera) const
+const TDevInfo &TfrmDev::sentData() const
 {
-  AdapterList cards;
-  m_adapters(cards);
-  const AdapterRecord *card = AdapterForCamera(cards, camera);
-  const QString ip = card ? QString::fromLatin1(card->ip()) : QString();
-  FreeAdapterList(cards);
-  return ip;
+  return m_set->sentData();
 }
 
 void TfrmDev::btnQsetClick()
 {
-  if (m_step != 3 || !m_search->setOperation() || m_search->setOperation()->isRunning())
-    return;
-  const QString camera = ui->edtip->text();
-  const QString pc = localAddressFor(olddata);
-  const QString newIp = ReplaceIPThirdPart(camera, GetIPThirdPart(pc));
-  if (pc.isEmpty() || !IsValidIPv4(QStringView(newIp))) {
-    ShowMsgBox(this, tr("这台电脑没有可用的网络地址，请手动设置。"), strtshi,
-               MsgBox::Ok | MsgBox::IconWarning);
-    return;
-  }
-  if (newIp == camera) {
-    ShowMsgBox(this, strqhint, strtshi, MsgBox::Ok | MsgBox::IconWarning);
-    return;
-  }
-  withDetails(AccountUse::WizardOneKey, [this, newIp](const TDevInfo &camera,
-                                                      const std::optional<Account> &known) {
-    // Only the address moves; mask, gateway and DNS stay the camera's.
-    TDevInfo next = camera;
-    next.szIP = RecordBytes(next, newIp);
-    if (!confirmSet(camera, next))
-      return;
-    const std::optional<Account> account =
-        known ? known
-              : AskAccount(this, camera.nDevType, AccountUse::WizardOneKey, m_config.defaultDevicePassword);
-    if (!account)
-      return;
-    mydata = next;
-    SendSetCommand(camera, mydata, account->user, account->password);
-  });
-}
-
-void TfrmDev::withDetails(AccountUse use, DetailsThen then)
-{
-  if (!DetailsReader::needed(olddata))
-    return then(olddata, std::nullopt);
-  // Its settings come with its account: read first (the prompt asks), then the set goes from
-  // what was read, with the same account.
-  m_afterRead = std::move(then);
-  m_reader->forgetValues(olddata);
-  m_reader->start(olddata, use);
-  if (!m_reader->reading(olddata))
-    m_afterRead = nullptr; // the prompt was cancelled
-}
-
-void TfrmDev::detailsRead(const TDevInfo &listed, bool ok, const QString &problem)
-{
-  DetailsThen then = std::move(m_afterRead);
-  m_afterRead = nullptr;
-  if (!ok) {
-    ShowMsgBox(this, problem, strtshi, MsgBox::Ok | MsgBox::IconWarning);
-    return;
-  }
-  const TDevInfo *read = m_reader->readOf(listed);
-  if (then && read && m_step == 3)
-    then(*read, m_reader->accountOf(listed));
+  if (m_step == 3)
+    m_set->oneKey(olddata, ui->edtip->text());
 }
 
 void TfrmDev::btnManualSetClick()
 {
-  if (m_step != 3 || !m_search->setOperation() || m_search->setOperation()->isRunning())
-    return;
-  withDetails(AccountUse::WizardManual, [this](const TDevInfo &camera, const std::optional<Account> &known) {
-    AdapterList cards;
-    m_adapters(cards);
-    TfrmManualSetIP dialog(camera, AdapterForCamera(cards, camera), this);
-    FreeAdapterList(cards);
-    if (RunModal(dialog) != QDialog::Accepted)
-      return;
-    const TDevInfo next = dialog.NData();
-    if (!confirmSet(camera, next))
-      return;
-    mydata = next;
-    const std::optional<Account> account =
-        known ? known
-              : AskAccount(this, camera.nDevType, AccountUse::WizardManual, m_config.defaultDevicePassword);
-    if (!account)
-      return;
-    SendSetCommand(camera, mydata, account->user, account->password);
-  });
+  if (m_step == 3)
+    m_set->manual(olddata);
 }
 
-bool TfrmDev::confirmSet(const TDevInfo &oldInfo, const TDevInfo &newInfo)
+SetFlow::Texts TfrmDev::setTexts() const
 {
-  SearchSession *s = session();
-  return ConfirmSetDespite(
-      this, CheckPlannedSet(oldInfo, newInfo, s ? &s->list() : nullptr, PcAddressesNow(m_adapters)), strtshi);
-}
-
-void TfrmDev::SendSetCommand(const TDevInfo &oldInfo, const TDevInfo &newInfo, const QString &user,
-                             const QString &pwd)
-{
-  endCheck();
-  m_pendingType = oldInfo.nDevType;
-  m_setSent = false;
-  // Until the result: the set buttons are off (a second set would be ignored) and the cursor
-  // shows the wait, on whichever page the user goes to meanwhile.
-  m_setBusy.begin({ui->btnQset, ui->btnManualSet});
-  m_search->setOperation()->start(oldInfo, newInfo, user, pwd, SetCaller::Wizard);
-  // Back to the list with a fresh search, where the camera shows up with its new values; only
-  // now, after the operation switched off the sockets it used for the command.
-  if (m_setSent) {
-    btnprevClick();
-    btnsearchClick();
-  }
-}
-
-void TfrmDev::setFinished(const SetResult &r, int nDevType)
-{
-  m_setBusy.end();
-  // A socket kept open for the answer closes once the user is no longer on the list page.
-  if (m_step != 2)
-    m_search->SetSearchActive(false);
-  // The camera's own verdict, where the family's is shown to the user.
-  const FamilyInfo *family = FindFamily(nDevType);
-  const bool answerShown = family && family->setAnswerShown;
-  if (!r.steps.isEmpty()) {
-    // A set over the camera's web server: each request's outcome.
-    const bool ok = r.outcome == SetOutcome::Acknowledged;
-    ShowMsgBox(this, (ok ? strdone : strnotset.arg(r.reason)) + QStringLiteral("\n\n") + WebSetStepsText(r),
-               strtshi, MsgBox::Ok | (ok ? MsgBox::IconInformation : MsgBox::IconWarning));
-  } else if (answerShown && r.outcome == SetOutcome::Acknowledged)
-    ShowMsgBox(nullptr, strsetaccepted, strtshi, MsgBox::Ok);
-  else if (answerShown && r.outcome == SetOutcome::Refused)
-    ShowMsgBox(nullptr, strsetrefused, strtshi, MsgBox::Ok | MsgBox::IconError);
-  else if (r.outcome == SetOutcome::NotSent || r.outcome == SetOutcome::NoAnswer ||
-           r.outcome == SetOutcome::UnsupportedLogin)
-    // A set that did not happen is never left looking as if it had.
-    ShowMsgBox(this, strnotset.arg(r.reason), strtshi, MsgBox::Ok | MsgBox::IconWarning);
-  else if (r.outcome == SetOutcome::NothingToSend)
-    // Nothing went out and the page stays: said, or the click would look lost.
-    ShowMsgBox(this, strnothing, strtshi, MsgBox::Ok | MsgBox::IconInformation);
+  using namespace MsgBox;
+  return {.done = {strdone, strtshi, IconInformation},
+          .notSet = {strnotset, strtshi, IconWarning},
+          .nothingToSend = {strnothing, strtshi, IconInformation},
+          .accepted = {strsetaccepted, strtshi, 0},
+          .refused = {strsetrefused, strtshi, IconError},
+          .questionCaption = strtshi};
 }
 
 void TfrmDev::lbl21Click()

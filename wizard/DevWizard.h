@@ -3,27 +3,25 @@
 #include "core/AppConfig.h"
 #include "core/DevInfo.h"
 #include "core/SettingsStore.h"
-#include "finder/AccountPrompt.h"
 #include "finder/DevFinder.h"
+#include "finder/SetFlow.h"
 #include "gui/BusyState.h"
-#include "wizard/LocalAdapter.h"
+#include "hostnet/AdapterInventory.h"
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
-#include <optional>
 
 namespace Ui {
 class TfrmDev;
 }
 class AccessCheck;
-class DetailsReader;
+class FinderHost;
 class SearchSession;
+class WindowPlacement;
 class WizardSearch;
-struct SetResult;
+class WizardSet;
 
 // The main window: a setup wizard that leads a newcomer from the cable to the phone app in
 // five pages, or, in advanced mode, the finder inside its own client area. It searches only
@@ -40,13 +38,13 @@ public:
 
   int step() const { return m_step; }
   bool advancedMode() const { return m_mode; }
-  TfrmDevFinder *ActiveFinder() const { return m_finder; }
+  TfrmDevFinder *ActiveFinder() const;
   // The wizard's search, while it has one (from the wizard mode button to the start page).
   SearchSession *session() const;
   // The chosen camera as it was when page 3 opened.
   const TDevInfo &Data() const { return olddata; }
   // What the last set operation sent.
-  const TDevInfo &sentData() const { return mydata; }
+  const TDevInfo &sentData() const;
   bool isChecking() const;
   // Where the computer's adapters come from (a fixed list in tests).
   void setAdapterSource(AdapterSource source);
@@ -113,42 +111,24 @@ private:
   void ShowSetIPPage(const TDevInfo &info);
   void accessChecked(bool reachable);
   void endCheck();
-  // The computer's address on the network the camera was found on, for the one-key set.
-  QString localAddressFor(const TDevInfo &camera) const;
-  // Before a set: what is wrong with its new values, asked about; false when the user cancels.
-  bool confirmSet(const TDevInfo &oldInfo, const TDevInfo &newInfo);
-  void SendSetCommand(const TDevInfo &oldInfo, const TDevInfo &newInfo, const QString &user,
-                      const QString &pwd);
-  void setFinished(const SetResult &result, int nDevType);
-  // What a set starts from: the chosen camera, or for a family that tells its settings only
-  // with the account, what was read of it with the account given (then `known`).
-  using DetailsThen = std::function<void(const TDevInfo &camera, const std::optional<Account> &known)>;
-  void withDetails(AccountUse use, DetailsThen then);
-  void detailsRead(const TDevInfo &listed, bool ok, const QString &problem);
+  // The set flow's words in the wizard's language.
+  SetFlow::Texts setTexts() const;
   void fitWindow();
-  // Advanced mode: the window where the user left it, on a screen there is now; and kept.
-  void restorePlace();
-  void savePlace();
 
   std::unique_ptr<Ui::TfrmDev> ui;
   AppConfig m_config;
   SettingsStore m_store;
   bool m_mode = false; // advanced mode: the finder is shown
   int m_step = 0;
-  TDevInfo mydata;                        // what a set sends
   TDevInfo olddata;                       // the chosen camera's record when page 3 opened
   std::unique_ptr<WizardSearch> m_search; // from the form's creation on
-  int m_pendingType = 0;                  // the family of the set under way
-  bool m_setSent = false;
   std::unique_ptr<AccessCheck> m_check;
-  QPointer<TfrmDevFinder> m_finder;
+  std::unique_ptr<FinderHost> m_host; // advanced mode's finder
+  std::unique_ptr<WindowPlacement> m_place;
   bool m_shown = false;
   bool m_closing = false;
-  BusyState m_checkBusy;                   // the access check of page 3
-  BusyState m_setBusy;                     // a set command until its result
-  std::unique_ptr<DetailsReader> m_reader; // a camera's settings read with its account
-  DetailsThen m_afterRead;                 // the set waiting for that read
-  AdapterSource m_adapters;
+  BusyState m_checkBusy;            // the access check of page 3
+  std::unique_ptr<WizardSet> m_set; // page 3's sets, from the form's creation on
 
   // Language texts (ApplyLanguage).
   QString strselectmode, strfirst, strsec, strthird, strforth, strlblhints, strlbl22s, strlblhintf, strlbl22f,

@@ -1,9 +1,8 @@
 #include "wizard/WizardSearch.h"
 
-#include "camweb/FamilyWeb.h"
 #include "discovery/list/DeviceListModel.h"
 #include "discovery/search/SearchSession.h"
-#include "discovery/set/SetOperation.h"
+#include "finder/SetFlow.h"
 
 #include <QHeaderView>
 #include <QTreeView>
@@ -32,11 +31,8 @@ void WizardSearch::CreateSearchers()
   m_session = std::make_unique<SearchSession>(ListLayout::Wizard, m_config);
   m_session->open();
   m_session->startAfresh();
-  m_setOp = std::make_unique<SetOperation>(*m_session, m_config.setAnswerTimeoutMs,
-                                           WebSetters(WebLimits::FromConfig(m_config)));
-  m_setOp->setRestartQuestion([this] { return m_restartQuestion && m_restartQuestion(); });
-  connect(m_setOp.get(), &SetOperation::sent, this, &WizardSearch::setSent);
-  connect(m_setOp.get(), &SetOperation::finished, this, &WizardSearch::setFinished);
+  if (m_makeSetFlow)
+    m_setFlow = m_makeSetFlow(*m_session);
   bindModel();
   m_troubleTold = false;
 }
@@ -60,7 +56,7 @@ void WizardSearch::FreeSearchers()
   delete m_model;
   m_model = nullptr;
   // A set that awaits its answer ends here, without a result.
-  m_setOp.reset();
+  m_setFlow.reset();
   m_session.reset();
 }
 
@@ -72,7 +68,7 @@ void WizardSearch::SetSearchActive(bool value)
   // A set still awaiting its answer keeps the socket it hears through, wherever the user has
   // gone meanwhile: the camera's answer is not lost to a page change.
   const QStringList trouble = m_session->setAllActive(value, [this, value](const UdpChannel &socket) {
-    return !value && m_setOp && m_setOp->listensOn(socket);
+    return !value && m_setFlow && m_setFlow->listensOn(socket);
   });
   if (!trouble.isEmpty() && !m_troubleTold) {
     m_troubleTold = true;

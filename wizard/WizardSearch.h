@@ -2,7 +2,6 @@
 
 #include "core/AppConfig.h"
 #include "core/DevInfo.h"
-#include "discovery/set/SetOperation.h"
 
 #include <QObject>
 #include <QStringList>
@@ -12,11 +11,12 @@
 #include <memory>
 
 class DeviceListModel;
+class SetFlow;
 class QTreeView;
 class SearchSession;
 
 // The wizard's searching: from the wizard mode button back to the start page it owns one
-// search session, the set operation that sends through the session's sockets, the device list
+// search session, the set flow that sends through the session's sockets, the device list
 // shown in the page-2 list, and the one-second timer. Pages only switch it on and off.
 class WizardSearch : public QObject
 {
@@ -30,9 +30,11 @@ public:
   // Absent on the start page and in advanced mode.
   SearchSession *session() const { return m_session.get(); }
   DeviceListModel *model() const { return m_model; }
-  SetOperation *setOperation() const { return m_setOp.get(); }
-  // Asked when a set over the camera's web server needs a restart; true restarts it.
-  void setRestartQuestion(std::function<bool()> question) { m_restartQuestion = std::move(question); }
+  // The set of a camera through the session's sockets, made by the window's maker with each
+  // search (none without a maker).
+  SetFlow *setFlow() const { return m_setFlow.get(); }
+  using SetFlowMaker = std::function<std::unique_ptr<SetFlow>(SearchSession &session)>;
+  void setSetFlowMaker(SetFlowMaker maker) { m_makeSetFlow = std::move(maker); }
   // The record of the row the user has selected, if any (owned by the list).
   const TDevInfo *selectedRecord() const;
   // Drives the tick; the window connects its handler to it.
@@ -54,9 +56,6 @@ Q_SIGNALS:
   // some cameras are missing without being told on every visit to the list.
   void searchTrouble(const QStringList &reasons);
   void selectionChanged();
-  // Relayed from the set operation, which lives and dies with the search.
-  void setSent();
-  void setFinished(const SetResult &result);
 
 private:
   void bindModel();
@@ -64,8 +63,8 @@ private:
   AppConfig m_config;
   QTreeView *m_view;
   std::unique_ptr<SearchSession> m_session;
-  std::unique_ptr<SetOperation> m_setOp;
-  std::function<bool()> m_restartQuestion;
+  std::unique_ptr<SetFlow> m_setFlow; // lives and dies with the session
+  SetFlowMaker m_makeSetFlow;
   DeviceListModel *m_model = nullptr;
   QTimer *m_timer; // "tmr1", runs only while the list page searches
   bool m_troubleTold = false;
