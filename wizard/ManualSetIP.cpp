@@ -2,13 +2,16 @@
 
 #include "core/AddressText.h"
 #include "core/RecordText.h"
+#include "discovery/set/SubnetAddress.h"
 #include "gui/UserPrompts.h"
 #include "hostnet/AdapterInventory.h"
 
 #include "ui_ManualSetIP.h"
 
-TfrmManualSetIP::TfrmManualSetIP(const TDevInfo &camera, const AdapterRecord *suggestion, QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TfrmManualSetIP>()), pdata(camera), newdata(camera)
+TfrmManualSetIP::TfrmManualSetIP(const TDevInfo &camera, const AdapterRecord *suggestion,
+                                 std::vector<QString> taken, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmManualSetIP>()), pdata(camera), newdata(camera),
+      m_taken(std::move(taken))
 {
   ui->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -50,7 +53,13 @@ void TfrmManualSetIP::FormShow(const AdapterRecord *suggestion)
 
 void TfrmManualSetIP::btn1Click()
 {
-  // Only the third part: the camera keeps its own host number.
+  // Into the suggested subnet, keeping as much of the camera's own address as fits there (see
+  // ProposeSubnetAddress); without a usable suggestion, only its third part, as it always was.
+  if (const std::optional<QString> proposed = ProposeSubnetAddress(
+          ui->edtip->text(), {ui->edt2->text(), ui->edt4->text(), ui->edt6->text()}, m_taken)) {
+    ui->edtip->setText(*proposed);
+    return;
+  }
   const QString third = GetIPThirdPart(ui->edt2->text());
   if (!third.isEmpty())
     ui->edtip->setText(ReplaceIPThirdPart(ui->edtip->text(), third));

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class TfrmManualSetIP;
@@ -24,7 +25,9 @@ class TfrmManualSetIP : public QDialog
 public:
   // camera: the chosen camera's record; suggestion: the computer's adapter on its network
   // (nullptr: no suggestions).
-  TfrmManualSetIP(const TDevInfo &camera, const AdapterRecord *suggestion, QWidget *parent = nullptr);
+  // `taken`: addresses "<" does not propose (the other listed cameras', this PC's).
+  TfrmManualSetIP(const TDevInfo &camera, const AdapterRecord *suggestion, std::vector<QString> taken = {},
+                  QWidget *parent = nullptr);
   ~TfrmManualSetIP() override;
 
   // The result, valid after OK.
@@ -48,4 +51,5 @@ private:
   std::unique_ptr<Ui::TfrmManualSetIP> ui;
   TDevInfo pdata;
   TDevInfo newdata;
+  std::vector<QString> m_taken;
 };

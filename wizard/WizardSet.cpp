@@ -5,6 +5,7 @@
 #include "core/RecordText.h"
 #include "discovery/search/SearchSession.h"
 #include "discovery/set/SetConflicts.h"
+#include "discovery/set/SubnetAddress.h"
 #include "finder/DetailsReader.h"
 #include "gui/ModalSeam.h"
 #include "gui/SetWarning.h"
@@ -58,26 +59,40 @@ bool WizardSet::idle() const
   return m_search.setFlow() && !m_search.setFlow()->isRunning();
 }
 
-QString WizardSet::localAddressFor(const TDevInfo &camera) const
+PcSubnet WizardSet::pcSubnetFor(const TDevInfo &camera) const
 {
   AdapterList cards;
   m_adapters(cards);
-  const AdapterRecord *card = AdapterForCamera(cards, camera);
-  const QString ip = card ? QString::fromLatin1(card->ip()) : QString();
+  PcSubnet pc;
+  if (const AdapterRecord *card = AdapterForCamera(cards, camera))
+    pc = {QString::fromLatin1(card->ip()), QString::fromLatin1(card->mask()),
+          QString::fromLatin1(card->gateway())};
   FreeAdapterList(cards);
-  return ip;
+  return pc;
+}
+
+std::vector<QString> WizardSet::takenAddresses(const TDevInfo &camera) const
+{
+  std::vector<QString> taken;
+  if (SearchSession *s = m_search.session())
+    for (const ListedCamera &other : ListedCameras(s->list(), camera))
+      taken.push_back(other.address);
+  for (const PcAddress &own : PcAddressesNow(m_adapters))
+    taken.push_back(own.address);
+  return taken;
 }
 
 void WizardSet::oneKey(const TDevInfo &chosen, const QString &shownIp)
 {
   if (!idle())
     return;
-  const QString pc = localAddressFor(chosen);
-  const QString newIp = ReplaceIPThirdPart(shownIp, GetIPThirdPart(pc));
-  if (pc.isEmpty() || !IsValidIPv4(QStringView(newIp))) {
+  const std::optional<QString> proposed =
+      ProposeSubnetAddress(shownIp, pcSubnetFor(chosen), takenAddresses(chosen));
+  if (!proposed) {
     ShowMsgBox(&m_window, m_texts.noPcAddress, m_texts.caption, MsgBox::Ok | MsgBox::IconWarning);
     return;
   }
+  const QString newIp = *proposed;
   if (newIp == shownIp) {
     ShowMsgBox(&m_window, m_texts.sameAddress, m_texts.caption, MsgBox::Ok | MsgBox::IconWarning);
     return;
@@ -96,18 +111,18 @@ void WizardSet::manual(const TDevInfo &chosen)
 {
   if (!idle())
     return;
-  withDetails(chosen, AccountUse::WizardManual,
-              [this](const TDevInfo &camera, const std::optional<Account> &known) {
-                AdapterList cards;
-                m_adapters(cards);
-                TfrmManualSetIP dialog(camera, AdapterForCamera(cards, camera), &m_window);
-                FreeAdapterList(cards);
-                if (RunModal(dialog) != QDialog::Accepted)
-                  return;
-                const TDevInfo next = dialog.NData();
-                if (confirm(camera, next))
-                  send(camera, next, AccountUse::WizardManual, known);
-              });
+  withDetails(
+      chosen, AccountUse::WizardManual, [this](const TDevInfo &camera, const std::optional<Account> &known) {
+        AdapterList cards;
+        m_adapters(cards);
+        TfrmManualSetIP dialog(camera, AdapterForCamera(cards, camera), takenAddresses(camera), &m_window);
+        FreeAdapterList(cards);
+        if (RunModal(dialog) != QDialog::Accepted)
+          return;
+        const TDevInfo next = dialog.NData();
+        if (confirm(camera, next))
+          send(camera, next, AccountUse::WizardManual, known);
+      });
 }
 
 void WizardSet::withDetails(const TDevInfo &camera, AccountUse use, DetailsThen then)

@@ -2,6 +2,7 @@
 
 #include "core/AppConfig.h"
 #include "core/DevInfo.h"
+#include "discovery/set/SubnetAddress.h"
 #include "finder/AccountPrompt.h"
 #include "finder/SetFlow.h"
 #include "hostnet/AdapterInventory.h"
@@ -13,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class DetailsReader;
 class QWidget;
@@ -67,8 +69,10 @@ Q_SIGNALS:
 private:
   std::unique_ptr<SetFlow> makeFlow(SearchSession &session);
   bool idle() const;
-  // The computer's address on the network the camera was found on.
-  QString localAddressFor(const TDevInfo &camera) const;
+  // This PC's adapter on the network the camera was found on (else the first).
+  PcSubnet pcSubnetFor(const TDevInfo &camera) const;
+  // The other listed cameras' addresses and this PC's: not proposed for the camera.
+  std::vector<QString> takenAddresses(const TDevInfo &camera) const;
   using DetailsThen = std::function<void(const TDevInfo &camera, const std::optional<Account> &known)>;
   void withDetails(const TDevInfo &camera, AccountUse use, DetailsThen then);
   void detailsRead(const TDevInfo &listed, bool ok, const QString &problem);

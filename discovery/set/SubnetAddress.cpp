@@ -24,8 +24,14 @@ std::optional<QString> ProposeSubnetAddress(const QString &camera, const PcSubne
   const std::optional<std::uint32_t> own = IPv4Value(camera);
   const std::optional<std::uint32_t> pcAddress = IPv4Value(pc.address);
   const std::optional<std::uint32_t> mask = IPv4Value(pc.mask);
-  if (!own || !pcAddress || !mask || !CameraMaskPrefix(*mask))
+  if (!own || !pcAddress)
     return std::nullopt;
+  const std::optional<std::uint32_t> thirdRule =
+      IPv4Value(ReplaceIPThirdPart(camera, GetIPThirdPart(pc.address)));
+  // An adapter without a subnet a camera can join (a /32, a mask with holes) tells no subnet
+  // to keep the camera in: the third part's rule alone, as it always was.
+  if (!mask || !CameraMaskPrefix(*mask))
+    return thirdRule ? std::optional(IPv4Text(*thirdRule)) : std::nullopt;
   const Subnet subnet{*pcAddress & *mask, *mask};
 
   std::set<std::uint32_t> busy;
@@ -39,9 +45,7 @@ std::optional<QString> ProposeSubnetAddress(const QString &camera, const PcSubne
     return subnet.holds(a) && a != subnet.network && a != subnet.broadcast() && !busy.contains(a);
   };
 
-  if (const std::optional<std::uint32_t> thirdRule =
-          IPv4Value(ReplaceIPThirdPart(camera, GetIPThirdPart(pc.address)));
-      thirdRule && usable(*thirdRule))
+  if (thirdRule && usable(*thirdRule))
     return IPv4Text(*thirdRule);
 
   const std::uint32_t hostPart = subnet.network | (*own & ~*mask);

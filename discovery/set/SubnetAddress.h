@@ -21,7 +21,8 @@ struct PcSubnet
 // with the camera's host part; when that is taken too, the next free host address of the
 // subnet after it. Never the subnet's network, broadcast or gateway address, nor one of
 // `taken` (the other listed cameras' and this PC's). The camera's own address counts as free,
-// so a camera already in place gets its own address back. Nothing when the camera's or the
-// PC's values are no usable address and mask, or the subnet has no free address.
+// so a camera already in place gets its own address back. With a PC mask no camera subnet has
+// (a /32), the third part's rule alone. Nothing when the camera's or the PC's address is none,
+// or the subnet has no free address.
 std::optional<QString> ProposeSubnetAddress(const QString &camera, const PcSubnet &pc,
                                             const std::vector<QString> &taken);

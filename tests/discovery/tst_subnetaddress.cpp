@@ -55,8 +55,13 @@ void TestSubnetAddress::proposes_data()
       << u"192.0.2.1"_s;
   QTest::newRow("full subnet: nothing") << u"10.0.0.9"_s << u"192.0.2.1"_s << u"255.255.255.252"_s
                                         << QString() << QStringList{u"192.0.2.2"_s} << QString();
-  QTest::newRow("PC without a usable mask: nothing")
-      << u"10.0.0.9"_s << u"192.0.2.1"_s << u"255.0.255.0"_s << QString() << QStringList{} << QString();
+  QTest::newRow("PC mask with holes: the third part alone")
+      << u"10.0.0.9"_s << u"192.0.2.1"_s << u"255.0.255.0"_s << QString() << QStringList{} << u"10.0.2.9"_s;
+  QTest::newRow("PC on a /32: the third part alone")
+      << u"127.0.0.9"_s << u"127.0.0.1"_s << u"255.255.255.255"_s << QString() << QStringList{}
+      << u"127.0.0.9"_s;
+  QTest::newRow("PC without an address: nothing")
+      << u"10.0.0.9"_s << QString() << u"255.255.255.0"_s << QString() << QStringList{} << QString();
   QTest::newRow("camera without an address: nothing")
       << QString() << u"192.0.2.1"_s << m24 << QString() << QStringList{} << QString();
 }

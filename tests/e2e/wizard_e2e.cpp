@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 // The real wizard on the real ports, run by wizard_netns.sh inside the "pc" namespace with one
 // simulated camera of each family in "lan": the K9 camera on 10.1.7.3, outside pc's subnet
-// 192.0.2.0/24, so the one-key set has something to move.
+// 192.0.2.0/24, so the one-key set has something to move (into that subnet).
 class WizardE2E : public QObject
 {
   Q_OBJECT
@@ -51,22 +51,23 @@ private Q_SLOTS:
       d.findChild<QLineEdit *>(u"edPwd"_s)->setText(u"admin"_s);
       return int(QDialog::Accepted);
     });
-    // One-key moves only the third part, so the camera stays outside the computer's subnet:
-    // the warning says so, and is answered "Set anyway".
+    // The third part alone (10.1.2.3) would leave the camera outside the computer's subnet:
+    // one-key takes the computer's network part with the camera's host part instead. The
+    // camera keeps its gateway, which a warning may name: answered "Set anyway".
     prompts.nextBoxAnswers.push_back(MsgBox::IdOk);
     wizard.btnQsetClick();
     QCOMPARE(PendingModalAnswers(), 0);
-    QVERIFY2(prompts.boxes.value(0).text.contains(
-                 u"No adapter of this computer is in the new subnet 10.1.2.0/24"_s),
-             qPrintable(prompts.boxes.value(0).text));
-    // The computer's third part (192.0.2.1), the camera's others; back on page 2.
-    QCOMPARE(wizard.sentData().szIP, "10.1.2.3"_ba);
+    QCOMPARE(wizard.sentData().szIP, "192.0.2.3"_ba);
     QCOMPARE(wizard.step(), 2);
-    QTRY_COMPARE_WITH_TIMEOUT(prompts.boxes.size(), 2, 10000);
-    QCOMPARE(prompts.boxes[1].text, u"Set Succeeful!"_s);
+    const qsizetype warnings = prompts.boxes.size();
+    QVERIFY(warnings <= 1);
+    if (warnings == 1)
+      QVERIFY2(!prompts.boxes[0].text.contains(u"No adapter"_s), qPrintable(prompts.boxes[0].text));
+    QTRY_COMPARE_WITH_TIMEOUT(prompts.boxes.size(), warnings + 1, 10000);
+    QCOMPARE(prompts.boxes.last().text, u"Set Succeeful!"_s);
     QTRY_VERIFY_WITH_TIMEOUT(
         model->rowCount() == 5 &&
-            !model->match(model->index(0, 2), Qt::DisplayRole, u"10.1.2.3"_s, 1, Qt::MatchExactly).isEmpty(),
+            !model->match(model->index(0, 2), Qt::DisplayRole, u"192.0.2.3"_s, 1, Qt::MatchExactly).isEmpty(),
         10000);
   }
 };

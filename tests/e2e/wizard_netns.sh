@@ -14,9 +14,9 @@ source "$here/e2e_lib.sh"
 
 e2e_settings
 e2e_add_addresses lan 10 13 192.0.2
-# The K9 camera's address before and after the one-key set.
+# The K9 camera's address before and after the one-key set (into pc's subnet, its host part kept).
 netns_lan ip addr add 10.1.7.3/24 dev to-pc
-netns_lan ip addr add 10.1.2.3/24 dev to-pc
+netns_lan ip addr add 192.0.2.3/24 dev to-pc
 cat >"$E2E_TMP/cams.json" <<'JSON'
 {"cameras": [
   {"family": "K9", "mac": "02:00:00:00:09:01", "name": "Gate", "ip": "10.1.7.3"},
@@ -32,6 +32,6 @@ XDG_RUNTIME_DIR=$E2E_TMP QT_QPA_PLATFORM=offscreen \
 status=$?
 e2e_check "the wizard lists every family and sets the K9 camera with one key (exit 0)" test "$status" -eq 0
 [[ $status -eq 0 ]] || cat "$E2E_TMP/wizard.out"
-e2e_check "the K9 camera applied the new address" grep -qP '^K9\t02:00:00:00:09:01\tapplied.*10\.1\.2\.3' "$E2E_TMP/sim.log"
+e2e_check "the K9 camera applied the new address" grep -qP '^K9\t02:00:00:00:09:01\tapplied.*192\.0\.2\.3' "$E2E_TMP/sim.log"
 
 e2e_finish

@@ -641,8 +641,6 @@ private Q_SLOTS:
   {
     QTest::addColumn<bool>("manual");
     QTest::addColumn<bool>("setAnyway");
-    QTest::newRow("one-key, Cancel") << false << false;
-    QTest::newRow("one-key, Set anyway") << false << true;
     QTest::newRow("manual, Cancel") << true << false;
     QTest::newRow("manual, Set anyway") << true << true;
   }
@@ -654,26 +652,16 @@ private Q_SLOTS:
     open();
     const QString dock = u"Dock"_s; // K8: no account prompt between the warning and the set
     QVERIFY(toPage3(dock));
-    QString target = camera(dock)->setup().ip;
-    QString problem;
-    if (manual) {
-      target = camera(u"Lobby"_s)->setup().ip;
-      problem = u"The new address %1 is used by another listed camera: K5 Lobby"_s.arg(target);
-      SetNextModalAnswer([target](QDialog &d) {
-        d.findChild<QLineEdit *>(u"edtip"_s)->setText(target);
-        d.findChild<QPushButton *>(u"btnok"_s)->click();
-        return d.result();
-      });
-    } else {
-      // One-key keeps the camera's host number on the computer's network: this computer's address.
-      target.replace(u"127.0.0."_s, u"127.0.5."_s);
-      problem = u"The new address %1 is this computer's address on"_s.arg(target);
-      m_window->setAdapterSource([target](AdapterList &l) {
-        loopbackAdapter(l);
-        l.front()->setIP(target);
-        return true;
-      });
-    }
+    // The one-key set never proposes a taken address (oneKeyProposesFreeAddress): only the
+    // manual set can be given one.
+    QVERIFY(manual);
+    const QString target = camera(u"Lobby"_s)->setup().ip;
+    const QString problem = u"The new address %1 is used by another listed camera: K5 Lobby"_s.arg(target);
+    SetNextModalAnswer([target](QDialog &d) {
+      d.findChild<QLineEdit *>(u"edtip"_s)->setText(target);
+      d.findChild<QPushButton *>(u"btnok"_s)->click();
+      return d.result();
+    });
     m_prompts->nextBoxAnswers.push_back(setAnyway ? MsgBox::IdOk : MsgBox::IdCancel);
     manual ? m_window->btnManualSetClick() : m_window->btnQsetClick();
     QCOMPARE(PendingModalAnswers(), 0);
@@ -687,6 +675,46 @@ private Q_SLOTS:
       return;
     }
     QCOMPARE(m_window->step(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(camera(dock)->setup().ip, target, 5000);
+  }
+
+  // The one-key set moves the camera into the subnet of this computer's adapter and onto an
+  // address no one has: the third part's rule where it lands there on a free address, else
+  // the adapter's network part with the camera's host part, else the next free address.
+  void oneKeyProposesFreeAddress_data()
+  {
+    QTest::addColumn<QString>("pc");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("expected"); // %1: the camera's host number
+    QTest::addColumn<int>("hostStep");     // added to the host number in `expected`
+    QTest::newRow("third part's address is this computer's: the next free one")
+        << u"127.0.5.%1"_s << u"255.255.255.0"_s << u"127.0.5.%1"_s << 1;
+    QTest::newRow("third part outside the adapter's subnet: its network, the camera's host")
+        << u"127.1.2.3"_s << u"255.255.0.0"_s << u"127.1.0.%1"_s << 0;
+  }
+  void oneKeyProposesFreeAddress()
+  {
+    QFETCH(QString, pc);
+    QFETCH(QString, mask);
+    QFETCH(QString, expected);
+    QFETCH(int, hostStep);
+    open();
+    const QString dock = u"Dock"_s; // K8: no account prompt before the set
+    QVERIFY(toPage3(dock));
+    const int host = camera(dock)->setup().ip.section(u'.', 3).toInt();
+    const QString pcAddress = pc.contains(u"%1"_s) ? pc.arg(host) : pc;
+    const QString target = expected.arg(host + hostStep);
+    m_window->setAdapterSource([pcAddress, mask](AdapterList &l) {
+      loopbackAdapter(l);
+      l.front()->setIP(pcAddress);
+      l.front()->setMask(mask);
+      return true;
+    });
+    // The camera keeps its gateway, which the new subnet may not hold: set anyway if warned.
+    m_prompts->nextBoxAnswers.push_back(MsgBox::IdOk);
+    m_window->btnQsetClick();
+    for (const auto &box : m_prompts->boxes)
+      QVERIFY2(box.text.contains(u"gateway"_s), qPrintable(box.text));
     QTRY_COMPARE_WITH_TIMEOUT(camera(dock)->setup().ip, target, 5000);
   }
 
