@@ -6,22 +6,21 @@
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
 #include "core/RecordText.h"
-#include "core/SearchTargets.h"
-#include "discovery/list/CsvExport.h"
 #include "discovery/list/DeviceListModel.h"
-#include "discovery/list/ExportFile.h"
 #include "discovery/search/SearchSession.h"
 #include "discovery/set/ApplyDetails.h"
 #include "discovery/set/SetConflicts.h"
 #include "finder/AccountPrompt.h"
-#include "finder/AutoConfig.h"
+#include "finder/AutoConfigFill.h"
 #include "finder/BatchSetDialog.h"
 #include "finder/CloudIdFetcher.h"
 #include "finder/DetailsPane.h"
 #include "finder/DetailsReader.h"
+#include "finder/EditTargets.h"
 #include "finder/InputChecks.h"
+#include "finder/ListExport.h"
+#include "finder/PcAdapterBoxes.h"
 #include "finder/SetFlow.h"
-#include "finder/TargetsDialog.h"
 #include "finder/WifiLauncher.h"
 #include "gui/ModalSeam.h"
 #include "gui/SetWarning.h"
@@ -67,40 +66,31 @@ TfrmDevFinder::~TfrmDevFinder()
     disconnect(child, nullptr, this, nullptr);
   if (m_session)
     disconnect(m_session.get(), nullptr, this, nullptr);
-  FreeAdapterList(m_Cards);
 }
 
 void TfrmDevFinder::FormCreate()
 {
   ApplyLanguage();
 
-  GetAdapterList(m_Cards);
-  for (const auto &card : m_Cards)
-    ui->cmbCards->addItem(FromAnsi(card->name()));
-  ui->cmbCards->setCurrentIndex(m_Cards.empty() ? -1 : 0);
-  cmbCardsChange();
+  m_adapters = std::make_unique<PcAdapterBoxes>(PcAdapterBoxes::Boxes{
+      *ui->cmbCards, *ui->edCurIP, *ui->edCurSubmask, *ui->edCurGate, *ui->edCurDNS, *ui->edCurDNS2});
+  updateActions();
 
   m_session = std::make_unique<SearchSession>(ListLayout::Finder, m_config);
   m_socketTrouble = SearchSession::describe(m_session->open());
   m_pane = std::make_unique<DetailsPane>(*ui, *this, m_config.ddnsDomainSuffix);
 
   m_list = new DeviceListView(
-      *this, *ui->ListView, *ui->edtFilter, m_session->list(),
+      *this, {*ui->ListView, *ui->edtFilter, *ui->lblDevNum}, m_session->list(),
       {[this] { return !ui->edtnetin->text().isEmpty(); }, [this] { return ui->btnsetwifi->isEnabled(); }},
       this);
   m_model = &m_list->model();
   connect(m_list, &DeviceListView::openPageRequested, this, &TfrmDevFinder::btnopeninClick);
   connect(m_list, &DeviceListView::wirelessRequested, this, &TfrmDevFinder::btnsetwifiClick);
   connect(m_list, &DeviceListView::searchRequested, this, &TfrmDevFinder::btnsearchClick);
-  connect(m_list, &DeviceListView::shownRowsChanged, this, &TfrmDevFinder::updateCount);
+  connect(m_list, &DeviceListView::selectedRecordChanged, this, &TfrmDevFinder::refreshSelected);
+  connect(m_list, &DeviceListView::chosenRowsChanged, this, &TfrmDevFinder::updateActions);
   connect(m_model, &DeviceListModel::selectedRowChanged, this, &TfrmDevFinder::ListViewSelectItem);
-  // The selected camera's record changed where it is listed.
-  connect(m_model, &QAbstractItemModel::dataChanged, this,
-          [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
-            const int row = m_model->selectedRow();
-            if (row >= 0 && topLeft.row() <= row && row <= bottomRight.row())
-              refreshSelected();
-          });
   makeSetFlow(WebSetters(WebLimits::FromConfig(m_config)));
   m_wifi = std::make_unique<WifiLauncher>(
       *this, m_config,
@@ -126,8 +116,6 @@ void TfrmDevFinder::FormCreate()
   connect(ui->btnFill, &QPushButton::clicked, this, &TfrmDevFinder::btnFillClick);
   connect(ui->spbExport, &QToolButton::clicked, this, &TfrmDevFinder::spbExportClick);
   connect(ui->spbSetAddresses, &QToolButton::clicked, this, &TfrmDevFinder::spbSetAddressesClick);
-  connect(ui->ListView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-          &TfrmDevFinder::updateActions);
   connect(ui->btnopenin, &QPushButton::clicked, this, &TfrmDevFinder::btnopeninClick);
   connect(ui->btnopenout, &QPushButton::clicked, this, &TfrmDevFinder::btnopenoutClick);
   connect(ui->GetZorviIDBtn, &QPushButton::clicked, this, &TfrmDevFinder::GetZorviIDBtnClick);
@@ -225,8 +213,6 @@ void TfrmDevFinder::ApplyLanguage()
       tr("确定要根据当前电脑信息来自动配置选中的网络摄像机?点\"确定\"之后,请等待一到两分钟。");
   MsgReminderCaption = tr("提醒");
   MsgNotFixedIP = tr("当前的连网方式不是\"固定的IP地址（静态IP）\"，不能使用自动设置功能.  ");
-  CountPrefix = tr("共有设备: ");
-  CountShown = tr("显示 %1 / 共 %2");
   Fconurl = tr("不能连接到");
   Ferrorinfo = tr("用户名或密码错误，请确认!");
   MsgNoWifi = tr("无法打开无线设置: %1");
@@ -250,23 +236,8 @@ void TfrmDevFinder::btnsearchClick()
 
 void TfrmDevFinder::btntargetsClick()
 {
-  QStringList limits;
-  for (const SearchSession::Problem &p : m_session->unicastLimits())
-    limits << p.text;
-  TargetsDialog dialog({m_config.searchTargets, m_config.targetRatePerSecond}, limits, MsgWarningCaption,
-                       this);
-  if (RunModal(dialog) != QDialog::Accepted)
-    return;
-  const TargetsDialog::Values v = dialog.values();
-  m_store.writeText(SettingName::SearchTargets, v.targets);
-  m_store.WriteSetting(SettingName::TargetRatePerSecond, v.ratePerSecond);
-  // The same list again keeps the sweep where it stands.
-  if (v.targets != m_config.searchTargets)
-    m_session->setTargets(SearchTargets::Parse(v.targets));
-  m_session->setTargetRate(v.ratePerSecond);
-  m_config.searchTargets = v.targets;
-  m_config.targetRatePerSecond = v.ratePerSecond;
-  Q_EMIT searchTargetsSaved(v.targets, v.ratePerSecond);
+  if (EditSearchTargets(*this, *m_session, m_config, m_store, MsgWarningCaption))
+    Q_EMIT searchTargetsSaved(m_config.searchTargets, m_config.targetRatePerSecond);
 }
 
 void TfrmDevFinder::Timer1Timer()
@@ -280,11 +251,7 @@ void TfrmDevFinder::Timer1Timer()
 
 void TfrmDevFinder::updateCount()
 {
-  const int total = m_session->list().count();
-  if (m_list && !m_list->filterText().isEmpty())
-    ui->lblDevNum->setText(CountShown.arg(m_list->shownRows()).arg(total));
-  else
-    ui->lblDevNum->setText(CountPrefix + QString::number(total));
+  m_list->updateCount();
 }
 
 void TfrmDevFinder::ListViewColumnClick(int column)
@@ -396,17 +363,7 @@ void TfrmDevFinder::rbfixClick()
 
 void TfrmDevFinder::cmbCardsChange()
 {
-  const int i = ui->cmbCards->currentIndex();
-  QLineEdit *boxes[] = {ui->edCurIP, ui->edCurSubmask, ui->edCurGate, ui->edCurDNS, ui->edCurDNS2};
-  if (i < 0 || static_cast<std::size_t>(i) >= m_Cards.size()) {
-    for (QLineEdit *b : boxes)
-      b->clear();
-  } else {
-    const AdapterRecord &card = *m_Cards[static_cast<std::size_t>(i)];
-    const QByteArray values[] = {card.ip(), card.mask(), card.gateway(), card.dns1(), card.dns2()};
-    for (std::size_t k = 0; k < std::size(boxes); ++k)
-      boxes[k]->setText(QString::fromLatin1(values[k]));
-  }
+  m_adapters->showChosen();
   updateActions();
 }
 
@@ -477,32 +434,14 @@ void TfrmDevFinder::btnFillClick()
   const TDevInfo *rec = selectedRecord();
   if (!rec)
     return;
-  if (!m_pane->autoConfigAllowed(rec->nDevType)) {
-    ShowMsgBox(this, MsgNotFixedIP, MsgReminderCaption, MsgBox::Ok | MsgBox::IconWarning);
-    return;
-  }
-  if (ShowMsgBox(this, MsgConfirmAutoConfig, MsgReminderCaption, MsgBox::YesNo) != MsgBox::IdYes)
-    return;
-  m_pane->fillAutoConfig({ui->edCurIP->text(), ui->edCurSubmask->text(), ui->edCurGate->text(),
-                          ui->edCurDNS->text(), ui->edCurDNS2->text()});
-  btnapplyClick();
+  if (FillAutoConfig(*this, *m_pane, rec->nDevType, m_adapters->network(),
+                     {MsgNotFixedIP, MsgConfirmAutoConfig, MsgReminderCaption}))
+    btnapplyClick();
 }
 
 void TfrmDevFinder::spbExportClick()
 {
-  // The export file stays the default; CSV is for spreadsheets. The type chosen, or a name
-  // ending in .csv, picks the writer.
-  const QString exportType = tr("导出文件 (*.txt)");
-  const QString csvType = tr("CSV 表格 (*.csv)");
-  QString chosen = exportType;
-  const QString path = Prompts().saveFileName(this, {}, QStringLiteral("ipcam.txt"),
-                                              exportType + QStringLiteral(";;") + csvType, &chosen);
-  if (path.isEmpty())
-    return;
-  const bool csv = chosen == csvType || path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
-  QString error;
-  if (!WriteExportFile(path, csv ? CsvText(m_session->list()) : ExportText(m_session->list()), &error))
-    ShowMsgBox(this, error, MsgWarningCaption, MsgBox::Ok | MsgBox::IconWarning);
+  ExportList(*this, m_session->list(), MsgWarningCaption);
 }
 
 void TfrmDevFinder::spbSetAddressesClick()

@@ -6,7 +6,6 @@
 #include "core/WebSetter.h"
 #include "finder/DetailsPane.h"
 #include "finder/DeviceListView.h"
-#include "hostnet/AdapterInventory.h"
 
 #include <QString>
 #include <QTimer>
@@ -22,6 +21,7 @@ class TfrmDevFinder;
 class CloudIdFetcher;
 class DetailsReader;
 class DeviceListModel;
+class PcAdapterBoxes;
 class SearchSession;
 class SetFlow;
 class WifiLauncher;
@@ -127,14 +127,13 @@ private:
   // afresh, comes back (a value the camera took then shows as its own, one it did not stays).
   TDevInfo m_appliedCamera;
   std::optional<DetailsPane::Typed> m_appliedTyped;
-  std::unique_ptr<CloudIdFetcher> m_cloudId; // the cloud-ID button, from its prompt to the answer
-  AdapterList m_Cards;
+  std::unique_ptr<CloudIdFetcher> m_cloudId;  // the cloud-ID button, from its prompt to the answer
+  std::unique_ptr<PcAdapterBoxes> m_adapters; // this PC's adapters in the current-computer boxes
   QString m_socketTrouble;
   bool m_shown = false;
   QTimer m_timer;
 
   // Language texts, set once at creation.
   QString MsgEnterHttpPort, MsgWarningCaption, MsgConfirmAutoConfig, MsgReminderCaption, MsgNotFixedIP,
-      CountPrefix, CountShown, Fconurl, Ferrorinfo, MsgNoWifi, MsgNotSet, MsgNothingToSend, MsgFieldNotSent,
-      MsgCloudIdFailed;
+      Fconurl, Ferrorinfo, MsgNoWifi, MsgNotSet, MsgNothingToSend, MsgFieldNotSent, MsgCloudIdFailed;
 };

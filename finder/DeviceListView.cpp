@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTreeView>
@@ -21,17 +22,27 @@
 
 using namespace Qt::StringLiterals;
 
-DeviceListView::DeviceListView(QWidget &window, QTreeView &view, QLineEdit &filterBox, DeviceList &list,
-                               WindowState state, QObject *parent)
-    : QObject(parent), m_window(window), m_view(view), m_filterBox(filterBox), m_list(list),
-      m_state(std::move(state))
+DeviceListView::DeviceListView(QWidget &window, Controls controls, DeviceList &list, WindowState state,
+                               QObject *parent)
+    : QObject(parent), m_window(window), m_view(controls.view), m_filterBox(controls.filterBox),
+      m_count(controls.count), m_list(list), m_state(std::move(state))
 {
   // The list's texts are the finder window's, translated in its context.
+  m_countAll = QCoreApplication::translate("TfrmDevFinder", "共有设备: ");
+  m_countShown = QCoreApplication::translate("TfrmDevFinder", "显示 %1 / 共 %2");
   m_model = new DeviceListModel(list, this);
   m_filter = new DeviceFilter(*m_model, this);
   m_filter->setMissingText(QCoreApplication::translate("TfrmDevFinder", "没有应答"));
   m_view.setModel(m_filter);
   m_model->followSelection(m_view.selectionModel());
+  connect(m_view.selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &DeviceListView::chosenRowsChanged);
+  connect(m_model, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+            const int row = m_model->selectedRow();
+            if (row >= 0 && topLeft.row() <= row && row <= bottomRight.row())
+              Q_EMIT selectedRecordChanged();
+          });
   setUpHeader();
   setUpMenus();
   connect(&m_view, &QAbstractItemView::doubleClicked, this, &DeviceListView::openPageRequested);
@@ -247,17 +258,16 @@ void DeviceListView::setFilterText(const QString &text)
   if (selected >= 0 && !m_filter->matches(selected, text))
     m_model->setSelectedRow(-1);
   m_filter->setText(text);
-  Q_EMIT shownRowsChanged();
+  updateCount();
 }
 
-QString DeviceListView::filterText() const
+void DeviceListView::updateCount()
 {
-  return m_filter->text();
-}
-
-int DeviceListView::shownRows() const
-{
-  return m_filter->rowCount();
+  const int total = m_list.count();
+  if (!m_filter->text().isEmpty())
+    m_count.setText(m_countShown.arg(m_filter->rowCount()).arg(total));
+  else
+    m_count.setText(m_countAll + QString::number(total));
 }
 
 std::vector<TDevInfo> DeviceListView::chosenRecords() const
@@ -313,5 +323,5 @@ void DeviceListView::removeMissingRows()
   std::sort(rows.begin(), rows.end(), std::greater<>());
   for (int row : std::as_const(rows))
     m_list.removeAt(row);
-  Q_EMIT shownRowsChanged();
+  updateCount();
 }

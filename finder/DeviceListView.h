@@ -13,6 +13,7 @@ class DeviceFilter;
 class DeviceList;
 class DeviceListModel;
 class QAction;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QModelIndex;
@@ -26,7 +27,7 @@ inline const QString Columns = QStringLiteral("FinderColumns");           // "0 
 inline const QString ColumnWidths = QStringLiteral("FinderColumnWidths"); // each column's width, shown or not
 } // namespace FinderSetting
 
-// The finder's camera list on the form's own tree view and filter box: the model of the
+// The finder's camera list on the form's own tree view, filter box and count: the model of the
 // session's list, the filter between them, the columns chosen from the header's menu with
 // their widths, the sort by a header click, a row's menu, the copies and the list's keys.
 // It binds the form's widgets rather than being one, so the form keeps a plain QTreeView
@@ -45,9 +46,17 @@ public:
     std::function<bool()> pageKnown, wirelessAvailable;
   };
 
+  // The form's controls of the list.
+  struct Controls
+  {
+    QTreeView &view;
+    QLineEdit &filterBox;
+    QLabel &count; // how many rows, and how many of them the filter shows
+  };
+
   // `window` takes the keys meant for all of it (search again, go to the filter) and parents
-  // the menus; `view` and `filterBox` are the form's, `list` the session's.
-  DeviceListView(QWidget &window, QTreeView &view, QLineEdit &filterBox, DeviceList &list, WindowState state,
+  // the menus; `list` is the session's.
+  DeviceListView(QWidget &window, Controls controls, DeviceList &list, WindowState state,
                  QObject *parent = nullptr);
   ~DeviceListView() override;
 
@@ -64,9 +73,8 @@ public:
   void restoreState(const SettingsStore &store);
   void saveState(SettingsStore &store) const;
 
-  // The filter's text (trimmed) and the rows it keeps.
-  QString filterText() const;
-  int shownRows() const;
+  // The count under the list: every row, or under a filter the rows shown of all.
+  void updateCount();
 
   // Copies of every chosen row's record, in list order.
   std::vector<TDevInfo> chosenRecords() const;
@@ -83,8 +91,10 @@ Q_SIGNALS:
   void openPageRequested();
   void wirelessRequested();
   void searchRequested();
-  // The rows shown changed by the user's hand (the filter, a removal): the count follows.
-  void shownRowsChanged();
+  // The selected camera's record changed where it is listed.
+  void selectedRecordChanged();
+  // Rows were chosen or let go.
+  void chosenRowsChanged();
 
 private:
   void setFilterText(const QString &text);
@@ -97,6 +107,7 @@ private:
   QWidget &m_window;
   QTreeView &m_view;
   QLineEdit &m_filterBox;
+  QLabel &m_count;
   DeviceList &m_list;
   WindowState m_state;
   DeviceListModel *m_model = nullptr;
@@ -105,4 +116,5 @@ private:
   QMenu *m_rowMenu = nullptr;       // a row's
   QList<int> m_columnWidths;        // per list column
   bool m_applyingWidths = false;
+  QString m_countAll, m_countShown; // the count's texts
 };
