@@ -3,7 +3,6 @@
 #include "camweb/FamilyWeb.h"
 #include "camweb/WebCall.h"
 #include "core/AddressText.h"
-#include "core/AnsiCodec.h"
 #include "core/Families.h"
 #include "core/RecordText.h"
 #include "discovery/list/DeviceListModel.h"
