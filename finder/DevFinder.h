@@ -116,8 +116,9 @@ private:
   AppConfig m_config;
   SettingsStore m_store;
   std::unique_ptr<SearchSession> m_session;
-  DeviceListView *m_list = nullptr;   // the form's list, its columns, menus and keys
-  DeviceListModel *m_model = nullptr; // the list view's, for the selected row
+  std::unique_ptr<PcAdapterBoxes> m_adapters; // this PC's adapters in the current-computer boxes
+  DeviceListView *m_list = nullptr;           // the form's list, its columns, menus and keys
+  DeviceListModel *m_model = nullptr;         // the list view's, for the selected row
   std::unique_ptr<DetailsPane> m_pane;
   std::unique_ptr<SetFlow> m_setFlow;      // Apply, from the account prompt to the result
   std::unique_ptr<WifiLauncher> m_wifi;    // the wireless button, from its click to its dialog's end
@@ -127,8 +128,7 @@ private:
   // afresh, comes back (a value the camera took then shows as its own, one it did not stays).
   TDevInfo m_appliedCamera;
   std::optional<DetailsPane::Typed> m_appliedTyped;
-  std::unique_ptr<CloudIdFetcher> m_cloudId;  // the cloud-ID button, from its prompt to the answer
-  std::unique_ptr<PcAdapterBoxes> m_adapters; // this PC's adapters in the current-computer boxes
+  std::unique_ptr<CloudIdFetcher> m_cloudId; // the cloud-ID button, from its prompt to the answer
   QString m_socketTrouble;
   bool m_shown = false;
   QTimer m_timer;
