@@ -5,7 +5,7 @@
 #include "core/SettingsStore.h"
 #include "core/WebSetter.h"
 #include "finder/DetailsPane.h"
-#include "hostnet/AdapterInventory.h"
+#include "finder/DeviceListView.h"
 
 #include <QString>
 #include <QTimer>
@@ -20,20 +20,17 @@ class TfrmDevFinder;
 }
 class CloudIdFetcher;
 class DetailsReader;
-class DeviceFilter;
 class DeviceListModel;
-class QMenu;
+class PcAdapterBoxes;
 class SearchSession;
 class SetFlow;
 class WifiLauncher;
 
 // Where the advanced window keeps its layout as the user left it: the main window's place
-// ("x y width height maximised"), the splitter, and the list's columns.
+// ("x y width height maximised"), the splitter, and the list's columns (DeviceListView.h).
 namespace FinderSetting {
 inline const QString Window = QStringLiteral("FinderWindow");
 inline const QString Splitter = QStringLiteral("FinderSplitter");
-inline const QString Columns = QStringLiteral("FinderColumns");           // "0 1 2": the list's columns shown
-inline const QString ColumnWidths = QStringLiteral("FinderColumnWidths"); // each column's width, shown or not
 } // namespace FinderSetting
 
 // The advanced finder: the PC's adapter settings beside the live camera list, the selected
@@ -82,15 +79,6 @@ public Q_SLOTS:
   void btntargetsClick();
   // A row's record received late details (any family's that sends them after its search reply).
   void showLateDetails(const TDevInfo *dev);
-  // The filter box's text changed: the list shows the rows that contain it.
-  void edtFilterChange(const QString &text);
-  // The chosen rows as text, one line each (the shown columns, tab-separated), to the clipboard.
-  void CopyRows();
-  // The address or MAC of the row under the context menu to the clipboard.
-  void CopyAddress();
-  void CopyMac();
-  // Removes the chosen rows whose cameras no longer answer; rows that answer stay.
-  void RemoveMissingRows();
 
 Q_SIGNALS:
   // The search addresses or their rate were stored (a window that made this one keeps them).
@@ -106,15 +94,9 @@ private:
   bool CollectDetails(TDevInfo &n);
   void refuseInput(QWidget *box, const QString &text);
   void updateCount();
-  void setUpList();
-  void setUpMenus();
-  // The list's columns to show (the name column always), each at its kept width.
-  void showColumns(const QList<int> &columns);
   // The splitter and the list's columns as the user left them, and keeping them.
   void restoreLayout();
   void saveLayout();
-  // The list's row (its own, not the view's) of a view index; -1 for none.
-  int sourceRow(const QModelIndex &viewIndex) const;
   // Enables the buttons that act on the selected camera: off without a selection, and off
   // while their own wait runs (a click then would be ignored, so it cannot be made).
   void updateActions();
@@ -129,19 +111,14 @@ private:
   // The record the pane edits: the camera's read details where its family needs them.
   const TDevInfo *paneRecord() const;
   const TDevInfo *selectedRecord() const;
-  // Copies of every chosen row's record, in list order.
-  std::vector<TDevInfo> chosenRecords() const;
 
   std::unique_ptr<Ui::TfrmDevFinder> ui;
   AppConfig m_config;
   SettingsStore m_store;
   std::unique_ptr<SearchSession> m_session;
-  DeviceListModel *m_model = nullptr;
-  DeviceFilter *m_filter = nullptr; // between the model and the view
-  QMenu *m_columnMenu = nullptr;    // the header's: which columns are shown
-  QMenu *m_rowMenu = nullptr;       // a row's
-  QList<int> m_columnWidths;        // per list column
-  bool m_applyingWidths = false;
+  std::unique_ptr<PcAdapterBoxes> m_adapters; // this PC's adapters in the current-computer boxes
+  DeviceListView *m_list = nullptr;           // the form's list, its columns, menus and keys
+  DeviceListModel *m_model = nullptr;         // the list view's, for the selected row
   std::unique_ptr<DetailsPane> m_pane;
   std::unique_ptr<SetFlow> m_setFlow;      // Apply, from the account prompt to the result
   std::unique_ptr<WifiLauncher> m_wifi;    // the wireless button, from its click to its dialog's end
@@ -152,13 +129,11 @@ private:
   TDevInfo m_appliedCamera;
   std::optional<DetailsPane::Typed> m_appliedTyped;
   std::unique_ptr<CloudIdFetcher> m_cloudId; // the cloud-ID button, from its prompt to the answer
-  AdapterList m_Cards;
   QString m_socketTrouble;
   bool m_shown = false;
   QTimer m_timer;
 
   // Language texts, set once at creation.
   QString MsgEnterHttpPort, MsgWarningCaption, MsgConfirmAutoConfig, MsgReminderCaption, MsgNotFixedIP,
-      CountPrefix, CountShown, Fconurl, Ferrorinfo, MsgNoWifi, MsgNotSet, MsgNothingToSend, MsgNotAnswering,
-      MsgFieldNotSent, MsgCloudIdFailed;
+      Fconurl, Ferrorinfo, MsgNoWifi, MsgNotSet, MsgNothingToSend, MsgFieldNotSent, MsgCloudIdFailed;
 };
