@@ -8,7 +8,10 @@
 #include <QGuiApplication>
 
 #include <QPalette>
+
 #include <algorithm>
+#include <array>
+#include <cctype>
 
 DeviceFilter::DeviceFilter(DeviceListModel &source, QObject *parent)
     : QSortFilterProxyModel(parent), m_source(source)
@@ -29,6 +32,42 @@ void DeviceFilter::setText(const QString &text)
   invalidateFilter();
 }
 
+namespace {
+
+bool isSeparator(char c)
+{
+  return c == ':' || c == '-' || c == '.' || c == ' ';
+}
+
+// The typed text as a MAC or device ID without its separators, upper case; empty when it holds
+// anything but letters, digits and separators (then it is no such key).
+QByteArray keyDigits(const QString &text)
+{
+  QByteArray out;
+  for (QChar ch : text) {
+    const char c = ch.toLatin1();
+    if (ch.unicode() > 127 || !(std::isalnum(static_cast<unsigned char>(c)) || isSeparator(c)))
+      return {};
+    if (!isSeparator(c))
+      out.append(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+  }
+  return out;
+}
+
+// Whether a MAC or key contains the digits, its own separators left out and in any case;
+// without a copy (10,000 rows are looked at on every keystroke).
+bool containsDigits(QByteArrayView field, QByteArrayView digits)
+{
+  std::array<char, 96> plain{};
+  std::size_t n = 0;
+  for (char c : field)
+    if (!isSeparator(c) && n < plain.size())
+      plain[n++] = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return QByteArrayView(plain.data(), static_cast<qsizetype>(n)).contains(digits);
+}
+
+} // namespace
+
 bool DeviceFilter::matches(int sourceRow, const QString &text) const
 {
   const QString wanted = text.trimmed();
@@ -43,9 +82,15 @@ bool DeviceFilter::matches(int sourceRow, const QString &text) const
     return QLatin1StringView(field).contains(wanted, Qt::CaseInsensitive);
   };
   const FamilyInfo *family = FindFamily(rec->nDevType);
-  return (family && QLatin1StringView(family->caption).contains(wanted, Qt::CaseInsensitive)) ||
-         ascii(rec->szIP) || ascii(rec->szMac) ||
-         RecordText(*rec, rec->szName).contains(wanted, Qt::CaseInsensitive);
+  if ((family && QLatin1StringView(family->caption).contains(wanted, Qt::CaseInsensitive)) ||
+      ascii(rec->szIP) || ascii(rec->szMac) ||
+      RecordText(*rec, rec->szName).contains(wanted, Qt::CaseInsensitive))
+    return true;
+  // A MAC or device ID typed with other separators than the list shows, or none.
+  const QByteArray digits = keyDigits(wanted);
+  if (digits.size() < 2)
+    return false;
+  return containsDigits(rec->szMac, digits) || (family && containsDigits(RowKeyOf(*rec, *family), digits));
 }
 
 void DeviceFilter::setColumns(QList<int> columns)

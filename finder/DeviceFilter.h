@@ -9,10 +9,11 @@
 class DeviceListModel;
 
 // The finder's list as the user narrows it: rows whose family, name, address or MAC contain
-// the typed text (ignoring case) stay, and only the chosen columns are there at all (so
-// assistive technology reads what is shown, not the columns left out). Rows keep the list's
-// own order (its sort is one-shot), and rows whose camera stopped answering are shown dimmed
-// and read out as such.
+// the typed text (ignoring case; a MAC or device ID also with other separators or none) stay,
+// and only the chosen columns are there at all (so assistive technology reads what is shown,
+// not the columns left out). Rows keep the list's own order (the list view holds a sort by
+// sorting the list itself), and rows whose camera stopped answering are shown dimmed and read
+// out as such.
 class DeviceFilter : public QSortFilterProxyModel
 {
   Q_OBJECT

@@ -42,7 +42,19 @@ DeviceListView::DeviceListView(QWidget &window, Controls controls, DeviceList &l
             const int row = m_model->selectedRow();
             if (row >= 0 && topLeft.row() <= row && row <= bottomRight.row())
               Q_EMIT selectedRecordChanged();
+            if (topLeft.column() <= m_sortColumn && m_sortColumn <= bottomRight.column())
+              sortSoon();
           });
+  // The count follows the rows as they come and go, not only the window's next tick.
+  connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] {
+    updateCount();
+    sortSoon();
+  });
+  connect(m_model, &QAbstractItemModel::rowsRemoved, this, &DeviceListView::updateCount);
+  connect(m_model, &QAbstractItemModel::modelReset, this, &DeviceListView::updateCount);
+  m_sortTimer.setSingleShot(true);
+  m_sortTimer.setInterval(250);
+  connect(&m_sortTimer, &QTimer::timeout, this, &DeviceListView::holdSort);
   setUpHeader();
   setUpMenus();
   connect(&m_view, &QAbstractItemView::doubleClicked, this, &DeviceListView::openPageRequested);
@@ -102,8 +114,28 @@ void DeviceListView::sortByColumn(int column)
 {
   if (column < 0 || column >= m_model->columnCount())
     return;
+  m_sorting = true;
   const Qt::SortOrder order = m_model->columnClicked(column);
+  m_sorting = false;
+  m_sortColumn = column;
+  m_sortOrder = order;
+  m_sortTimer.stop();
   m_view.header()->setSortIndicator(static_cast<int>(m_filter->columns().indexOf(column)), order);
+}
+
+void DeviceListView::sortSoon()
+{
+  if (m_sortColumn >= 0 && !m_sorting && !m_sortTimer.isActive())
+    m_sortTimer.start();
+}
+
+void DeviceListView::holdSort()
+{
+  if (m_sortColumn < 0)
+    return;
+  m_sorting = true;
+  m_model->sort(m_sortColumn, m_sortOrder);
+  m_sorting = false;
 }
 
 void DeviceListView::setUpMenus()

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <vector>
@@ -65,7 +66,9 @@ public:
   // The list's columns to show (the name column always), each at its kept width.
   void showColumns(const QList<int> &columns);
   const QList<int> &columns() const;
-  // Sorts by the list's column (not the header's section: columns may be left out).
+  // Sorts by the list's column (not the header's section: columns may be left out). The sort
+  // then holds: rows that arrive or change are put in their places (within a quarter second,
+  // so a burst of replies costs one sort), and so after a fresh search.
   void sortByColumn(int column);
 
   // The columns and widths as the user left them; stored values that are no numbers (or no
@@ -103,6 +106,9 @@ private:
   // The list's row (its own, not the view's) of a view index; -1 for none.
   int sourceRow(const QModelIndex &viewIndex) const;
   bool selectedIsMissing() const;
+  // Rows arrived or changed: the held sort puts them in their places soon.
+  void sortSoon();
+  void holdSort();
 
   QWidget &m_window;
   QTreeView &m_view;
@@ -117,4 +123,8 @@ private:
   QList<int> m_columnWidths;        // per list column
   bool m_applyingWidths = false;
   QString m_countAll, m_countShown; // the count's texts
+  int m_sortColumn = -1;            // the list's column the user sorted by; -1: the arrival order
+  Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+  QTimer m_sortTimer;
+  bool m_sorting = false; // the held sort's own moves are no arrivals
 };
