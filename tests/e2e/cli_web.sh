@@ -38,9 +38,9 @@ e2e_start_sim "$E2E_TMP/sim.out" --config "$E2E_TMP/cams.json" --log "$E2E_TMP/s
 received() { grep -F "$(printf '\t%s\treceived\t' "$1")" "$E2E_TMP/sim.log" | grep -cF "$2"; }
 
 cli() { IPCAM_PASSWORD=pw netns_pc "$E2E_CLI" "$@"; }
-# CAMERA ADDRESS PORT SIGNAL: SIGNAL is the signal strength its scan reports, "-" for a family
-# whose scan tells none.
-cams=("K9 192.0.2.10 80 80" "K5 192.0.2.11 80 -" "W4 192.0.2.12 80 80" "K8 192.0.2.13 80 -" "W 192.0.2.14 8080 -")
+# CAMERA ADDRESS PORT SIGNAL: SIGNAL is whether its scan reports the signal strength (the
+# simulator's: 80 for the first access point, 10 less for each next).
+cams=("K9 192.0.2.10 80 yes" "K5 192.0.2.11 80 no" "W4 192.0.2.12 80 yes" "K8 192.0.2.13 80 no" "W 192.0.2.14 8080 no")
 
 for cam in "${cams[@]}"; do
   read -r fam ip port signal <<<"$cam"
@@ -60,7 +60,7 @@ assert len(rows) == 5 and "A&B=C" in [r["ssid"] for r in rows], rows' "$E2E_TMP/
 import json, sys
 rows, signal = json.load(open(sys.argv[1])), sys.argv[2]
 assert all(r["security"] == "wpa2" and r["cipher"] == "aes" for r in rows), rows
-assert all(r["signal"] == int(signal) for r in rows) if signal != "-" else all("signal" not in r for r in rows), rows
+assert [r["signal"] for r in rows] == [80, 70, 60, 50, 40] if signal == "yes" else all("signal" not in r for r in rows), rows
 ' "$E2E_TMP/scan-$fam.json" "$signal"
   cli wifi scan "${where[@]}" >"$E2E_TMP/scan-$fam.out" 2>&1
   e2e_check "$fam wifi scan table shows the security by name" \
