@@ -32,17 +32,28 @@ namespace R = CameraRequest;
 
 namespace {
 
+// The security index (0 none, 1 WEP, then WPA and WPA2 each with AES or TKIP) in words.
+WifiFacts cgiSecurityFacts(int index)
+{
+  using S = WifiRequest::Security;
+  using C = WifiRequest::Cipher;
+  constexpr S kSecurities[] = {S::None, S::Wep, S::Wpa, S::Wpa, S::Wpa2, S::Wpa2};
+  if (index < 0 || index > 5)
+    return {{u"security"_s, UnknownSecurityValue(QString::number(index))}, {u"cipher"_s, QJsonValue()}};
+  const std::optional<C> cipher = index < 2 ? std::nullopt : std::optional(index % 2 == 0 ? C::Aes : C::Tkip);
+  return {{u"security"_s, SecurityValue(kSecurities[index])}, {u"cipher"_s, CipherValue(cipher)}};
+}
+
 WifiFacts cgiFacts(const CgiWifiSettings &s)
 {
-  return {{u"ssid"_s, FromAnsi(s.ssid)},
-          {u"enabled"_s, s.enable == "1"},
-          {u"security"_s, s.encrypt.value_or(0)},
-          {u"mode"_s, s.mode == "0" ? u"infra"_s : u"adhoc"_s}};
+  return WifiFacts{{u"ssid"_s, FromAnsi(s.ssid)}, {u"enabled"_s, s.enable == "1"}} +
+         cgiSecurityFacts(s.encrypt.value_or(0)) +
+         WifiFacts{{u"mode"_s, s.mode == "0" ? u"infra"_s : u"adhoc"_s}};
 }
 
 WifiFacts cgiPointFacts(const CgiAccessPoint &ap)
 {
-  return {{u"ssid"_s, FromAnsi(ap.ssid)}, {u"security"_s, ap.security}};
+  return WifiFacts{{u"ssid"_s, FromAnsi(ap.ssid)}} + cgiSecurityFacts(ap.security);
 }
 
 CgiWifiChoice cgiChoice(const WifiRequest &request)

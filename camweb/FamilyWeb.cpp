@@ -26,6 +26,56 @@ template <typename T> void notOffered(WebCall &call, WebDone<T> done)
 
 } // namespace
 
+QString SecurityWord(WifiRequest::Security security)
+{
+  switch (security) {
+  case WifiRequest::Security::None:
+    return QStringLiteral("none");
+  case WifiRequest::Security::Wep:
+    return QStringLiteral("wep");
+  case WifiRequest::Security::Wpa:
+    return QStringLiteral("wpa");
+  case WifiRequest::Security::Wpa2:
+    return QStringLiteral("wpa2");
+  }
+  return {};
+}
+
+QString CipherWord(WifiRequest::Cipher cipher)
+{
+  switch (cipher) {
+  case WifiRequest::Cipher::Aes:
+    return QStringLiteral("aes");
+  case WifiRequest::Cipher::Tkip:
+    return QStringLiteral("tkip");
+  }
+  return {};
+}
+
+QStringList SecurityWords()
+{
+  using S = WifiRequest::Security;
+  QStringList words;
+  for (S s : {S::None, S::Wep, S::Wpa, S::Wpa2})
+    words << SecurityWord(s);
+  return words;
+}
+
+QJsonValue SecurityValue(std::optional<WifiRequest::Security> security)
+{
+  return security ? QJsonValue(SecurityWord(*security)) : QJsonValue();
+}
+
+QJsonValue CipherValue(std::optional<WifiRequest::Cipher> cipher)
+{
+  return cipher ? QJsonValue(CipherWord(*cipher)) : QJsonValue();
+}
+
+QJsonValue UnknownSecurityValue(const QString &reported)
+{
+  return QStringLiteral("unknown (%1)").arg(reported);
+}
+
 void FamilyWeb::fetchCloudId(WebCall &call, const QByteArray &, WebDone<QByteArray> done) const
 {
   notOffered(call, std::move(done));

@@ -9,6 +9,7 @@
 #include <QJsonValue>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -37,6 +38,18 @@ struct WifiRequest
   QString key;                 // the WEP key or the WPA passphrase
 };
 
+// The words of a security and a cipher, as the command line takes and shows them: "none",
+// "wep", "wpa", "wpa2"; "aes", "tkip".
+QString SecurityWord(WifiRequest::Security security);
+QString CipherWord(WifiRequest::Cipher cipher);
+// The four security words in WifiRequest::Security order.
+QStringList SecurityWords();
+// Values of the facts "security" and "cipher": the word, or null where the camera did not say.
+QJsonValue SecurityValue(std::optional<WifiRequest::Security> security);
+QJsonValue CipherValue(std::optional<WifiRequest::Cipher> cipher);
+// A security the camera reports that is none of the four: what it said, in words.
+QJsonValue UnknownSecurityValue(const QString &reported);
+
 // The web exchanges every family answers in its own dialect, so that a caller asks the
 // family instead of switching on it. Each runs on the WebCall's event loop and ends with one
 // call of `done`; WebCall::cancel() ends it with Cancelled. The wireless exchanges here are in
@@ -63,9 +76,11 @@ public:
   // camera does not say). A family without one ends with InvalidRequest, nothing sent.
   virtual void fetchCloudId(WebCall &call, const QByteArray &previous, WebDone<QByteArray> done) const;
 
-  // The wireless settings the camera reports.
+  // The wireless settings the camera reports. Every family names its security and cipher by
+  // their words (facts "security" and "cipher").
   virtual void readWifi(WebCall &call, WebDone<WifiFacts> done) const = 0;
-  // The access points the camera sees, one list of facts each.
+  // The access points the camera sees, one list of facts each, with the same names in every
+  // row; "signal" (the number the camera gives) for a family whose scan reports it.
   virtual void scanWifi(WebCall &call, WebDone<QList<WifiFacts>> done) const = 0;
   // Sends the request as the family's own choice, once. Values the request does not carry
   // and the family's set must send back (W4's channel, K9's address settings) are read from

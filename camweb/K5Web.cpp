@@ -114,18 +114,37 @@ template <typename T> QJsonValue orNull(const std::optional<T> &value)
   return value ? QJsonValue(*value) : QJsonValue();
 }
 
+// The security index (0 none, 1 WEP64, 2 WEP128, 3 WPA-PSK, 4 WPA2-PSK) in words.
+QJsonValue k5Security(std::optional<int> index)
+{
+  using S = WifiRequest::Security;
+  if (!index)
+    return QJsonValue();
+  constexpr S kSecurities[] = {S::None, S::Wep, S::Wep, S::Wpa, S::Wpa2};
+  if (*index < 0 || *index > 4)
+    return UnknownSecurityValue(QString::number(*index));
+  return SecurityValue(kSecurities[*index]);
+}
+
+QJsonValue k5Cipher(std::optional<int> encryption)
+{
+  using C = WifiRequest::Cipher;
+  return encryption ? CipherValue(*encryption == 1 ? C::Aes : C::Tkip) : QJsonValue();
+}
+
 WifiFacts k5Facts(const K5WifiSettings &s)
 {
-  return {
-      {u"ssid"_s, FromAnsi(s.ssid)},
-      {u"enabled"_s, orNull(s.enabled)},
-      {u"security"_s, orNull(s.security)},
-      {u"cipher"_s, !s.encryption ? QJsonValue() : QJsonValue(*s.encryption == 1 ? u"aes"_s : u"tkip"_s)}};
+  return {{u"ssid"_s, FromAnsi(s.ssid)},
+          {u"enabled"_s, orNull(s.enabled)},
+          {u"security"_s, k5Security(s.security)},
+          {u"cipher"_s, k5Cipher(s.encryption)}};
 }
 
 WifiFacts k5PointFacts(const K5AccessPoint &ap)
 {
-  return {{u"ssid"_s, FromAnsi(ap.ssid)}, {u"security"_s, ap.security.value_or(0)}};
+  return {{u"ssid"_s, FromAnsi(ap.ssid)},
+          {u"security"_s, k5Security(ap.security.value_or(0))},
+          {u"cipher"_s, k5Cipher(ap.encryption)}};
 }
 
 K5WifiChoice k5Choice(const WifiRequest &request)

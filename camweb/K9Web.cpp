@@ -49,18 +49,47 @@ namespace R = CameraRequest;
 
 namespace {
 
-WifiFacts k9Facts(const K9WifiSettings &s)
+using Security = WifiRequest::Security;
+using Cipher = WifiRequest::Cipher;
+
+// authmode and encryptype as the camera's pages spell them (K9SecurityOf), in words; an absent
+// authmode is null, one of other words is said as it was reported.
+WifiFacts k9SecurityFacts(const QByteArray &authmode, const QByteArray &encryptype)
 {
-  return {{u"ssid"_s, FromAnsi(s.ssid)},
-          {u"enabled"_s, s.enable.trimmed() == "1"},
-          {u"authmode"_s, FromAnsi(s.authmode)},
-          {u"dhcp"_s, s.dhcpen.trimmed() == "1"},
-          {u"mac"_s, FromAnsi(s.mac)}};
+  const QByteArray auth = authmode.trimmed().toUpper(), enc = encryptype.trimmed().toUpper();
+  const std::optional<Security> security = auth == "OPEN" || auth == "NONE" ? std::optional(Security::None)
+                                           : auth == "WEP"                  ? std::optional(Security::Wep)
+                                           : auth == "WPAPSK"               ? std::optional(Security::Wpa)
+                                           : auth == "WPA2PSK"              ? std::optional(Security::Wpa2)
+                                                                            : std::nullopt;
+  const QJsonValue named = security         ? SecurityValue(security)
+                           : auth.isEmpty() ? QJsonValue()
+                                            : UnknownSecurityValue(FromAnsi(authmode.trimmed()));
+  const bool hasCipher = security == Security::Wpa || security == Security::Wpa2;
+  const std::optional<Cipher> cipher = !hasCipher      ? std::nullopt
+                                       : enc == "TKIP" ? std::optional(Cipher::Tkip)
+                                       : enc == "AES"  ? std::optional(Cipher::Aes)
+                                                       : std::nullopt;
+  return {{u"security"_s, named}, {u"cipher"_s, CipherValue(cipher)}};
 }
 
+WifiFacts k9Facts(const K9WifiSettings &s)
+{
+  return WifiFacts{{u"ssid"_s, FromAnsi(s.ssid)}, {u"enabled"_s, s.enable.trimmed() == "1"}} +
+         k9SecurityFacts(s.authmode, s.encryptype) +
+         WifiFacts{{u"dhcp"_s, s.dhcpen.trimmed() == "1"}, {u"mac"_s, FromAnsi(s.mac)}};
+}
+
+// The list's flags read as a save of that network would send them; an unencrypted one is open.
 WifiFacts k9PointFacts(const K9AccessPoint &ap)
 {
-  return {{u"ssid"_s, FromAnsi(ap.ssid)}, {u"encrypted"_s, FromAnsi(ap.encrypted)}};
+  const auto [authmode, encryptype] = K9SecurityOf(ap);
+  const std::optional<int> signal = SignalOf(ap);
+  return WifiFacts{{u"ssid"_s, FromAnsi(ap.ssid)}} +
+         (authmode.isEmpty()
+              ? WifiFacts{{u"security"_s, SecurityValue(Security::None)}, {u"cipher"_s, QJsonValue()}}
+              : k9SecurityFacts(authmode, encryptype)) +
+         WifiFacts{{u"signal"_s, signal ? QJsonValue(*signal) : QJsonValue()}};
 }
 
 // The request's choice; the camera's address settings and MAC go back as they are.

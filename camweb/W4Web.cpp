@@ -61,19 +61,56 @@ namespace R = CameraRequest;
 
 namespace {
 
-WifiFacts w4Facts(const W4WifiSettings &s)
+using Security = WifiRequest::Security;
+using Cipher = WifiRequest::Cipher;
+
+// "security" and "cipher" of what the camera said, each with its own words: an absent text is
+// null, one the family's words do not hold is said as it was reported.
+WifiFacts w4SecurityFacts(const QByteArray &auth, std::optional<Security> security,
+                          std::optional<Cipher> cipher)
 {
-  return {{u"ssid"_s, FromAnsi(s.ssid)},
-          {u"channel"_s, FromAnsi(s.channel)},
-          {u"auth"_s, FromAnsi(s.auth)},
-          {u"encry"_s, FromAnsi(s.encry)}};
+  const QJsonValue named = security                   ? SecurityValue(security)
+                           : auth.trimmed().isEmpty() ? QJsonValue()
+                                                      : UnknownSecurityValue(FromAnsi(auth.trimmed()));
+  const bool hasCipher = security == Security::Wpa || security == Security::Wpa2;
+  return {{u"security"_s, named}, {u"cipher"_s, CipherValue(hasCipher ? cipher : std::nullopt)}};
 }
 
+// The settings document's numbers: auth 0 open, 1 WEP, 2 WPA-PSK, 5 (or 3, the list's index)
+// WPA2-PSK; encry 2 TKIP, 3 AES.
+WifiFacts w4Facts(const W4WifiSettings &s)
+{
+  const std::optional<int> auth = ReadNumber(s.auth), encry = ReadNumber(s.encry);
+  const std::optional<Security> security = !auth                      ? std::nullopt
+                                           : *auth == 0               ? std::optional(Security::None)
+                                           : *auth == 1               ? std::optional(Security::Wep)
+                                           : *auth == 2               ? std::optional(Security::Wpa)
+                                           : *auth == 3 || *auth == 5 ? std::optional(Security::Wpa2)
+                                                                      : std::nullopt;
+  const std::optional<Cipher> cipher = encry == 2   ? std::optional(Cipher::Tkip)
+                                       : encry == 3 ? std::optional(Cipher::Aes)
+                                                    : std::nullopt;
+  return WifiFacts{{u"ssid"_s, FromAnsi(s.ssid)}, {u"channel"_s, FromAnsi(s.channel)}} +
+         w4SecurityFacts(s.auth, security, cipher);
+}
+
+// The list's texts, as the dialog's lists name them (in any case).
 WifiFacts w4PointFacts(const W4AccessPoint &ap)
 {
-  return {{u"ssid"_s, FromAnsi(ap.ssid)},
-          {u"channel"_s, FromAnsi(ap.fields.value(0))},
-          {u"auth"_s, FromAnsi(ap.fields.value(1))}};
+  const QByteArray auth = ap.fields.value(1).trimmed().toUpper(),
+                   enc = ap.fields.value(2).trimmed().toUpper();
+  const std::optional<Security> security = auth == "OPEN SYSTEM" ? std::optional(Security::None)
+                                           : auth == "WEP"       ? std::optional(Security::Wep)
+                                           : auth == "WPA-PSK"   ? std::optional(Security::Wpa)
+                                           : auth == "WPA2-PSK"  ? std::optional(Security::Wpa2)
+                                                                 : std::nullopt;
+  const std::optional<Cipher> cipher = enc == "TKIP"  ? std::optional(Cipher::Tkip)
+                                       : enc == "AES" ? std::optional(Cipher::Aes)
+                                                      : std::nullopt;
+  const std::optional<int> signal = SignalOf(ap);
+  return WifiFacts{{u"ssid"_s, FromAnsi(ap.ssid)}, {u"channel"_s, FromAnsi(ap.fields.value(0))}} +
+         w4SecurityFacts(ap.fields.value(1), security, cipher) +
+         WifiFacts{{u"signal"_s, signal ? QJsonValue(*signal) : QJsonValue()}};
 }
 
 // The request's choice with the camera's own channel, network, mode and rate, as read. The

@@ -245,6 +245,36 @@ QByteArray K5SetLine(const K5WifiChoice &c)
 
 namespace {
 
+// Cameras put an SSID's bytes into their documents as they are, control characters included,
+// which XML 1.0 forbids (all of C0 but TAB, LF and CR): the reader would refuse the whole
+// document. Each such character stands in for itself as one of the 32 noncharacters
+// U+FDD0..U+FDEF (which no camera's text holds) while the document is read, and is given back
+// in the texts read.
+constexpr char16_t kControlStandIn = 0xFDD0;
+
+bool forbiddenInXml(char16_t c)
+{
+  return c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r';
+}
+
+QString controlsStoodIn(QString text)
+{
+  for (QChar &c : text)
+    if (forbiddenInXml(c.unicode()))
+      c = QChar(char16_t(kControlStandIn + c.unicode()));
+  return text;
+}
+
+QString controlsGivenBack(QString text)
+{
+  for (QChar &c : text) {
+    const char16_t u = c.unicode();
+    if (u >= kControlStandIn && u < kControlStandIn + 0x20 && forbiddenInXml(char16_t(u - kControlStandIn)))
+      c = QChar(char16_t(u - kControlStandIn));
+  }
+  return text;
+}
+
 // Walks the children of the document element; false on bad XML. QXmlStreamReader neither
 // loads external entities nor recurses, and caps entity expansion.
 template <typename F> bool forEachTopChild(const QByteArray &xml, F &&f)
@@ -254,8 +284,9 @@ template <typename F> bool forEachTopChild(const QByteArray &xml, F &&f)
   if (xml.trimmed().isEmpty())
     return true;
   // Replies are code-page text like every other reply: decoded first, the reader sees
-  // characters and no encoding declaration can make it read the bytes otherwise.
-  QXmlStreamReader r(FromAnsi(xml));
+  // characters and no encoding declaration can make it read the bytes otherwise. Control
+  // bytes are single bytes in every code page, so each decodes to its own character.
+  QXmlStreamReader r(controlsStoodIn(FromAnsi(xml)));
   int depth = 0;
   QString name, text;
   while (!r.atEnd()) {
@@ -271,7 +302,7 @@ template <typename F> bool forEachTopChild(const QByteArray &xml, F &&f)
       text += r.text();
     } else if (r.isEndElement()) {
       if (depth == 2)
-        f(name, text);
+        f(name, controlsGivenBack(text));
       --depth;
     }
   }
@@ -333,10 +364,16 @@ QList<W4AccessPoint> ReadW4ApList(const QByteArray &listText)
     if (parts.size() > 1) {
       ap.ssid = parts.first();
       ap.fields = parts.mid(1, parts.size() - 2);
+      ap.signal = parts.value(4);
     }
     list.append(ap);
   }
   return list;
+}
+
+std::optional<int> SignalOf(const W4AccessPoint &ap)
+{
+  return ReadNumber(ap.signal);
 }
 
 QByteArray W4SetLine(const W4WifiChoice &c)
@@ -407,6 +444,11 @@ std::optional<QList<K9AccessPoint>> ReadK9Scan(const QByteArray &chunk)
     list.append(K9AccessPointOf(line));
   }
   return list;
+}
+
+std::optional<int> SignalOf(const K9AccessPoint &ap)
+{
+  return ReadNumber(ap.quality);
 }
 
 std::pair<QByteArray, QByteArray> K9SecurityOf(const K9AccessPoint &ap)

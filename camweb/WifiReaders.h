@@ -46,6 +46,10 @@ bool ReadW4Settings(const QByteArray &xml, W4WifiSettings &settings);
 // The text of the last non-empty "AP" child of the document element; false on bad XML.
 bool ReadW4ApListText(const QByteArray &xml, QByteArray &listText);
 QList<W4AccessPoint> ReadW4ApList(const QByteArray &listText);
+// The signal strength of a listed access point, as the number its fifth field gives (after
+// channel, authentication and encryption; closed by a separator or by the line's end); nothing
+// where the line gives none.
+std::optional<int> SignalOf(const W4AccessPoint &ap);
 QByteArray W4SetLine(const W4WifiChoice &choice);
 
 // ---- K9
@@ -54,6 +58,9 @@ K9WifiSettings ReadK9Settings(const QByteArray &text);
 // Lines without a comma, or with nothing before it, are not access points and are dropped.
 std::optional<QList<K9AccessPoint>> ReadK9Scan(const QByteArray &chunk);
 K9AccessPoint K9AccessPointOf(const QByteArray &line);
+// The signal strength of a listed access point: its quality field as a number, nothing where
+// the line gives none.
+std::optional<int> SignalOf(const K9AccessPoint &ap);
 // authmode and encryptype of a chosen access point (empty for an open one).
 std::pair<QByteArray, QByteArray> K9SecurityOf(const K9AccessPoint &ap);
 QByteArray K9SaveBody(const K9WifiChoice &choice);

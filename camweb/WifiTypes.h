@@ -91,6 +91,9 @@ struct W4AccessPoint
 {
   QByteArray ssid;
   QList<QByteArray> fields; // field 2, 3, ... of the list line (channel, authentication, encryption, ...)
+  // The text after the line's fourth separator up to the next one or the line's end (where the
+  // last field of the line need not be closed): the signal strength.
+  QByteArray signal;
 };
 
 struct W4WifiChoice
@@ -112,7 +115,7 @@ struct K9WifiSettings
 
 struct K9AccessPoint
 {
-  QByteArray ssid, encrypted, wpa, cipher, auth, quality;
+  QByteArray ssid, encrypted, wpa, cipher, auth, quality; // quality: the signal strength
 };
 
 struct K9WifiChoice

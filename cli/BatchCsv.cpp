@@ -3,6 +3,7 @@
 #include "cli/CameraArgs.h"
 #include "core/AddressText.h"
 #include "core/Families.h"
+#include "discovery/list/CsvExport.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -12,6 +13,8 @@
 #include <algorithm>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Record
@@ -20,7 +23,7 @@ struct Record
   QStringList cells;
 };
 
-// More cells than this in one record is no batch file (the header names at most eight).
+// More cells than this in one record is no batch file (a header names a dozen columns at most).
 constexpr int kMaxCells = 64;
 
 // Splits the text into records of cells (RFC 4180); blank lines hold no record. Stops at the
@@ -116,12 +119,28 @@ std::vector<Record> splitRecords(const QString &text, QString &error)
   return records;
 }
 
-QString columnList()
+QStringList batchColumns()
 {
   QStringList names;
   for (const char *name : kBatchColumns)
     names << QLatin1StringView(name);
-  return names.join(QStringLiteral(", "));
+  return names;
+}
+
+// The export's columns a batch does not use: the export writes them, set-batch reads past them.
+QStringList exportOnlyColumns()
+{
+  const QStringList used = batchColumns();
+  QStringList names;
+  for (const QString &name : CsvColumnNames())
+    if (!used.contains(name))
+      names << name;
+  return names;
+}
+
+QString columnList()
+{
+  return batchColumns().join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -159,13 +178,12 @@ BatchCsv ParseBatchCsv(const QByteArray &bytes)
   // Column name -> cell index.
   QHash<QString, qsizetype> column;
   const QStringList &header = records.front().cells;
+  const QStringList known = batchColumns(), readPast = exportOnlyColumns();
   for (qsizetype i = 0; i < header.size(); ++i) {
     const QString name = header[i].trimmed().toLower();
-    const bool known = std::any_of(std::begin(kBatchColumns), std::end(kBatchColumns),
-                                   [&](const char *c) { return name == QLatin1StringView(c); });
-    if (!known)
-      return refuse(
-          QStringLiteral("unknown column \"%1\" (the columns are %2)").arg(header[i], columnList()));
+    if (!known.contains(name) && !readPast.contains(name))
+      return refuse(QStringLiteral("unknown column \"%1\" (the columns are %2; an export's %3 are read past)")
+                        .arg(header[i], columnList(), readPast.join(QStringLiteral(", "))));
     if (column.contains(name))
       return refuse(QStringLiteral("the column \"%1\" is named twice").arg(name));
     column.insert(name, i);
@@ -173,6 +191,12 @@ BatchCsv ParseBatchCsv(const QByteArray &bytes)
   for (const char *required : {"family", "key"})
     if (!column.contains(QLatin1StringView(required)))
       return refuse(QStringLiteral("the header has no \"%1\" column").arg(QLatin1StringView(required)));
+  // Two places for one server would leave it to the order which one counts.
+  for (const char *each : {"dns1", "dns2"})
+    if (column.contains(u"dns"_s) && column.contains(QLatin1StringView(each)))
+      return refuse(QStringLiteral("the columns \"dns\" and \"%1\" both name DNS servers: use dns, or dns1 "
+                                   "and dns2")
+                        .arg(QLatin1StringView(each)));
 
   QHash<QString, int> rowOfCamera; // family and key -> the row that names the camera
   for (std::size_t r = 1; r < records.size(); ++r) {
@@ -186,7 +210,8 @@ BatchCsv ParseBatchCsv(const QByteArray &bytes)
                         .arg(header.size()));
     auto cell = [&](const char *name) -> std::optional<QString> {
       const qsizetype i = column.value(QLatin1StringView(name), -1);
-      const QString value = i >= 0 && i < record.cells.size() ? record.cells[i].trimmed() : QString();
+      const QString value =
+          i >= 0 && i < record.cells.size() ? CsvUnguarded(record.cells[i].trimmed()) : QString();
       return value.isEmpty() ? std::nullopt : std::optional(value);
     };
     auto fail = [&](const QString &why) { return refuse(where + QStringLiteral(": ") + why); };
@@ -225,6 +250,14 @@ BatchCsv ParseBatchCsv(const QByteArray &bytes)
         c.dns1 = servers[0];
       if (servers.size() > 1)
         c.dns2 = servers[1];
+    }
+    for (const auto &[name, field] : {std::pair{"dns1", &c.dns1}, std::pair{"dns2", &c.dns2}}) {
+      if (const std::optional<QString> server = cell(name)) {
+        if (!IPv4Value(*server))
+          return fail(
+              QStringLiteral("%1 \"%2\" is not an IPv4 address").arg(QLatin1StringView(name), *server));
+        *field = server;
+      }
     }
     if ((c.httpPort = cell("port"))) {
       bool ok = false;

@@ -11,13 +11,17 @@
 
 // The file `ipcam-cli set-batch` reads: CSV (quoted cells, doubled quotes, CRLF or LF line
 // ends, UTF-8 with or without a byte order mark) under a header row that names its columns,
-// in any order: family, key, ip, mask, gateway, dns, port, name. family and key name the
-// camera as `set --family --key` does; an empty cell leaves that value as the camera has it;
-// dns holds one server (the first) or two, separated by blanks or ';'.
+// in any order: family, key, ip, mask, gateway, dns, dns1, dns2, port, name. family and key
+// name the camera as `set --family --key` does; an empty cell leaves that value as the camera
+// has it; dns holds one server (the first) or two, separated by blanks or ';'; dns1 and dns2
+// one each, as `export --csv` writes them (a file has either dns or those). The export's other
+// columns (mac, version, interface: discovery/list/CsvExport) are read past, and the guard it
+// puts before a text that would run as a formula is taken off, so an exported file is a batch
+// file as it is; any other column is refused.
 
 // The columns a batch file may have, in the order the usage names them.
-inline constexpr const char *kBatchColumns[] = {"family",  "key", "ip",   "mask",
-                                                "gateway", "dns", "port", "name"};
+inline constexpr const char *kBatchColumns[] = {"family", "key",  "ip",   "mask", "gateway",
+                                                "dns",    "dns1", "dns2", "port", "name"};
 
 struct BatchCsvRow
 {

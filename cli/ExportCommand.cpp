@@ -12,7 +12,8 @@ const char kHelp[] =
     "  export [--csv] FILE [--seconds N]\n"
     "                                  search, then write the list as a TAB-separated file, or\n"
     "                                  with --csv as CSV for spreadsheets (UTF-8, a header row,\n"
-    "                                  family, key and every column the finder's list shows)\n";
+    "                                  family, key and every column the finder's list shows),\n"
+    "                                  by family and address; set-batch reads the CSV as it is\n";
 
 int secondsRefused()
 {
@@ -40,6 +41,8 @@ int run(const CommandArgs &args)
   }
   const bool csv = args.isSet(CommonOption::Csv());
   return WithSearchedSession(seconds, [&](SearchSession &session, const AppConfig &) {
+    // In the order search lists them, so that search --csv prints this file.
+    SortForListing(session.list());
     QString error;
     const QByteArray text = csv ? CsvText(session.list()) : ExportText(session.list());
     if (!WriteExportFile(path, text, &error)) {

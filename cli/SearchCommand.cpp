@@ -10,6 +10,7 @@
 #include "core/Families.h"
 #include "core/FamilyData.h"
 #include "core/RecordText.h"
+#include "discovery/list/CameraKey.h"
 #include "discovery/list/CsvExport.h"
 #include "discovery/search/SearchSession.h"
 
@@ -23,16 +24,17 @@
 
 namespace {
 
+// The key last: what set --key takes, for each family its own (an ONVIF endpoint is long).
 void printTable(const DeviceList &list)
 {
   QStringList titles{QStringLiteral("Family"), QStringLiteral("Name"), QStringLiteral("IP"),
-                     QStringLiteral("Port"), QStringLiteral("MAC")};
+                     QStringLiteral("Port"),   QStringLiteral("MAC"),  QStringLiteral("Key")};
   QList<QStringList> rows;
   bool shared = false;
   for (int i = 0; i < list.count(); ++i) {
     const TDevInfo &r = *list.record(i);
     rows.append({FromAnsi(list.row(i).caption), RecordText(r, r.szName), RecordText(r, r.szIP),
-                 QString::number(r.Port), RecordText(r, r.szMac), SharedIdentityNote(r)});
+                 QString::number(r.Port), RecordText(r, r.szMac), CameraKeyText(r), SharedIdentityNote(r)});
     shared = shared || !r.sharesIdentityWith.isEmpty();
   }
   // The column only when two cameras share a key, so that the usual table stays as it was.
@@ -49,7 +51,9 @@ void printJson(const DeviceList &list, bool withSecrets)
   QJsonArray rows;
   for (int i = 0; i < list.count(); ++i) {
     QJsonObject o = DevInfoToJson(*list.record(i), withSecrets);
+    // Beside the record's own fields: the family's caption and the key set --key takes.
     o.insert(QStringLiteral("family"), FromAnsi(list.row(i).caption));
+    o.insert(QStringLiteral("key"), CameraKeyText(*list.record(i)));
     // The address of the row listed first with this row's key; "" when the key is its own.
     o.insert(QStringLiteral("sharesIdentityWith"), QString::fromLatin1(list.record(i)->sharesIdentityWith));
     // What the family keeps beside the record (a standard camera's endpoint, model...).
@@ -126,8 +130,11 @@ bool readWithAccount(DeviceList &list, const AppConfig &config, const QString &u
 const char kHelp[] =
     "  search [--seconds N] [--json [--show-secrets] | --csv] [--details [--user U] [--password-stdin]]\n"
     "         [--target T]...\n"
-    "                                  list the cameras that answer within N seconds (3);\n"
-    "                                  --csv prints them as export --csv writes them;\n"
+    "                                  list the cameras that answer within N seconds (3),\n"
+    "                                  by family and address, each with the key set --key\n"
+    "                                  takes (--json: \"key\" and the caption \"family\" beside\n"
+    "                                  the record's fields); --csv prints them as export\n"
+    "                                  --csv writes them;\n"
     "                                  --target (repeatable: an address, A-B or a CIDR block up\n"
     "                                  to /16) also asks each of those addresses, for cameras\n"
     "                                  behind a router (instead of the settings' SearchTargets);\n"
@@ -138,6 +145,9 @@ const char kHelp[] =
 const char kUsage[] =
     "usage: ipcam-cli search [--seconds N] [--json [--show-secrets] | --csv] [--target T]...\n"
     "                        [--details [--user U] [--password-stdin]]\n"
+    "The cameras are listed by family, then by address, each with its key (what set --key\n"
+    "takes); --json rows carry \"key\" and the family's caption \"family\" beside the\n"
+    "record's own fields.\n"
     "--target (repeatable): also ask each address of T one by one (A, A-B or a\n"
     "CIDR block up to /16), for cameras behind a router; it replaces the\n"
     "settings' SearchTargets for this run.\n"
@@ -191,6 +201,7 @@ int run(const CommandArgs &args)
           fetchLateDetails(session);
           unsupportedLogin = readWithAccount(session.list(), config, user, password);
         }
+        SortForListing(session.list());
         if (json)
           printJson(session.list(), secrets);
         else if (csv)

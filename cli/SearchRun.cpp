@@ -2,6 +2,8 @@
 
 #include "cli/CliCommon.h"
 #include "core/Families.h"
+#include "discovery/list/DeviceList.h"
+#include "discovery/list/ListColumns.h"
 #include "discovery/search/SearchSession.h"
 
 #include <QSet>
@@ -78,4 +80,12 @@ int WithSearchedSession(int seconds, const std::function<int(SearchSession &, co
   UseTargets(session, config, targets);
   RunSearchCycles(session, seconds);
   return then(session, config);
+}
+
+void SortForListing(DeviceList &list)
+{
+  // The sort is stable: by address first, then by family keeps the addresses in order within
+  // each family.
+  list.sort(int(ListColumnId::Address), true);
+  list.sort(int(ListColumnId::Family), true);
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class DeviceList;
 class SearchSession;
 struct AppConfig;
 
@@ -26,3 +27,7 @@ bool RunSearchCycles(SearchSession &session, int seconds, const std::function<bo
 // `targets`: addresses given on the command line (UseTargets).
 int WithSearchedSession(int seconds, const std::function<int(SearchSession &, const AppConfig &)> &then,
                         const TargetList &targets = {});
+
+// The order the command line lists cameras in: by family (its caption), then by address, the
+// parts of an address compared as numbers (192.0.2.9 before 192.0.2.10).
+void SortForListing(DeviceList &list);

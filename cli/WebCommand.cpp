@@ -32,10 +32,13 @@ const char kUsage[] =
     "CAMERA is --family F --key KEY (found by a search) or --family F --ip A [--port P].\n"
     "The password comes from IPCAM_PASSWORD or standard input (--password-stdin), the Wi-Fi key\n"
     "from IPCAM_WIFI_KEY or standard input (--key-stdin; after the password when both are read);\n"
-    "every security but none needs a key.";
+    "every security but none needs a key.\n"
+    "show and scan name the security and cipher by the words set takes (none, wep, wpa, wpa2;\n"
+    "aes, tkip; null where the camera does not say); scan gives each access point's signal\n"
+    "strength as the camera reports it where its family's scan tells it (W4, K9).";
 
-// In WifiRequest::Security order.
-const QStringList kSecurities{u"none"_qs, u"wep"_qs, u"wpa"_qs, u"wpa2"_qs};
+// In WifiRequest::Security order: the words show and scan print as well.
+const QStringList kSecurities = SecurityWords();
 
 struct WebOptions
 {
@@ -58,6 +61,8 @@ int usageError(const QString &why)
 const char kHelp[] =
     "  login-check | cloud-id | wifi show|scan|set  CAMERA ...\n"
     "                                  the camera's web server: login test, cloud ID, Wi-Fi\n"
+    "                                  (security by name: none, wep, wpa, wpa2; scan: signal\n"
+    "                                  strength where the family reports it)\n"
     "                                  (CAMERA: --family F --key KEY or --family F --ip A [--port P])\n";
 
 const QCommandLineOption kKeyStdin = FlagOption(QStringLiteral("key-stdin"));
@@ -110,7 +115,8 @@ std::optional<WebOptions> parse(const CommandArgs &args, const QStringList &word
     status = usageError(QStringLiteral("--ip takes an IPv4 address"));
     return std::nullopt;
   }
-  if (!kSecurities.contains(o.security) || (o.cipher != u"aes" && o.cipher != u"tkip")) {
+  if (!kSecurities.contains(o.security) || (o.cipher != CipherWord(WifiRequest::Cipher::Aes) &&
+                                            o.cipher != CipherWord(WifiRequest::Cipher::Tkip))) {
     status = usageError(QStringLiteral("--security takes none, wep, wpa or wpa2; --cipher aes or tkip"));
     return std::nullopt;
   }
@@ -345,7 +351,8 @@ int set(WebCall &call, const FamilyWeb &web, const WebOptions &o, const QString 
   request.ssid = *o.ssid;
   request.enable = !o.disable;
   request.security = static_cast<WifiRequest::Security>(kSecurities.indexOf(o.security));
-  request.cipher = o.cipher == u"aes" ? WifiRequest::Cipher::Aes : WifiRequest::Cipher::Tkip;
+  request.cipher =
+      o.cipher == CipherWord(WifiRequest::Cipher::Aes) ? WifiRequest::Cipher::Aes : WifiRequest::Cipher::Tkip;
   request.key = key;
   WebResult<Nothing> r = await<Nothing>([&](auto d) { web.setWifi(call, request, d); });
   const bool restart = o.reboot && web.hasReboot();

@@ -492,6 +492,14 @@
         <translation>无法读取摄像机的无线网络列表。</translation>
     </message>
     <message>
+        <source>Signal strength: %1</source>
+        <translation>信号强度：%1</translation>
+    </message>
+    <message>
+        <source>%1, signal strength %2</source>
+        <translation>%1，信号强度 %2</translation>
+    </message>
+    <message>
         <source>Waiting for the camera...</source>
         <translation>正在等待摄像机...</translation>
     </message>

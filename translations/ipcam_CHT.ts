@@ -1061,6 +1061,14 @@
         <translation>無法讀取攝像機的無線網絡列表。</translation>
     </message>
     <message>
+        <source>Signal strength: %1</source>
+        <translation>信號強度：%1</translation>
+    </message>
+    <message>
+        <source>%1, signal strength %2</source>
+        <translation>%1，信號強度 %2</translation>
+    </message>
+    <message>
         <source>Waiting for the camera...</source>
         <translation>正在等待攝像機...</translation>
     </message>

@@ -1144,6 +1144,14 @@
         <translation>카메라의 무선 네트워크 목록을 읽을 수 없습니다.</translation>
     </message>
     <message>
+        <source>Signal strength: %1</source>
+        <translation>신호 강도: %1</translation>
+    </message>
+    <message>
+        <source>%1, signal strength %2</source>
+        <translation>%1, 신호 강도 %2</translation>
+    </message>
+    <message>
         <source>Waiting for the camera...</source>
         <translation>카메라를 기다리는 중...</translation>
     </message>

@@ -34,6 +34,10 @@ rows("TWifiDialog", [
      "無法讀取攝像機的無線設置。", "카메라의 무선 설정을 읽을 수 없습니다."),
     ("The camera's list of access points could not be read.", None, "无法读取摄像机的无线网络列表。",
      "無法讀取攝像機的無線網絡列表。", "카메라의 무선 네트워크 목록을 읽을 수 없습니다."),
+    # An access point's signal strength in the list: its row's tool tip, and what a screen
+    # reader reads of the row (the SSID, then the strength).
+    ("Signal strength: %1", None, "信号强度：%1", "信號強度：%1", "신호 강도: %1"),
+    ("%1, signal strength %2", None, "%1，信号强度 %2", "%1，信號強度 %2", "%1, 신호 강도 %2"),
     # The status line under the form: why Set is off.
     ("Waiting for the camera...", None, "正在等待摄像机...", "正在等待攝像機...", "카메라를 기다리는 중..."),
     ("Set needs values that the camera did not report: %1. Please choose them first.", None,

@@ -3,6 +3,7 @@
 #include "camweb/K5Web.h"
 #include "core/AnsiCodec.h"
 #include "gui/UserPrompts.h"
+#include "wireless/AccessPointList.h"
 
 #include "ui_K5SetWifi.h"
 
@@ -134,9 +135,11 @@ void Tfrmk5setwifi::btnsearchClick()
 void Tfrmk5setwifi::FillApList()
 {
   m_filling = true;
-  ui->lstwifi->clear();
+  // The scan reply tells no signal strength.
+  QList<AccessPointRow> rows;
   for (const K5AccessPoint &ap : std::as_const(m_aps))
-    ui->lstwifi->addItem(FromAnsi(ap.ssid));
+    rows.append({FromAnsi(ap.ssid), std::nullopt});
+  FillAccessPoints(ui->lstwifi, rows);
   m_filling = false;
 }
 
@@ -147,6 +150,7 @@ void Tfrmk5setwifi::lstwifiClick()
     return;
   const K5AccessPoint &ap = m_aps[i];
   // The chosen row is the user's choice: what it fills is chosen.
+  forgetKeysFor(ui->edtssid, FromAnsi(ap.ssid), {ui->edtpwd1, ui->edtpwd2});
   ui->edtssid->setText(FromAnsi(ap.ssid));
   markKnown(ui->edtssid);
   if (ap.encryption)

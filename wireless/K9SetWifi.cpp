@@ -5,6 +5,7 @@
 #include "core/AnsiCodec.h"
 #include "gui/AppTitle.h"
 #include "gui/UserPrompts.h"
+#include "wireless/AccessPointList.h"
 
 #include "ui_K9SetWifi.h"
 
@@ -29,6 +30,7 @@ void Tfrmk9SetWifi::FormCreate()
     watchChoice(w);
   }
   watchChoice(ui->rbfix, ui->rbauto);
+  ShowSignals(ui->lstwifi);
   connect(ui->btnsearch, &QPushButton::clicked, this, &Tfrmk9SetWifi::btnsearchClick);
   connect(ui->lstwifi, &QListWidget::currentRowChanged, this, &Tfrmk9SetWifi::lstwifiClick);
   connect(ui->rbauto, &QRadioButton::toggled, this, &Tfrmk9SetWifi::rbautoClick);
@@ -155,9 +157,10 @@ void Tfrmk9SetWifi::btnsearchClick()
 void Tfrmk9SetWifi::FillApList()
 {
   m_filling = true;
-  ui->lstwifi->clear();
+  QList<AccessPointRow> rows;
   for (const K9AccessPoint &ap : std::as_const(m_aps))
-    ui->lstwifi->addItem(FromAnsi(ap.ssid));
+    rows.append({FromAnsi(ap.ssid), SignalOf(ap)});
+  FillAccessPoints(ui->lstwifi, rows);
   m_filling = false;
 }
 
@@ -167,6 +170,7 @@ void Tfrmk9SetWifi::lstwifiClick()
   if (m_filling || i < 0 || i >= m_aps.size())
     return;
   m_chosen = m_aps[i];
+  forgetKeysFor(ui->edtssid, FromAnsi(m_chosen->ssid), {ui->edtpwd});
   ui->edtssid->setText(FromAnsi(m_chosen->ssid));
   markKnown(ui->edtssid); // the chosen row is the user's choice
 }

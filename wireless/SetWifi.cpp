@@ -4,6 +4,7 @@
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
 #include "gui/UserPrompts.h"
+#include "wireless/AccessPointList.h"
 
 #include "ui_SetWifi.h"
 
@@ -153,9 +154,11 @@ void TfrmSetWifi::btnsearchClick()
 void TfrmSetWifi::FillApList()
 {
   m_filling = true;
-  ui->lstWifi->clear();
+  // The scan reply tells no signal strength.
+  QList<AccessPointRow> rows;
   for (const CgiAccessPoint &ap : std::as_const(m_aps))
-    ui->lstWifi->addItem(FromAnsi(ap.rowText));
+    rows.append({FromAnsi(ap.rowText), std::nullopt});
+  FillAccessPoints(ui->lstWifi, rows);
   m_filling = false;
 }
 
@@ -168,6 +171,7 @@ void TfrmSetWifi::lstWifiClick()
   // The chosen row is the user's choice: what it fills is chosen; what it leaves without a
   // selection is left for the user.
   if (!ap.rowText.isEmpty() || !ap.ssid.isEmpty()) {
+    forgetKeysFor(ui->edtSSID, FromAnsi(ap.ssid), {ui->edtSPWD});
     ui->edtSSID->setText(FromAnsi(ap.ssid));
     markKnown(ui->edtSSID);
     ui->chkusewifi->setChecked(true);

@@ -2,8 +2,10 @@
 
 #include "camweb/W4Web.h"
 #include "camweb/WebText.h"
+#include "camweb/WifiReaders.h"
 #include "core/AnsiCodec.h"
 #include "gui/UserPrompts.h"
+#include "wireless/AccessPointList.h"
 
 #include "ui_W4SetWifi.h"
 
@@ -54,6 +56,7 @@ void TfrmW4SetWIFI::FormCreate()
     markUnknown(w);
     watchChoice(w);
   }
+  ShowSignals(ui->lstWifi);
   connect(ui->btnsearch, &QPushButton::clicked, this, &TfrmW4SetWIFI::btnsearchClick);
   connect(ui->lstWifi, &QListWidget::currentRowChanged, this, &TfrmW4SetWIFI::lstWifiClick);
   connect(ui->cbbauthtype, &QComboBox::activated, this, &TfrmW4SetWIFI::cbbauthtypeChange);
@@ -194,9 +197,10 @@ void TfrmW4SetWIFI::btnsearchClick()
 void TfrmW4SetWIFI::FillApList()
 {
   m_filling = true;
-  ui->lstWifi->clear();
+  QList<AccessPointRow> rows;
   for (const W4AccessPoint &ap : std::as_const(m_aps))
-    ui->lstWifi->addItem(FromAnsi(ap.ssid));
+    rows.append({FromAnsi(ap.ssid), SignalOf(ap)});
+  FillAccessPoints(ui->lstWifi, rows);
   m_filling = false;
 }
 
@@ -208,6 +212,7 @@ void TfrmW4SetWIFI::lstWifiClick()
   const W4AccessPoint &ap = m_aps[i];
   // The chosen row is the user's choice: what it fills is chosen; what it leaves without a
   // selection is left for the user.
+  forgetKeysFor(ui->edtssid, FromAnsi(ap.ssid), {ui->edtkey});
   ui->edtssid->setText(FromAnsi(ap.ssid));
   markKnown(ui->edtssid);
   showIndex(ui->cbbchannel, itemOf(ui->cbbchannel, ap.fields.value(0)));

@@ -268,6 +268,15 @@ void TWifiDialog::reportFailure(const WebResult<Nothing> &r, Step step, const QS
   ShowMsgBox(this, text, caption, MsgBox::Ok | icon);
 }
 
+void TWifiDialog::forgetKeysFor(const QLineEdit *ssidBox, const QString &chosen,
+                                const QList<QLineEdit *> &keys)
+{
+  if (chosen == ssidBox->text())
+    return;
+  for (QLineEdit *key : keys)
+    key->clear();
+}
+
 void TWifiDialog::setIndex(QComboBox *combo, int index)
 {
   combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);

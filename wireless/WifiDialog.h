@@ -15,6 +15,7 @@
 class QAbstractButton;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 
 // What the four wireless dialogs share. The opener sets the camera's address, port and
 // account, then runs the dialog modally; the dialog reads the camera's settings when it is
@@ -117,6 +118,9 @@ protected:
   QString notAppliedText() const;
   QString chooseSecurityText() const;
 
+  // Before an access point chosen in the list fills the SSID box: when it names another network
+  // than the box does, the key boxes are emptied, so one network's key never goes to another.
+  static void forgetKeysFor(const QLineEdit *ssidBox, const QString &chosen, const QList<QLineEdit *> &keys);
   // An index the combo does not have leaves it without a selection.
   static void setIndex(QComboBox *combo, int index);
   // Names a control without a caption for screen readers (and black-box checks).

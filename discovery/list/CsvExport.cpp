@@ -1,7 +1,7 @@
 #include "discovery/list/CsvExport.h"
 
-#include "core/Families.h"
 #include "core/RecordText.h"
+#include "discovery/list/CameraKey.h"
 
 #include <QHash>
 
@@ -11,38 +11,51 @@ namespace {
 // fall back to the PC's own code page and garble every name outside it.
 constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
 
-QString keyText(const TDevInfo &rec)
-{
-  const FamilyInfo *family = FindFamily(rec.nDevType);
-  if (!family)
-    return RecordText(rec, rec.szMac);
-  // A key kept in the family data is the standard cameras' endpoint, which travels as UTF-8.
-  if (family->rowKey == kFamilyDataKey)
-    return QString::fromUtf8(RowKeyOf(rec, *family));
-  return RecordText(rec, RowKeyOf(rec, *family));
-}
-
 // The fields the list shows no column for.
 struct FileOnlyField
 {
   const char *name;
   QString (*text)(const TDevInfo &rec);
 };
-constexpr FileOnlyField kKey{"key", keyText};
+constexpr FileOnlyField kKey{"key", CameraKeyText};
 constexpr FileOnlyField kAfterColumns[] = {
     {"dns1", [](const TDevInfo &rec) { return RecordText(rec, rec.szDnsServer); }},
     {"dns2", [](const TDevInfo &rec) { return RecordText(rec, rec.szDnsServer2); }},
 };
 
+// Camera names are whatever a camera (or whoever set it up) reports: a field a spreadsheet
+// would take as a formula gets a leading apostrophe, so it is shown as the text it is.
+constexpr char16_t kFormulaStarts[] = u"=+-@\t\r";
+
+bool startsFormula(QStringView text)
+{
+  return !text.isEmpty() && QStringView(kFormulaStarts).contains(text.front());
+}
+
 } // namespace
+
+QStringList CsvColumnNames()
+{
+  QStringList names;
+  for (const ListColumn &column : ListColumns(ListLayout::Finder)) {
+    names << QLatin1StringView(column.csvName);
+    if (column.id == int(ListColumnId::Family))
+      names << QLatin1StringView(kKey.name);
+  }
+  for (const FileOnlyField &field : kAfterColumns)
+    names << QLatin1StringView(field.name);
+  return names;
+}
+
+QString CsvUnguarded(const QString &text)
+{
+  return text.startsWith(u'\'') && startsFormula(QStringView(text).sliced(1)) ? text.sliced(1) : text;
+}
 
 QString CsvField(const QString &value)
 {
   QString field = value;
-  // Camera names are whatever a camera (or whoever set it up) reports: a field a spreadsheet
-  // would take as a formula gets a leading apostrophe, so it is shown as the text it is.
-  static constexpr char16_t kFormulaStarts[] = u"=+-@\t\r";
-  if (!field.isEmpty() && QStringView(kFormulaStarts).contains(field.front()))
+  if (startsFormula(field))
     field.prepend(u'\'');
   static constexpr char16_t kNeedQuotes[] = u",\"\r\n";
   bool quote = false;
@@ -71,13 +84,8 @@ QByteArray CsvText(const DeviceList &list, const InterfaceNamer &interfaceName)
     out += u"\r\n";
     lineStart = true;
   };
-  for (const ListColumn &column : columns) {
-    add(QLatin1StringView(column.csvName));
-    if (column.id == int(ListColumnId::Family))
-      add(QLatin1StringView(kKey.name));
-  }
-  for (const FileOnlyField &field : kAfterColumns)
-    add(QLatin1StringView(field.name));
+  for (const QString &name : CsvColumnNames())
+    add(name);
   endLine();
   // A few interfaces serve thousands of rows: each is looked up once.
   QHash<int, QString> interfaces;

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // The list as a CSV file for spreadsheets: comma-separated, CR LF after every line, a header
 // row, then one row per list row in list order with the finder's columns (discovery/ListColumns)
@@ -15,5 +16,11 @@
 // file (family, key, name, ip, port, mask, gateway) mean the same there.
 QByteArray CsvText(const DeviceList &list, const InterfaceNamer &interfaceName = SystemInterfaceName);
 
+// The names of the file's columns, in its order (its header row).
+QStringList CsvColumnNames();
+
 // One value as a CSV field: guarded against running as a formula, then quoted where needed.
 QString CsvField(const QString &value);
+// A field's text as read back (unquoted): without the guard CsvField put before a text that
+// would run as a formula, so the value reads as the camera holds it.
+QString CsvUnguarded(const QString &text);

@@ -140,6 +140,11 @@ struct SimWebServer::Site
 SimWebServer::SimWebServer(QObject *parent) : QObject(parent) {}
 SimWebServer::~SimWebServer() = default;
 
+int SimScanSignal(int i)
+{
+  return qMax(10, 80 - 10 * i);
+}
+
 QList<QByteArray> SimWebServer::ScanSsids()
 {
   return {"Cafe Wifi", "A&B=C", "semi;colon", "quote\"d", "Caf\xc3\xa9 Gr\xc3\xbcn"};
@@ -389,7 +394,7 @@ QByteArray SimWebServer::answer(Site &site, const QByteArray &head, const QByteA
            "\r\nConnection: close\r\n\r\n" + b;
   };
   const QByteArray refused = "HTTP/1.1 401 Unauthorized\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-  const QList<QByteArray> ssids = ScanSsids();
+  const QList<QByteArray> ssids = w.scanSsids.isEmpty() ? ScanSsids() : w.scanSsids;
   auto note = [&](const QString &text) { cam.record({SimEvent::Kind::Applied, {}, 0, {}, text}); };
 
   switch (cam.family()) {
@@ -409,8 +414,9 @@ QByteArray SimWebServer::answer(Site &site, const QByteArray &head, const QByteA
       return http11("-ddns 0\r\n");
     if (r.path == "/iwlist") {
       QByteArray list;
-      for (const QByteArray &n : ssids)
-        list += QByteArray(n).replace(',', ' ') + ",1,2,2,0,80\r\n";
+      for (int i = 0; i < ssids.size(); ++i)
+        list += QByteArray(ssids[i]).replace(',', ' ') + ",1,2,2,0," + QByteArray::number(SimScanSignal(i)) +
+                "\r\n";
       return "HTTP/1.1 200 OK\r\nCache-Control: no-cache\r\n\r\n" + list;
     }
     if (r.path == "/cfgwnic" && r.method == "POST") {
@@ -490,9 +496,10 @@ QByteArray SimWebServer::answer(Site &site, const QByteArray &head, const QByteA
         m_codePage ? QByteArray() : QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n");
     if (r.query.contains("GetAP")) {
       QByteArray list;
-      for (const QByteArray &n : ssids) {
-        const QByteArray ssid = m_codePage ? m_codePage->encode(QString::fromUtf8(n)) : n;
-        list += esc(ssid) + "\t6\tWPA2-PSK\tAES\t80\n"; // LF only: the reply's lines end in CR LF
+      for (int i = 0; i < ssids.size(); ++i) {
+        const QByteArray ssid = m_codePage ? m_codePage->encode(QString::fromUtf8(ssids[i])) : ssids[i];
+        // LF only: the reply's lines end in CR LF.
+        list += esc(ssid) + "\t6\tWPA2-PSK\tAES\t" + QByteArray::number(SimScanSignal(i)) + '\n';
       }
       return ok + declaration + "<wireless>\r\n<AP>" + list + "</AP>\r\n</wireless>\r\n";
     }

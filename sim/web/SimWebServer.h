@@ -47,7 +47,14 @@ struct SimWifiState
   // Reply lines that mention any of these are left out, as by a firmware that does not report
   // them (a variable's or an element's name: "wifi_enable", "<network>", "-dhcpen").
   QList<QByteArray> unreported;
+  // The access points this camera's scan lists, as their bytes; SimWebServer::ScanSsids() when
+  // empty. An SSID goes into the W4 document as it is, control characters included.
+  QList<QByteArray> scanSsids;
 };
+
+// The signal strength the W4 and K9 scans report for the i-th access point (their lists carry
+// one; the other families' do not): 80 for the first, 10 less for each next, 10 at least.
+int SimScanSignal(int i);
 
 // Serves each camera's family web requests on its own address and HTTP port, as the cameras
 // do: the family's status-line dialect, the account check (Basic credential on hand-written
@@ -83,7 +90,7 @@ public:
   // Stops listening for the camera: its web port is closed from now on.
   void closePort(const SimCamera *camera);
   SimWifiState &state(const SimCamera *camera);
-  // The access points every camera's scan lists.
+  // The access points a camera's scan lists unless its state names others.
   static QList<QByteArray> ScanSsids();
 
 private:

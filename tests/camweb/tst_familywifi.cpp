@@ -10,8 +10,9 @@
 using namespace Qt::StringLiterals;
 
 // The wireless exchanges every family offers in neutral words: what a read and a scan report
-// (names, values and their kinds, as the command line has always shown them) and what a set
-// or a restart sends, byte for byte, to a scripted camera.
+// (names, values and their kinds, as the command line shows them: security and cipher by the
+// words `wifi set` takes, never the family's own number) and what a set or a restart sends,
+// byte for byte, to a scripted camera.
 
 namespace {
 
@@ -63,37 +64,87 @@ private Q_SLOTS:
     QTest::addColumn<int>("family");
     QTest::addColumn<QList<QByteArray>>("replies");
     QTest::addColumn<QByteArray>("facts");
-    QTest::newRow("K8: code-page SSID, security index, ad-hoc")
+    QTest::newRow("K8: code-page SSID, security index in words, ad-hoc")
         << FamilyType::K8
         << QList<QByteArray>{"HTTP/1.1 200 OK\r\nServer: cam\r\nContent-Type: text/plain\r\n\r\n"
                              "var wifi_enable=1;\r\nvar wifi_ssid='Caf\xe9';\r\nvar wifi_encrypt=5;\r\n"
                              "var wifi_mode=1;\r\n"}
-        << QByteArray(R"([["ssid","Café"],["enabled",true],["security",5],["mode","adhoc"]])");
-    QTest::newRow("W: off, no security given reads as 0")
+        << QByteArray(
+               R"([["ssid","Café"],["enabled",true],["security","wpa2"],["cipher","tkip"],["mode","adhoc"]])");
+    QTest::newRow("W: off, no security given reads as none")
         << FamilyType::W
         << QList<QByteArray>{http11("var wifi_enable=0;\r\nvar wifi_ssid='Lab';\r\nvar wifi_mode=0;\r\n")}
-        << QByteArray(R"([["ssid","Lab"],["enabled",false],["security",0],["mode","infra"]])");
+        << QByteArray(
+               R"([["ssid","Lab"],["enabled",false],["security","none"],["cipher",null],["mode","infra"]])");
+    QTest::newRow("W: WPA with AES, WEP has no cipher, an index of no security is said")
+        << FamilyType::W
+        << QList<QByteArray>{http11("var wifi_enable=1;\r\nvar wifi_ssid='Lab';\r\nvar wifi_encrypt=2;\r\n")}
+        << QByteArray(
+               R"([["ssid","Lab"],["enabled",true],["security","wpa"],["cipher","aes"],["mode","adhoc"]])");
+    QTest::newRow("K8: WEP")
+        << FamilyType::K8
+        << QList<QByteArray>{"HTTP/1.1 200 OK\r\nServer: cam\r\nContent-Type: text/plain\r\n\r\n"
+                             "var wifi_enable=1;\r\nvar wifi_ssid='Lab';\r\nvar wifi_encrypt=1;\r\n"}
+        << QByteArray(
+               R"([["ssid","Lab"],["enabled",true],["security","wep"],["cipher",null],["mode","adhoc"]])");
+    QTest::newRow("K8: an index that names no security")
+        << FamilyType::K8
+        << QList<QByteArray>{"HTTP/1.1 200 OK\r\nServer: cam\r\nContent-Type: text/plain\r\n\r\n"
+                             "var wifi_enable=1;\r\nvar wifi_ssid='Lab';\r\nvar wifi_encrypt=7;\r\n"}
+        << QByteArray(
+               R"j([["ssid","Lab"],["enabled",true],["security","unknown (7)"],["cipher",null],["mode","adhoc"]])j");
     QTest::newRow("K5: on, WPA-PSK with TKIP")
         << FamilyType::K5
         << QList<QByteArray>{kOk10 + "var enable=\"1\";\r\n",
                              kOk10 +
                                  "var ssid =\"Lab\";\r\nvar wifistatus =\"3\";\r\nvar wpatype =\"TKIP\";\r\n"}
-        << QByteArray(R"([["ssid","Lab"],["enabled",true],["security",3],["cipher","tkip"]])");
+        << QByteArray(R"([["ssid","Lab"],["enabled",true],["security","wpa"],["cipher","tkip"]])");
+    QTest::newRow("K5: WEP128")
+        << FamilyType::K5
+        << QList<QByteArray>{kOk10 + "var enable=\"1\";\r\n", kOk10 + "var wifistatus =\"2\";\r\n"}
+        << QByteArray(R"([["ssid",""],["enabled",true],["security","wep"],["cipher",null]])");
     QTest::newRow("K5: what the camera leaves out is null")
         << FamilyType::K5 << QList<QByteArray>{kOk10, kOk10 + "var ssid =\"Lab\";\r\n"}
         << QByteArray(R"([["ssid","Lab"],["enabled",null],["security",null],["cipher",null]])");
-    QTest::newRow("W4: every value as the text read")
+    QTest::newRow("W4: WPA2-PSK with AES")
         << FamilyType::W4
         << QList<QByteArray>{kXml10 +
                              "<wireless>\r\n<channel>11</channel>\r\n<ssid>Lab</ssid>\r\n<auth>5</auth>\r\n"
                              "<encry>3</encry>\r\n</wireless>\r\n"}
-        << QByteArray(R"([["ssid","Lab"],["channel","11"],["auth","5"],["encry","3"]])");
+        << QByteArray(R"([["ssid","Lab"],["channel","11"],["security","wpa2"],["cipher","aes"]])");
+    QTest::newRow("W4: WPA-PSK with TKIP")
+        << FamilyType::W4
+        << QList<QByteArray>{kXml10 +
+                             "<wireless><ssid>Lab</ssid><auth>2</auth><encry>2</encry></wireless>\r\n"}
+        << QByteArray(R"([["ssid","Lab"],["channel",""],["security","wpa"],["cipher","tkip"]])");
+    QTest::newRow("W4: WEP, whose encry is no cipher")
+        << FamilyType::W4
+        << QList<QByteArray>{kXml10 + "<wireless><auth>1</auth><encry>1</encry></wireless>\r\n"}
+        << QByteArray(R"([["ssid",""],["channel",""],["security","wep"],["cipher",null]])");
+    QTest::newRow("W4: open; no auth is null; an auth of no security is said")
+        << FamilyType::W4 << QList<QByteArray>{kXml10 + "<wireless><auth>0</auth></wireless>\r\n"}
+        << QByteArray(R"([["ssid",""],["channel",""],["security","none"],["cipher",null]])");
+    QTest::newRow("W4: no auth")
+        << FamilyType::W4 << QList<QByteArray>{kXml10 + "<wireless><ssid>Lab</ssid></wireless>\r\n"}
+        << QByteArray(R"([["ssid","Lab"],["channel",""],["security",null],["cipher",null]])");
+    QTest::newRow("W4: an auth of no security")
+        << FamilyType::W4 << QList<QByteArray>{kXml10 + "<wireless><auth>4</auth></wireless>\r\n"}
+        << QByteArray(R"j([["ssid",""],["channel",""],["security","unknown (4)"],["cipher",null]])j");
     QTest::newRow("K9: flags with blanks around them")
         << FamilyType::K9
         << QList<QByteArray>{http11(
                "-ssid Lab\r\n-enable 1 \r\n-authmode WPA2PSK\r\n-dhcpen 0\r\n-mac 02:00:00:00:00:01\r\n")}
         << QByteArray(
-               R"([["ssid","Lab"],["enabled",true],["authmode","WPA2PSK"],["dhcp",false],["mac","02:00:00:00:00:01"]])");
+               R"([["ssid","Lab"],["enabled",true],["security","wpa2"],["cipher",null],["dhcp",false],)"
+               R"(["mac","02:00:00:00:00:01"]])");
+    QTest::newRow("K9: WPA with TKIP")
+        << FamilyType::K9 << QList<QByteArray>{http11("-authmode WPAPSK\r\n-encryptype TKIP\r\n")}
+        << QByteArray(R"([["ssid",""],["enabled",false],["security","wpa"],["cipher","tkip"],["dhcp",false],)"
+                      R"(["mac",""]])");
+    QTest::newRow("K9: an authmode of other words is said as reported")
+        << FamilyType::K9 << QList<QByteArray>{http11("-authmode WPA3SAE\r\n-encryptype AES\r\n")}
+        << QByteArray(R"j([["ssid",""],["enabled",false],["security","unknown (WPA3SAE)"],["cipher",null],)j"
+                      R"(["dhcp",false],["mac",""]])");
   }
   void readFacts()
   {
@@ -121,28 +172,47 @@ private Q_SLOTS:
                              http11("var ap_number=2;\r\nvar ap_ssid[0] ='Caf\xe9[6]';\r\nvar "
                                     "ap_security[0]=4;\r\n"
                                     "var ap_ssid[1] ='open[1]';\r\n")}
-        << QByteArray(R"([[["ssid","Café"],["security",4]],[["ssid","open"],["security",0]]])");
+        << QByteArray(R"([[["ssid","Café"],["security","wpa2"],["cipher","aes"]],)"
+                      R"([["ssid","open"],["security","none"],["cipher",null]]])");
     QTest::newRow("W") << FamilyType::W
                        << QList<QByteArray>{http11("ok"),
                                             http11("var ap_number=1;\r\nvar ap_ssid[0]='home';\r\n"
                                                    "var ap_security[0]=3;\r\n")}
-                       << QByteArray(R"([[["ssid","home"],["security",3]]])");
-    QTest::newRow("K5: no security said reads as 0")
+                       << QByteArray(R"([[["ssid","home"],["security","wpa"],["cipher","tkip"]]])");
+    QTest::newRow("K5: no security said reads as none")
         << FamilyType::K5
         << QList<QByteArray>{kOk10 +
                              "var access_points =\"2\";\r\nvar essid[0] =\"a b\";\r\nvar enc[0] =\"WEP\";\r\n"
                              "var essid[1] =\"x\";\r\n"}
-        << QByteArray(R"([[["ssid","a b"],["security",2]],[["ssid","x"],["security",0]]])");
-    QTest::newRow("W4: channel and authentication as listed")
+        << QByteArray(R"([[["ssid","a b"],["security","wep"],["cipher",null]],)"
+                      R"([["ssid","x"],["security","none"],["cipher",null]]])");
+    QTest::newRow("K5: WPA2-PSK with AES")
+        << FamilyType::K5
+        << QList<QByteArray>{kOk10 +
+                             "var access_points =\"1\";\r\nvar essid[0] =\"a\";\r\nvar enc[0] =\"AES\";\r\n"
+                             "var auth[0] =\"WPA2-PSK\";\r\n"}
+        << QByteArray(R"([[["ssid","a"],["security","wpa2"],["cipher","aes"]]])");
+    QTest::newRow("W4: channel, security in words (any case), signal")
         << FamilyType::W4
-        << QList<QByteArray>{kOk10,
-                             kXml10 + "<wireless>\r\n<AP>a b\t6\tWPA2-PSK\tAES\t80\n</AP>\r\n</wireless>\r\n"}
-        << QByteArray(R"([[["ssid","a b"],["channel","6"],["auth","WPA2-PSK"]]])");
+        << QList<QByteArray>{kOk10, kXml10 +
+                                        "<wireless>\r\n<AP>a b\t6\tWPA2-PSK\tAES\t80\nc\t1\twpa-psk\ttkip\t\n"
+                                        "o\t11\tOpen System\tNONE\t5\nw\t3\tWep\tWep\t-61\n"
+                                        "x\t3\tWPA-EAP\tAES\tstrong\n</AP>\r\n</wireless>\r\n"}
+        << QByteArray(
+               R"([[["ssid","a b"],["channel","6"],["security","wpa2"],["cipher","aes"],["signal",80]],)"
+               R"([["ssid","c"],["channel","1"],["security","wpa"],["cipher","tkip"],["signal",null]],)"
+               R"([["ssid","o"],["channel","11"],["security","none"],["cipher",null],["signal",5]],)"
+               R"([["ssid","w"],["channel","3"],["security","wep"],["cipher",null],["signal",-61]],)"
+               R"j([["ssid","x"],["channel","3"],["security","unknown (WPA-EAP)"],["cipher",null],)j"
+               R"(["signal",null]]])");
     QTest::newRow("K9")
         << FamilyType::K9
         << QList<QByteArray>{"HTTP/1.1 200 OK\r\nCache-Control: no-cache\r\n\r\nmy net,1,2,2,x,80\r\n"
-                             "open,0\r\n"}
-        << QByteArray(R"([[["ssid","my net"],["encrypted","1"]],[["ssid","open"],["encrypted","0"]]])");
+                             "open,0\r\nold,1,1,1,x,-70\r\nwep,1,0,0\r\n"}
+        << QByteArray(R"([[["ssid","my net"],["security","wpa2"],["cipher","aes"],["signal",80]],)"
+                      R"([["ssid","open"],["security","none"],["cipher",null],["signal",null]],)"
+                      R"([["ssid","old"],["security","wpa"],["cipher","tkip"],["signal",-70]],)"
+                      R"([["ssid","wep"],["security","wep"],["cipher",null],["signal",null]]])");
   }
   void scanFacts()
   {

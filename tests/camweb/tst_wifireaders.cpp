@@ -295,6 +295,59 @@ private Q_SLOTS:
     QCOMPARE(ReadW4ApList(list).value(0).ssid, lab);
   }
 
+  // Cameras put an SSID's bytes into their documents as they are, C0 control characters
+  // included, which XML 1.0 forbids: the document is still read, each such byte kept, and a
+  // set of that SSID sends the same bytes back.
+  void w4ControlCharacters_data()
+  {
+    QTest::addColumn<QByteArray>("ssid");
+    QTest::newRow("ESC of a colour sequence") << QByteArray("Lab\x1b[1m5G\x1b[0m");
+    QByteArray forbidden = "c0:";
+    for (char c = 1; c < 0x20; ++c)
+      if (c != '\t' && c != '\n' && c != '\r')
+        forbidden += c;
+    QTest::newRow("every C0 byte XML forbids but NUL") << forbidden;
+    QTest::newRow("NUL") << QByteArray("a\0b", 3);
+    QTest::newRow("DEL and a code-page letter beside ESC") << QByteArray("Caf\xe9\x1b\x7f");
+  }
+  void w4ControlCharacters()
+  {
+    QFETCH(QByteArray, ssid);
+    W4WifiSettings s;
+    QVERIFY(ReadW4Settings("<wireless>\r\n<ssid>" + ssid + "</ssid>\r\n<auth>5</auth>\r\n</wireless>", s));
+    QCOMPARE(s.ssid, ssid);
+    QCOMPARE(s.auth, QByteArray("5"));
+
+    QByteArray text;
+    QVERIFY(ReadW4ApListText("<wireless>\r\n<AP>" + ssid +
+                                 "\t6\tWPA2-PSK\tAES\t80\nnext\t1\tWPA-PSK\tTKIP\t7\n</AP>"
+                                 "\r\n</wireless>\r\n",
+                             text));
+    const QList<W4AccessPoint> list = ReadW4ApList(text);
+    QCOMPARE(list.size(), 2);
+    QCOMPARE(list[0].ssid, ssid);
+    QCOMPARE(list[0].fields, (QList<QByteArray>{"6", "WPA2-PSK", "AES"}));
+    QCOMPARE(list[1].ssid, QByteArray("next"));
+
+    W4WifiChoice c;
+    c.ssid = FromAnsi(list[0].ssid);
+    const QByteArray line = W4SetLine(c);
+    const qsizetype at = line.indexOf("&ssid=") + 6;
+    QCOMPARE(QByteArray::fromPercentEncoding(line.mid(at, line.indexOf('&', at) - at)), ssid);
+  }
+  // The stand-ins are for the reader's eyes only: a control character in the markup itself is
+  // still bad XML, and a character the stand-ins use reads as itself where no control stood.
+  void w4ControlCharactersOnlyInTexts()
+  {
+    W4WifiSettings s;
+    QVERIFY(!ReadW4Settings("<wireless><ss\x1bid>x</ss\x1bid></wireless>", s));
+    QVERIFY(AnsiCodec::instance().setCodePage(u"UTF-8"_s));
+    const bool read = ReadW4Settings("<wireless><ssid>tab\t\xef\xb7\x99</ssid></wireless>", s); // U+FDD9
+    QVERIFY(AnsiCodec::instance().setCodePage(u"windows-1252"_s));
+    QVERIFY(read);
+    QCOMPARE(s.ssid, QByteArray("tab\t\xef\xb7\x99"));
+  }
+
   void w4ApList()
   {
     QByteArray text;
@@ -306,6 +359,10 @@ private Q_SLOTS:
     QCOMPARE(l[0].fields, (QList<QByteArray>{"6", "WPA2-PSK", "AES"}));
     QCOMPARE(l[1].ssid, QByteArray()); // no "|": an empty row keeps rows and lines aligned
     QCOMPARE(l[2].fields, (QList<QByteArray>{"6", "WPA2-PSK"})); // "AES" has no "|" after it
+    // The signal strength is the fifth field, which may end with the line.
+    QCOMPARE(SignalOf(l[0]), std::optional<int>(80));
+    QCOMPARE(SignalOf(l[1]), std::nullopt);
+    QCOMPARE(SignalOf(l[2]), std::nullopt);
     QByteArray none = "kept";
     QVERIFY(ReadW4ApListText("<r><other>x</other></r>", none));
     QVERIFY(none.isEmpty());
@@ -347,6 +404,8 @@ private Q_SLOTS:
     QCOMPARE(l->size(), 2);
     QCOMPARE(l->at(0).ssid, QByteArray("my net"));
     QCOMPARE(l->at(1).ssid, QByteArray("open"));
+    QCOMPARE(SignalOf(l->at(0)), std::optional<int>(80)); // its quality
+    QCOMPARE(SignalOf(l->at(1)), std::nullopt);
     QVERIFY(!ReadK9Scan("HTTP/1.0 200 OK\r\nno-cache\r\n\r\na,1"));
     QVERIFY(!ReadK9Scan("HTTP/1.1 200 OK\r\n\r\na,1"));
   }

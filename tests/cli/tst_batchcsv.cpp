@@ -84,6 +84,19 @@ void TestBatchCsv::reads_data()
       << QByteArray("family,key,ip,name\n\nK9,a\n,,,\r\n\"\",,,\nK9,b,192.0.2.9\n\n")
       << QByteArrayList{"1|K9|a|-|-|-|-|-|-|-", "2|K9|b|192.0.2.9|-|-|-|-|-|-"};
   QTest::newRow("only a header") << QByteArray("family,key\n") << QByteArrayList{};
+  // What export --csv writes is a batch file as it is.
+  QTest::newRow("an export: its own columns read past, dns1 and dns2, the formula guard off")
+      << QByteArray("\xEF\xBB\xBF"
+                    "family,key,name,ip,mac,port,version,mask,gateway,interface,dns1,dns2\r\n"
+                    "K9,02:00:00:00:09:01,'=1+2,192.0.2.10,02:00:00:00:09:01,80,V1.2,255.255.255.0,192.0.2.1,"
+                    "eth0,192.0.2.53,198.51.100.53\r\n"
+                    "W,WCAM000000001,'-north,192.0.2.11,WCAM000000001,8080,,255.255.255.0,,,,\r\n")
+      << QByteArrayList{
+             "1|K9|02:00:00:00:09:01|192.0.2.10|255.255.255.0|192.0.2.1|192.0.2.53|198.51.100.53|80|=1+2",
+             "2|W|WCAM000000001|192.0.2.11|255.255.255.0|-|-|-|8080|-north"};
+  QTest::newRow("dns2 alone; an apostrophe before no formula stays")
+      << QByteArray("family,key,dns2,name\nK9,a,192.0.2.54,'quoted'\n")
+      << QByteArrayList{"1|K9|a|-|-|-|-|192.0.2.54|-|'quoted'"};
 }
 
 void TestBatchCsv::reads()
@@ -107,6 +120,18 @@ void TestBatchCsv::refuses_data()
   QTest::newRow("empty file") << QByteArray("\xEF\xBB\xBF\r\n") << QByteArray("the file has no header row");
   QTest::newRow("unknown column") << QByteArray("family,key,address\nK9,a,192.0.2.9\n")
                                   << QByteArray("unknown column \"address\"");
+  // Only the export's own columns are read past: a typo is never dropped silently.
+  QTest::newRow("a column name mistyped")
+      << QByteArray("family,key,gatway\nK9,a,192.0.2.1\n") << QByteArray("unknown column \"gatway\"");
+  QTest::newRow("a column the export does not write either")
+      << QByteArray("family,key,mac,serial\n") << QByteArray("unknown column \"serial\"");
+  QTest::newRow("dns beside dns1") << QByteArray("family,key,dns,dns1\nK9,a,192.0.2.53,192.0.2.54\n")
+                                   << QByteArray("the columns \"dns\" and \"dns1\" both name DNS servers");
+  QTest::newRow("dns beside dns2") << QByteArray("family,key,dns2,dns\n")
+                                   << QByteArray("the columns \"dns\" and \"dns2\"");
+  QTest::newRow("bad dns2") << QByteArray("family,key,dns1,dns2\nK9,a,192.0.2.53,192.0.2.53;1.1.1.1\n")
+                            << QByteArray(
+                                   "row 1 (line 2): dns2 \"192.0.2.53;1.1.1.1\" is not an IPv4 address");
   QTest::newRow("no family column") << QByteArray("key,ip\na,192.0.2.9\n")
                                     << QByteArray("no \"family\" column");
   QTest::newRow("no key column") << QByteArray("family,ip\nK9,192.0.2.9\n")

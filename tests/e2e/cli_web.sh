@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # ipcam-cli in "pc" against the web servers of simulated cameras of every family in "lan":
-# login probe, cloud ID, Wi-Fi show, scan and set, a wrong password and a silent address; no
+# login probe, cloud ID, Wi-Fi show, scan (security by name, the signal where the family
+# reports it) and set, a wrong password and a silent address; no
 # probe renames a camera, a set goes out once to a camera that drops the connection, and what
 # would reach a camera wrong (no key, texts the code page lacks) is refused before sending.
 set -uo pipefail
@@ -37,20 +38,33 @@ e2e_start_sim "$E2E_TMP/sim.out" --config "$E2E_TMP/cams.json" --log "$E2E_TMP/s
 received() { grep -F "$(printf '\t%s\treceived\t' "$1")" "$E2E_TMP/sim.log" | grep -cF "$2"; }
 
 cli() { IPCAM_PASSWORD=pw netns_pc "$E2E_CLI" "$@"; }
-cams=("K9 192.0.2.10 80" "K5 192.0.2.11 80" "W4 192.0.2.12 80" "K8 192.0.2.13 80" "W 192.0.2.14 8080")
+# CAMERA ADDRESS PORT SIGNAL: SIGNAL is whether its scan reports the signal strength (the
+# simulator's: 80 for the first access point, 10 less for each next).
+cams=("K9 192.0.2.10 80 yes" "K5 192.0.2.11 80 no" "W4 192.0.2.12 80 yes" "K8 192.0.2.13 80 no" "W 192.0.2.14 8080 no")
 
 for cam in "${cams[@]}"; do
-  read -r fam ip port <<<"$cam"
+  read -r fam ip port signal <<<"$cam"
   where=(--family "$fam" --ip "$ip" --port "$port")
   cli login-check "${where[@]}" >"$E2E_TMP/probe-$fam.out" 2>&1
   e2e_check "$fam login probe accepted" test $? -eq 0
   cli wifi show "${where[@]}" >"$E2E_TMP/show-$fam.out" 2>&1
   e2e_check "$fam wifi show gives the SSID" grep -qx 'ssid: Office' "$E2E_TMP/show-$fam.out"
+  e2e_check "$fam wifi show names the security and cipher" \
+    bash -c "grep -qx 'security: wpa2' '$E2E_TMP/show-$fam.out' && grep -qxE 'cipher: (aes)?' '$E2E_TMP/show-$fam.out'"
   cli wifi scan "${where[@]}" --json >"$E2E_TMP/scan-$fam.json" 2>&1
   e2e_check "$fam wifi scan lists every access point" python3 -c '
 import json, sys
 rows = json.load(open(sys.argv[1]))
 assert len(rows) == 5 and "A&B=C" in [r["ssid"] for r in rows], rows' "$E2E_TMP/scan-$fam.json"
+  e2e_check "$fam wifi scan names each security, and gives the signal where the family reports it" python3 -c '
+import json, sys
+rows, signal = json.load(open(sys.argv[1])), sys.argv[2]
+assert all(r["security"] == "wpa2" and r["cipher"] == "aes" for r in rows), rows
+assert [r["signal"] for r in rows] == [80, 70, 60, 50, 40] if signal == "yes" else all("signal" not in r for r in rows), rows
+' "$E2E_TMP/scan-$fam.json" "$signal"
+  cli wifi scan "${where[@]}" >"$E2E_TMP/scan-$fam.out" 2>&1
+  e2e_check "$fam wifi scan table shows the security by name" \
+    bash -c "head -1 '$E2E_TMP/scan-$fam.out' | grep -qw security && grep -F 'A&B=C' '$E2E_TMP/scan-$fam.out' | grep -qE ' wpa2 '"
   IPCAM_WIFI_KEY='s3cr&t=1' cli wifi set "${where[@]}" --ssid "New & Net=$fam" --security wpa2 \
     >"$E2E_TMP/set-$fam.out" 2>&1
   e2e_check "$fam wifi set accepted" test $? -eq 0

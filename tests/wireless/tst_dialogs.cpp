@@ -298,6 +298,120 @@ private Q_SLOTS:
     QCOMPARE(child<QLineEdit>(again.get(), form.ssid)->text(), u"A&B=C"_s);
   }
 
+  // The key in the dialog belongs to the network its SSID box names: choosing another access
+  // point empties the key box (and its confirmation), choosing the one named keeps what is typed.
+  void choosingAnotherNetworkClearsTheKey_data() { familyRows(); }
+
+  void choosingAnotherNetworkClearsTheKey()
+  {
+    QFETCH(SimFamily, family);
+    const Form form = formOf(family);
+    auto d = dialogFor(family);
+    QVERIFY(showAndRead(*d));
+    auto *ssid = child<QLineEdit>(d.get(), form.ssid);
+    auto *key = child<QLineEdit>(d.get(), form.key);
+    QLineEdit *confirm = form.confirm ? child<QLineEdit>(d.get(), form.confirm) : nullptr;
+    QCOMPARE(ssid->text(), u"Office"_s);
+    QCOMPARE(key->text(), u"secret"_s); // the camera's key of its network
+    child<QPushButton>(d.get(), "btnsearch")->click();
+    QTRY_VERIFY(!d->isWaiting());
+    auto *list = child<QListWidget>(d.get(), form.list);
+    const auto row = [list](const QString &name) {
+      const QList<QListWidgetItem *> hits = list->findItems(name, Qt::MatchStartsWith);
+      return hits.isEmpty() ? -1 : list->row(hits.first());
+    };
+
+    list->setCurrentRow(row(u"A&B=C"_s));
+    QCOMPARE(ssid->text(), u"A&B=C"_s);
+    QCOMPARE(key->text(), QString());
+    if (confirm)
+      QCOMPARE(confirm->text(), QString());
+
+    apply(d.get(),
+          {{QString::fromLatin1(form.ssid), u"Cafe Wifi"_s}, {QString::fromLatin1(form.key), u"typed"_s}});
+    if (confirm)
+      confirm->setText(u"typed"_s);
+    list->setCurrentRow(row(u"Cafe Wifi"_s));
+    QCOMPARE(ssid->text(), u"Cafe Wifi"_s);
+    QCOMPARE(key->text(), u"typed"_s);
+    if (confirm)
+      QCOMPARE(confirm->text(), u"typed"_s);
+  }
+
+  // Each row shows its access point's signal strength where the family's scan reports it (W4,
+  // K9): beside the SSID, in the row's tool tip and in what a screen reader reads; the row's
+  // text stays the SSID, which choosing it fills in.
+  void signalStrengthInTheList_data()
+  {
+    QTest::addColumn<SimFamily>("family");
+    QTest::addColumn<bool>("reported");
+    for (const auto &[f, reported] :
+         {std::pair{SimFamily::K8, false}, std::pair{SimFamily::W, false}, std::pair{SimFamily::K5, false},
+          std::pair{SimFamily::W4, true}, std::pair{SimFamily::K9, true}})
+      QTest::newRow(InfoOf(f).code) << f << reported;
+  }
+
+  void signalStrengthInTheList()
+  {
+    QFETCH(SimFamily, family);
+    QFETCH(bool, reported);
+    const Form form = formOf(family);
+    auto d = dialogFor(family);
+    QVERIFY(showAndRead(*d));
+    child<QPushButton>(d.get(), "btnsearch")->click();
+    QTRY_VERIFY(!d->isWaiting());
+    auto *list = child<QListWidget>(d.get(), form.list);
+    QCOMPARE(list->count(), SimWebServer::ScanSsids().size());
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(a);
+    for (int i = 0; i < list->count(); ++i) {
+      QListWidgetItem *item = list->item(i);
+      QAccessibleInterface *cell = a->child(i);
+      QVERIFY(cell);
+      const QString spoken = cell->text(QAccessible::Name);
+      if (!reported) {
+        QCOMPARE(item->toolTip(), QString());
+        QCOMPARE(spoken, item->text());
+        continue;
+      }
+      QCOMPARE(item->text(), QString::fromUtf8(SimWebServer::ScanSsids()[i]));
+      const QString signal = QStringLiteral("%1%").arg(SimScanSignal(i));
+      QCOMPARE(item->toolTip(), u"Signal strength: "_s + signal);
+      QCOMPARE(spoken, item->text() + u", signal strength "_s + signal);
+    }
+    // Room for the strength beside the name.
+    if (reported)
+      QVERIFY(list->sizeHintForColumn(0) >
+              list->fontMetrics().horizontalAdvance(list->item(0)->text() + u"80%"_s));
+  }
+
+  // An SSID with control characters (an ESC of a colour sequence) reaches the W4 list as the
+  // camera sent it, and choosing it sends the same bytes back.
+  void w4SsidWithControlCharactersGoesBackAsSent()
+  {
+    SimCamera *cam = camera(SimFamily::W4);
+    const QByteArray odd = "Lab\x1b[1m5G\x1b[0m\x01";
+    m_demo->web().state(cam).scanSsids = {"Cafe Wifi", odd};
+    auto d = dialogFor(SimFamily::W4);
+    QVERIFY(showAndRead(*d));
+    child<QPushButton>(d.get(), "btnsearch")->click();
+    QTRY_VERIFY(!d->isWaiting());
+    QVERIFY2(m_prompts->boxes.isEmpty(), qPrintable(m_prompts->boxes.value(0).text));
+    auto *list = child<QListWidget>(d.get(), "lstWifi");
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->item(1)->text(), QString::fromLatin1(odd));
+    list->setCurrentRow(1);
+    QCOMPARE(child<QLineEdit>(d.get(), "edtssid")->text(), QString::fromLatin1(odd));
+    apply(d.get(), {{u"edtkey"_s, u"k3y"_s}});
+    cam->clearEvents();
+    child<QPushButton>(d.get(), "btnset")->click();
+    QTRY_VERIFY(!d->isVisible());
+    QCOMPARE(d->result(), int(QDialog::Accepted));
+    QVERIFY2(received(SimFamily::W4).contains("&ssid=Lab%1B%5B1m5G%1B%5B0m%01&"),
+             received(SimFamily::W4).constData());
+    QCOMPARE(m_demo->web().state(cam).ssid, odd);
+  }
+
   void refusedAccount_data() { familyRows(); }
 
   void refusedAccount()
