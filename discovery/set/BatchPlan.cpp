@@ -14,15 +14,21 @@ std::optional<TDevInfo> ApplyChange(const TDevInfo &base, const BatchChange &cha
   DetailsInput in = DetailsOf(base);
   const FamilyInfo *family = FindFamily(base.nDevType);
   const bool ownDnsChoice = family && family->dnsChoiceOwn;
-  if (change.ip) {
-    in.ip = *change.ip;
+  // A value equal to the camera's own changes nothing, its address type and DNS choice
+  // included: an exported list given back as it is leaves a DHCP camera on DHCP.
+  const auto differs = [](const std::optional<QString> &value, const QString &now) {
+    return value && value->trimmed() != now.trimmed();
+  };
+  if (differs(change.ip, in.ip)) {
     in.netTypeIndex = NetType::Fixed;
     // A fixed address takes its DNS servers as given, unless the family chooses DNS apart.
     if (!ownDnsChoice)
       in.dnsAuto = false;
   }
-  if (change.dns1 || change.dns2)
+  if (differs(change.dns1, in.dns1) || differs(change.dns2, in.dns2))
     in.dnsAuto = false;
+  if (change.ip)
+    in.ip = *change.ip;
   auto write = [](const std::optional<QString> &value, QString &field) {
     if (value)
       field = *value;

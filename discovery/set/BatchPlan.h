@@ -20,7 +20,8 @@ struct BatchChange
 
 // What the set sends: `base` (the camera as listed, or as read with its account) with the
 // change written in as the details pane writes what is typed. A given address makes the
-// camera's address fixed; a given DNS server makes its DNS manual. Nothing, with why, when
+// camera's address fixed; a given DNS server makes its DNS manual (a value equal to the
+// camera's own does neither). Nothing, with why, when
 // the change cannot be written (a port that is not a number from 1 to 65535).
 std::optional<TDevInfo> ApplyChange(const TDevInfo &base, const BatchChange &change,
                                     QString *whyNot = nullptr);

@@ -192,6 +192,39 @@ private Q_SLOTS:
     QVERIFY(!ApplyChange(c, change, &why));
     QVERIFY(why.contains(u"HTTP port"_s));
   }
+
+  // A DHCP camera given its own values back (an exported list, unchanged) stays on DHCP with
+  // automatic DNS; a new address or server makes both manual.
+  void ownValuesKeepTheAddressType_data()
+  {
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("dns1");
+    QTest::addColumn<int>("ipAss");
+    QTest::addColumn<bool>("dnsAuto");
+    QTest::newRow("own address and DNS") << u"192.0.2.200"_s << u"192.0.2.53"_s << 1 << true;
+    QTest::newRow("own address, blanks around") << u" 192.0.2.200 "_s << QString() << 1 << true;
+    QTest::newRow("new address") << u"192.0.2.201"_s << QString() << 0 << false;
+    QTest::newRow("own address, new DNS") << u"192.0.2.200"_s << u"192.0.2.54"_s << 1 << false;
+  }
+  void ownValuesKeepTheAddressType()
+  {
+    QFETCH(QString, ip);
+    QFETCH(QString, dns1);
+    QFETCH(int, ipAss);
+    QFETCH(bool, dnsAuto);
+    TDevInfo c = camera(FamilyType::K9, "192.0.2.200");
+    c.IpAss = 1;
+    c.bDnsServerAuto = true;
+    c.szDnsServer = "192.0.2.53";
+    BatchChange change;
+    change.ip = ip;
+    if (!dns1.isEmpty())
+      change.dns1 = dns1;
+    const std::optional<TDevInfo> n = ApplyChange(c, change);
+    QVERIFY(n);
+    QCOMPARE(int(n->IpAss), ipAss);
+    QCOMPARE(n->bDnsServerAuto, dnsAuto);
+  }
 };
 
 QTEST_GUILESS_MAIN(TestBatchPlan)
