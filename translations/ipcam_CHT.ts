@@ -460,6 +460,16 @@
         <translation>導出文件 (*.txt)</translation>
     </message>
     <message>
+        <source>%1 已存在。要替换它吗？</source>
+        <comment>export: a name typed without extension got one; %1: the file</comment>
+        <translation>%1 已存在。要替換它嗎？</translation>
+    </message>
+    <message>
+        <source>已将 %1 台摄像机保存到 %2</source>
+        <comment>status line after an export; %1: how many, %2: the file</comment>
+        <translation>已將 %1 台攝像機保存到 %2</translation>
+    </message>
+    <message>
         <source>设备信息</source>
         <translation>設備信息</translation>
     </message>

@@ -77,6 +77,16 @@
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
+        <source>%1 已存在。要替换它吗？</source>
+        <comment>export: a name typed without extension got one; %1: the file</comment>
+        <translation>%1 already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>已将 %1 台摄像机保存到 %2</source>
+        <comment>status line after an export; %1: how many, %2: the file</comment>
+        <translation>Saved %1 cameras to %2</translation>
+    </message>
+    <message>
         <source>设备信息</source>
         <translation>Equipment Information</translation>
     </message>

@@ -479,6 +479,16 @@
         <translation>CSV 표 (*.csv)</translation>
     </message>
     <message>
+        <source>%1 已存在。要替换它吗？</source>
+        <comment>export: a name typed without extension got one; %1: the file</comment>
+        <translation>%1이(가) 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>已将 %1 台摄像机保存到 %2</source>
+        <comment>status line after an export; %1: how many, %2: the file</comment>
+        <translation>카메라 %1대를 %2에 저장했습니다</translation>
+    </message>
+    <message>
         <source>设备信息</source>
         <translation>장치 정보</translation>
     </message>

@@ -25,6 +25,10 @@ f("共有设备:", "Count:", "共有設備:", "공유장치: ")
 f("导出(&E)", "&Export", "導出(&E)", "내보내기(&E)")
 f("导出文件 (*.txt)", "Export file (*.txt)", "導出文件 (*.txt)", "내보내기 파일 (*.txt)", "save dialog: file type")
 f("CSV 表格 (*.csv)", "CSV (*.csv)", "CSV 表格 (*.csv)", "CSV 표 (*.csv)", "save dialog: file type")
+f("%1 已存在。要替换它吗？", "%1 already exists. Do you want to replace it?", "%1 已存在。要替換它嗎？",
+  "%1이(가) 이미 있습니다. 바꾸시겠습니까?", "export: a name typed without extension got one; %1: the file")
+f("已将 %1 台摄像机保存到 %2", "Saved %1 cameras to %2", "已將 %1 台攝像機保存到 %2", "카메라 %1대를 %2에 저장했습니다",
+  "status line after an export; %1: how many, %2: the file")
 f("设备信息", "Equipment Information", "設備信息", "장치 정보")
 f("基本信息", "General", "基本信息", "기본 정보")
 f("其他信息", "Others", "其他信息", "기타 정보")
