@@ -22,6 +22,7 @@
 #include "finder/SetFlow.h"
 #include "finder/WifiLauncher.h"
 #include "gui/ModalSeam.h"
+#include "gui/OpenAddress.h"
 #include "gui/SetWarning.h"
 #include "gui/UserPrompts.h"
 
@@ -465,13 +466,13 @@ void TfrmDevFinder::spbSetAddressesClick()
 void TfrmDevFinder::btnopeninClick()
 {
   if (!ui->edtnetin->text().isEmpty())
-    Prompts().openUrl(QUrl(ui->edtnetin->text()));
+    OpenAddress(this, QUrl(ui->edtnetin->text()), MsgWarningCaption);
 }
 
 void TfrmDevFinder::btnopenoutClick()
 {
   if (!ui->edtnetout->text().isEmpty())
-    Prompts().openUrl(QUrl(ui->edtnetout->text()));
+    OpenAddress(this, QUrl(ui->edtnetout->text()), MsgWarningCaption);
 }
 
 void TfrmDevFinder::GetZorviIDBtnClick()

@@ -29,8 +29,10 @@ public:
   int messageBox(QWidget *owner, const QString &text, const QString &caption, unsigned type) override
   {
     QMessageBox box(iconFor(type), caption, text, QMessageBox::NoButton, owner);
-    // Messages may quote camera texts: never read them as markup.
+    // Messages may quote camera texts: never read them as markup. Selectable, so an address or
+    // a reason can be copied from them.
     box.setTextFormat(Qt::PlainText);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     switch (type & 0x0F) {
     case MsgBox::OkCancel:
       box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);

@@ -835,6 +835,18 @@
     </message>
 </context>
 <context>
+    <name>OpenAddress</name>
+    <message>
+        <source>没有可以打开的浏览器。请把这个地址复制到浏览器中:
+
+%1</source>
+        <comment>Open with no browser; %1: the address</comment>
+        <translation>沒有可以打開的瀏覽器。請把這個地址複製到瀏覽器中:
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>BatchSetDialog</name>
     <message>
         <source>设置地址</source>

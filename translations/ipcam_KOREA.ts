@@ -890,6 +890,18 @@
     </message>
 </context>
 <context>
+    <name>OpenAddress</name>
+    <message>
+        <source>没有可以打开的浏览器。请把这个地址复制到浏览器中:
+
+%1</source>
+        <comment>Open with no browser; %1: the address</comment>
+        <translation>웹 브라우저를 열 수 없습니다. 이 주소를 브라우저에 복사하십시오:
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>BatchSetDialog</name>
     <message>
         <source>设置地址</source>

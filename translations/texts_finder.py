@@ -175,6 +175,12 @@ for src, enu, cht, ko in [
 ]:
     add("SetWarning", src, {"ENU": enu, "CHT": cht, "KOREA": ko})
 
+add("OpenAddress", "没有可以打开的浏览器。请把这个地址复制到浏览器中:\n\n%1",
+    {"ENU": "No web browser could be opened. Copy this address into one:\n\n%1",
+     "CHT": "沒有可以打開的瀏覽器。請把這個地址複製到瀏覽器中:\n\n%1",
+     "KOREA": "웹 브라우저를 열 수 없습니다. 이 주소를 브라우저에 복사하십시오:\n\n%1"},
+    "Open with no browser; %1: the address")
+
 f("设置地址…", "Set addresses…", "設置地址…", "주소 설정…")
 f("给选中的摄像机依次设置地址 (按住 Ctrl 或 Shift 可选择多台)",
   "Give the chosen cameras one address each (Ctrl or Shift chooses several)",

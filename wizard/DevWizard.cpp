@@ -8,6 +8,7 @@
 #include "finder/DevFinder.h"
 #include "finder/SetFlow.h"
 #include "gui/AppTitle.h"
+#include "gui/OpenAddress.h"
 #include "gui/Translations.h"
 #include "gui/UserPrompts.h"
 #include "wizard/AccessCheck.h"
@@ -521,15 +522,15 @@ SetFlow::Texts TfrmDev::setTexts() const
 void TfrmDev::lbl21Click()
 {
   if (!ui->edturlin->text().isEmpty())
-    Prompts().openUrl(QUrl(ui->edturlin->text()));
+    OpenAddress(this, QUrl(ui->edturlin->text()), strtshi);
 }
 
 void TfrmDev::AppleImgClick()
 {
-  Prompts().openUrl(QUrl(m_config.appStoreUrl));
+  OpenAddress(this, QUrl(m_config.appStoreUrl), strtshi);
 }
 
 void TfrmDev::AndroidImgClick()
 {
-  Prompts().openUrl(QUrl(m_config.androidAppUrl));
+  OpenAddress(this, QUrl(m_config.androidAppUrl), strtshi);
 }

@@ -272,6 +272,15 @@ private Q_SLOTS:
     QVERIFY(trigger(u"actOpenPage"_s));
     QCOMPARE(m_prompts->openedUrls.size(), 1);
     QCOMPARE(m_prompts->openedUrls[0].host(), u"127.0.0.14"_s);
+    QVERIFY(m_prompts->boxes.isEmpty());
+    // Without a browser, a box shows the address to copy.
+    m_prompts->browserAvailable = false;
+    QVERIFY(trigger(u"actOpenPage"_s));
+    QCOMPARE(m_prompts->boxes.size(), 1);
+    QVERIFY2(m_prompts->boxes[0].text.contains(m_prompts->openedUrls[1].toDisplayString()),
+             qPrintable(m_prompts->boxes[0].text));
+    m_prompts->browserAvailable = true;
+    m_prompts->boxes.clear();
     QCOMPARE(m_window->findChild<QAction *>(u"actWireless"_s)->isEnabled(),
              child<QPushButton>(u"btnsetwifi"_s)->isEnabled());
     menu->hide();

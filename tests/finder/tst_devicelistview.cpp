@@ -252,6 +252,50 @@ private Q_SLOTS:
     QCOMPARE(f.header()->sortIndicatorOrder(), Qt::AscendingOrder);
   }
 
+  // A sort the user chose holds: rows that arrive, and rows whose sorted value changes, take
+  // their places; the count follows the rows at once, not at the window's next tick.
+  void sortHoldsAndCountFollows()
+  {
+    Fixture f;
+    f.lv->showColumns({1, 2});
+    f.lv->sortByColumn(1); // name, ascending
+    QCOMPARE(f.columnTexts(0), (QStringList{u"Dock"_s, u"Hall"_s, u"Yard"_s}));
+    f.add("02:00:00:00:00:04", "192.0.2.7", "Attic");
+    QCOMPARE(f.count->text(), u"共有设备: 4"_s);
+    QTRY_COMPARE(f.columnTexts(0), (QStringList{u"Attic"_s, u"Dock"_s, u"Hall"_s, u"Yard"_s}));
+    f.add("02:00:00:00:00:02", "192.0.2.4", "Barn"); // Yard renamed
+    QTRY_COMPARE(f.columnTexts(0), (QStringList{u"Attic"_s, u"Barn"_s, u"Dock"_s, u"Hall"_s}));
+    // A fresh search: the list empties and fills again, sorted as chosen.
+    f.list.clear();
+    QCOMPARE(f.count->text(), u"共有设备: 0"_s);
+    f.add("02:00:00:00:00:03", "192.0.2.100", "Dock");
+    f.add("02:00:00:00:00:01", "192.0.2.30", "Hall");
+    f.add("02:00:00:00:00:04", "192.0.2.7", "Attic");
+    QCOMPARE(f.count->text(), u"共有设备: 3"_s);
+    QTRY_COMPARE(f.columnTexts(0), (QStringList{u"Attic"_s, u"Dock"_s, u"Hall"_s}));
+  }
+
+  // A MAC (or device ID) is found however it is typed: other separators, none, any case.
+  void filterFindsKeysWithoutSeparators_data()
+  {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("found");
+    QTest::newRow("as listed") << u"00:00:03"_s << QStringList{u"Dock"_s};
+    QTest::newRow("no separators") << u"0000000003"_s << QStringList{u"Dock"_s};
+    QTest::newRow("dashes") << u"02-00-00-00-00-02"_s << QStringList{u"Yard"_s};
+    QTest::newRow("dots, upper case") << u"0200.0000.0001"_s << QStringList{u"Hall"_s};
+    QTest::newRow("not a key") << u"00:0x"_s << QStringList{};
+  }
+  void filterFindsKeysWithoutSeparators()
+  {
+    QFETCH(QString, typed);
+    QFETCH(QStringList, found);
+    Fixture f;
+    f.lv->showColumns({1, 2});
+    f.filter->setText(typed);
+    QCOMPARE(f.columnTexts(0), found);
+  }
+
   // Copies carry the columns shown, not those left out; the filter narrows the rows and the
   // count says so.
   void copiesAndFilterFollowWhatIsShown()

@@ -72,8 +72,10 @@ public:
   bool openUrl(const QUrl &url) override
   {
     openedUrls.append(url);
-    return true;
+    return browserAvailable;
   }
+  // Whether a browser opens the addresses (false: as on a PC without one).
+  bool browserAvailable = true;
 
 private:
   std::optional<int> takeAnswer()
