@@ -7,6 +7,8 @@
 #include "sim/Simulator.h"
 #include "tests/support/ListRows.h"
 #include "tests/support/ScriptedPrompts.h"
+#include "wireless/WifiDialog.h"
+#include "wizard/DevWizard.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -222,6 +224,34 @@ private Q_SLOTS:
     child<QPushButton>("btnopenin")->click();
     QVERIFY(!m_prompts->openedUrls.isEmpty());
     QCOMPARE(m_prompts->openedUrls.constLast().host(), newIp);
+    if (SimFamily(family) == SimFamily::ONVIF)
+      return; // no Wi-Fi pages
+    // Set WIFI reaches the camera where it is now: its dialog reads the camera's SSID there.
+    QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>("btnsetwifi")->isEnabled(), 10000);
+    m_prompts->boxes.clear();
+    QString ssid;
+    // The account prompt where the family asks one (typed into, then OK), then the dialog.
+    const ModalAnswer answer = [&ssid](QDialog &d) {
+      if (auto *wifi = qobject_cast<TWifiDialog *>(&d)) {
+        if (!QTest::qWaitFor([wifi] { return !wifi->isWaiting(); }, 5000))
+          return int(QDialog::Rejected);
+        for (QLineEdit *e : d.findChildren<QLineEdit *>())
+          if (e->objectName().compare(u"edtssid"_s, Qt::CaseInsensitive) == 0)
+            ssid = e->text();
+        return int(QDialog::Rejected);
+      }
+      if (auto *pwd = d.findChild<QLineEdit *>(u"edtpwd"_s))
+        pwd->setText(u"admin"_s);
+      if (auto *ok = d.findChild<QPushButton *>(u"btnok"_s))
+        QTest::mouseClick(ok, Qt::LeftButton);
+      return int(QDialog::Accepted);
+    };
+    SetNextModalAnswer(answer);
+    SetNextModalAnswer(answer);
+    child<QPushButton>("btnsetwifi")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(ssid, u"Office"_s, 10000);
+    ClearModalAnswers(); // the second, for a family that asks no account
+    QVERIFY2(m_prompts->boxes.isEmpty(), qPrintable(boxTexts().join(u'\n')));
   }
 
   // Warnings still come where a check has cause: another camera's address.
@@ -353,6 +383,65 @@ private Q_SLOTS:
       QVERIFY2(newRequests(*c, since).isEmpty(), qPrintable(newRequests(*c, since).join(u'\n')));
       QVERIFY(c->setup().ip.startsWith(u"127.0.0."_s));
     }
+  }
+
+  // The wizard's set by hand meets the same rules: within the subnet no warning and the
+  // camera moves; outside it the set is refused with the reason and nothing is sent.
+  void wizardManualSetKeepsToTheSubnet_data()
+  {
+    QTest::addColumn<QString>("newIp");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("within") << u"127.0.0.41"_s << true;
+    QTest::newRow("outside") << u"127.0.1.41"_s << false;
+  }
+
+  void wizardManualSetKeepsToTheSubnet()
+  {
+    QFETCH(QString, newIp);
+    QFETCH(bool, moves);
+    m_window.reset(); // the wizard searches on its own
+    AppConfig config;
+    config.webTimeoutSeconds = 1;
+    TfrmDev wizard(m_demo->openSite(m_demo->redirect(config)),
+                   SettingsStore(m_settings.filePath(u"wizard.ini"_s)));
+    wizard.show();
+    wizard.btngeniusmodeClick();
+    wizard.btnNextClick();
+    auto *rows = wizard.findChild<QTreeView *>(u"lvdata"_s);
+    QVERIFY(rows);
+    QTRY_COMPARE_WITH_TIMEOUT(rows->model()->rowCount(), 8, 10000);
+    QVERIFY(SelectRowNamed(rows, u"前门 Front door"_s));
+    wizard.btnNextClick();
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard.isChecking(), 20000);
+    QCOMPARE(wizard.step(), 3);
+    SimCamera *cam = m_demo->simulator().find(SimFamily::K9, u"02:53:49:4D:00:01"_s);
+    const qsizetype since = cam->events().size();
+    m_prompts->boxes.clear();
+    SetNextModalAnswer([&newIp](QDialog &d) {
+      d.findChild<QLineEdit *>(u"edtip"_s)->setText(newIp);
+      d.findChild<QPushButton *>(u"btnok"_s)->click();
+      return d.result();
+    });
+    m_prompts->nextBoxAnswers = {MsgBox::IdOk}; // past a warning, should one come
+    SetNextModalAnswer(okPrompt());
+    wizard.btnManualSetClick();
+    QTRY_COMPARE_WITH_TIMEOUT(PendingModalAnswers(), 0, 10000);
+    if (moves) {
+      QTRY_COMPARE_WITH_TIMEOUT(cam->setup().ip, newIp, 10000);
+      QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join(u'\n')));
+      QTRY_VERIFY_WITH_TIMEOUT(webAnswer(newIp, cam->setup().httpPort).startsWith("HTTP/1."), 10000);
+      return;
+    }
+    auto refused = [&] {
+      const QStringList texts = boxTexts();
+      return std::any_of(texts.begin(), texts.end(), [&](const QString &t) {
+        return t.contains(u"127.0.0.0/24"_s) && t.contains(newIp) && !t.contains(u"这台电脑没有网卡"_s);
+      });
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(refused(), qPrintable(boxTexts().join(u'\n')), 10000);
+    QTest::qWait(500);
+    QVERIFY2(newRequests(*cam, since).isEmpty(), qPrintable(newRequests(*cam, since).join(u'\n')));
+    QCOMPARE(cam->setup().ip, u"127.0.0.11"_s);
   }
 };
 
