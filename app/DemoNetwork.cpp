@@ -8,14 +8,22 @@
 
 namespace {
 
+// The demo's site: the PC on 127.0.0.1 in the cameras' /24, with the gateway and name server
+// the cameras have (nothing answers there; they only make the settings complete).
+const QString kPcAddress = QStringLiteral("127.0.0.1");
+const QString kMask = QStringLiteral("255.255.255.0");
+const QString kGateway = QStringLiteral("127.0.0.254");
+const QString kDns = QStringLiteral("127.0.0.53");
+const QString kAdapterName = QStringLiteral("Demo (loopback)");
+
 CameraSetup camera(SimFamily family, const QString &id, const QString &name, const QString &ip)
 {
   CameraSetup c = DefaultSetup(family);
   c.id = id;
   c.name = name;
   c.ip = ip;
-  c.gateway = QStringLiteral("127.0.0.254");
-  c.dns1 = QStringLiteral("127.0.0.53");
+  c.gateway = kGateway;
+  c.dns1 = kDns;
   return c;
 }
 
@@ -57,7 +65,34 @@ QList<CameraSetup> demoCameras(FixedPorts &ports)
 DemoNetwork::DemoNetwork() = default;
 DemoNetwork::~DemoNetwork()
 {
+  if (m_siteOpen)
+    SetProcessAdapterSource({});
   m_web.reset(); // before the cameras it serves
+}
+
+bool DemoNetwork::DemoAdapters(AdapterList &list)
+{
+  auto card = std::make_unique<AdapterRecord>();
+  card->setName(kAdapterName.toLatin1());
+  card->setIP(kPcAddress);
+  card->setMask(kMask);
+  card->setGateway(kGateway);
+  card->setDns1(kDns);
+  list.push_back(std::move(card));
+  return true;
+}
+
+PcAddress DemoNetwork::DemoAdapter()
+{
+  return {kAdapterName, kPcAddress, kMask};
+}
+
+AppConfig DemoNetwork::openSite(AppConfig config)
+{
+  SetProcessAdapterSource(&DemoNetwork::DemoAdapters);
+  m_siteOpen = true;
+  config.setsConfinedTo = DemoAdapter();
+  return config;
 }
 
 bool DemoNetwork::start(QString *error)

@@ -130,8 +130,8 @@ void ScheduleScreenshot(TfrmDev &wizard, const QString &page, const QString &pat
             prompt.accept();
             return prompt.result();
           });
-        // The demo's PC has only loopback, which no adapter list shows: the warning that the
-        // cameras leave the PC's subnets comes, and the tour goes past it as a user would.
+        // Within the demo's subnet no check should warn; should one, the tour goes past it as a
+        // user would rather than hang.
         auto *pastWarnings = new QTimer(&dialog);
         QObject::connect(pastWarnings, &QTimer::timeout, &dialog, [] {
           for (QWidget *top : QApplication::topLevelWidgets())

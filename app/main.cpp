@@ -33,7 +33,8 @@ int main(int argc, char **argv)
       ShowMsgBox(nullptr, error, QStringLiteral("ipcam-finder --demo"), MsgBox::Ok | MsgBox::IconError);
       return 1;
     }
-    config = demo.redirect(config);
+    // The demo is the site: its adapter is the PC's, and sets keep its cameras on loopback.
+    config = demo.openSite(demo.redirect(config));
   }
 
   // The wizard reads the stored language and start mode itself; closing it ends the program.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PcAddress.h"
 #include "core/SettingsStore.h"
 
 #include <QByteArray>
@@ -66,6 +67,11 @@ struct AppConfig
   static constexpr int kMaxTargetRate = 100000;
 
   DiscoveryEndpoints endpoints;
+
+  // When given, a set may move a camera only to an address inside this adapter's subnet, and
+  // any other set is refused before anything is sent: the demo keeps its simulated cameras on
+  // loopback with it. Never stored.
+  std::optional<PcAddress> setsConfinedTo;
 
   // The defaults overlaid with what the store holds.
   static AppConfig Load(const SettingsStore &store);

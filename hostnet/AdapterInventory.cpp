@@ -30,7 +30,24 @@ void putWide(std::array<char, AdapterRecord::kValueWidth> &slot, QStringView tex
   }
 }
 
+AdapterSource &processSource()
+{
+  static AdapterSource source;
+  return source;
+}
+
 } // namespace
+
+bool GetAdapterList(AdapterList &list)
+{
+  const AdapterSource &source = processSource();
+  return source ? source(list) : GetSystemAdapterList(list);
+}
+
+void SetProcessAdapterSource(AdapterSource source)
+{
+  processSource() = std::move(source);
+}
 
 QByteArray AdapterRecord::name() const
 {

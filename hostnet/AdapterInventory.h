@@ -52,13 +52,21 @@ using AdapterList = std::vector<std::unique_ptr<AdapterRecord>>;
 
 // Appends one record per adapter with an IPv4 address, in the order the system reports them.
 // False when the system's adapter enumeration failed (the list may then be unchanged).
+// Every window reads the PC's adapters through it; SetProcessAdapterSource may stand in.
 bool GetAdapterList(AdapterList &list);
+// The system's own enumeration behind GetAdapterList (one source file per OS).
+bool GetSystemAdapterList(AdapterList &list);
 
 // Frees every record; the list stays, empty.
 void FreeAdapterList(AdapterList &list);
 
 // Reads the PC's adapters (GetAdapterList in the program; a fixed list in tests).
 using AdapterSource = std::function<bool(AdapterList &)>;
+
+// What GetAdapterList reports from now on, for the whole process: the demo's own adapter
+// instead of the system's, so every window sees the site it works in. An empty source gives
+// the system's adapters back. Set it on the UI thread before the windows read adapters.
+void SetProcessAdapterSource(AdapterSource source);
 
 // This PC's IPv4 addresses as they are now, read afresh on each call (an adapter may have come
 // or gone since a window opened): the adapter's name from its 8-bit text, address and mask.

@@ -140,7 +140,7 @@ void AppendAdapterRecords(const QList<HostInterface> &interfaces, const AdapterS
   }
 }
 
-bool GetAdapterList(AdapterList &list)
+bool GetSystemAdapterList(AdapterList &list)
 {
   QList<HostInterface> interfaces;
   const bool ok = ReadHostInterfaces(interfaces);

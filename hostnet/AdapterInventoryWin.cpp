@@ -105,7 +105,7 @@ template <std::size_t N> QByteArrayView fieldText(const char (&field)[N])
 
 } // namespace
 
-bool GetAdapterList(AdapterList &list)
+bool GetSystemAdapterList(AdapterList &list)
 {
   DWORD status = ERROR_SUCCESS;
   const std::vector<IP_ADAPTER_INFO> buffer = readAdapterInfo(status);

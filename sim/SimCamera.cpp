@@ -5,7 +5,23 @@ SimCamera::SimCamera(CameraSetup setup) : m_setup(std::move(setup)), m_startId(m
 QList<SimReply> SimCamera::receive(const QByteArray &data, const QHostAddress &from, quint16 fromPort)
 {
   record({SimEvent::Kind::Received, from, fromPort, data, {}});
-  return handle(data, from, fromPort);
+  const QString ip = m_setup.ip;
+  const quint16 port = m_setup.httpPort;
+  QList<SimReply> replies = handle(data, from, fromPort);
+  if (m_setup.ip != ip || m_setup.httpPort != port) {
+    // A copy: a hook may remove itself.
+    const auto hooks = m_movedHooks;
+    for (const auto &hook : hooks)
+      hook.second();
+  }
+  return replies;
+}
+
+void SimCamera::setMovedHook(const void *owner, std::function<void()> hook)
+{
+  m_movedHooks.removeIf([owner](const auto &h) { return h.first == owner; });
+  if (hook)
+    m_movedHooks.append({owner, std::move(hook)});
 }
 
 QList<QByteArray> SimCamera::dataOf(SimEvent::Kind kind) const

@@ -8,6 +8,7 @@
 #include <QList>
 
 #include <functional>
+#include <utility>
 
 // A datagram a camera wants sent. `from` is the camera's address at the time it answered (a
 // set's answer leaves from the old address); the simulator sends from it when it can.
@@ -51,6 +52,9 @@ public:
   void clearEvents() { m_events.clear(); }
 
   void record(SimEvent event);
+  // Called whenever a datagram has changed the camera's address or HTTP port, so what serves
+  // it elsewhere (its web server) can follow. One hook per owner; an empty one removes it.
+  void setMovedHook(const void *owner, std::function<void()> hook);
   // Called with every event as it is recorded (the program's log file).
   void setObserver(std::function<void(const SimCamera &, const SimEvent &)> observer)
   {
@@ -71,4 +75,5 @@ private:
   QString m_startId;
   QList<SimEvent> m_events;
   std::function<void(const SimCamera &, const SimEvent &)> m_observer;
+  QList<std::pair<const void *, std::function<void()>>> m_movedHooks;
 };

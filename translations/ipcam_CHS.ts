@@ -47,6 +47,17 @@
     </message>
 </context>
 <context>
+    <name>SetConfinement</name>
+    <message>
+        <source>in the demo a camera may only move within %1, so that nothing leaves this computer: %2 is outside it</source>
+        <translation>演示中摄像机只能在 %1 内移动, 这样什么都不会离开这台电脑: %2 在它之外</translation>
+    </message>
+    <message>
+        <source>in the demo a camera keeps a fixed address within %1: there is no DHCP server</source>
+        <translation>演示中摄像机保持 %1 内的固定地址: 没有DHCP服务器</translation>
+    </message>
+</context>
+<context>
     <name>SearchSession</name>
     <message>
         <source>%1 cameras cannot be searched: %2</source>

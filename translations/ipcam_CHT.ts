@@ -47,6 +47,17 @@
     </message>
 </context>
 <context>
+    <name>SetConfinement</name>
+    <message>
+        <source>in the demo a camera may only move within %1, so that nothing leaves this computer: %2 is outside it</source>
+        <translation>演示中攝像機只能在 %1 內移動, 這樣什麼都不會離開這台電腦: %2 在它之外</translation>
+    </message>
+    <message>
+        <source>in the demo a camera keeps a fixed address within %1: there is no DHCP server</source>
+        <translation>演示中攝像機保持 %1 內的固定地址: 沒有DHCP伺服器</translation>
+    </message>
+</context>
+<context>
     <name>SearchSession</name>
     <message>
         <source>%1 cameras cannot be searched: %2</source>

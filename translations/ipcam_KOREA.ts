@@ -47,6 +47,17 @@
     </message>
 </context>
 <context>
+    <name>SetConfinement</name>
+    <message>
+        <source>in the demo a camera may only move within %1, so that nothing leaves this computer: %2 is outside it</source>
+        <translation>데모에서는 아무것도 이 컴퓨터를 벗어나지 않도록 카메라를 %1 안에서만 옮길 수 있습니다: %2은(는) 그 밖에 있습니다</translation>
+    </message>
+    <message>
+        <source>in the demo a camera keeps a fixed address within %1: there is no DHCP server</source>
+        <translation>데모에서는 카메라가 %1 안의 고정 주소를 유지합니다: DHCP 서버가 없습니다</translation>
+    </message>
+</context>
+<context>
     <name>SearchSession</name>
     <message>
         <source>%1 cameras cannot be searched: %2</source>

@@ -31,6 +31,15 @@ e("W4Family", "the camera did not accept the user name and password (wrong accou
   "攝像機沒有接受用戶名和密碼 (帳號錯誤或沒有回答); 設置沒有發送",
   "카메라가 사용자 이름과 비밀번호를 받아들이지 않았습니다(계정 오류 또는 응답 없음). 설정을 전송하지 않았습니다")
 
+C = "SetConfinement"
+e(C, "in the demo a camera may only move within %1, so that nothing leaves this computer: %2 is outside it",
+  "演示中摄像机只能在 %1 内移动, 这样什么都不会离开这台电脑: %2 在它之外",
+  "演示中攝像機只能在 %1 內移動, 這樣什麼都不會離開這台電腦: %2 在它之外",
+  "데모에서는 아무것도 이 컴퓨터를 벗어나지 않도록 카메라를 %1 안에서만 옮길 수 있습니다: %2은(는) 그 밖에 있습니다")
+e(C, "in the demo a camera keeps a fixed address within %1: there is no DHCP server",
+  "演示中摄像机保持 %1 内的固定地址: 没有DHCP服务器", "演示中攝像機保持 %1 內的固定地址: 沒有DHCP伺服器",
+  "데모에서는 카메라가 %1 안의 고정 주소를 유지합니다: DHCP 서버가 없습니다")
+
 e("SearchSession", "%1 cameras cannot be searched: %2", "%1 摄像机无法搜索: %2", "%1 攝像機無法搜索: %2",
   "%1 카메라를 검색할 수 없습니다: %2")
 e("SearchSession", "no network adapter with an IPv4 address is up and running, so no camera can answer",

@@ -86,6 +86,7 @@ public:
   void stopTimer();
 
   DeviceList &list() { return m_list; }
+  const AppConfig &config() const { return m_config; }
   ListLayout layout() const { return m_list.layout(); }
 
 Q_SIGNALS:

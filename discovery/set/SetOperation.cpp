@@ -1,6 +1,7 @@
 #include "discovery/set/SetOperation.h"
 
 #include "discovery/search/UdpChannel.h"
+#include "discovery/set/SetConfinement.h"
 
 #include <QPointer>
 
@@ -28,6 +29,12 @@ void SetOperation::start(const TDevInfo &oldInfo, const TDevInfo &newInfo, const
   FamilySearch *family = m_session.family(oldInfo.nDevType);
   if (!family) {
     finish(SetOutcome::NotSent, tr("cameras of this family cannot be set"));
+    return;
+  }
+  // Before anything goes out, for every caller: the demo's cameras never leave its subnet.
+  if (const QString refusal = ConfinementRefusal(m_session.config().setsConfinedTo, oldInfo, newInfo);
+      !refusal.isEmpty()) {
+    finish(SetOutcome::NotSent, refusal);
     return;
   }
   const bool wizard = caller == SetCaller::Wizard;

@@ -156,8 +156,8 @@ bool SimWebServer::add(SimCamera *camera, const QHostAddress &address, int port)
   site->camera = camera;
   site->wifi.uid =
       camera->family() == SimFamily::W ? QByteArray("SIMW-000001-ABCDEFGH") : QByteArray("SIMK5-000001-XYZ");
-  // Only ONVIF sets move a camera's web server; the other families' pages stay where they began.
-  site->follows = address.isNull() && port < 0 && camera->family() == SimFamily::ONVIF;
+  // Served where the camera is: a set (over the web or by datagram) that moves it moves this too.
+  site->follows = address.isNull() && port < 0;
   const QHostAddress at = address.isNull() ? QHostAddress(camera->setup().ip) : address;
   const auto *onvifCamera = dynamic_cast<const OnvifCamera *>(camera);
   const quint16 home = onvifCamera ? onvifCamera->servicePort() : camera->setup().httpPort;
@@ -171,6 +171,12 @@ bool SimWebServer::add(SimCamera *camera, const QHostAddress &address, int port)
   }
   Site &s = *site;
   connect(&s.server, &QTcpServer::newConnection, this, [this, &s] { onConnection(s); });
+  // The camera may outlive this server (or the other way round): the hook asks first.
+  if (s.follows)
+    camera->setMovedHook(&s, [self = QPointer<SimWebServer>(this), &s] {
+      if (self)
+        self->follow(s);
+    });
   m_sites.push_back(std::move(site));
   return true;
 }
@@ -193,8 +199,10 @@ void SimWebServer::setFault(const SimCamera *camera, SimWebFault fault)
 void SimWebServer::closePort(const SimCamera *camera)
 {
   for (const auto &s : m_sites)
-    if (s->camera == camera)
+    if (s->camera == camera) {
       s->server.close();
+      s->follows = false; // closed for good, wherever the camera goes
+    }
 }
 
 SimWifiState &SimWebServer::state(const SimCamera *camera)

@@ -73,9 +73,9 @@ public:
 
   // Serves the camera at `address` (its own IP when empty) on `port` (its HTTP port when 0
   // is not given: pass -1; 0 picks a free port). False with errorString() when it cannot bind.
-  // Given neither, an ONVIF camera's server follows the camera: when a set changes its address or
-  // HTTP port, it listens there from the next connection on (where it cannot, it stays and
-  // logs send-failed).
+  // Given neither, the server follows the camera: when a set (a web request or a datagram)
+  // changes its address or HTTP port, it listens there from the next connection on (where it
+  // cannot, it stays and logs send-failed).
   bool add(SimCamera *camera, const QHostAddress &address = {}, int port = -1);
   QString errorString() const { return m_error; }
   quint16 port(const SimCamera *camera) const;
