@@ -542,7 +542,7 @@ QString TfrmDev::localAddressFor(const TDevInfo &camera) const
   AdapterList cards;
   m_adapters(cards);
   const AdapterRecord *card = AdapterForCamera(cards, camera);
-  const QString ip = card ? QString::fromLatin1(card->ip()) : QString();
+  QString ip = card ? QString::fromLatin1(card->ip()) : QString();
   FreeAdapterList(cards);
   return ip;
 }
