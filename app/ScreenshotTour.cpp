@@ -58,7 +58,7 @@ void saveAndQuit(QWidget &window, const QString &path)
 }
 
 // Once the access check has ended (bounded: it gives up after its attempts), then `then`.
-void afterCheck(TfrmDev &wizard, std::function<void()> then, int pollsLeft = 600)
+void afterCheck(TfrmDev &wizard, const std::function<void()> &then, int pollsLeft = 600)
 {
   if (!wizard.isChecking() || pollsLeft == 0) {
     then();

@@ -43,6 +43,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -418,7 +419,7 @@ int runFinder(const Args &args)
   for (double v : allMs) {
     if (!all.empty())
       all += ',';
-    all += std::to_string(int(v + 0.5));
+    all += std::to_string(std::lround(v));
   }
   std::printf("result list_all_rounds %ld\n", rounds);
   std::printf("result list_all_complete %zu\n", allMs.size());

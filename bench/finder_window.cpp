@@ -25,6 +25,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -139,7 +140,7 @@ std::string joined(const std::vector<double> &values)
   for (double v : values) {
     if (!out.empty())
       out += ',';
-    out += std::to_string(int(v + 0.5));
+    out += std::to_string(std::lround(v));
   }
   return out.empty() ? "-" : out;
 }

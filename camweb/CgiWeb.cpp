@@ -152,10 +152,10 @@ public:
   }
   void setWifi(WebCall &call, const WifiRequest &request, WebDone<Nothing> done) const override
   {
-    SetCgiWifi(call, m_k8, cgiChoice(request), std::move(done));
+    SetCgiWifi(call, m_k8, cgiChoice(request), done);
   }
   bool hasReboot() const override { return true; }
-  void reboot(WebCall &call, WebDone<Nothing> done) const override { RebootCgi(call, m_k8, std::move(done)); }
+  void reboot(WebCall &call, WebDone<Nothing> done) const override { RebootCgi(call, m_k8, done); }
 
 private:
   bool m_k8;
@@ -185,7 +185,7 @@ std::optional<QByteArray> ReadWCloudId(const QByteArray &body)
 
 // ---- wireless
 
-void ReadCgiWifi(WebCall &call, bool k8, WebDone<CgiWifiSettings> done)
+void ReadCgiWifi(WebCall &call, bool k8, const WebDone<CgiWifiSettings> &done)
 {
   const WebTarget &t = call.target();
   if (!k8) {
@@ -204,7 +204,7 @@ void ReadCgiWifi(WebCall &call, bool k8, WebDone<CgiWifiSettings> done)
                  });
 }
 
-void ScanCgiWifi(WebCall &call, bool k8, WebDone<QList<CgiAccessPoint>> done)
+void ScanCgiWifi(WebCall &call, bool k8, const WebDone<QList<CgiAccessPoint>> &done)
 {
   using List = QList<CgiAccessPoint>;
   const WebTarget &t = call.target();
@@ -241,7 +241,7 @@ void ScanCgiWifi(WebCall &call, bool k8, WebDone<QList<CgiAccessPoint>> done)
            });
 }
 
-void SetCgiWifi(WebCall &call, bool k8, const CgiWifiChoice &choice, WebDone<Nothing> done)
+void SetCgiWifi(WebCall &call, bool k8, const CgiWifiChoice &choice, const WebDone<Nothing> &done)
 {
   call.sendOnce(CgiSetQuery(k8, choice, call.target()),
                 [done](WebOutcome o, int, const QByteArray &body, const QString &detail) {
@@ -254,7 +254,7 @@ void SetCgiWifi(WebCall &call, bool k8, const CgiWifiChoice &choice, WebDone<Not
                 });
 }
 
-void RebootCgi(WebCall &call, bool k8, WebDone<Nothing> done)
+void RebootCgi(WebCall &call, bool k8, const WebDone<Nothing> &done)
 {
   const WebTarget &t = call.target();
   const QByteArray q = k8 ? QByteArray("/cgi-bin/reboot.cgi?loginuse=" + ClientValue(t.user) +

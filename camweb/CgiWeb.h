@@ -23,7 +23,7 @@ RawRequest K8ScanStart(const WebTarget &t);
 // reply holds "P2PUID".
 std::optional<QByteArray> ReadWCloudId(const QByteArray &body);
 
-void ReadCgiWifi(WebCall &call, bool k8, WebDone<CgiWifiSettings> done);
-void ScanCgiWifi(WebCall &call, bool k8, WebDone<QList<CgiAccessPoint>> done);
-void SetCgiWifi(WebCall &call, bool k8, const CgiWifiChoice &choice, WebDone<Nothing> done);
-void RebootCgi(WebCall &call, bool k8, WebDone<Nothing> done);
+void ReadCgiWifi(WebCall &call, bool k8, const WebDone<CgiWifiSettings> &done);
+void ScanCgiWifi(WebCall &call, bool k8, const WebDone<QList<CgiAccessPoint>> &done);
+void SetCgiWifi(WebCall &call, bool k8, const CgiWifiChoice &choice, const WebDone<Nothing> &done);
+void RebootCgi(WebCall &call, bool k8, const WebDone<Nothing> &done);

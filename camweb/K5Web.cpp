@@ -88,7 +88,7 @@ QList<QByteArray> replyLines(const QByteArray &data)
   return out;
 }
 
-void k5CloudThird(WebCall &call, std::shared_ptr<K5CloudState> s, WebDone<QByteArray> done)
+void k5CloudThird(WebCall &call, const std::shared_ptr<K5CloudState> &s, const WebDone<QByteArray> &done)
 {
   call.closeConnection();
   sendRaw(call, R::K5CloudId(call.target(), 3), ReadPlan::LineCount(kCloudLines),
@@ -164,7 +164,7 @@ class K5Web final : public FamilyWeb
 public:
   void probeLogin(WebCall &call, const std::optional<QByteArray> &, WebDone<Nothing> done) const override
   {
-    probeByStatusLine(call, R::K5Probe(call.target()), Status::Ok10, std::move(done));
+    probeByStatusLine(call, R::K5Probe(call.target()), Status::Ok10, done);
   }
 
   bool hasCloudId() const override { return true; }
@@ -180,10 +180,10 @@ public:
   }
   void setWifi(WebCall &call, const WifiRequest &request, WebDone<Nothing> done) const override
   {
-    SetK5Wifi(call, k5Choice(request), std::move(done));
+    SetK5Wifi(call, k5Choice(request), done);
   }
   bool hasReboot() const override { return true; }
-  void reboot(WebCall &call, WebDone<Nothing> done) const override { RebootK5(call, std::move(done)); }
+  void reboot(WebCall &call, WebDone<Nothing> done) const override { RebootK5(call, done); }
 };
 
 } // namespace
@@ -240,7 +240,7 @@ void K5Web::fetchCloudId(WebCall &call, const QByteArray &previous, WebDone<QByt
 
 // ---- wireless
 
-void ReadK5Wifi(WebCall &call, WebDone<K5WifiSettings> done)
+void ReadK5Wifi(WebCall &call, const WebDone<K5WifiSettings> &done)
 {
   statusExchange(call, R::K5WifiOn(call.target()), ReadPlan::LineCount(3), Status::Ok10, done,
                  [&call, done](ReplyLines &lines) {
@@ -259,7 +259,7 @@ void ReadK5Wifi(WebCall &call, WebDone<K5WifiSettings> done)
                  });
 }
 
-void ScanK5Wifi(WebCall &call, WebDone<QList<K5AccessPoint>> done)
+void ScanK5Wifi(WebCall &call, const WebDone<QList<K5AccessPoint>> &done)
 {
   using List = QList<K5AccessPoint>;
   call.closeConnection();
@@ -284,7 +284,7 @@ void ScanK5Wifi(WebCall &call, WebDone<QList<K5AccessPoint>> done)
           });
 }
 
-void SetK5Wifi(WebCall &call, const K5WifiChoice &choice, WebDone<Nothing> done)
+void SetK5Wifi(WebCall &call, const K5WifiChoice &choice, const WebDone<Nothing> &done)
 {
   if (refuseUnfit(call, UnfitField(choice), done))
     return;
@@ -299,7 +299,7 @@ void SetK5Wifi(WebCall &call, const K5WifiChoice &choice, WebDone<Nothing> done)
                  });
 }
 
-void RebootK5(WebCall &call, WebDone<Nothing> done)
+void RebootK5(WebCall &call, const WebDone<Nothing> &done)
 {
   call.closeConnection();
   sendRaw(call, R::K5Reboot(call.target()), ReadPlan::Nothing(), [done](WebOutcome o, const QByteArray &) {

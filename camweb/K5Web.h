@@ -23,7 +23,7 @@ RawRequest K5Set(const WebTarget &t, const K5WifiChoice &choice);
 RawRequest K5Reboot(const WebTarget &t);
 } // namespace CameraRequest
 
-void ReadK5Wifi(WebCall &call, WebDone<K5WifiSettings> done);
-void ScanK5Wifi(WebCall &call, WebDone<QList<K5AccessPoint>> done);
-void SetK5Wifi(WebCall &call, const K5WifiChoice &choice, WebDone<Nothing> done);
-void RebootK5(WebCall &call, WebDone<Nothing> done);
+void ReadK5Wifi(WebCall &call, const WebDone<K5WifiSettings> &done);
+void ScanK5Wifi(WebCall &call, const WebDone<QList<K5AccessPoint>> &done);
+void SetK5Wifi(WebCall &call, const K5WifiChoice &choice, const WebDone<Nothing> &done);
+void RebootK5(WebCall &call, const WebDone<Nothing> &done);

@@ -121,7 +121,7 @@ class K9Web final : public FamilyWeb
 public:
   void probeLogin(WebCall &call, const std::optional<QByteArray> &, WebDone<Nothing> done) const override
   {
-    probeByStatusLine(call, R::K9Probe(call.target()), Status::Ok11, std::move(done));
+    probeByStatusLine(call, R::K9Probe(call.target()), Status::Ok11, done);
   }
 
   void readWifi(WebCall &call, WebDone<WifiFacts> done) const override
@@ -139,7 +139,7 @@ public:
                }));
   }
   bool hasReboot() const override { return true; }
-  void reboot(WebCall &call, WebDone<Nothing> done) const override { RestartK9(call, std::move(done)); }
+  void reboot(WebCall &call, WebDone<Nothing> done) const override { RestartK9(call, done); }
 };
 
 } // namespace
@@ -152,7 +152,7 @@ const FamilyWeb &K9FamilyWeb()
 
 // ---- wireless
 
-void ReadK9Wifi(WebCall &call, WebDone<K9WifiSettings> done)
+void ReadK9Wifi(WebCall &call, const WebDone<K9WifiSettings> &done)
 {
   const WebTarget &t = call.target();
   call.get("/cfgwnic?username=" + ClientValue(t.user) + "&password=" + ClientValue(t.password) + "&list=1",
@@ -163,7 +163,7 @@ void ReadK9Wifi(WebCall &call, WebDone<K9WifiSettings> done)
            });
 }
 
-void ScanK9Wifi(WebCall &call, WebDone<QList<K9AccessPoint>> done)
+void ScanK9Wifi(WebCall &call, const WebDone<QList<K9AccessPoint>> &done)
 {
   using List = QList<K9AccessPoint>;
   call.closeConnection();
@@ -183,7 +183,7 @@ void ScanK9Wifi(WebCall &call, WebDone<QList<K9AccessPoint>> done)
           });
 }
 
-void SaveK9Wifi(WebCall &call, const K9WifiChoice &choice, WebDone<Nothing> done)
+void SaveK9Wifi(WebCall &call, const K9WifiChoice &choice, const WebDone<Nothing> &done)
 {
   if (refuseUnfit(call, UnfitField(choice), done))
     return;
@@ -203,7 +203,7 @@ void SaveK9Wifi(WebCall &call, const K9WifiChoice &choice, WebDone<Nothing> done
           });
 }
 
-void RestartK9(WebCall &call, WebDone<Nothing> done)
+void RestartK9(WebCall &call, const WebDone<Nothing> &done)
 {
   call.closeConnection();
   sendRaw(call, R::K9Restart(call.target()), ReadPlan::Nothing(), [done](WebOutcome o, const QByteArray &) {

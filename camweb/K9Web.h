@@ -20,7 +20,7 @@ RawRequest K9Save(const WebTarget &t, const K9WifiChoice &choice);
 RawRequest K9Restart(const WebTarget &t);
 } // namespace CameraRequest
 
-void ReadK9Wifi(WebCall &call, WebDone<K9WifiSettings> done);
-void ScanK9Wifi(WebCall &call, WebDone<QList<K9AccessPoint>> done);
-void SaveK9Wifi(WebCall &call, const K9WifiChoice &choice, WebDone<Nothing> done);
-void RestartK9(WebCall &call, WebDone<Nothing> done);
+void ReadK9Wifi(WebCall &call, const WebDone<K9WifiSettings> &done);
+void ScanK9Wifi(WebCall &call, const WebDone<QList<K9AccessPoint>> &done);
+void SaveK9Wifi(WebCall &call, const K9WifiChoice &choice, const WebDone<Nothing> &done);
+void RestartK9(WebCall &call, const WebDone<Nothing> &done);

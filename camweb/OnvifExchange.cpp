@@ -144,7 +144,7 @@ void Post(WebCall &call, const SessionPtr &session, const OnvifSoap::Body &body,
   attempt(call, session, body, withAccount, false, std::move(done));
 }
 
-void LearnClock(WebCall &call, const SessionPtr &session, WebDone<Nothing> done)
+void LearnClock(WebCall &call, const SessionPtr &session, const WebDone<Nothing> &done)
 {
   Request<QDateTime>(call, session, OnvifSoap::GetSystemDateAndTime(), false,
                      OnvifSoap::ReadSystemDateAndTime,

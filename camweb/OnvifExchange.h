@@ -67,6 +67,6 @@ void Request(WebCall &call, const SessionPtr &session, const OnvifSoap::Body &bo
 }
 
 // GetSystemDateAndTime without an account; its answer sets the session's clock offset.
-void LearnClock(WebCall &call, const SessionPtr &session, WebDone<Nothing> done);
+void LearnClock(WebCall &call, const SessionPtr &session, const WebDone<Nothing> &done);
 
 } // namespace OnvifExchange

@@ -599,7 +599,7 @@ std::optional<int> PrefixFromMask(QStringView mask)
   quint32 value = 0;
   for (QStringView part : mask.split(u'.'))
     value = (value << 8) | part.toUInt();
-  const int ones = qPopulationCount(value);
+  const int ones = static_cast<int>(qPopulationCount(value));
   // Contiguous: the ones fill the top bits exactly.
   if (ones != 0 && value != ~quint32(0) << (32 - ones))
     return std::nullopt;

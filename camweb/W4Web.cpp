@@ -142,7 +142,7 @@ class W4Web final : public FamilyWeb
 public:
   void probeLogin(WebCall &call, const std::optional<QByteArray> &, WebDone<Nothing> done) const override
   {
-    probeByStatusLine(call, R::W4Probe(call.target()), Status::Ok10, std::move(done));
+    probeByStatusLine(call, R::W4Probe(call.target()), Status::Ok10, done);
   }
 
   void readWifi(WebCall &call, WebDone<WifiFacts> done) const override
@@ -172,7 +172,7 @@ const FamilyWeb &W4FamilyWeb()
 
 // ---- wireless
 
-void ReadW4Wifi(WebCall &call, WebDone<W4WifiSettings> done)
+void ReadW4Wifi(WebCall &call, const WebDone<W4WifiSettings> &done)
 {
   statusExchange(call, R::W4Read(call.target()), ReadPlan::SkipThenCollect(2), Status::Ok10, done,
                  [done](ReplyLines &lines) {
@@ -185,7 +185,7 @@ void ReadW4Wifi(WebCall &call, WebDone<W4WifiSettings> done)
                  });
 }
 
-void ScanW4Wifi(WebCall &call, WebDone<QList<W4AccessPoint>> done)
+void ScanW4Wifi(WebCall &call, const WebDone<QList<W4AccessPoint>> &done)
 {
   using List = QList<W4AccessPoint>;
   statusExchange(call, R::W4ScanStart(call.target()), ReadPlan::StatusLine(), Status::Ok10, done,
@@ -203,7 +203,7 @@ void ScanW4Wifi(WebCall &call, WebDone<QList<W4AccessPoint>> done)
                  });
 }
 
-void SetW4Wifi(WebCall &call, const W4WifiChoice &choice, WebDone<Nothing> done)
+void SetW4Wifi(WebCall &call, const W4WifiChoice &choice, const WebDone<Nothing> &done)
 {
   if (refuseUnfit(call, UnfitField(choice), done))
     return;

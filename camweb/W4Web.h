@@ -21,6 +21,6 @@ RawRequest W4ScanFetch(const WebTarget &t);
 RawRequest W4Set(const WebTarget &t, const W4WifiChoice &choice);
 } // namespace CameraRequest
 
-void ReadW4Wifi(WebCall &call, WebDone<W4WifiSettings> done);
-void ScanW4Wifi(WebCall &call, WebDone<QList<W4AccessPoint>> done);
-void SetW4Wifi(WebCall &call, const W4WifiChoice &choice, WebDone<Nothing> done);
+void ReadW4Wifi(WebCall &call, const WebDone<W4WifiSettings> &done);
+void ScanW4Wifi(WebCall &call, const WebDone<QList<W4AccessPoint>> &done);
+void SetW4Wifi(WebCall &call, const W4WifiChoice &choice, const WebDone<Nothing> &done);

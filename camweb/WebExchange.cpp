@@ -57,7 +57,8 @@ bool refuseUnfit(WebCall &call, const std::optional<QString> &field, const WebDo
   return true;
 }
 
-void probeByStatusLine(WebCall &call, const RawRequest &request, const char *expected, WebDone<Nothing> done)
+void probeByStatusLine(WebCall &call, const RawRequest &request, const char *expected,
+                       const WebDone<Nothing> &done)
 {
   sendRaw(call, request, ReadPlan::StatusLine(),
           [&call, done, expected](WebOutcome o, const QByteArray &data) {

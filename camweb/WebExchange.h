@@ -18,6 +18,8 @@ namespace WebExchange {
 // "Authorization: Basic ..." of the target's account.
 QByteArray cred(const WebTarget &t);
 
+// `detail` is moved into the result: clang-tidy 14 does not see it through the dependent type.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 template <typename T> WebResult<T> failed(WebOutcome outcome, QString detail = {})
 {
   WebResult<T> r;
@@ -105,6 +107,7 @@ bool refuseUnfit(WebCall &call, const std::optional<QString> &field, const WebDo
 // The login probe of the families that prove an account by one read: the reply's status
 // line in the family's dialect (`expected`) is an accepted login, only the exact 401 line a
 // refused one.
-void probeByStatusLine(WebCall &call, const RawRequest &request, const char *expected, WebDone<Nothing> done);
+void probeByStatusLine(WebCall &call, const RawRequest &request, const char *expected,
+                       const WebDone<Nothing> &done);
 
 } // namespace WebExchange

@@ -410,7 +410,7 @@ K9WifiSettings ReadK9Settings(const QByteArray &text)
     for (const auto &[name, member] : names) {
       const qsizetype at = line.indexOf(name);
       if (at >= 0)
-        s.*member = line.mid(at + qstrlen(name) + 1);
+        s.*member = line.mid(at + static_cast<qsizetype>(qstrlen(name)) + 1);
     }
   }
   return s;

@@ -51,7 +51,7 @@ std::optional<QByteArray> MacDigits(const QString &text)
 
 QByteArray ListedKey(const DeviceList &list, const FamilyInfo &family, const QString &text)
 {
-  const QByteArray asGiven = RecordBytes(family.nDevType, text);
+  QByteArray asGiven = RecordBytes(family.nDevType, text);
   if (family.rowKey != DevField::szMac || list.find(family.nDevType, asGiven) >= 0)
     return asGiven;
   const std::optional<QByteArray> mac = MacDigits(text);

@@ -6,7 +6,7 @@
 
 AppConfig LoadCliConfig()
 {
-  const AppConfig config = AppConfig::Load(SettingsStore());
+  AppConfig config = AppConfig::Load(SettingsStore());
   if (!AnsiCodec::instance().setCodePage(config.codePage))
     PrintErr(QStringLiteral("warning: unknown code page \"%1\"; using the system's").arg(config.codePage));
   return config;

@@ -31,7 +31,7 @@ int run(const CommandArgs &args)
     PrintErr(args.command().usage);
     return Exit::Usage;
   }
-  const QString path = words.first();
+  const QString &path = words.first();
   int seconds = 3;
   if (const std::optional<QString> value = args.given(CommonOption::Seconds())) {
     const std::optional<int> n = ParseBounded(*value, 1, kMaxSearchSeconds);

@@ -38,7 +38,7 @@ IpBytesResult IPStrToBytes(const QString &text)
   IpBytesResult result;
   std::array<std::uint8_t, 4> bytes{};
   QStringView rest(text);
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
+  for (std::uint8_t &byte : bytes) {
     const qsizetype dot = rest.indexOf(u'.');
     const QStringView part = dot < 0 ? rest : rest.left(dot);
     const std::optional<qint64> value = parseInteger(part);
@@ -46,7 +46,7 @@ IpBytesResult IPStrToBytes(const QString &text)
       result.error = QStringLiteral("'%1' is not a valid integer value").arg(part);
       return result;
     }
-    bytes[i] = static_cast<std::uint8_t>(*value & 0xFF);
+    byte = static_cast<std::uint8_t>(*value & 0xFF);
     rest = dot < 0 ? QStringView() : rest.mid(dot + 1);
   }
   result.bytes = bytes;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting and the layers of the includes, compiles the
 # Windows sources with MinGW-w64, builds once (optimised, AddressSanitizer + UBSan, warnings as
-# errors), runs every suite in that build (unit, GUI and end-to-end), builds and checks the .deb
-# (scripts/package.sh), then gives every fuzz target a short run.
+# errors), runs clang-tidy over that build's sources, runs every suite in that build (unit, GUI
+# and end-to-end), builds and checks the .deb (scripts/package.sh), then gives every fuzz target
+# a short run.
 # End-to-end suites need root (they create network namespaces); without it they are skipped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,6 +32,10 @@ cmake --build "$build" --target check_windows_sources
 
 echo "== build"
 cmake --build "$build" -j "$jobs"
+
+# After the build: the sources include the generated ui_*.h and moc files.
+echo "== clang-tidy"
+scripts/run-clang-tidy.sh "$build"
 
 # The npm client the interoperability suite runs against; without the registry that suite skips.
 echo "== npm client for the interoperability suite"

@@ -215,7 +215,7 @@ QString K5Camera::apply(int cseq, QByteArrayView text, const QByteArray &user, c
                         QString *applied)
 {
   const bool ownLogin = user == m_codec.encode(m_setup.user) && password == m_codec.encode(m_setup.password);
-  const QString wrongLogin =
+  QString wrongLogin =
       u"wrong user or password '%1:%2'"_s.arg(m_codec.decode(user), m_codec.decode(password));
   QList<QByteArray> v;
   switch (cseq) {

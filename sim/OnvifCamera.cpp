@@ -182,7 +182,7 @@ QByteArray OnvifCamera::newDigestNonce()
 {
   std::array<quint32, 4> words{};
   QRandomGenerator::global()->fillRange(words.data(), words.size());
-  const QByteArray nonce = QByteArray(reinterpret_cast<const char *>(words.data()), sizeof words).toBase64();
+  QByteArray nonce = QByteArray(reinterpret_cast<const char *>(words.data()), sizeof words).toBase64();
   if (m_digestNonces.size() >= kRememberedNonces)
     m_digestNonces.removeFirst();
   m_digestNonces.append(nonce);

@@ -101,7 +101,7 @@ QByteArray MacKey(QByteArrayView text)
 
 QByteArray MacDigits(QByteArrayView text)
 {
-  const QByteArray key = MacKey(text);
+  QByteArray key = MacKey(text);
   if (key.size() != 12)
     return {};
   for (const char c : key)

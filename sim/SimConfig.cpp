@@ -161,7 +161,7 @@ QString readDigest(const QJsonValue &v, DigestSetup &out)
 {
   if (v.isUndefined())
     return {};
-  const QString shape =
+  QString shape =
       u"'digest' must be {\"offers\": [{\"algorithm\", \"qop\", \"userhash\"}...], \"lines\": \"one\" or \"each\"}"_s;
   if (!v.isObject())
     return shape;
@@ -170,7 +170,7 @@ QString readDigest(const QJsonValue &v, DigestSetup &out)
     if (it.key() != u"offers"_s && it.key() != u"lines"_s)
       return shape;
   static constexpr Choice<bool> kLines[] = {{"one", false}, {"each", true}};
-  if (const QString why = readChoice(o, u"lines"_s, kLines, out.linePerChallenge); !why.isEmpty())
+  if (QString why = readChoice(o, u"lines"_s, kLines, out.linePerChallenge); !why.isEmpty())
     return why;
   const QJsonValue offers = o.value(u"offers"_s);
   if (offers.isUndefined())
@@ -188,15 +188,15 @@ QString readDigest(const QJsonValue &v, DigestSetup &out)
                                                        {"auth,auth-int", DigestOffer::Qop::Both},
                                                        {"none", DigestOffer::Qop::None}};
   out.offers.clear();
-  for (const QJsonValue &item : offers.toArray()) {
+  for (const QJsonValue item : offers.toArray()) {
     const QJsonObject offer = item.toObject();
     DigestOffer d;
     for (auto it = offer.begin(); it != offer.end(); ++it)
       if (it.key() != u"algorithm"_s && it.key() != u"qop"_s && it.key() != u"userhash"_s)
         return shape;
-    if (const QString why = readChoice(offer, u"algorithm"_s, kAlgorithms, d.algorithm); !why.isEmpty())
+    if (QString why = readChoice(offer, u"algorithm"_s, kAlgorithms, d.algorithm); !why.isEmpty())
       return why;
-    if (const QString why = readChoice(offer, u"qop"_s, kQops, d.qop); !why.isEmpty())
+    if (QString why = readChoice(offer, u"qop"_s, kQops, d.qop); !why.isEmpty())
       return why;
     const QJsonValue userhash = offer.value(u"userhash"_s);
     if (!userhash.isUndefined() && !userhash.isBool())
@@ -319,7 +319,7 @@ QString readCamera(const QJsonObject &o, CameraSetup &setup)
         continue;
       if (!v.isArray() && error.isEmpty())
         error = u"'%1' must be a list of texts"_s.arg(key);
-      for (const QJsonValue &item : v.toArray()) {
+      for (const QJsonValue item : v.toArray()) {
         if (!item.isString() && error.isEmpty())
           error = u"'%1' must be a list of texts"_s.arg(key);
         list->append(item.toString());
@@ -409,12 +409,13 @@ std::optional<std::array<quint8, 8>> ParseWVersion(const QString &text)
   if (halves.size() != 2)
     return std::nullopt;
   std::array<quint8, 8> out{};
+  std::size_t at = 0;
   for (int h = 0; h < 2; ++h) {
     if (!SimBytes::IsIPv4(QStringView(halves[h])))
       return std::nullopt;
     const QStringList parts = halves[h].split(u'.');
     for (int i = 0; i < 4; ++i)
-      out[static_cast<std::size_t>(h * 4 + i)] = static_cast<quint8>(parts[i].toUInt());
+      out[at++] = static_cast<quint8>(parts[i].toUInt());
   }
   return out;
 }

@@ -110,7 +110,7 @@ QString TWifiDialog::sendBlockedReason() const
 {
   if (!m_refused.isEmpty())
     return m_refused;
-  const QString own = ownBlockedReason();
+  QString own = ownBlockedReason();
   if (!own.isEmpty())
     return own;
   QStringList missing;

@@ -50,7 +50,7 @@ template <std::size_t N> std::array<std::uint8_t, N> hexToBytes(const QByteArray
   };
   std::array<std::uint8_t, N> out{};
   for (std::size_t i = 0; i < N; ++i) {
-    const qsizetype at = static_cast<qsizetype>(2 * i);
+    const qsizetype at = 2 * static_cast<qsizetype>(i);
     out[i] = static_cast<std::uint8_t>((digit(at) * 16 + digit(at + 1)) & 0xFF);
   }
   return out;

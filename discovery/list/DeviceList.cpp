@@ -131,6 +131,8 @@ int DeviceList::append(QByteArray caption, std::vector<QByteArray> cells, std::u
   return index;
 }
 
+// The texts are moved out through the structured binding, which clang-tidy 14 does not follow.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void DeviceList::setCells(int index, std::vector<std::pair<int, QByteArray>> cells)
 {
   DeviceRow &r = *m_rows[static_cast<std::size_t>(index)];

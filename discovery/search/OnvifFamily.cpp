@@ -267,8 +267,7 @@ void OnvifFamily::takeMatch(const WsdCodec::Match &match, const QHostAddress &se
     // The listed address still answers: what answered from a new address is a second camera.
     const auto move = m_moves.constFind(key);
     if (move != m_moves.cend() && move->rec.szIP != rec->szIP && (listedHere || otherAnswered)) {
-      const Move second = *move;
-      m_moves.erase(move);
+      const Move second = m_moves.take(key);
       SinkReply(m_list, m_list.layout(), second.rec, second.interfaceIndex, second.routedFrom);
     }
     return;

@@ -67,7 +67,7 @@ void TargetSweep::onTick()
 {
   if (m_clock.isValid()) {
     const qint64 now = m_clock.nsecsElapsed();
-    m_tokens += (now - m_lastNs) * 1e-9 * m_rate;
+    m_tokens += static_cast<double>(now - m_lastNs) * 1e-9 * m_rate;
     m_lastNs = now;
   }
   m_tokens = std::min(m_tokens, std::max(1.0, m_rate * kBucketMs / 1000.0));

@@ -401,7 +401,7 @@ QByteArray SimWebServer::answer(Site &site, const QByteArray &head, const QByteA
     return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(b.size()) +
            "\r\nConnection: close\r\n\r\n" + b;
   };
-  const QByteArray refused = "HTTP/1.1 401 Unauthorized\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+  QByteArray refused = "HTTP/1.1 401 Unauthorized\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
   const QList<QByteArray> ssids = w.scanSsids.isEmpty() ? ScanSsids() : w.scanSsids;
   auto note = [&](const QString &text) { cam.record({SimEvent::Kind::Applied, {}, 0, {}, text}); };
 
@@ -495,7 +495,7 @@ QByteArray SimWebServer::answer(Site &site, const QByteArray &head, const QByteA
       return refused;
     if (r.path != "/cgi-bin/wireless.cgi")
       return "HTTP/1.1 404 Not Found\r\n\r\n";
-    const QByteArray ok = "HTTP/1.0 200 OK\r\nContent-Type: text/xml\r\n\r\n";
+    QByteArray ok = "HTTP/1.0 200 OK\r\nContent-Type: text/xml\r\n\r\n";
     auto esc = [](QByteArray t) { return t.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;"); };
     if (r.query.contains("StartSearch"))
       return ok;

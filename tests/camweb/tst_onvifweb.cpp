@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <functional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -123,7 +124,7 @@ private Q_SLOTS:
     });
     WebCall call(rig.target(), roomyLimits());
     const WebResult<OnvifDetails> r = await<OnvifDetails>(
-        [&](WebDone<OnvifDetails> d) { ReadOnvifDevice(call, u"/onvif/device_service"_s, d); });
+        [&](WebDone<OnvifDetails> d) { ReadOnvifDevice(call, u"/onvif/device_service"_s, std::move(d)); });
     QVERIFY2(r.ok(), qPrintable(OutcomeText(r.outcome) + u": "_s + r.detail));
     const OnvifDetails &v = r.value;
     QCOMPARE(v.device.manufacturer, u"Acme Sim"_s);
@@ -189,7 +190,7 @@ private Q_SLOTS:
     Rig rig(tweak);
     WebCall call(rig.target(password), fastLimits());
     const WebResult<OnvifDetails> r =
-        await<OnvifDetails>([&](WebDone<OnvifDetails> d) { ReadOnvifDevice(call, {}, d); });
+        await<OnvifDetails>([&](WebDone<OnvifDetails> d) { ReadOnvifDevice(call, {}, std::move(d)); });
     QCOMPARE(r.outcome, outcome);
     if (!detail.isEmpty())
       QCOMPARE(r.detail, detail);
@@ -255,7 +256,7 @@ private Q_SLOTS:
     });
     WebCall call(rig.target(password), roomyLimits());
     const WebResult<OnvifDetails> r =
-        await<OnvifDetails>([&](WebDone<OnvifDetails> d) { ReadOnvifDevice(call, {}, d); });
+        await<OnvifDetails>([&](WebDone<OnvifDetails> d) { ReadOnvifDevice(call, {}, std::move(d)); });
     QCOMPARE(r.outcome, outcome);
     QStringList expected{u"GetSystemDateAndTime"_s, u"GetDeviceInformation"_s}; // the challenge
     switch (outcome) {
@@ -353,7 +354,7 @@ private Q_SLOTS:
     WebCall call(server.target(), limits);
     auto session = std::make_shared<OnvifExchange::Session>();
     const WebResult<QByteArray> r = await<QByteArray>([&](WebDone<QByteArray> d) {
-      OnvifExchange::Post(call, session, OnvifSoap::SetDNS(false, {u"192.0.2.53"_s}), true, d);
+      OnvifExchange::Post(call, session, OnvifSoap::SetDNS(false, {u"192.0.2.53"_s}), true, std::move(d));
     });
     QCOMPARE(r.outcome, outcome);
     if (!detail.isEmpty())
@@ -447,9 +448,9 @@ private Q_SLOTS:
       WebCall call(AccountTarget(listed, u"admin"_s, u"pw"_s), fastLimits());
       await<Nothing>([&](WebDone<Nothing> d) {
         if (reboot)
-          web->reboot(call, d);
+          web->reboot(call, std::move(d));
         else
-          web->probeLogin(call, std::nullopt, d);
+          web->probeLogin(call, std::nullopt, std::move(d));
       });
       QVERIFY(!server.connections.isEmpty());
       QVERIFY2(server.connections.first().startsWith("POST /cam/dev HTTP/1.1\r\n"),
@@ -467,14 +468,18 @@ private Q_SLOTS:
 
     FakeWebServer server;
     WebCall call(server.target(), fastLimits());
-    QCOMPARE(await<WifiFacts>([&](WebDone<WifiFacts> d) { web->readWifi(call, d); }).outcome,
+    QCOMPARE(await<WifiFacts>([&](WebDone<WifiFacts> d) { web->readWifi(call, std::move(d)); }).outcome,
              WebOutcome::InvalidRequest);
-    QCOMPARE(await<QList<WifiFacts>>([&](WebDone<QList<WifiFacts>> d) { web->scanWifi(call, d); }).outcome,
+    QCOMPARE(await<QList<WifiFacts>>([&](WebDone<QList<WifiFacts>> d) {
+               web->scanWifi(call, std::move(d));
+             }).outcome,
              WebOutcome::InvalidRequest);
-    QCOMPARE(await<Nothing>([&](WebDone<Nothing> d) { web->setWifi(call, WifiRequest{}, d); }).outcome,
-             WebOutcome::InvalidRequest);
-    QCOMPARE(await<QByteArray>([&](WebDone<QByteArray> d) { web->fetchCloudId(call, "x", d); }).outcome,
-             WebOutcome::InvalidRequest);
+    QCOMPARE(
+        await<Nothing>([&](WebDone<Nothing> d) { web->setWifi(call, WifiRequest{}, std::move(d)); }).outcome,
+        WebOutcome::InvalidRequest);
+    QCOMPARE(
+        await<QByteArray>([&](WebDone<QByteArray> d) { web->fetchCloudId(call, "x", std::move(d)); }).outcome,
+        WebOutcome::InvalidRequest);
     QTest::qWait(50);
     QVERIFY(server.connections.isEmpty());
   }
@@ -495,10 +500,12 @@ private Q_SLOTS:
     const FamilyWeb *web = FamilyWebOf(FamilyType::ONVIF);
     QVERIFY(web);
     WebCall call(rig.target(password), roomyLimits());
-    QCOMPARE(await<Nothing>([&](WebDone<Nothing> d) { web->probeLogin(call, std::nullopt, d); }).outcome,
+    QCOMPARE(await<Nothing>([&](WebDone<Nothing> d) {
+               web->probeLogin(call, std::nullopt, std::move(d));
+             }).outcome,
              outcome);
     QCOMPARE(rig.onvif().reboots(), 0);
-    QCOMPARE(await<Nothing>([&](WebDone<Nothing> d) { web->reboot(call, d); }).outcome, outcome);
+    QCOMPARE(await<Nothing>([&](WebDone<Nothing> d) { web->reboot(call, std::move(d)); }).outcome, outcome);
     QCOMPARE(rig.onvif().reboots(), outcome == WebOutcome::Answered ? 1 : 0);
   }
 };

@@ -165,6 +165,7 @@ private Q_SLOTS:
     const std::vector<TDevInfo> cams = rig.listed(5);
     QCOMPARE(cams.size(), 5u);
     std::vector<QString> used;
+    used.reserve(cams.size());
     for (const TDevInfo &c : cams)
       used.push_back(QString::fromLatin1(c.szIP));
     const std::vector<BatchEntry> plan = PlanBatch(

@@ -401,7 +401,7 @@ private Q_SLOTS:
   // technology, for as long as they still hold what was typed for this camera.
   void notSentMarksTheTypedBoxes()
   {
-    auto marked = [this](QWidget *w) {
+    auto marked = [](QWidget *w) {
       const QLineEdit *field =
           qobject_cast<QLineEdit *>(w) ? static_cast<QLineEdit *>(w) : w->findChild<QLineEdit *>();
       return w->accessibleDescription() == u"not sent" && w->toolTip() == u"not sent" &&

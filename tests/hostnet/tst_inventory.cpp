@@ -153,7 +153,7 @@ private Q_SLOTS:
     AdapterList list;
     const bool ok = GetAdapterList(list);
     if (!ok)
-      QWARN("the system's adapter enumeration failed");
+      qWarning("the system's adapter enumeration failed");
     for (const auto &record : list) {
       const QByteArray ip = record->ip();
       QVERIFY2(IsValidIPv4(ip) && ip != "0.0.0.0", ip.constData());

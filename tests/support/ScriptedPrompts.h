@@ -57,7 +57,7 @@ public:
     saveFilters.append(filter);
     if (nextSavePaths.empty())
       return {};
-    const QString path = nextSavePaths.front();
+    QString path = nextSavePaths.front();
     nextSavePaths.pop_front();
     if (!nextSaveTypes.empty()) {
       // The user picks one of the types offered; none matching leaves the preset one.

@@ -48,7 +48,7 @@ bool loopbackAdapter(AdapterList &list)
 }
 
 // Answers the account prompt: checks the presets, types the simulated cameras' password.
-ModalAnswer accountAnswer(QString expectedPassword, bool *presetsRight = nullptr)
+ModalAnswer accountAnswer(const QString &expectedPassword, bool *presetsRight = nullptr)
 {
   return [expectedPassword, presetsRight](QDialog &d) {
     auto *user = d.findChild<QLineEdit *>(u"edUser"_s);
