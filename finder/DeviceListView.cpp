@@ -169,7 +169,7 @@ void DeviceListView::setUpMenus()
   connect(header, &QWidget::customContextMenuRequested, this,
           [this, header](const QPoint &at) { m_columnMenu->popup(header->mapToGlobal(at)); });
 
-  auto action = [this](QWidget *owner, const QString &name, const QString &text, QKeySequence keys,
+  auto action = [this](QWidget *owner, const QString &name, const QString &text, const QKeySequence &keys,
                        Qt::ShortcutContext context, auto slot) {
     auto *a = new QAction(text, owner);
     a->setObjectName(name);

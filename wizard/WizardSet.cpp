@@ -92,7 +92,7 @@ void WizardSet::oneKey(const TDevInfo &chosen, const QString &shownIp)
     ShowMsgBox(&m_window, m_texts.noPcAddress, m_texts.caption, MsgBox::Ok | MsgBox::IconWarning);
     return;
   }
-  const QString newIp = *proposed;
+  const QString &newIp = *proposed;
   if (newIp == shownIp) {
     ShowMsgBox(&m_window, m_texts.sameAddress, m_texts.caption, MsgBox::Ok | MsgBox::IconWarning);
     return;
