@@ -65,6 +65,7 @@ public Q_SLOTS:
   void ListViewColumnClick(int column);
   void ListViewSelectItem();
   void ShowSelectedDevice();
+  // As if the user changed the type box or the DNS choice (the pane follows them by itself).
   void cbbnettypeChange();
   void rbfixClick();
   void cmbCardsChange();
@@ -142,7 +143,7 @@ private:
   QMenu *m_rowMenu = nullptr;       // a row's
   QList<int> m_columnWidths;        // per list column
   bool m_applyingWidths = false;
-  std::unique_ptr<DetailsPane> m_pane;
+  DetailsPane *m_pane = nullptr;           // the form's, in the details box
   std::unique_ptr<SetFlow> m_setFlow;      // Apply, from the account prompt to the result
   std::unique_ptr<WifiLauncher> m_wifi;    // the wireless button, from its click to its dialog's end
   std::unique_ptr<DetailsReader> m_reader; // details read with the camera's account
