@@ -7,10 +7,9 @@
 #include "core/RecordText.h"
 #include "finder/AutoConfig.h"
 
-#include "ui_DevFinder.h"
+#include "ui_DetailsPane.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QStandardItemModel>
@@ -60,12 +59,12 @@ const std::array<Registration, 6> kPanes{{
       .dhcpLock = [](const TDevInfo &d) -> std::optional<bool> { return K5Dhcp(d); }}},
     {FamilyType::K8,
      {.name = Name::Fixed,
-      .extraBox = {QT_TRANSLATE_NOOP("TfrmDevFinder", "WEB 版本"),
+      .extraBox = {QT_TRANSLATE_NOOP("DetailsPane", "WEB 版本"),
                    [](const TDevInfo &d) { return K8WebVersion(d); }},
       .dhcpLock = &K8Dhcp}},
     {FamilyType::W4, {.addressType = Address::Absent, .autoConfigNeedsFixed = false}},
     {FamilyType::ONVIF,
-     {.extraBox = {QT_TRANSLATE_NOOP("TfrmDevFinder", "型号"), &OnvifModel},
+     {.extraBox = {QT_TRANSLATE_NOOP("DetailsPane", "型号"), &OnvifModel},
       .nameLocked = &OnvifNameFixed,
       .hasPppoe = false,
       .hasDdns = false,
@@ -110,9 +109,13 @@ const PaneRules &PaneRulesOf(int nDevType)
   return kDefault;
 }
 
-DetailsPane::DetailsPane(Ui::TfrmDevFinder &form, QWidget &window, QString ddnsDomainSuffix)
-    : ui(form), m_window(window), m_ddnsDomainSuffix(std::move(ddnsDomainSuffix))
+DetailsPane::DetailsPane(QWidget *parent)
+    : QGroupBox(parent), m_form(std::make_unique<Ui::DetailsPane>()), ui(*m_form)
 {
+  ui.setupUi(this);
+  // In the window's tab order the pane stands as one stop: its boxes come in their own order.
+  setFocusPolicy(Qt::TabFocus);
+  setFocusProxy(ui.PageControl1);
   // A marked box that the user types back to its filling is no longer "not sent".
   const auto changed = [this] { updateMarks(); };
   for (QLineEdit *box :
@@ -121,7 +124,17 @@ DetailsPane::DetailsPane(Ui::TfrmDevFinder &form, QWidget &window, QString ddnsD
   QObject::connect(ui.httpport, &QSpinBox::textChanged, &m_context, changed);
   QObject::connect(ui.cbbnettype, &QComboBox::currentIndexChanged, &m_context, changed);
   QObject::connect(ui.rbauto, &QRadioButton::toggled, &m_context, changed);
+  // The user's own choices: the boxes they govern follow.
+  QObject::connect(ui.cbbnettype, &QComboBox::activated, &m_context, [this] { netTypeChanged(); });
+  for (QRadioButton *choice : {ui.rbfix, ui.rbauto})
+    QObject::connect(choice, &QRadioButton::clicked, &m_context, [this] { dnsChoiceChanged(); });
+  connect(ui.btnopenin, &QPushButton::clicked, this, &DetailsPane::openInnerClicked);
+  connect(ui.btnopenout, &QPushButton::clicked, this, &DetailsPane::openOuterClicked);
+  connect(ui.GetZorviIDBtn, &QPushButton::clicked, this, &DetailsPane::cloudIdClicked);
+  connect(ui.btnsetwifi, &QPushButton::clicked, this, &DetailsPane::wirelessClicked);
 }
+
+DetailsPane::~DetailsPane() = default;
 
 void DetailsPane::setPagesEnabled(bool enabled)
 {
@@ -139,7 +152,7 @@ void DetailsPane::clear()
     box->clear();
 }
 
-void DetailsPane::show(const TDevInfo *rec)
+void DetailsPane::showCamera(const TDevInfo *rec)
 {
   unmarkAll();
   fill(rec);
@@ -173,21 +186,19 @@ void DetailsPane::fillBoxes(const TDevInfo *rec)
   ui.lbl1->setVisible(extraShown);
   ui.edtwebversion->setVisible(extraShown);
   if (extraShown) {
-    ui.lbl1->setText(QCoreApplication::translate("TfrmDevFinder", rules.extraBox.label));
+    ui.lbl1->setText(tr(rules.extraBox.label));
     ui.edtwebversion->setText(RecordText(*rec, rules.extraBox.value(*rec)));
   }
   const bool nameLocked = rules.nameLocked && rules.nameLocked(*rec);
   ui.edtname->setEnabled(rules.name != Name::Fixed && !nameLocked);
-  ui.edtname->setToolTip(
-      nameLocked ? QCoreApplication::translate("TfrmDevFinder", "这台摄像机的名称是固定的, 不能修改")
-                 : QString());
+  ui.edtname->setToolTip(nameLocked ? tr("这台摄像机的名称是固定的, 不能修改") : QString());
   ui.edtname->setReadOnly(rules.name == Name::ReadOnly);
   ui.edtname->setText(shown.name);
   ui.httpport->setValue(shown.httpPort.toInt());
   if (shown.netTypeIndex != NetType::None)
     ui.cbbnettype->setCurrentIndex(shown.netTypeIndex);
   // Applied as a change of the box would be: only while the box shows.
-  if (rules.addressType != Address::Absent && ui.cbbnettype->isVisibleTo(&m_window))
+  if (rules.addressType != Address::Absent && ui.cbbnettype->isVisibleTo(this))
     netTypeChanged();
   const bool typeShown = rules.addressType != Address::Absent;
   for (QWidget *w : {static_cast<QWidget *>(ui.rbauto), static_cast<QWidget *>(ui.rbfix),
@@ -196,12 +207,10 @@ void DetailsPane::fillBoxes(const TDevInfo *rec)
   ui.edtip->setText(shown.ip);
   // The found address is the one shown and used; the camera's own one stands beside it.
   const QString reported = OnvifReportedAddress(*rec);
-  const QString both =
-      reported.isEmpty() ? QString()
-                         : QCoreApplication::translate("TfrmDevFinder",
-                                                       "在 %1 找到; 摄像机报告的地址是 %2 (NAT 或端口转发): "
-                                                       "不能在这里修改它的地址, 掩码和 DHCP")
-                               .arg(shown.ip, reported);
+  const QString both = reported.isEmpty() ? QString()
+                                          : tr("在 %1 找到; 摄像机报告的地址是 %2 (NAT 或端口转发): "
+                                               "不能在这里修改它的地址, 掩码和 DHCP")
+                                                .arg(shown.ip, reported);
   ui.edtip->setToolTip(both);
   ui.edtip->setAccessibleDescription(both);
   showNote(*ui.lblReportedAddress, both);
@@ -212,7 +221,7 @@ void DetailsPane::fillBoxes(const TDevInfo *rec)
   ui.edVersion->setText(RecordText(*rec, rec->szVersion));
   if (m_dnsChoiceOwn)
     (shown.dnsAuto ? ui.rbauto : ui.rbfix)->setChecked(true);
-  if (ui.rbfix->isVisibleTo(&m_window))
+  if (ui.rbfix->isVisibleTo(this))
     dnsChoiceChanged();
   ui.edtmaindnsserver->setText(shown.dns1);
   ui.edtseconddnsserver->setText(shown.dns2);
@@ -284,7 +293,7 @@ void DetailsPane::netTypeChanged()
     ui.rbfix->setChecked(true);
     ui.rbfix->setEnabled(true);
   }
-  if (ui.rbfix->isVisibleTo(&m_window))
+  if (ui.rbfix->isVisibleTo(this))
     dnsChoiceChanged();
 }
 
@@ -474,7 +483,7 @@ void DetailsPane::refresh(const TDevInfo &rec)
     int position;
   };
   QList<Cursor> cursors;
-  for (QLineEdit *e : m_window.findChildren<QLineEdit *>())
+  for (QLineEdit *e : findChildren<QLineEdit *>())
     cursors.append({e, e->text(), e->cursorPosition()});
   unmarkAll();
   fill(&rec);
@@ -491,7 +500,7 @@ void DetailsPane::refresh(const TDevInfo &rec)
 namespace {
 
 // The controls of a box that carry its mark.
-QList<QWidget *> widgetsOf(Ui::TfrmDevFinder &ui, DetailsPane::Box box)
+QList<QWidget *> widgetsOf(Ui::DetailsPane &ui, DetailsPane::Box box)
 {
   switch (box) {
   case DetailsPane::Box::Name:
@@ -550,8 +559,8 @@ void DetailsPane::mark(Box box)
     w->setToolTip(m_notSentText);
     w->setAccessibleDescription(m_notSentText);
     if (QLineEdit *field = markerFieldOf(w)) {
-      m.marker = field->addAction(m_window.style()->standardIcon(QStyle::SP_MessageBoxWarning),
-                                  QLineEdit::TrailingPosition);
+      m.marker =
+          field->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning), QLineEdit::TrailingPosition);
       m.marker->setText(m_notSentText);
       m.marker->setToolTip(m_notSentText);
     } else {
@@ -648,4 +657,44 @@ void DetailsPane::fillAutoConfig(const PcNetwork &pc)
     ui.edtmaindnsserver->setText(*v.dns1);
   if (v.dns2)
     ui.edtseconddnsserver->setText(*v.dns2);
+}
+
+NamedBox DetailsPane::nameBox() const
+{
+  return {ui.edtname, ui.Label2};
+}
+
+QSpinBox *DetailsPane::portBox() const
+{
+  return ui.httpport;
+}
+
+QLabel *DetailsPane::portLabel() const
+{
+  return ui.Label3;
+}
+
+QString DetailsPane::innerUrl() const
+{
+  return ui.edtnetin->text();
+}
+
+QString DetailsPane::outerUrl() const
+{
+  return ui.edtnetout->text();
+}
+
+void DetailsPane::setCloudIdEnabled(bool enabled)
+{
+  ui.GetZorviIDBtn->setEnabled(enabled);
+}
+
+void DetailsPane::setWirelessEnabled(bool enabled)
+{
+  ui.btnsetwifi->setEnabled(enabled);
+}
+
+bool DetailsPane::wirelessEnabled() const
+{
+  return ui.btnsetwifi->isEnabled();
 }

@@ -6,19 +6,22 @@
 #include "finder/InputChecks.h"
 
 #include <QByteArray>
+#include <QGroupBox>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace Ui {
-class TfrmDevFinder;
+class DetailsPane;
 }
 class QAction;
-class QWidget;
+class QLabel;
+class QSpinBox;
 struct PcNetwork;
 
 // How the details pane shows the cameras of one family (one row per family in DetailsPane.cpp).
@@ -40,7 +43,7 @@ struct PaneRules
   NameBox name = NameBox::Editable;
   AddressType addressType = AddressType::Chosen;
   // A read-only box of the family's own on the second tab: its label (source text of the
-  // window's context) and what it shows; none when label is null.
+  // pane's context) and what it shows; none when label is null.
   struct ExtraBox
   {
     const char *label = nullptr;
@@ -66,15 +69,19 @@ struct PaneRules
 // The pane rules of a family number; the default row for a number that is no family.
 const PaneRules &PaneRulesOf(int nDevType);
 
-// The finder's details pane: the selected camera's record in the boxes of the two tabs, what
-// the user typed read back for Apply, and the follow-ups of the address-type controls. The
-// boxes get the record through DetailsOf and go back through the same DetailsInput, so what
-// Apply sends for an untouched pane is what the pane shows.
+// The finder's details pane, the box "设备信息" with a form of its own: the selected camera's
+// record in the boxes of the two tabs, what the user typed read back for Apply, and the
+// follow-ups of the address-type controls. The boxes get the record through DetailsOf and go
+// back through the same DetailsInput, so what Apply sends for an untouched pane is what the
+// pane shows.
 // A box is edited while it differs from what it was last filled with: the camera's record
 // filling the pane again (a reply with new values, a batch, a set) changes only the boxes the
 // user has not edited, so typing is never lost and an untouched box never holds a stale value.
-class DetailsPane
+// Its buttons' jobs are the window's: the pane only says they were clicked.
+class DetailsPane : public QGroupBox
 {
+  Q_OBJECT
+
 public:
   // Each control the user edits, one per value of DetailsInput.
   enum class Box : std::uint8_t { Name, Port, NetType, Address, Mask, Gateway, DnsChoice, Dns1, Dns2 };
@@ -85,13 +92,15 @@ public:
     QList<Box> boxes;
   };
 
-  // `form`: the window's controls; `window`: the widget they live in (a box counts as shown
-  // when it shows within it); `ddnsDomainSuffix`: the domain of a DDNS name whose server gives none.
-  DetailsPane(Ui::TfrmDevFinder &form, QWidget &window, QString ddnsDomainSuffix);
+  explicit DetailsPane(QWidget *parent = nullptr);
+  ~DetailsPane() override;
+
+  // The domain of a DDNS name whose server gives none.
+  void setDdnsDomainSuffix(const QString &suffix) { m_ddnsDomainSuffix = suffix; }
 
   // Shows the record, or the empty pane with every box off for nullptr: every box filled
   // afresh, nothing counts as edited.
-  void show(const TDevInfo *rec);
+  void showCamera(const TDevInfo *rec);
   // The shown camera's record changed: the boxes the user has not edited take its values,
   // the edited ones keep the user's text (and their "not sent" marks).
   void refresh(const TDevInfo &rec);
@@ -131,6 +140,25 @@ public:
   // Auto Config: the PC's network with the camera's host number, into the boxes.
   void fillAutoConfig(const PcNetwork &pc);
 
+  // The boxes Apply's own checks name in a warning and put the focus in.
+  NamedBox nameBox() const;
+  QSpinBox *portBox() const;
+  QLabel *portLabel() const;
+  // The camera's pages as the pane shows them ("http://..."), empty when it has none.
+  QString innerUrl() const;
+  QString outerUrl() const;
+  // The buttons whose jobs are the window's: on while the selected camera and its family allow
+  // them and no wait of theirs runs.
+  void setCloudIdEnabled(bool enabled);
+  void setWirelessEnabled(bool enabled);
+  bool wirelessEnabled() const;
+
+Q_SIGNALS:
+  void openInnerClicked();
+  void openOuterClicked();
+  void cloudIdClicked();
+  void wirelessClicked();
+
 private:
   void clear();
   void fill(const TDevInfo *rec);
@@ -147,8 +175,8 @@ private:
   void showOuterAddress(const TDevInfo &rec);
   void setPagesEnabled(bool enabled);
 
-  Ui::TfrmDevFinder &ui;
-  QWidget &m_window;
+  std::unique_ptr<Ui::DetailsPane> m_form;
+  Ui::DetailsPane &ui; // the form
   QString m_ddnsDomainSuffix;
   bool m_dnsChoiceOwn = false; // the shown camera's DNS choice does not follow its address type
   DetailsInput m_filled;       // what the boxes were last filled with

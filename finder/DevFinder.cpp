@@ -29,6 +29,7 @@
 #include "ui_DevFinder.h"
 
 #include <QItemSelectionModel>
+#include <QSpinBox>
 #include <QTimer>
 #include <QUrl>
 
@@ -60,8 +61,8 @@ TfrmDevFinder::~TfrmDevFinder()
   m_timer.stop();
   saveLayout();
   // The session's list goes last and clears the selection as it goes, and Qt takes the
-  // widgets down after this body: by then the pane and the flows are gone, so nothing the
-  // window owns (model, selection, header, boxes) may call back into it.
+  // widgets, the pane among them, down after this body: by then the flows are gone, so
+  // nothing the window owns (model, selection, header, boxes) may call back into it.
   for (QObject *child : findChildren<QObject *>())
     disconnect(child, nullptr, this, nullptr);
   if (m_session)
@@ -70,6 +71,8 @@ TfrmDevFinder::~TfrmDevFinder()
 
 void TfrmDevFinder::FormCreate()
 {
+  m_pane = ui->GroupBox1;
+  m_pane->setDdnsDomainSuffix(m_config.ddnsDomainSuffix);
   ApplyLanguage();
 
   m_adapters = std::make_unique<PcAdapterBoxes>(PcAdapterBoxes::Boxes{
@@ -78,12 +81,10 @@ void TfrmDevFinder::FormCreate()
 
   m_session = std::make_unique<SearchSession>(ListLayout::Finder, m_config);
   m_socketTrouble = SearchSession::describe(m_session->open());
-  m_pane = std::make_unique<DetailsPane>(*ui, *this, m_config.ddnsDomainSuffix);
 
   m_list = new DeviceListView(
       *this, {*ui->ListView, *ui->edtFilter, *ui->lblDevNum}, m_session->list(),
-      {[this] { return !ui->edtnetin->text().isEmpty(); }, [this] { return ui->btnsetwifi->isEnabled(); }},
-      this);
+      {[this] { return !m_pane->innerUrl().isEmpty(); }, [this] { return m_pane->wirelessEnabled(); }}, this);
   m_model = &m_list->model();
   connect(m_list, &DeviceListView::openPageRequested, this, &TfrmDevFinder::btnopeninClick);
   connect(m_list, &DeviceListView::wirelessRequested, this, &TfrmDevFinder::btnsetwifiClick);
@@ -106,9 +107,6 @@ void TfrmDevFinder::FormCreate()
   });
   m_reader = std::make_unique<DetailsReader>(*this, m_config);
   connect(m_reader.get(), &DetailsReader::finished, this, &TfrmDevFinder::detailsRead);
-  connect(ui->cbbnettype, &QComboBox::activated, this, &TfrmDevFinder::cbbnettypeChange);
-  connect(ui->rbfix, &QRadioButton::clicked, this, &TfrmDevFinder::rbfixClick);
-  connect(ui->rbauto, &QRadioButton::clicked, this, &TfrmDevFinder::rbfixClick);
   connect(ui->cmbCards, &QComboBox::activated, this, &TfrmDevFinder::cmbCardsChange);
   connect(ui->btnsearch, &QPushButton::clicked, this, &TfrmDevFinder::btnsearchClick);
   connect(ui->btntargets, &QPushButton::clicked, this, &TfrmDevFinder::btntargetsClick);
@@ -116,10 +114,10 @@ void TfrmDevFinder::FormCreate()
   connect(ui->btnFill, &QPushButton::clicked, this, &TfrmDevFinder::btnFillClick);
   connect(ui->spbExport, &QToolButton::clicked, this, &TfrmDevFinder::spbExportClick);
   connect(ui->spbSetAddresses, &QToolButton::clicked, this, &TfrmDevFinder::spbSetAddressesClick);
-  connect(ui->btnopenin, &QPushButton::clicked, this, &TfrmDevFinder::btnopeninClick);
-  connect(ui->btnopenout, &QPushButton::clicked, this, &TfrmDevFinder::btnopenoutClick);
-  connect(ui->GetZorviIDBtn, &QPushButton::clicked, this, &TfrmDevFinder::GetZorviIDBtnClick);
-  connect(ui->btnsetwifi, &QPushButton::clicked, this, &TfrmDevFinder::btnsetwifiClick);
+  connect(m_pane, &DetailsPane::openInnerClicked, this, &TfrmDevFinder::btnopeninClick);
+  connect(m_pane, &DetailsPane::openOuterClicked, this, &TfrmDevFinder::btnopenoutClick);
+  connect(m_pane, &DetailsPane::cloudIdClicked, this, &TfrmDevFinder::GetZorviIDBtnClick);
+  connect(m_pane, &DetailsPane::wirelessClicked, this, &TfrmDevFinder::btnsetwifiClick);
   connect(m_session.get(), &SearchSession::detailsArrived, this, &TfrmDevFinder::showLateDetails);
   connect(&m_timer, &QTimer::timeout, this, &TfrmDevFinder::Timer1Timer);
 
@@ -169,6 +167,8 @@ void TfrmDevFinder::restoreLayout()
   const QByteArray splitter = fromBase64(m_store.readText(FinderSetting::Splitter));
   if (!splitter.isEmpty())
     ui->splitter->restoreState(splitter);
+  else
+    ui->splitter->setSizes({1, 0}); // at first the details take their least width, the list the rest
   // The list takes what the window gains; the details keep their size.
   ui->splitter->setStretchFactor(0, 1);
   ui->splitter->setStretchFactor(1, 0);
@@ -202,12 +202,7 @@ void TfrmDevFinder::FormShow()
 
 void TfrmDevFinder::ApplyLanguage()
 {
-  const int netType = ui->cbbnettype->currentIndex();
   ui->retranslateUi(this);
-  ui->cbbnettype->clear();
-  ui->cbbnettype->addItems(
-      {tr("ADSL虚拟拨号（PPPoE）"), tr("自动获取IP地址（动态IP）"), tr("固定的IP地址（静态IP）")});
-  ui->cbbnettype->setCurrentIndex(netType);
   MsgEnterHttpPort = tr("请输入HTTP端口 ");
   MsgWarningCaption = tr("警告 ");
   MsgConfirmAutoConfig =
@@ -285,7 +280,7 @@ const TDevInfo *TfrmDevFinder::paneRecord() const
 void TfrmDevFinder::ShowSelectedDevice()
 {
   const TDevInfo *rec = selectedRecord();
-  m_pane->show(paneRecord());
+  m_pane->showCamera(paneRecord());
   updateActions();
   if (!rec)
     return;
@@ -345,10 +340,10 @@ void TfrmDevFinder::updateActions()
                                   ui->ListView->selectionModel()->hasSelection());
   ui->btnFill->setEnabled(readable && !applying && !ui->edCurIP->text().isEmpty());
   const PaneRules *rules = has ? &PaneRulesOf(rec->nDevType) : nullptr;
-  ui->GetZorviIDBtn->setEnabled(has && rules->hasCloudId && !(m_cloudId && m_cloudId->busy()));
+  m_pane->setCloudIdEnabled(has && rules->hasCloudId && !(m_cloudId && m_cloudId->busy()));
   // A camera-supplied address becomes a host only when it is IPv4: otherwise the button is off
   // rather than silently doing nothing.
-  ui->btnsetwifi->setEnabled(has && rules->hasWireless && !(m_wifi && m_wifi->busy()) &&
+  m_pane->setWirelessEnabled(has && rules->hasWireless && !(m_wifi && m_wifi->busy()) &&
                              IsValidIPv4(rec->szIP));
 }
 
@@ -380,17 +375,17 @@ bool TfrmDevFinder::CollectDetails(TDevInfo &n)
   // Names of a code-page family travel as code-page bytes: a character the code page lacks
   // would reach the camera as another one. A name left as the camera sent it goes back byte
   // for byte.
-  if (ui->edtname->text() != RecordText(old, old.szName) &&
-      !TextsFitRecords(this, MsgWarningCaption, {{ui->edtname, ui->Label2}}, {old.nDevType}))
+  if (m_pane->nameBox().edit->text() != RecordText(old, old.szName) &&
+      !TextsFitRecords(this, MsgWarningCaption, {m_pane->nameBox()}, {old.nDevType}))
     return false;
   DetailsInput in = m_pane->typed(old);
   if (::CollectDetails(n, in) != CollectResult::Ok) {
-    refuseInput(ui->httpport, MsgEnterHttpPort);
+    refuseInput(m_pane->portBox(), MsgEnterHttpPort);
     return false;
   }
   // Port 0 would take the camera's web server off the network.
   if (n.Port == 0) {
-    refuseInput(ui->httpport, tr("请输入有效的端口 (1-65535): %1").arg(FieldName(ui->Label3)));
+    refuseInput(m_pane->portBox(), tr("请输入有效的端口 (1-65535): %1").arg(FieldName(m_pane->portLabel())));
     return false;
   }
   m_pane->showSentSecondDns(in.dns2);
@@ -465,14 +460,14 @@ void TfrmDevFinder::spbSetAddressesClick()
 
 void TfrmDevFinder::btnopeninClick()
 {
-  if (!ui->edtnetin->text().isEmpty())
-    OpenAddress(this, QUrl(ui->edtnetin->text()), MsgWarningCaption);
+  if (!m_pane->innerUrl().isEmpty())
+    OpenAddress(this, QUrl(m_pane->innerUrl()), MsgWarningCaption);
 }
 
 void TfrmDevFinder::btnopenoutClick()
 {
-  if (!ui->edtnetout->text().isEmpty())
-    OpenAddress(this, QUrl(ui->edtnetout->text()), MsgWarningCaption);
+  if (!m_pane->outerUrl().isEmpty())
+    OpenAddress(this, QUrl(m_pane->outerUrl()), MsgWarningCaption);
 }
 
 void TfrmDevFinder::GetZorviIDBtnClick()

@@ -62,6 +62,7 @@ public Q_SLOTS:
   void ListViewColumnClick(int column);
   void ListViewSelectItem();
   void ShowSelectedDevice();
+  // As if the user changed the type box or the DNS choice (the pane follows them by itself).
   void cbbnettypeChange();
   void rbfixClick();
   void cmbCardsChange();
@@ -119,11 +120,11 @@ private:
   std::unique_ptr<PcAdapterBoxes> m_adapters; // this PC's adapters in the current-computer boxes
   DeviceListView *m_list = nullptr;           // the form's list, its columns, menus and keys
   DeviceListModel *m_model = nullptr;         // the list view's, for the selected row
-  std::unique_ptr<DetailsPane> m_pane;
-  std::unique_ptr<SetFlow> m_setFlow;      // Apply, from the account prompt to the result
-  std::unique_ptr<WifiLauncher> m_wifi;    // the wireless button, from its click to its dialog's end
-  std::unique_ptr<DetailsReader> m_reader; // details read with the camera's account
-  bool m_quietRead = false;                // the read under way is the one after a set
+  DetailsPane *m_pane = nullptr;              // the form's, in the details box
+  std::unique_ptr<SetFlow> m_setFlow;         // Apply, from the account prompt to the result
+  std::unique_ptr<WifiLauncher> m_wifi;       // the wireless button, from its click to its dialog's end
+  std::unique_ptr<DetailsReader> m_reader;    // details read with the camera's account
+  bool m_quietRead = false;                   // the read under way is the one after a set
   // What the user had typed when Apply sent a camera's set: put back when its row, searched
   // afresh, comes back (a value the camera took then shows as its own, one it did not stays).
   TDevInfo m_appliedCamera;

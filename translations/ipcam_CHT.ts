@@ -481,84 +481,12 @@
         <translation>已將 %1 台攝像機保存到 %2</translation>
     </message>
     <message>
-        <source>设备信息</source>
-        <translation>設備信息</translation>
-    </message>
-    <message>
-        <source>名称</source>
-        <translation>名稱</translation>
-    </message>
-    <message>
-        <source>连网方式</source>
-        <translation>連網方式</translation>
-    </message>
-    <message>
-        <source>子网掩码</source>
-        <translation>子網掩碼</translation>
-    </message>
-    <message>
-        <source>网关</source>
-        <translation>網關</translation>
-    </message>
-    <message>
-        <source>自动获取</source>
-        <translation>自動獲取</translation>
-    </message>
-    <message>
-        <source>主DNS服务器</source>
-        <translation>主DNS服務器</translation>
-    </message>
-    <message>
-        <source>备用DNS服务器</source>
-        <translation>備用DNS服務器</translation>
-    </message>
-    <message>
-        <source>内网访问地址</source>
-        <translation>內網訪問地址</translation>
-    </message>
-    <message>
-        <source>Velmora云号地址</source>
-        <translation>Velmora雲號地址</translation>
-    </message>
-    <message>
-        <source>打开</source>
-        <translation>打開</translation>
-    </message>
-    <message>
         <source>查找</source>
         <translation>查找(&amp;F)</translation>
     </message>
     <message>
         <source>应用</source>
         <translation>應用(&amp;A)</translation>
-    </message>
-    <message>
-        <source>Velmora云号密码</source>
-        <translation>Velmora雲號密碼</translation>
-    </message>
-    <message>
-        <source>设置WIFI</source>
-        <translation>設置WIFI</translation>
-    </message>
-    <message>
-        <source>获取</source>
-        <translation>獲取</translation>
-    </message>
-    <message>
-        <source>Velmora智云号</source>
-        <translation>Velmora智雲號</translation>
-    </message>
-    <message>
-        <source>ADSL虚拟拨号（PPPoE）</source>
-        <translation>ADSL虛擬撥號（PPPoE）</translation>
-    </message>
-    <message>
-        <source>自动获取IP地址（动态IP）</source>
-        <translation>自動獲取IP地址（動態IP）</translation>
-    </message>
-    <message>
-        <source>固定的IP地址（静态IP）</source>
-        <translation>固定的IP地址（靜態IP）</translation>
     </message>
     <message>
         <source>请输入HTTP端口 </source>
@@ -618,14 +546,6 @@
         <source>未发送</source>
         <comment>a value typed into the pane that a failed set did not deliver</comment>
         <translation>未發送</translation>
-    </message>
-    <message>
-        <source>型号</source>
-        <translation>型號</translation>
-    </message>
-    <message>
-        <source>这台摄像机的名称是固定的, 不能修改</source>
-        <translation>這台攝像機的名稱是固定的, 不能修改</translation>
     </message>
     <message>
         <source>设置地址…</source>
@@ -693,6 +613,89 @@
     <message>
         <source>筛选</source>
         <translation>篩選</translation>
+    </message>
+</context>
+<context>
+    <name>DetailsPane</name>
+    <message>
+        <source>设备信息</source>
+        <translation>設備信息</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>连网方式</source>
+        <translation>連網方式</translation>
+    </message>
+    <message>
+        <source>子网掩码</source>
+        <translation>子網掩碼</translation>
+    </message>
+    <message>
+        <source>网关</source>
+        <translation>網關</translation>
+    </message>
+    <message>
+        <source>自动获取</source>
+        <translation>自動獲取</translation>
+    </message>
+    <message>
+        <source>主DNS服务器</source>
+        <translation>主DNS服務器</translation>
+    </message>
+    <message>
+        <source>备用DNS服务器</source>
+        <translation>備用DNS服務器</translation>
+    </message>
+    <message>
+        <source>内网访问地址</source>
+        <translation>內網訪問地址</translation>
+    </message>
+    <message>
+        <source>Velmora云号地址</source>
+        <translation>Velmora雲號地址</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打開</translation>
+    </message>
+    <message>
+        <source>Velmora云号密码</source>
+        <translation>Velmora雲號密碼</translation>
+    </message>
+    <message>
+        <source>设置WIFI</source>
+        <translation>設置WIFI</translation>
+    </message>
+    <message>
+        <source>获取</source>
+        <translation>獲取</translation>
+    </message>
+    <message>
+        <source>Velmora智云号</source>
+        <translation>Velmora智雲號</translation>
+    </message>
+    <message>
+        <source>ADSL虚拟拨号（PPPoE）</source>
+        <translation>ADSL虛擬撥號（PPPoE）</translation>
+    </message>
+    <message>
+        <source>自动获取IP地址（动态IP）</source>
+        <translation>自動獲取IP地址（動態IP）</translation>
+    </message>
+    <message>
+        <source>固定的IP地址（静态IP）</source>
+        <translation>固定的IP地址（靜態IP）</translation>
+    </message>
+    <message>
+        <source>型号</source>
+        <translation>型號</translation>
+    </message>
+    <message>
+        <source>这台摄像机的名称是固定的, 不能修改</source>
+        <translation>這台攝像機的名稱是固定的, 不能修改</translation>
     </message>
     <message>
         <source>在 %1 找到; 摄像机报告的地址是 %2 (NAT 或端口转发): 不能在这里修改它的地址, 掩码和 DHCP</source>

@@ -87,116 +87,12 @@
         <translation>Saved %1 cameras to %2</translation>
     </message>
     <message>
-        <source>设备信息</source>
-        <translation>Equipment Information</translation>
-    </message>
-    <message>
-        <source>基本信息</source>
-        <translation>General</translation>
-    </message>
-    <message>
-        <source>其他信息</source>
-        <translation>Others</translation>
-    </message>
-    <message>
-        <source>名称</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>端口</source>
-        <translation>HTTP Port:</translation>
-    </message>
-    <message>
-        <source>连网方式</source>
-        <translation>Network:</translation>
-    </message>
-    <message>
-        <source>IP 地址</source>
-        <translation>IP:</translation>
-    </message>
-    <message>
-        <source>子网掩码</source>
-        <translation>Sub Mask:</translation>
-    </message>
-    <message>
-        <source>网关</source>
-        <translation>Gateway:</translation>
-    </message>
-    <message>
-        <source>固定</source>
-        <translation>Custom</translation>
-    </message>
-    <message>
-        <source>自动获取</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>主DNS服务器</source>
-        <translation>Primary DNS:</translation>
-    </message>
-    <message>
-        <source>备用DNS服务器</source>
-        <translation>Secondary DNS:</translation>
-    </message>
-    <message>
-        <source>内网访问地址</source>
-        <translation>Inner access:</translation>
-    </message>
-    <message>
-        <source>Velmora云号地址</source>
-        <translation>Velmora Cloud ID:</translation>
-    </message>
-    <message>
-        <source>打开</source>
-        <translation>Open</translation>
-    </message>
-    <message>
         <source>查找</source>
         <translation>&amp;Find</translation>
     </message>
     <message>
         <source>应用</source>
         <translation>&amp;Apply</translation>
-    </message>
-    <message>
-        <source>版本</source>
-        <translation>Version</translation>
-    </message>
-    <message>
-        <source>MAC 地址</source>
-        <translation>MAC</translation>
-    </message>
-    <message>
-        <source>Velmora云号密码</source>
-        <translation>Velmora Cloud Pwd:</translation>
-    </message>
-    <message>
-        <source>WEB 版本</source>
-        <translation>WEB Version</translation>
-    </message>
-    <message>
-        <source>设置WIFI</source>
-        <translation>Set WIFI</translation>
-    </message>
-    <message>
-        <source>获取</source>
-        <translation>Get</translation>
-    </message>
-    <message>
-        <source>Velmora智云号</source>
-        <translation>Zorvi ID </translation>
-    </message>
-    <message>
-        <source>ADSL虚拟拨号（PPPoE）</source>
-        <translation>PPPoE</translation>
-    </message>
-    <message>
-        <source>自动获取IP地址（动态IP）</source>
-        <translation>Dynamic IP</translation>
-    </message>
-    <message>
-        <source>固定的IP地址（静态IP）</source>
-        <translation>Fixed IP</translation>
     </message>
     <message>
         <source>请输入HTTP端口 </source>
@@ -264,14 +160,6 @@
         <source>未发送</source>
         <comment>a value typed into the pane that a failed set did not deliver</comment>
         <translation>not sent</translation>
-    </message>
-    <message>
-        <source>型号</source>
-        <translation>Model</translation>
-    </message>
-    <message>
-        <source>这台摄像机的名称是固定的, 不能修改</source>
-        <translation>This camera's name is fixed and cannot be changed</translation>
     </message>
     <message>
         <source>设置地址…</source>
@@ -362,6 +250,121 @@
     <message>
         <source>筛选</source>
         <translation>Filter</translation>
+    </message>
+</context>
+<context>
+    <name>DetailsPane</name>
+    <message>
+        <source>设备信息</source>
+        <translation>Equipment Information</translation>
+    </message>
+    <message>
+        <source>基本信息</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>其他信息</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>HTTP Port:</translation>
+    </message>
+    <message>
+        <source>连网方式</source>
+        <translation>Network:</translation>
+    </message>
+    <message>
+        <source>IP 地址</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>子网掩码</source>
+        <translation>Sub Mask:</translation>
+    </message>
+    <message>
+        <source>网关</source>
+        <translation>Gateway:</translation>
+    </message>
+    <message>
+        <source>固定</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>自动获取</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>主DNS服务器</source>
+        <translation>Primary DNS:</translation>
+    </message>
+    <message>
+        <source>备用DNS服务器</source>
+        <translation>Secondary DNS:</translation>
+    </message>
+    <message>
+        <source>内网访问地址</source>
+        <translation>Inner access:</translation>
+    </message>
+    <message>
+        <source>Velmora云号地址</source>
+        <translation>Velmora Cloud ID:</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>版本</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>MAC 地址</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>Velmora云号密码</source>
+        <translation>Velmora Cloud Pwd:</translation>
+    </message>
+    <message>
+        <source>WEB 版本</source>
+        <translation>WEB Version</translation>
+    </message>
+    <message>
+        <source>设置WIFI</source>
+        <translation>Set WIFI</translation>
+    </message>
+    <message>
+        <source>获取</source>
+        <translation>Get</translation>
+    </message>
+    <message>
+        <source>Velmora智云号</source>
+        <translation>Zorvi ID </translation>
+    </message>
+    <message>
+        <source>ADSL虚拟拨号（PPPoE）</source>
+        <translation>PPPoE</translation>
+    </message>
+    <message>
+        <source>自动获取IP地址（动态IP）</source>
+        <translation>Dynamic IP</translation>
+    </message>
+    <message>
+        <source>固定的IP地址（静态IP）</source>
+        <translation>Fixed IP</translation>
+    </message>
+    <message>
+        <source>型号</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>这台摄像机的名称是固定的, 不能修改</source>
+        <translation>This camera's name is fixed and cannot be changed</translation>
     </message>
     <message>
         <source>在 %1 找到; 摄像机报告的地址是 %2 (NAT 或端口转发): 不能在这里修改它的地址, 掩码和 DHCP</source>

@@ -500,108 +500,12 @@
         <translation>카메라 %1대를 %2에 저장했습니다</translation>
     </message>
     <message>
-        <source>设备信息</source>
-        <translation>장치 정보</translation>
-    </message>
-    <message>
-        <source>基本信息</source>
-        <translation>기본 정보</translation>
-    </message>
-    <message>
-        <source>其他信息</source>
-        <translation>기타 정보</translation>
-    </message>
-    <message>
-        <source>名称</source>
-        <translation>이름</translation>
-    </message>
-    <message>
-        <source>端口</source>
-        <translation>HTTP 포트</translation>
-    </message>
-    <message>
-        <source>连网方式</source>
-        <translation>네트워크 방식</translation>
-    </message>
-    <message>
-        <source>IP 地址</source>
-        <translation>IP 주소</translation>
-    </message>
-    <message>
-        <source>子网掩码</source>
-        <translation>서브넷 마스크</translation>
-    </message>
-    <message>
-        <source>网关</source>
-        <translation>게이트웨이</translation>
-    </message>
-    <message>
-        <source>固定</source>
-        <translation>고정</translation>
-    </message>
-    <message>
-        <source>自动获取</source>
-        <translation>자동</translation>
-    </message>
-    <message>
-        <source>主DNS服务器</source>
-        <translation>기본 DNS 서버</translation>
-    </message>
-    <message>
-        <source>备用DNS服务器</source>
-        <translation>보조 DNS 서버</translation>
-    </message>
-    <message>
-        <source>内网访问地址</source>
-        <translation>내부 접속 주소</translation>
-    </message>
-    <message>
-        <source>Velmora云号地址</source>
-        <translation>Velmora 클라우드 주소</translation>
-    </message>
-    <message>
-        <source>打开</source>
-        <translation>열기</translation>
-    </message>
-    <message>
         <source>查找</source>
         <translation>검색</translation>
     </message>
     <message>
         <source>应用</source>
         <translation>확인</translation>
-    </message>
-    <message>
-        <source>版本</source>
-        <translation>버전</translation>
-    </message>
-    <message>
-        <source>MAC 地址</source>
-        <translation>MAC 주소</translation>
-    </message>
-    <message>
-        <source>Velmora云号密码</source>
-        <translation>Velmora 클라우드 비밀번호</translation>
-    </message>
-    <message>
-        <source>WEB 版本</source>
-        <translation>WEB 버전</translation>
-    </message>
-    <message>
-        <source>设置WIFI</source>
-        <translation>WIFI 설정</translation>
-    </message>
-    <message>
-        <source>ADSL虚拟拨号（PPPoE）</source>
-        <translation>ADSL 전화접속(PPPoE)</translation>
-    </message>
-    <message>
-        <source>自动获取IP地址（动态IP）</source>
-        <translation>자동IP주소(동적IP)</translation>
-    </message>
-    <message>
-        <source>固定的IP地址（静态IP）</source>
-        <translation>고정IP주소(고정IP)</translation>
     </message>
     <message>
         <source>请输入HTTP端口 </source>
@@ -669,14 +573,6 @@
         <source>未发送</source>
         <comment>a value typed into the pane that a failed set did not deliver</comment>
         <translation>전송되지 않음</translation>
-    </message>
-    <message>
-        <source>型号</source>
-        <translation>모델</translation>
-    </message>
-    <message>
-        <source>这台摄像机的名称是固定的, 不能修改</source>
-        <translation>이 카메라의 이름은 고정되어 있어 변경할 수 없습니다</translation>
     </message>
     <message>
         <source>设置地址…</source>
@@ -767,6 +663,113 @@
     <message>
         <source>筛选</source>
         <translation>필터</translation>
+    </message>
+</context>
+<context>
+    <name>DetailsPane</name>
+    <message>
+        <source>设备信息</source>
+        <translation>장치 정보</translation>
+    </message>
+    <message>
+        <source>基本信息</source>
+        <translation>기본 정보</translation>
+    </message>
+    <message>
+        <source>其他信息</source>
+        <translation>기타 정보</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>HTTP 포트</translation>
+    </message>
+    <message>
+        <source>连网方式</source>
+        <translation>네트워크 방식</translation>
+    </message>
+    <message>
+        <source>IP 地址</source>
+        <translation>IP 주소</translation>
+    </message>
+    <message>
+        <source>子网掩码</source>
+        <translation>서브넷 마스크</translation>
+    </message>
+    <message>
+        <source>网关</source>
+        <translation>게이트웨이</translation>
+    </message>
+    <message>
+        <source>固定</source>
+        <translation>고정</translation>
+    </message>
+    <message>
+        <source>自动获取</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>主DNS服务器</source>
+        <translation>기본 DNS 서버</translation>
+    </message>
+    <message>
+        <source>备用DNS服务器</source>
+        <translation>보조 DNS 서버</translation>
+    </message>
+    <message>
+        <source>内网访问地址</source>
+        <translation>내부 접속 주소</translation>
+    </message>
+    <message>
+        <source>Velmora云号地址</source>
+        <translation>Velmora 클라우드 주소</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>版本</source>
+        <translation>버전</translation>
+    </message>
+    <message>
+        <source>MAC 地址</source>
+        <translation>MAC 주소</translation>
+    </message>
+    <message>
+        <source>Velmora云号密码</source>
+        <translation>Velmora 클라우드 비밀번호</translation>
+    </message>
+    <message>
+        <source>WEB 版本</source>
+        <translation>WEB 버전</translation>
+    </message>
+    <message>
+        <source>设置WIFI</source>
+        <translation>WIFI 설정</translation>
+    </message>
+    <message>
+        <source>ADSL虚拟拨号（PPPoE）</source>
+        <translation>ADSL 전화접속(PPPoE)</translation>
+    </message>
+    <message>
+        <source>自动获取IP地址（动态IP）</source>
+        <translation>자동IP주소(동적IP)</translation>
+    </message>
+    <message>
+        <source>固定的IP地址（静态IP）</source>
+        <translation>고정IP주소(고정IP)</translation>
+    </message>
+    <message>
+        <source>型号</source>
+        <translation>모델</translation>
+    </message>
+    <message>
+        <source>这台摄像机的名称是固定的, 不能修改</source>
+        <translation>이 카메라의 이름은 고정되어 있어 변경할 수 없습니다</translation>
     </message>
     <message>
         <source>在 %1 找到; 摄像机报告的地址是 %2 (NAT 或端口转发): 不能在这里修改它的地址, 掩码和 DHCP</source>

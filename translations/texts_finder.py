@@ -2,11 +2,16 @@
 from texts_table import add
 
 F = "TfrmDevFinder"
-def f(src, enu, cht, ko=None, comment=None):
+P = "DetailsPane"  # the window's details pane, a form of its own
+def row(ctx, src, enu, cht, ko, comment):
     tr = {"ENU": enu, "CHT": cht}
     if ko is not None:
         tr["KOREA"] = ko
-    add(F, src, tr, comment)
+    add(ctx, src, tr, comment)
+def f(src, enu, cht, ko=None, comment=None):
+    row(F, src, enu, cht, ko, comment)
+def p(src, enu, cht, ko=None, comment=None):
+    row(P, src, enu, cht, ko, comment)
 
 f("查找器", "Search IP Camera", "網絡攝像機·搜索配置設備", "IP카메라.장치검색")
 f("当前电脑信息", "Current Computer", "當前電腦信息", "현재 컴퓨터 정보")
@@ -29,35 +34,35 @@ f("%1 已存在。要替换它吗？", "%1 already exists. Do you want to replac
   "%1이(가) 이미 있습니다. 바꾸시겠습니까?", "export: a name typed without extension got one; %1: the file")
 f("已将 %1 台摄像机保存到 %2", "Saved %1 cameras to %2", "已將 %1 台攝像機保存到 %2", "카메라 %1대를 %2에 저장했습니다",
   "status line after an export; %1: how many, %2: the file")
-f("设备信息", "Equipment Information", "設備信息", "장치 정보")
-f("基本信息", "General", "基本信息", "기본 정보")
-f("其他信息", "Others", "其他信息", "기타 정보")
-f("名称", "Name:", "名稱", "이름")
-f("端口", "HTTP Port:", "端口", "HTTP 포트")
-f("连网方式", "Network:", "連網方式", "네트워크 방식")
-f("IP 地址", "IP:", "IP 地址", "IP 주소")
-f("子网掩码", "Sub Mask:", "子網掩碼", "서브넷 마스크")
-f("网关", "Gateway:", "網關", "게이트웨이")
-f("固定", "Custom", "固定", "고정")
-f("自动获取", "Auto", "自動獲取", "자동")
-f("主DNS服务器", "Primary DNS:", "主DNS服務器", "기본 DNS 서버")
-f("备用DNS服务器", "Secondary DNS:", "備用DNS服務器", "보조 DNS 서버")
-f("内网访问地址", "Inner access:", "內網訪問地址", "내부 접속 주소")
-f("Velmora云号地址", "Velmora Cloud ID:", "Velmora雲號地址", "Velmora 클라우드 주소")
-f("打开", "Open", "打開", "열기")
+p("设备信息", "Equipment Information", "設備信息", "장치 정보")
+p("基本信息", "General", "基本信息", "기본 정보")
+p("其他信息", "Others", "其他信息", "기타 정보")
+p("名称", "Name:", "名稱", "이름")
+p("端口", "HTTP Port:", "端口", "HTTP 포트")
+p("连网方式", "Network:", "連網方式", "네트워크 방식")
+p("IP 地址", "IP:", "IP 地址", "IP 주소")
+p("子网掩码", "Sub Mask:", "子網掩碼", "서브넷 마스크")
+p("网关", "Gateway:", "網關", "게이트웨이")
+p("固定", "Custom", "固定", "고정")
+p("自动获取", "Auto", "自動獲取", "자동")
+p("主DNS服务器", "Primary DNS:", "主DNS服務器", "기본 DNS 서버")
+p("备用DNS服务器", "Secondary DNS:", "備用DNS服務器", "보조 DNS 서버")
+p("内网访问地址", "Inner access:", "內網訪問地址", "내부 접속 주소")
+p("Velmora云号地址", "Velmora Cloud ID:", "Velmora雲號地址", "Velmora 클라우드 주소")
+p("打开", "Open", "打開", "열기")
 f("查找", "&Find", "查找(&F)", "검색")
 f("应用", "&Apply", "應用(&A)", "확인")
-f("版本", "Version", "版本", "버전")
-f("MAC 地址", "MAC", "MAC 地址", "MAC 주소")
-f("Velmora云号密码", "Velmora Cloud Pwd:", "Velmora雲號密碼", "Velmora 클라우드 비밀번호")
-f("WEB 版本", "WEB Version", "WEB 版本", "WEB 버전")
-f("设置WIFI", "Set WIFI", "設置WIFI", "WIFI 설정")
+p("版本", "Version", "版本", "버전")
+p("MAC 地址", "MAC", "MAC 地址", "MAC 주소")
+p("Velmora云号密码", "Velmora Cloud Pwd:", "Velmora雲號密碼", "Velmora 클라우드 비밀번호")
+p("WEB 版本", "WEB Version", "WEB 版本", "WEB 버전")
+p("设置WIFI", "Set WIFI", "設置WIFI", "WIFI 설정")
 # Korean keeps the designed texts of the cloud-ID button and label.
-f("获取", "Get", "獲取")
-f("Velmora智云号", "Zorvi ID ", "Velmora智雲號")
-f("ADSL虚拟拨号（PPPoE）", "PPPoE", "ADSL虛擬撥號（PPPoE）", "ADSL 전화접속(PPPoE)")
-f("自动获取IP地址（动态IP）", "Dynamic IP", "自動獲取IP地址（動態IP）", "자동IP주소(동적IP)")
-f("固定的IP地址（静态IP）", "Fixed IP", "固定的IP地址（靜態IP）", "고정IP주소(고정IP)")
+p("获取", "Get", "獲取")
+p("Velmora智云号", "Zorvi ID ", "Velmora智雲號")
+p("ADSL虚拟拨号（PPPoE）", "PPPoE", "ADSL虛擬撥號（PPPoE）", "ADSL 전화접속(PPPoE)")
+p("自动获取IP地址（动态IP）", "Dynamic IP", "自動獲取IP地址（動態IP）", "자동IP주소(동적IP)")
+p("固定的IP地址（静态IP）", "Fixed IP", "固定的IP地址（靜態IP）", "고정IP주소(고정IP)")
 f("请输入HTTP端口 ", "Please input HTTP port. ", "請輸入HTTP端口 ", "HTTP 포트를 입력하십시오 ")
 f("警告 ", "Warning ", "警告 ", "경고 ")
 f("确定要根据当前电脑信息来自动配置选中的网络摄像机?点\"确定\"之后,请等待一到两分钟。",
@@ -107,8 +112,8 @@ for src, chs, cht in [("Access", "认证", "認證"), ("user name", "用户", "�
     add(R, src, {"CHS": chs, "CHT": cht})
 
 # Standard cameras: the model box, the fixed name, the read with the account.
-f("型号", "Model", "型號", "모델")
-f("这台摄像机的名称是固定的, 不能修改", "This camera's name is fixed and cannot be changed",
+p("型号", "Model", "型號", "모델")
+p("这台摄像机的名称是固定的, 不能修改", "This camera's name is fixed and cannot be changed",
   "這台攝像機的名稱是固定的, 不能修改", "이 카메라의 이름은 고정되어 있어 변경할 수 없습니다")
 for src, enu, cht, ko in [
     ("用户名或密码错误，请确认!", "User name or password is wrong, please check!", "用戶名或密碼錯誤，請確認!",
@@ -301,7 +306,7 @@ for src, enu, cht, ko in [
     ("筛选", "Filter", "篩選", "필터"),
 ]:
     f(src, enu, cht, ko)
-f("在 %1 找到; 摄像机报告的地址是 %2 (NAT 或端口转发): 不能在这里修改它的地址, 掩码和 DHCP",
+p("在 %1 找到; 摄像机报告的地址是 %2 (NAT 或端口转发): 不能在这里修改它的地址, 掩码和 DHCP",
   "found at %1; the camera reports its address as %2 (NAT or port forwarding): its address, mask and DHCP cannot be changed from here",
   "在 %1 找到; 攝像機報告的位址是 %2 (NAT 或端口轉發): 不能在這裡修改它的位址, 掩碼和 DHCP",
   "%1에서 찾았습니다. 카메라가 알려 준 주소는 %2입니다(NAT 또는 포트 포워딩): 여기서는 주소, 마스크, DHCP를 변경할 수 없습니다")

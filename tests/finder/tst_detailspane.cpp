@@ -5,10 +5,13 @@
 #include "discovery/set/ApplyDetails.h"
 #include "finder/DetailsPane.h"
 
-#include "ui_DevFinder.h"
-
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTest>
 
@@ -51,17 +54,61 @@ TDevInfo k5(std::uint8_t ipAss, int channels)
   return d;
 }
 
+// The pane's controls, found by the names the window tests and the screen readers know them by.
+struct PaneControls
+{
+  QLineEdit *edtname, *edtip, *edtnetmask, *edtgateway, *edtmaindnsserver, *edtseconddnsserver, *edtnetin,
+      *edtnetout, *EdtZorviID, *edVersion, *edDDnsPwd, *edtwebversion;
+  QSpinBox *httpport;
+  QComboBox *cbbnettype;
+  QRadioButton *rbfix, *rbauto;
+  QLabel *lbl1, *lblSharedIdentity, *lblReportedAddress;
+  QPushButton *btnsetwifi;
+
+  // The names of the controls the pane lacks.
+  QStringList find(const QWidget &pane)
+  {
+    QStringList missing;
+    auto at = [&]<typename T>(T *&control, const char *name) {
+      control = pane.findChild<T *>(QLatin1StringView(name));
+      if (!control)
+        missing << QLatin1StringView(name);
+    };
+    at(edtname, "edtname");
+    at(edtip, "edtip");
+    at(edtnetmask, "edtnetmask");
+    at(edtgateway, "edtgateway");
+    at(edtmaindnsserver, "edtmaindnsserver");
+    at(edtseconddnsserver, "edtseconddnsserver");
+    at(edtnetin, "edtnetin");
+    at(edtnetout, "edtnetout");
+    at(EdtZorviID, "EdtZorviID");
+    at(edVersion, "edVersion");
+    at(edDDnsPwd, "edDDnsPwd");
+    at(edtwebversion, "edtwebversion");
+    at(httpport, "httpport");
+    at(cbbnettype, "cbbnettype");
+    at(rbfix, "rbfix");
+    at(rbauto, "rbauto");
+    at(lbl1, "lbl1");
+    at(lblSharedIdentity, "lblSharedIdentity");
+    at(lblReportedAddress, "lblReportedAddress");
+    at(btnsetwifi, "btnsetwifi");
+    return missing;
+  }
+};
+
 } // namespace
 
-// The details pane on the finder's own form, without a window around it: what each family's
-// record shows and lets the user edit, and what Apply reads back from it.
+// The details pane, its own form without a window around it: what each family's record shows
+// and lets the user edit, and what Apply reads back from it.
 class TestDetailsPane : public QObject
 {
   Q_OBJECT
 
   std::unique_ptr<QWidget> m_window;
-  std::unique_ptr<Ui::TfrmDevFinder> ui;
-  std::unique_ptr<DetailsPane> m_pane;
+  std::unique_ptr<PaneControls> ui;
+  DetailsPane *m_pane = nullptr; // the window's child
 
   // What the user can see and do in the pane, as words.
   QString state() const
@@ -92,14 +139,15 @@ private Q_SLOTS:
   void init()
   {
     m_window = std::make_unique<QWidget>();
-    ui = std::make_unique<Ui::TfrmDevFinder>();
-    ui->setupUi(m_window.get());
-    ui->cbbnettype->addItems({u"PPPoE"_s, u"DHCP"_s, u"Fixed"_s}); // as the window fills it
-    m_pane = std::make_unique<DetailsPane>(*ui, *m_window, u".ddns.example.net"_s);
+    m_pane = new DetailsPane(m_window.get());
+    m_pane->setDdnsDomainSuffix(u".ddns.example.net"_s);
+    ui = std::make_unique<PaneControls>();
+    const QStringList missing = ui->find(*m_pane);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
   }
 
-  // Edits as the user makes them, "box=value": a text typed, a port, a type chosen, the DNS
-  // choice clicked ("rbauto=" or "rbfix=").
+  // Edits as the user makes them, "box=value": a text typed, a port, a type chosen with the
+  // keys, the DNS choice clicked ("rbauto=" or "rbfix="). The pane follows its own boxes.
   void edit(const QStringList &edits)
   {
     for (const QString &e : edits) {
@@ -107,11 +155,12 @@ private Q_SLOTS:
       if (box == u"httpport") {
         ui->httpport->setValue(value.toInt());
       } else if (box == u"cbbnettype") {
-        ui->cbbnettype->setCurrentIndex(value.toInt());
-        m_pane->netTypeChanged();
+        QComboBox *type = ui->cbbnettype;
+        for (int i = 0; i < type->count() && type->currentIndex() != value.toInt(); ++i)
+          QTest::keyClick(type, type->currentIndex() < value.toInt() ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(type->currentIndex(), value.toInt());
       } else if (box == u"rbauto" || box == u"rbfix") {
         m_window->findChild<QRadioButton *>(box)->click();
-        m_pane->dnsChoiceChanged();
       } else {
         m_window->findChild<QLineEdit *>(box)->setText(value);
       }
@@ -120,9 +169,9 @@ private Q_SLOTS:
 
   void cleanup()
   {
-    m_pane.reset();
     ui.reset();
     m_window.reset();
+    m_pane = nullptr;
   }
 
   void showsWhatTheFamilyOffers_data()
@@ -166,10 +215,10 @@ private Q_SLOTS:
                          ui->edtnetout->isEnabled()};
     };
     const TDevInfo onvif = camera(FamilyType::ONVIF, 0), k9 = camera(FamilyType::K9, 0);
-    m_pane->show(&onvif);
+    m_pane->showCamera(&onvif);
     QCOMPARE(offered(), (QList<bool>{false, false, false})); // no PPPoE, no DDNS
     QVERIFY(!PaneRulesOf(FamilyType::ONVIF).hasCloudId && !PaneRulesOf(FamilyType::ONVIF).hasWireless);
-    m_pane->show(&k9);
+    m_pane->showCamera(&k9);
     QCOMPARE(offered(), (QList<bool>{true, true, true}));
     QVERIFY(PaneRulesOf(FamilyType::K9).hasCloudId && PaneRulesOf(FamilyType::K9).hasWireless);
   }
@@ -190,12 +239,12 @@ private Q_SLOTS:
       return rec;
     };
     const TDevInfo fixed = onvif(true, u"M-7"_s), listed = onvif(false, {});
-    m_pane->show(&fixed);
+    m_pane->showCamera(&fixed);
     QVERIFY(!ui->edtname->isEnabled());
     QVERIFY(!ui->edtname->toolTip().isEmpty());
     QCOMPARE(ui->edtwebversion->text(), u"M-7"_s);
     QCOMPARE(ui->lbl1->text(), u"型号"_s);
-    m_pane->show(&listed);
+    m_pane->showCamera(&listed);
     QVERIFY(ui->edtname->isEnabled());
     QVERIFY(ui->edtname->toolTip().isEmpty());
     QCOMPARE(ui->edtwebversion->text(), u"HW-1"_s); // before the read: discovery's hardware scope
@@ -216,15 +265,15 @@ private Q_SLOTS:
       list.append("ONVIF", {}, std::move(rec));
     }
     m_window->show();
-    m_pane->show(list.record(1));
+    m_pane->showCamera(list.record(1));
     QVERIFY(ui->lblSharedIdentity->isVisible());
     QCOMPARE(ui->lblSharedIdentity->text(), u"shares its identity with 192.0.2.10"_s);
-    m_pane->show(list.record(0));
+    m_pane->showCamera(list.record(0));
     QVERIFY(!ui->lblSharedIdentity->isVisible());
     list.removeAt(0);
-    m_pane->show(list.record(0));
+    m_pane->showCamera(list.record(0));
     QVERIFY(!ui->lblSharedIdentity->isVisible());
-    m_pane->show(nullptr);
+    m_pane->showCamera(nullptr);
     QVERIFY(!ui->lblSharedIdentity->isVisible());
   }
 
@@ -240,16 +289,16 @@ private Q_SLOTS:
     read.reportedAddress = u"192.168.1.64"_s;
     rec.familyData = std::make_shared<const OnvifData>(v, read);
     m_window->show();
-    m_pane->show(&rec);
+    m_pane->showCamera(&rec);
     QVERIFY(ui->lblReportedAddress->isVisible());
     const QString note = ui->lblReportedAddress->text();
     QVERIFY2(note.contains(u"198.51.100.7"_s) && note.contains(u"192.168.1.64"_s), qPrintable(note));
     QCOMPARE(ui->edtip->text(), u"198.51.100.7"_s);
     QCOMPARE(ui->edtip->accessibleDescription(), note);
     TDevInfo other = camera(FamilyType::ONVIF, 1);
-    m_pane->show(&other);
+    m_pane->showCamera(&other);
     QVERIFY(!ui->lblReportedAddress->isVisible());
-    m_pane->show(nullptr);
+    m_pane->showCamera(nullptr);
     QVERIFY(!ui->lblReportedAddress->isVisible());
   }
 
@@ -272,8 +321,8 @@ private Q_SLOTS:
     TDevInfo rec = camera(FamilyType::ONVIF, static_cast<std::uint8_t>(ipAss));
     rec.bDnsServerAuto = dnsAuto;
     const TDevInfo k9 = camera(FamilyType::K9, 1);
-    m_pane->show(&k9); // a family whose DNS choice follows the type first
-    m_pane->show(&rec);
+    m_pane->showCamera(&k9); // a family whose DNS choice follows the type first
+    m_pane->showCamera(&rec);
     QCOMPARE(ui->rbauto->isChecked(), dnsAuto);
     QVERIFY(ui->rbauto->isEnabled() && ui->rbfix->isEnabled());
     QCOMPARE(m_pane->typed(rec).dnsAuto, dnsAuto);
@@ -290,9 +339,9 @@ private Q_SLOTS:
     QFETCH(QString, shown);
     // Another family first: what one camera hides comes back for the next.
     const TDevInfo w4 = camera(FamilyType::W4, 0), k9 = camera(FamilyType::K9, 0);
-    m_pane->show(&w4);
-    m_pane->show(&k9);
-    m_pane->show(&rec);
+    m_pane->showCamera(&w4);
+    m_pane->showCamera(&k9);
+    m_pane->showCamera(&rec);
     QCOMPARE(state(), shown);
     QCOMPARE(ui->edtname->text(), u"Cam"_s);
     QCOMPARE(ui->httpport->value(), 8080);
@@ -352,11 +401,28 @@ private Q_SLOTS:
     QFETCH(int, fields);
     const TDevInfo rec = camera(nDevType, static_cast<std::uint8_t>(ipAss));
     const TDevInfo other = camera(FamilyType::K8, 1);
-    m_pane->show(&other);
+    m_pane->showCamera(&other);
     edit({u"edtname=typed for another camera"_s});
-    m_pane->show(&rec); // filled afresh: nothing typed for the other camera counts
+    m_pane->showCamera(&rec); // filled afresh: nothing typed for the other camera counts
     edit(edits);
     QCOMPARE(int(m_pane->edited()), fields);
+  }
+
+  // The user's own choices govern the boxes: the type picked opens or closes the address boxes,
+  // the DNS choice clicked the DNS boxes (a standard camera, whose two choices are apart).
+  void theUsersChoicesGovernTheBoxes()
+  {
+    const TDevInfo onvif = camera(FamilyType::ONVIF, 0);
+    m_pane->showCamera(&onvif);
+    QVERIFY(ui->edtip->isEnabled() && ui->edtmaindnsserver->isEnabled());
+    edit({u"rbauto="_s});
+    QVERIFY(!ui->edtmaindnsserver->isEnabled() && !ui->edtseconddnsserver->isEnabled());
+    QVERIFY(ui->edtip->isEnabled());
+    edit({u"cbbnettype=1"_s});
+    QVERIFY(!ui->edtip->isEnabled() && !ui->edtgateway->isEnabled());
+    edit({u"rbfix="_s, u"cbbnettype=2"_s});
+    QVERIFY(ui->edtip->isEnabled() && ui->edtmaindnsserver->isEnabled() &&
+            ui->edtseconddnsserver->isEnabled());
   }
 
   // The record changing under the pane (a reply, a batch, a set): the boxes the user did not
@@ -365,7 +431,7 @@ private Q_SLOTS:
   void refreshKeepsTheTypedBoxesOnly()
   {
     const TDevInfo rec = camera(FamilyType::K9, 0);
-    m_pane->show(&rec);
+    m_pane->showCamera(&rec);
     edit({u"edtip=192.0.2.99"_s, u"httpport=81"_s});
     TDevInfo moved = rec;
     moved.szIP = "192.0.2.20";
@@ -408,7 +474,7 @@ private Q_SLOTS:
              (!field || !field->actions().isEmpty());
     };
     const TDevInfo rec = camera(FamilyType::K9, 0);
-    m_pane->show(&rec);
+    m_pane->showCamera(&rec);
     edit({u"edtip=192.0.2.99"_s, u"httpport=81"_s, u"edtgateway=192.0.2.2"_s});
     m_pane->markNotSent(u"not sent"_s);
     QVERIFY(marked(ui->edtip) && marked(ui->httpport) && marked(ui->edtgateway));
@@ -426,15 +492,15 @@ private Q_SLOTS:
     QCOMPARE(ui->edtip->actions().size(), 1); // one marker, not one per refresh
 
     const TDevInfo other = camera(FamilyType::K5, 0);
-    m_pane->show(&other);
+    m_pane->showCamera(&other);
     QVERIFY(!marked(ui->edtip) && ui->edtip->actions().isEmpty() && ui->httpport->toolTip().isEmpty());
   }
 
   void noCameraLeavesEveryBoxOff()
   {
     const TDevInfo k9 = camera(FamilyType::K9, 0);
-    m_pane->show(&k9);
-    m_pane->show(nullptr);
+    m_pane->showCamera(&k9);
+    m_pane->showCamera(nullptr);
     QVERIFY(!ui->edtname->isEnabled() && !ui->btnsetwifi->isEnabled() && !ui->edVersion->isEnabled());
     QCOMPARE(ui->edtip->text(), u"0.0.0.0"_s);
     QVERIFY(ui->edtnetin->text().isEmpty());
@@ -460,7 +526,7 @@ private Q_SLOTS:
     QFETCH(bool, cloudIdShowsVersion);
     QFETCH(bool, autoConfigOnDhcp);
     TDevInfo rec = camera(nDevType, 1);
-    m_pane->show(&rec);
+    m_pane->showCamera(&rec);
     ui->edVersion->setText(u"typed"_s);
     rec.Uid = "CLOUD1";
     m_pane->showCloudId(rec);

@@ -1379,6 +1379,30 @@ private Q_SLOTS:
     QCOMPARE(prompt.result(), 0);
   }
 
+  // Tab walks the window's controls in the designed order: from the list's buttons into the
+  // details pane, through the tab in front, and out of it to the buttons under it.
+  void tabWalksTheDesignedOrder()
+  {
+    QVERIFY(select(u"前门 Front door"_s));
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QWidget *first = child<QWidget>("cmbCards");
+    first->setFocus(Qt::TabFocusReason);
+    QStringList order{first->objectName()};
+    for (int i = 0; i < 60; ++i) { // a walk that never comes back ends too
+      QVERIFY(QApplication::focusWidget());
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      if (QApplication::focusWidget() == first)
+        break;
+      order << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : u"(none)"_s);
+    }
+    QCOMPARE(order.join(u' '),
+             u"cmbCards edtFilter ListView spbSetAddresses spbExport qt_tabwidget_tabbar edtname httpport "
+             "cbbnettype edtip edtnetmask edtgateway rbfix edtmaindnsserver edtseconddnsserver edtnetin "
+             "btnopenin edtnetout btnopenout EdtZorviID GetZorviIDBtn btnFill btnsearch btntargets btnapply "
+             "edCurIP edCurSubmask edCurGate edCurDNS edCurDNS2"_s);
+  }
+
   void everyControlHasAnAccessibleName()
   {
     QVERIFY(select(u"Dock"_s));
