@@ -1,6 +1,7 @@
 // Feeds arbitrary files to the batch file reader: it ends, gives rows or an error, and every row
 // it gives names a camera and holds only values a set can take, within the row limit.
 #include "cli/BatchCsv.h"
+#include "core/AddressText.h"
 
 #include <cstdlib>
 
@@ -26,8 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
       if (port < 1 || port > 65535)
         std::abort();
     }
-    if (r.change.dns2 && !r.change.dns1)
-      std::abort();
+    // Every address given is one (a dns2 column may come without dns1: the second server alone).
+    for (const std::optional<QString> *value :
+         {&r.change.ip, &r.change.mask, &r.change.gateway, &r.change.dns1, &r.change.dns2})
+      if (*value && !IPv4Value(**value))
+        std::abort();
   }
   return 0;
 }
