@@ -439,7 +439,8 @@ void TfrmDevFinder::btnFillClick()
 
 void TfrmDevFinder::spbExportClick()
 {
-  ExportList(*this, m_session->list(), MsgWarningCaption);
+  if (const std::optional<ListExportResult> written = ExportList(*this, m_session->list(), MsgWarningCaption))
+    ui->lblStatus->setText(ListExportWords(*written));
 }
 
 void TfrmDevFinder::spbSetAddressesClick()

@@ -845,6 +845,52 @@ private Q_SLOTS:
     QCOMPARE(m_prompts->openedUrls[1], QUrl(u"http://M100.example.net"_s));
   }
 
+  // A name typed without an extension gets the chosen type's; a file already there under that
+  // name is replaced only when the user says so; what was written is said in the status line.
+  void exportAddsTheTypesExtension_data()
+  {
+    QTest::addColumn<QString>("typeChosen");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<int>("answer"); // to the replace question, when asked
+    QTest::newRow("CSV") << u"*.csv"_s << u"cams.csv"_s << false << 0;
+    QTest::newRow("export file") << QString() << u"cams.txt"_s << false << 0;
+    QTest::newRow("CSV over a file, replaced") << u"*.csv"_s << u"cams.csv"_s << true << int(MsgBox::IdYes);
+    QTest::newRow("CSV over a file, kept") << u"*.csv"_s << u"cams.csv"_s << true << int(MsgBox::IdNo);
+  }
+  void exportAddsTheTypesExtension()
+  {
+    QFETCH(QString, typeChosen);
+    QFETCH(QString, written);
+    QFETCH(bool, existing);
+    QFETCH(int, answer);
+    QTRY_COMPARE_WITH_TIMEOUT(list()->model()->rowCount(), 8, 10000);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(written));
+    if (existing) {
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("kept");
+      file.close();
+      m_prompts->nextBoxAnswers.push_back(answer);
+    }
+    m_prompts->nextSavePaths.push_back(dir.filePath(u"cams"_s));
+    if (!typeChosen.isEmpty())
+      m_prompts->nextSaveTypes.push_back(typeChosen);
+    InstallLanguage(u"ENU"_s); // the status line is said in the language in use then
+    child<QAbstractButton>("spbExport")->click();
+    InstallLanguage(u"CHS"_s);
+    QVERIFY(!QFile::exists(dir.filePath(u"cams"_s)));
+    QCOMPARE(m_prompts->boxes.size(), existing ? 1 : 0);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const bool replaced = !existing || answer == MsgBox::IdYes;
+    QCOMPARE(file.readAll() != "kept", replaced);
+    const QString status = child<QLabel>("lblStatus")->text();
+    if (replaced)
+      QCOMPARE(status, u"Saved 8 cameras to %1"_s.arg(QDir::toNativeSeparators(file.fileName())));
+    else
+      QVERIFY2(status.isEmpty(), qPrintable(status));
+  }
+
   // The save dialog offers both file types; the type chosen, or a .csv name, gives CSV, and the
   // CSV holds every row with its names as the list shows them.
   void exportWritesTheTypeChosen_data()
