@@ -876,9 +876,12 @@ private Q_SLOTS:
     m_prompts->nextSavePaths.push_back(dir.filePath(u"cams"_s));
     if (!typeChosen.isEmpty())
       m_prompts->nextSaveTypes.push_back(typeChosen);
-    InstallLanguage(u"ENU"_s); // the status line is said in the language in use then
-    child<QAbstractButton>("spbExport")->click();
-    InstallLanguage(u"CHS"_s);
+    {
+      // The status line is said in the language in use then; the suite runs without one.
+      InstallLanguage(u"ENU"_s);
+      const auto untranslated = qScopeGuard([] { InstallLanguage(QString()); });
+      child<QAbstractButton>("spbExport")->click();
+    }
     QVERIFY(!QFile::exists(dir.filePath(u"cams"_s)));
     QCOMPARE(m_prompts->boxes.size(), existing ? 1 : 0);
     QVERIFY(file.open(QIODevice::ReadOnly));
