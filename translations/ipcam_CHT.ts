@@ -1586,6 +1586,10 @@
         <translation>第二步：選擇設備</translation>
     </message>
     <message>
+        <source>请先在列表中选择一台摄像机</source>
+        <translation>請先在列表中選擇一台攝像機</translation>
+    </message>
+    <message>
         <source>第三步：设置IP地址</source>
         <translation>第三步：設置IP地址</translation>
     </message>

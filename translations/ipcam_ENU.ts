@@ -1193,6 +1193,10 @@
         <translation>Step 2：Select Device</translation>
     </message>
     <message>
+        <source>请先在列表中选择一台摄像机</source>
+        <translation>Choose a camera in the list first</translation>
+    </message>
+    <message>
         <source>第三步：设置IP地址</source>
         <translation>Step 3：Set IP Address</translation>
     </message>

@@ -1757,6 +1757,10 @@
         <translation>2단계：장치 선택</translation>
     </message>
     <message>
+        <source>请先在列表中选择一台摄像机</source>
+        <translation>먼저 목록에서 카메라를 선택하십시오</translation>
+    </message>
+    <message>
         <source>第三步：设置IP地址</source>
         <translation>3단계：IP주소 설정</translation>
     </message>

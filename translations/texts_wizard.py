@@ -86,6 +86,8 @@ w("苹果", "For Apple ", "蘋果", "Apple용")
 w("安卓", "For Android", "安卓", "Android용")
 w("第一步：连接线缆", "Step 1：Connect cable", "第一步：連接線纜", "1단계：케이블 연결")
 w("第二步：选择设备", "Step 2：Select Device", "第二步：選擇設備", "2단계：장치 선택")
+w("请先在列表中选择一台摄像机", "Choose a camera in the list first", "請先在列表中選擇一台攝像機",
+  "먼저 목록에서 카메라를 선택하십시오")
 w("第三步：设置IP地址", "Step 3：Set IP Address", "第三步：設置IP地址", "3단계：IP주소 설정")
 w("第四步：手机Pivora软件下载", "Step 4：Pivora Download", "第四步：手機Pivora軟件下載", "4단계：Pivora 앱 다운로드")
 w("网络摄像机能正常访问到，可点\"打开\"按钮立即访问。",

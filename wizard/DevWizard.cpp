@@ -292,12 +292,13 @@ const TfrmDev::Step &TfrmDev::StepRow(int step)
        .buttonsShown = true,
        .next = NextButton::Enabled,
        .onNext = &TfrmDev::LoadConnectPictures},
-      // The list keeps its rows; the first search goes out at the first tick.
+      // The list keeps its rows; the first search goes out at the first tick. Next once a
+      // camera is chosen.
       {.panel = &U::pnlsearch,
        .title = &TfrmDev::strsec,
        .searches = true,
        .buttonsShown = true,
-       .next = NextButton::Enabled},
+       .next = NextButton::WithChosenRow},
       // Only with a chosen camera; coming back from page 4 keeps the last check's result.
       {.panel = &U::pnlsetip,
        .title = &TfrmDev::strthird,
@@ -329,6 +330,7 @@ bool TfrmDev::enterStep(int step, Arrival how)
   ui->btnNext->setVisible(row.buttonsShown);
   ui->btnNext->setEnabled(row.next == NextButton::Enabled ||
                           (row.next == NextButton::AsCheckLeftIt && !ui->lbl21->isHidden()));
+  updateNextForChoice();
   // Before the arrival's work: the start page frees a search that has already stopped, and
   // page 3's check starts with the list no longer ageing.
   m_search->SetSearchActive(row.searches);
@@ -437,8 +439,24 @@ void TfrmDev::lvdataColumnClick(int column)
   ui->lvdata->header()->setSortIndicator(column, order);
 }
 
+void TfrmDev::updateNextForChoice()
+{
+  if (StepRow(m_step).next != NextButton::WithChosenRow) {
+    ui->btnNext->setToolTip(QString());
+    ui->btnNext->setAccessibleDescription(QString());
+    return;
+  }
+  const bool chosen = m_search->selectedRecord() != nullptr;
+  ui->btnNext->setEnabled(chosen);
+  // Why it is off, where the user looks for it and a screen reader reads it.
+  const QString why = chosen ? QString() : tr("请先在列表中选择一台摄像机");
+  ui->btnNext->setToolTip(why);
+  ui->btnNext->setAccessibleDescription(why);
+}
+
 void TfrmDev::lvdataSelectItem()
 {
+  updateNextForChoice();
   const TDevInfo *rec = m_search->selectedRecord();
   // Some cameras tell their version and web version only when asked.
   if (rec)

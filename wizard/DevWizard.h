@@ -74,7 +74,7 @@ protected:
 private:
   // How a page was reached: a page may do more when the user moves forward onto it.
   enum class Arrival { Next, Prev };
-  enum class NextButton { Enabled, Disabled, AsCheckLeftIt };
+  enum class NextButton { Enabled, Disabled, AsCheckLeftIt, WithChosenRow };
   // One row per page: everything showing that page sets, the same for Next, Prev and the
   // mode buttons. Entering a page applies its row in one order: page, title, buttons, search
   // on or off, then what the page does on arrival.
@@ -95,6 +95,8 @@ private:
   // Shows the page of `step` as its row says; false (and nothing changed) when it refuses.
   bool enterStep(int step, Arrival how);
   bool takeChosenCamera();
+  // Page 2's Next: on once a camera is chosen, its tool tip saying why while it is off.
+  void updateNextForChoice();
   void checkChosenCamera();
 
   void FormCreate();

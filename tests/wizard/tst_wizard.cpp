@@ -220,9 +220,12 @@ private Q_SLOTS:
     QTest::newRow("start page") << "" << 0 << "Panel5" << false << false << true << "none";
     QTest::newRow("wizard mode: page 1, sockets closed")
         << "wizard" << 1 << "pnlconnect" << true << true << true << "off";
-    QTest::newRow("page 2 searches") << "wizard next" << 2 << "pnlsearch" << true << true << true << "on";
+    // Page 2's Next waits for a chosen camera, its tool tip saying so.
+    QTest::newRow("page 2 searches") << "wizard next" << 2 << "pnlsearch" << true << true << false << "on";
     QTest::newRow("next without a selection stays on page 2")
-        << "wizard next next" << 2 << "pnlsearch" << true << true << true << "on";
+        << "wizard next next" << 2 << "pnlsearch" << true << true << false << "on";
+    QTest::newRow("page 2 with a chosen camera")
+        << "wizard next select" << 2 << "pnlsearch" << true << true << true << "on";
     QTest::newRow("page 3 with a reachable camera")
         << "wizard next select next" << 3 << "pnlsetip" << true << true << true << "off";
     QTest::newRow("page 4: the last, next disabled")
@@ -240,7 +243,7 @@ private Q_SLOTS:
     QTest::newRow("prev closes the finder")
         << "advanced prev" << 0 << "Panel5" << false << false << true << "none";
     QTest::newRow("wizard mode after the finder")
-        << "advanced prev wizard next" << 2 << "pnlsearch" << true << true << true << "on";
+        << "advanced prev wizard next" << 2 << "pnlsearch" << true << true << false << "on";
   }
 
   void stepMachine()
@@ -259,6 +262,7 @@ private Q_SLOTS:
     QCOMPARE(!child<QPushButton>("btnprev")->isHidden(), prevShown);
     QCOMPARE(!child<QPushButton>("btnNext")->isHidden(), nextShown);
     QCOMPARE(child<QPushButton>("btnNext")->isEnabled(), nextEnabled);
+    QCOMPARE(child<QPushButton>("btnNext")->toolTip().isEmpty(), nextEnabled || step != 2);
     if (search == u"none")
       QVERIFY(!m_window->session());
     else
