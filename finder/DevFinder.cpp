@@ -20,6 +20,7 @@
 #include "finder/ListExport.h"
 #include "finder/PcAdapterBoxes.h"
 #include "finder/SetFlow.h"
+#include "finder/SweepStatus.h"
 #include "finder/WifiLauncher.h"
 #include "gui/ModalSeam.h"
 #include "gui/OpenAddress.h"
@@ -240,6 +241,7 @@ void TfrmDevFinder::Timer1Timer()
 {
   m_session->tick();
   updateCount();
+  ui->lblSweep->setText(SweepStatusText(m_session->targetSweep()));
   // A search cycle after a set over the web: the row shows where the camera now is.
   if (m_reader->rereadDueNow(selectedRecord()))
     readSelected(true);

@@ -476,6 +476,16 @@
         <translation>%1 已存在。要替換它嗎？</translation>
     </message>
     <message>
+        <source>按地址查找: 已询问 %1 / %2 个地址</source>
+        <comment>status line while the search by address runs its first round</comment>
+        <translation>按地址查找: 已詢問 %1 / %2 個地址</translation>
+    </message>
+    <message>
+        <source>按地址查找: %1 个地址都已询问, 仍在继续</source>
+        <comment>status line once the search by address asked every address</comment>
+        <translation>按地址查找: %1 個地址都已詢問, 仍在繼續</translation>
+    </message>
+    <message>
         <source>已将 %1 台摄像机保存到 %2</source>
         <comment>status line after an export; %1: how many, %2: the file</comment>
         <translation>已將 %1 台攝像機保存到 %2</translation>

@@ -82,6 +82,16 @@
         <translation>%1 already exists. Do you want to replace it?</translation>
     </message>
     <message>
+        <source>按地址查找: 已询问 %1 / %2 个地址</source>
+        <comment>status line while the search by address runs its first round</comment>
+        <translation>Search by address: %1 of %2 addresses asked</translation>
+    </message>
+    <message>
+        <source>按地址查找: %1 个地址都已询问, 仍在继续</source>
+        <comment>status line once the search by address asked every address</comment>
+        <translation>Search by address: all %1 addresses asked, still searching</translation>
+    </message>
+    <message>
         <source>已将 %1 台摄像机保存到 %2</source>
         <comment>status line after an export; %1: how many, %2: the file</comment>
         <translation>Saved %1 cameras to %2</translation>

@@ -495,6 +495,16 @@
         <translation>%1이(가) 이미 있습니다. 바꾸시겠습니까?</translation>
     </message>
     <message>
+        <source>按地址查找: 已询问 %1 / %2 个地址</source>
+        <comment>status line while the search by address runs its first round</comment>
+        <translation>주소로 검색: %2개 중 %1개 주소 확인</translation>
+    </message>
+    <message>
+        <source>按地址查找: %1 个地址都已询问, 仍在继续</source>
+        <comment>status line once the search by address asked every address</comment>
+        <translation>주소로 검색: %1개 주소를 모두 확인, 계속 검색 중</translation>
+    </message>
+    <message>
         <source>已将 %1 台摄像机保存到 %2</source>
         <comment>status line after an export; %1: how many, %2: the file</comment>
         <translation>카메라 %1대를 %2에 저장했습니다</translation>

@@ -32,6 +32,11 @@ f("导出文件 (*.txt)", "Export file (*.txt)", "導出文件 (*.txt)", "내보
 f("CSV 表格 (*.csv)", "CSV (*.csv)", "CSV 表格 (*.csv)", "CSV 표 (*.csv)", "save dialog: file type")
 f("%1 已存在。要替换它吗？", "%1 already exists. Do you want to replace it?", "%1 已存在。要替換它嗎？",
   "%1이(가) 이미 있습니다. 바꾸시겠습니까?", "export: a name typed without extension got one; %1: the file")
+f("按地址查找: 已询问 %1 / %2 个地址", "Search by address: %1 of %2 addresses asked", "按地址查找: 已詢問 %1 / %2 個地址",
+  "주소로 검색: %2개 중 %1개 주소 확인", "status line while the search by address runs its first round")
+f("按地址查找: %1 个地址都已询问, 仍在继续", "Search by address: all %1 addresses asked, still searching",
+  "按地址查找: %1 個地址都已詢問, 仍在繼續", "주소로 검색: %1개 주소를 모두 확인, 계속 검색 중",
+  "status line once the search by address asked every address")
 f("已将 %1 台摄像机保存到 %2", "Saved %1 cameras to %2", "已將 %1 台攝像機保存到 %2", "카메라 %1대를 %2에 저장했습니다",
   "status line after an export; %1: how many, %2: the file")
 p("设备信息", "Equipment Information", "設備信息", "장치 정보")

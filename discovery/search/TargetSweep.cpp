@@ -49,6 +49,16 @@ void TargetSweep::stop()
   m_sweeping = false;
 }
 
+quint64 TargetSweep::addressesAsked() const
+{
+  if (!m_sweeping)
+    return m_rounds > 0 ? addressCount() : 0;
+  quint64 asked = m_offset;
+  for (qsizetype i = 0; i < m_range && i < m_targets.ranges.size(); ++i)
+    asked += m_targets.ranges[i].size();
+  return asked;
+}
+
 bool TargetSweep::nextAddress(quint32 &address)
 {
   while (m_range < m_targets.ranges.size()) {

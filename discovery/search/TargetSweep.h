@@ -45,6 +45,10 @@ public:
   // Whether the sweep went through every target address since the list was set.
   int roundsDone() const { return m_rounds; }
   quint64 datagramsSent() const { return m_sent; }
+  // How far the round under way has come: the addresses asked of all the targets' (all of them
+  // once a round is done and the next has not begun).
+  quint64 addressesAsked() const;
+  quint64 addressCount() const { return m_targets.count(); }
 
 private:
   static constexpr int kTickMs = 5;

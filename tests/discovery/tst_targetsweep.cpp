@@ -76,6 +76,9 @@ private Q_SLOTS:
     sweep.cycle();
     QTRY_VERIFY_WITH_TIMEOUT(sent.size() >= 5, 10000);
     QVERIFY(sweep.roundsDone() == 0);
+    // What the status line says: every address asked so far, of all.
+    QCOMPARE(sweep.addressesAsked(), quint64(sent.size()));
+    QCOMPARE(sweep.addressCount(), 100u);
     // The next cycle, mid-sweep: the found camera is asked, and the sweep does not start over.
     const qsizetype before = sent.size();
     sweep.cycle({{v4(u"203.0.113.7"_s), FamilyType::K9}});
@@ -88,6 +91,7 @@ private Q_SLOTS:
       if (s.family == 0)
         QVERIFY2(swept.insert(s.address).second, "an address was swept twice in one round");
     QCOMPARE(swept.size(), 100u);
+    QCOMPARE(sweep.addressesAsked(), 100u);
 
     // A finished sweep starts again at the next cycle.
     const qsizetype done = sent.size();

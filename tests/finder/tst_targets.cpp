@@ -120,6 +120,9 @@ private Q_SLOTS:
     QCOMPARE(sweep().targets().ranges, SearchTargets::Parse(expected).ranges);
     QCOMPARE(sweep().targets().count(), 5u);
     QCOMPARE(sweep().rate(), 500);
+    // The status line follows the sweep to its end.
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->findChild<QLabel *>(u"lblSweep"_s)->text(),
+                              u"按地址查找: 5 个地址都已询问, 仍在继续"_s, 10000);
 
     // Opened again, one entry a line.
     QVERIFY(openDialog([&](QDialog &d) {
