@@ -22,13 +22,8 @@ void overlayKey(const SettingsStore &store, std::optional<std::array<std::uint8_
   const auto stored = store.readText(SettingName::W4ScrambleKey);
   if (!stored)
     return;
-  const QByteArray hex = stored->trimmed().toLatin1();
-  const QByteArray bytes = QByteArray::fromHex(hex);
-  if (hex.size() != 16 || bytes.size() != 8 || bytes.toHex() != hex.toLower())
-    return; // not 16 hex digits: no key
-  key.emplace();
-  for (std::size_t i = 0; i < key->size(); ++i)
-    (*key)[i] = static_cast<std::uint8_t>(bytes[static_cast<qsizetype>(i)]);
+  if (const std::optional<std::array<std::uint8_t, 8>> parsed = W4KeyFromText(*stored))
+    key = parsed; // not 16 hex digits: no key
 }
 
 void overlayIPv4(const SettingsStore &store, const QString &name, QString &address)
@@ -79,4 +74,24 @@ AppConfig AppConfig::Load(const SettingsStore &store)
   overlayPort(store, g + u"OnvifListenPort", e.onvifListenPort);
   overlayPort(store, g + u"OnvifLocalPort", e.onvifLocalPort);
   return c;
+}
+
+std::optional<std::array<std::uint8_t, 8>> W4KeyFromText(const QString &text)
+{
+  const QByteArray hex = text.trimmed().toLatin1();
+  const QByteArray bytes = QByteArray::fromHex(hex);
+  if (hex.size() != 16 || bytes.size() != 8 || bytes.toHex() != hex.toLower())
+    return std::nullopt;
+  std::array<std::uint8_t, 8> key{};
+  for (std::size_t i = 0; i < key.size(); ++i)
+    key[i] = static_cast<std::uint8_t>(bytes[static_cast<qsizetype>(i)]);
+  return key;
+}
+
+QString W4KeyText(const std::array<std::uint8_t, 8> &key)
+{
+  return QString::fromLatin1(
+      QByteArray(reinterpret_cast<const char *>(key.data()), static_cast<qsizetype>(key.size()))
+          .toHex()
+          .toUpper());
 }

@@ -78,6 +78,11 @@ struct AppConfig
 };
 
 // Names of the stored values (one place, so a typo cannot silently fall back to a default).
+// The W4 key as the setting holds it: 16 hex digits (blanks around them ignored), else nothing.
+std::optional<std::array<std::uint8_t, 8>> W4KeyFromText(const QString &text);
+// The key as 16 upper-case hex digits, the way the setting stores it.
+QString W4KeyText(const std::array<std::uint8_t, 8> &key);
+
 namespace SettingName {
 inline const QString Language = QStringLiteral("Language");
 inline const QString Mode = QStringLiteral("Mode");

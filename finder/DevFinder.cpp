@@ -21,6 +21,7 @@
 #include "finder/PcAdapterBoxes.h"
 #include "finder/SetFlow.h"
 #include "finder/SweepStatus.h"
+#include "finder/W4KeyPrompt.h"
 #include "finder/WifiLauncher.h"
 #include "gui/ModalSeam.h"
 #include "gui/OpenAddress.h"
@@ -90,6 +91,8 @@ void TfrmDevFinder::FormCreate()
   connect(m_list, &DeviceListView::openPageRequested, this, &TfrmDevFinder::btnopeninClick);
   connect(m_list, &DeviceListView::wirelessRequested, this, &TfrmDevFinder::btnsetwifiClick);
   connect(m_list, &DeviceListView::searchRequested, this, &TfrmDevFinder::btnsearchClick);
+  connect(m_list, &DeviceListView::w4KeyRequested, this,
+          [this] { AskW4Key(*this, *m_session, m_store, false); });
   connect(m_list, &DeviceListView::selectedRecordChanged, this, &TfrmDevFinder::refreshSelected);
   connect(m_list, &DeviceListView::chosenRowsChanged, this, &TfrmDevFinder::updateActions);
   connect(m_model, &DeviceListModel::selectedRowChanged, this, &TfrmDevFinder::ListViewSelectItem);
@@ -136,6 +139,7 @@ void TfrmDevFinder::makeSetFlow(WebSetterMaker webSetters)
       FinderSetTexts(MsgNotSet, MsgNothingToSend, MsgWarningCaption, MsgReminderCaption),
       std::move(webSetters));
   m_setFlow->relistAfterSet(*m_model, *ui->ListView);
+  m_setFlow->keepKeysIn(m_store);
   connect(m_setFlow.get(), &SetFlow::waitingChanged, this, &TfrmDevFinder::updateActions);
   connect(m_setFlow.get(), &SetFlow::relisted, this, &TfrmDevFinder::updateCount);
   connect(m_setFlow.get(), &SetFlow::webSetEnded, this, [this](const TDevInfo &camera, bool newAddress) {

@@ -202,6 +202,9 @@ void DeviceListView::setUpMenus()
   QAction *search =
       action(&m_window, u"actSearchAgain"_s, QCoreApplication::translate("TfrmDevFinder", "重新查找"),
              QKeySequence(Qt::Key_F5), Qt::WidgetWithChildrenShortcut, &DeviceListView::searchRequested);
+  // The key W4 cameras share with this tool: given here, or when a W4 set needs it.
+  QAction *w4Key = action(&m_window, u"actW4Key"_s, QCoreApplication::translate("TfrmDevFinder", "W4 密钥…"),
+                          {}, Qt::WidgetWithChildrenShortcut, &DeviceListView::w4KeyRequested);
   action(&m_window, u"actFindInList"_s, QCoreApplication::translate("TfrmDevFinder", "筛选"),
          QKeySequence::Find, Qt::WidgetWithChildrenShortcut, [this] {
            m_filterBox.setFocus(Qt::ShortcutFocusReason);
@@ -215,6 +218,8 @@ void DeviceListView::setUpMenus()
   m_rowMenu->addActions({openPage, wireless});
   m_rowMenu->addSeparator();
   m_rowMenu->addActions({remove, search});
+  m_rowMenu->addSeparator();
+  m_rowMenu->addAction(w4Key);
   connect(m_rowMenu, &QMenu::aboutToShow, this, [=, this] {
     const bool has = m_model->selectedRecord() != nullptr;
     for (QAction *a : {copyAddress, copyMac, copyRow})

@@ -94,6 +94,8 @@ Q_SIGNALS:
   void openPageRequested();
   void wirelessRequested();
   void searchRequested();
+  // The row menu's "W4 key…": the key W4 cameras share with this tool.
+  void w4KeyRequested();
   // The selected camera's record changed where it is listed.
   void selectedRecordChanged();
   // Rows were chosen or let go.

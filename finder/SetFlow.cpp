@@ -6,6 +6,7 @@
 #include "discovery/search/SearchSession.h"
 #include "discovery/set/SetOperation.h"
 #include "finder/SetReport.h"
+#include "finder/W4KeyPrompt.h"
 #include "gui/UserPrompts.h"
 
 #include <QTreeView>
@@ -93,7 +94,14 @@ bool SetFlow::start(const TDevInfo &oldInfo, const TDevInfo &newInfo, AccountUse
     ShowMsgBox(&m_window, w.text, w.caption, MsgBox::Ok | w.icon);
     return false;
   }
-  const std::optional<Account> account = askAccount(m_window, oldInfo.nDevType, use, m_config, known);
+  // A family whose sets need a key shared with its cameras asks for it first, once. Without
+  // it the set is refused for its want, with the reason, before anything is sent: no account
+  // is asked for then.
+  const bool keyMissing =
+      m_session.setKeyMissing(oldInfo.nDevType) && !(m_keys && AskW4Key(m_window, m_session, *m_keys, true));
+  const std::optional<Account> account = keyMissing
+                                             ? std::optional<Account>(Account{})
+                                             : askAccount(m_window, oldInfo.nDevType, use, m_config, known);
   if (!account)
     return false;
   Q_EMIT started();

@@ -3,6 +3,7 @@
 #include "core/AppConfig.h"
 #include "core/DevInfo.h"
 #include "core/SetFields.h"
+#include "core/SettingsStore.h"
 #include "core/WebSetter.h"
 #include "discovery/set/SetOperation.h"
 #include "finder/AccountPrompt.h"
@@ -82,6 +83,9 @@ public:
   // its row in `model` (shown by `view`) goes, and it is selected again when it comes back
   // if it still was.
   void relistAfterSet(DeviceListModel &model, QTreeView &view);
+  // Where a key a set needs and the user gives (W4's) is kept; without, such a set is refused
+  // for the want of it, with the reason.
+  void keepKeysIn(SettingsStore store) { m_keys = std::move(store); }
 
   // A set runs (from its start to its result); a second one is ignored meanwhile.
   bool isRunning() const;
@@ -125,6 +129,7 @@ private:
 
   QWidget &m_window;
   SearchSession &m_session;
+  std::optional<SettingsStore> m_keys;
   const AppConfig &m_config;
   SetCaller m_caller;
   Texts m_texts;

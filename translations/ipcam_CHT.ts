@@ -476,6 +476,11 @@
         <translation>%1 已存在。要替換它嗎？</translation>
     </message>
     <message>
+        <source>W4 密钥…</source>
+        <comment>row menu: the key W4 cameras share</comment>
+        <translation>W4 密鑰…</translation>
+    </message>
+    <message>
         <source>按地址查找: 已询问 %1 / %2 个地址</source>
         <comment>status line while the search by address runs its first round</comment>
         <translation>按地址查找: 已詢問 %1 / %2 個地址</translation>
@@ -623,6 +628,25 @@
     <message>
         <source>筛选</source>
         <translation>篩選</translation>
+    </message>
+</context>
+<context>
+    <name>W4KeyPrompt</name>
+    <message>
+        <source>W4 密钥</source>
+        <translation>W4 密鑰</translation>
+    </message>
+    <message>
+        <source>设置 W4 摄像机需要与摄像机共用的密钥 (16 位十六进制数字)。</source>
+        <translation>設置 W4 攝像機需要與攝像機共用的密鑰 (16 位十六進制數字)。</translation>
+    </message>
+    <message>
+        <source>与 W4 摄像机共用的密钥 (16 位十六进制数字):</source>
+        <translation>與 W4 攝像機共用的密鑰 (16 位十六進制數字):</translation>
+    </message>
+    <message>
+        <source>请输入 16 位十六进制数字 (0-9, A-F)</source>
+        <translation>請輸入 16 位十六進制數字 (0-9, A-F)</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,11 @@
         <translation>%1 already exists. Do you want to replace it?</translation>
     </message>
     <message>
+        <source>W4 密钥…</source>
+        <comment>row menu: the key W4 cameras share</comment>
+        <translation>W4 key…</translation>
+    </message>
+    <message>
         <source>按地址查找: 已询问 %1 / %2 个地址</source>
         <comment>status line while the search by address runs its first round</comment>
         <translation>Search by address: %1 of %2 addresses asked</translation>
@@ -260,6 +265,25 @@
     <message>
         <source>筛选</source>
         <translation>Filter</translation>
+    </message>
+</context>
+<context>
+    <name>W4KeyPrompt</name>
+    <message>
+        <source>W4 密钥</source>
+        <translation>W4 key</translation>
+    </message>
+    <message>
+        <source>设置 W4 摄像机需要与摄像机共用的密钥 (16 位十六进制数字)。</source>
+        <translation>Setting a W4 camera needs the key it shares with this tool (16 hex digits).</translation>
+    </message>
+    <message>
+        <source>与 W4 摄像机共用的密钥 (16 位十六进制数字):</source>
+        <translation>The key W4 cameras share with this tool (16 hex digits):</translation>
+    </message>
+    <message>
+        <source>请输入 16 位十六进制数字 (0-9, A-F)</source>
+        <translation>Type 16 hex digits (0-9, A-F)</translation>
     </message>
 </context>
 <context>

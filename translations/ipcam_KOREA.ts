@@ -495,6 +495,11 @@
         <translation>%1이(가) 이미 있습니다. 바꾸시겠습니까?</translation>
     </message>
     <message>
+        <source>W4 密钥…</source>
+        <comment>row menu: the key W4 cameras share</comment>
+        <translation>W4 키…</translation>
+    </message>
+    <message>
         <source>按地址查找: 已询问 %1 / %2 个地址</source>
         <comment>status line while the search by address runs its first round</comment>
         <translation>주소로 검색: %2개 중 %1개 주소 확인</translation>
@@ -673,6 +678,25 @@
     <message>
         <source>筛选</source>
         <translation>필터</translation>
+    </message>
+</context>
+<context>
+    <name>W4KeyPrompt</name>
+    <message>
+        <source>W4 密钥</source>
+        <translation>W4 키</translation>
+    </message>
+    <message>
+        <source>设置 W4 摄像机需要与摄像机共用的密钥 (16 位十六进制数字)。</source>
+        <translation>W4 카메라를 설정하려면 카메라와 공유하는 키(16자리 16진수)가 필요합니다.</translation>
+    </message>
+    <message>
+        <source>与 W4 摄像机共用的密钥 (16 位十六进制数字):</source>
+        <translation>W4 카메라와 공유하는 키(16자리 16진수):</translation>
+    </message>
+    <message>
+        <source>请输入 16 位十六进制数字 (0-9, A-F)</source>
+        <translation>16자리 16진수(0-9, A-F)를 입력하십시오</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,19 @@ f("导出文件 (*.txt)", "Export file (*.txt)", "導出文件 (*.txt)", "내보
 f("CSV 表格 (*.csv)", "CSV (*.csv)", "CSV 表格 (*.csv)", "CSV 표 (*.csv)", "save dialog: file type")
 f("%1 已存在。要替换它吗？", "%1 already exists. Do you want to replace it?", "%1 已存在。要替換它嗎？",
   "%1이(가) 이미 있습니다. 바꾸시겠습니까?", "export: a name typed without extension got one; %1: the file")
+f("W4 密钥…", "W4 key…", "W4 密鑰…", "W4 키…", "row menu: the key W4 cameras share")
+for src, enu, cht, ko in [
+    ("W4 密钥", "W4 key", "W4 密鑰", "W4 키"),
+    ("设置 W4 摄像机需要与摄像机共用的密钥 (16 位十六进制数字)。",
+     "Setting a W4 camera needs the key it shares with this tool (16 hex digits).",
+     "設置 W4 攝像機需要與攝像機共用的密鑰 (16 位十六進制數字)。",
+     "W4 카메라를 설정하려면 카메라와 공유하는 키(16자리 16진수)가 필요합니다."),
+    ("与 W4 摄像机共用的密钥 (16 位十六进制数字):", "The key W4 cameras share with this tool (16 hex digits):",
+     "與 W4 攝像機共用的密鑰 (16 位十六進制數字):", "W4 카메라와 공유하는 키(16자리 16진수):"),
+    ("请输入 16 位十六进制数字 (0-9, A-F)", "Type 16 hex digits (0-9, A-F)", "請輸入 16 位十六進制數字 (0-9, A-F)",
+     "16자리 16진수(0-9, A-F)를 입력하십시오"),
+]:
+    add("W4KeyPrompt", src, {"ENU": enu, "CHT": cht, "KOREA": ko})
 f("按地址查找: 已询问 %1 / %2 个地址", "Search by address: %1 of %2 addresses asked", "按地址查找: 已詢問 %1 / %2 個地址",
   "주소로 검색: %2개 중 %1개 주소 확인", "status line while the search by address runs its first round")
 f("按地址查找: %1 个地址都已询问, 仍在继续", "Search by address: all %1 addresses asked, still searching",

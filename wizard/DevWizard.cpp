@@ -57,6 +57,7 @@ TfrmDev::TfrmDev(const AppConfig &config, SettingsStore store, QWidget *parent)
   m_place = std::make_unique<WindowPlacement>(*this, m_store, FinderSetting::Window, kDesignedSize);
   m_search = std::make_unique<WizardSearch>(m_config, ui->lvdata, this);
   m_set = std::make_unique<WizardSet>(*this, m_config, *m_search, [this] { return m_step == 3; });
+  m_set->keepKeysIn(m_store);
   m_set->blockWhileWaiting({ui->btnQset, ui->btnManualSet});
   connect(m_set.get(), &WizardSet::started, this, &TfrmDev::endCheck);
   // Back to the list with a fresh search, where the camera shows up with its new values.

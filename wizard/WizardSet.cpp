@@ -41,6 +41,8 @@ std::unique_ptr<SetFlow> WizardSet::makeFlow(SearchSession &session)
   // Until the result: the set buttons are off (a second set would be ignored) and the cursor
   // shows the wait, on whichever page the user goes to meanwhile.
   flow->blockWhileWaiting(m_blocked);
+  if (m_keys)
+    flow->keepKeysIn(*m_keys);
   connect(flow.get(), &SetFlow::started, this, [this] {
     m_wentOut = false;
     Q_EMIT started();

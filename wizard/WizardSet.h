@@ -2,6 +2,7 @@
 
 #include "core/AppConfig.h"
 #include "core/DevInfo.h"
+#include "core/SettingsStore.h"
 #include "discovery/set/SubnetAddress.h"
 #include "finder/AccountPrompt.h"
 #include "finder/SetFlow.h"
@@ -48,6 +49,8 @@ public:
   void setTexts(Texts texts);
   // Where this PC's adapters come from (a fixed list in tests).
   void setAdapterSource(AdapterSource source) { m_adapters = std::move(source); }
+  // Where a key a set needs and the user gives (W4's) is kept.
+  void keepKeysIn(SettingsStore store) { m_keys = std::move(store); }
   // Controls that would start another set: disabled while one waits for its result.
   void blockWhileWaiting(QList<QWidget *> controls) { m_blocked = std::move(controls); }
   // What the last set sent.
@@ -88,6 +91,7 @@ private:
   Texts m_texts;
   QList<QWidget *> m_blocked;
   AdapterSource m_adapters;
+  std::optional<SettingsStore> m_keys;
   std::unique_ptr<DetailsReader> m_reader; // a camera's settings read with its account
   DetailsThen m_afterRead;                 // the set waiting for that read
   TDevInfo m_sent;

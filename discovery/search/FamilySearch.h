@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 
 class UdpChannel;
@@ -95,6 +97,10 @@ public:
   // Whether the family's set is a sequence of requests over the camera's web server (a
   // WebSetter) instead of sendSet's datagram.
   virtual bool setsOverWeb() const { return false; }
+  // A key the family's sets are made with, shared with its cameras (W4's), given while the
+  // search runs; `setKeyMissing` says a set would be refused for the want of one.
+  virtual bool setKeyMissing() const { return false; }
+  virtual void setSetKey(const std::array<std::uint8_t, 8> &key) { Q_UNUSED(key); }
   // Sends the set that turns `old` (the camera's record as listed) into `changed`.
   virtual SetSend sendSet(const TDevInfo &old, const TDevInfo &changed, const CameraAccount &account) = 0;
 

@@ -102,6 +102,19 @@ FamilySearch *SearchSession::family(int nDevType)
   return nullptr;
 }
 
+bool SearchSession::setKeyMissing(int nDevType)
+{
+  const FamilySearch *f = family(nDevType);
+  return f && f->setKeyMissing();
+}
+
+void SearchSession::setW4ScrambleKey(const std::array<std::uint8_t, 8> &key)
+{
+  m_config.w4ScrambleKey = key;
+  if (FamilySearch *f = family(FamilyType::W4))
+    f->setSetKey(key);
+}
+
 QList<SearchSession::Problem> SearchSession::open()
 {
   QList<Problem> problems;

@@ -87,6 +87,10 @@ public:
 
   DeviceList &list() { return m_list; }
   const AppConfig &config() const { return m_config; }
+  // Whether a set of the family's cameras would be refused for the want of the key shared
+  // with them (W4's), and that key given while the search runs.
+  bool setKeyMissing(int nDevType);
+  void setW4ScrambleKey(const std::array<std::uint8_t, 8> &key);
   ListLayout layout() const { return m_list.layout(); }
 
 Q_SIGNALS:

@@ -33,6 +33,10 @@ public:
 
   void FindDev();
 
+  bool hasKey() const { return m_key.has_value(); }
+  // The key given while the search runs (asked for when a set needed it).
+  void setKey(const W4Codec::ScrambleKey &key) { m_key = key; }
+
   // Sends the credentials command and keeps the settings command for the camera's answer; the
   // account (code-page bytes) is given per call and kept only inside that pending command.
   // True when the first command went out; error receives why not, otherwise.

@@ -21,6 +21,8 @@ public:
   void search() override { m_search.FindDev(); }
   int unicastQuery(const QHostAddress &to) override;
   bool answersSet() const override { return true; }
+  bool setKeyMissing() const override { return !m_search.hasKey(); }
+  void setSetKey(const std::array<std::uint8_t, 8> &key) override { m_search.setKey(key); }
   SetSend sendSet(const TDevInfo &old, const TDevInfo &changed, const CameraAccount &account) override;
 
   // Whether the second command (it carries the password) still waits for the camera.

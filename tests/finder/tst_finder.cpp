@@ -1329,6 +1329,64 @@ private Q_SLOTS:
     QCOMPARE(m_prompts->boxes.size(), 1);
   }
 
+  // A W4 set on a fresh install asks for the key the cameras share (16 hex digits, OK only for
+  // one), keeps it in the settings and sets with it; the menu's entry asks again, never showing
+  // the kept key. Before, the set ended in "no W4 key is configured" with no way to give one.
+  void w4KeyIsAskedForAndKept()
+  {
+    m_window.reset(); // two finders cannot hold the same answer ports
+    AppConfig config = m_demo->redirect(AppConfig());
+    config.w4ScrambleKey.reset();
+    SettingsStore store(m_settings.filePath(u"settings.ini"_s));
+    TfrmDevFinder finder(config, store);
+    finder.show();
+    auto *view = finder.findChild<QTreeView *>(u"ListView"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(view->model()->rowCount(), 8, 10000);
+    QVERIFY(SelectRowNamed(view, u"Porch"_s));
+    finder.findChild<QLineEdit *>(u"edtname"_s)->setText(u"Patio"_s);
+    bool okFollowsTheText = false;
+    SetNextModalAnswer([&okFollowsTheText](QDialog &d) {
+      auto *key = d.findChild<QLineEdit *>(u"edtW4Key"_s);
+      auto *ok = d.findChild<QPushButton *>(u"btnOK"_s);
+      if (!key || !ok || d.objectName() != u"dlgW4Key")
+        return int(QDialog::Rejected);
+      const bool emptyOff = !ok->isEnabled();
+      key->setText(u"5A3C9617B4D268"_s); // 14 digits
+      const bool shortOff = !ok->isEnabled();
+      key->setText(u" 5a3c9617b4d2680f "_s);
+      okFollowsTheText = emptyOff && shortOff && ok->isEnabled();
+      QTest::mouseClick(ok, Qt::LeftButton);
+      return d.result();
+    });
+    SetNextModalAnswer([](QDialog &d) {
+      d.findChild<QLineEdit *>(u"edPwd"_s)->setText(u"admin"_s);
+      QTest::mouseClick(d.findChild<QPushButton *>(u"btnOK"_s), Qt::LeftButton);
+      return int(QDialog::Accepted);
+    });
+    finder.findChild<QPushButton *>(u"btnapply"_s)->click();
+    QCOMPARE(PendingModalAnswers(), 0);
+    QVERIFY(okFollowsTheText);
+    QCOMPARE(store.readText(SettingName::W4ScrambleKey), std::optional<QString>(u"5A3C9617B4D2680F"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !view->model()
+             ->match(view->model()->index(0, 1), Qt::DisplayRole, u"Patio"_s, 1, Qt::MatchExactly)
+             .isEmpty(),
+        10000);
+
+    // The menu's entry: an empty box, whatever is kept; Cancel keeps the key.
+    QString shown = u"-"_s;
+    SetNextModalAnswer([&shown](QDialog &d) {
+      shown = d.findChild<QLineEdit *>(u"edtW4Key"_s)->text();
+      return int(QDialog::Rejected);
+    });
+    auto *entry = finder.findChild<QAction *>(u"actW4Key"_s);
+    QVERIFY(entry);
+    entry->trigger();
+    QCOMPARE(PendingModalAnswers(), 0);
+    QCOMPARE(shown, QString());
+    QCOMPARE(store.readText(SettingName::W4ScrambleKey), std::optional<QString>(u"5A3C9617B4D2680F"_s));
+  }
+
   void setProblemsInTheWindowsLanguage()
   {
     m_window.reset(); // two finders cannot hold the same answer ports
@@ -1344,11 +1402,15 @@ private Q_SLOTS:
     QCOMPARE(porch.size(), 1);
     view->setCurrentIndex(porch[0]);
     finder.findChild<QLineEdit *>(u"edtname"_s)->setText(u"Patio"_s);
-    SetNextModalAnswer([](QDialog &d) {
-      QTest::mouseClick(d.findChild<QPushButton *>(u"btnOK"_s), Qt::LeftButton);
-      return int(QDialog::Accepted);
+    // The key is asked for first; cancelled, the set is refused for its want, with the reason.
+    bool keyAsked = false;
+    SetNextModalAnswer([&keyAsked](QDialog &d) {
+      keyAsked = d.findChild<QLineEdit *>(u"edtW4Key"_s) != nullptr;
+      return int(QDialog::Rejected);
     });
     finder.findChild<QPushButton *>(u"btnapply"_s)->click();
+    QCOMPARE(PendingModalAnswers(), 0);
+    QVERIFY(keyAsked);
     QTRY_COMPARE(m_prompts->boxes.size(), 1);
     QCOMPARE(m_prompts->boxes[0].text,
              u"设置没有完成: 没有配置W4密钥 (设置项 \"W4ScrambleKey\", 16位十六进制数)"_s);
