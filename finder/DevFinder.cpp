@@ -4,19 +4,17 @@
 #include "camweb/WebCall.h"
 #include "core/AddressText.h"
 #include "core/Families.h"
-#include "core/RecordText.h"
 #include "discovery/list/DeviceListModel.h"
 #include "discovery/search/SearchSession.h"
-#include "discovery/set/ApplyDetails.h"
-#include "discovery/set/SetConflicts.h"
 #include "finder/AccountPrompt.h"
+#include "finder/ApplyInput.h"
 #include "finder/AutoConfigFill.h"
 #include "finder/BatchSetDialog.h"
 #include "finder/CloudIdFetcher.h"
 #include "finder/DetailsPane.h"
 #include "finder/DetailsReader.h"
 #include "finder/EditTargets.h"
-#include "finder/InputChecks.h"
+#include "finder/FinderLayout.h"
 #include "finder/ListExport.h"
 #include "finder/PcAdapterBoxes.h"
 #include "finder/SetFlow.h"
@@ -25,31 +23,15 @@
 #include "finder/WifiLauncher.h"
 #include "gui/ModalSeam.h"
 #include "gui/OpenAddress.h"
-#include "gui/SetWarning.h"
 #include "gui/UserPrompts.h"
 
 #include "ui_DevFinder.h"
 
 #include <QItemSelectionModel>
-#include <QSpinBox>
 #include <QTimer>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QString toBase64(const QByteArray &bytes)
-{
-  return QString::fromLatin1(bytes.toBase64());
-}
-
-QByteArray fromBase64(const std::optional<QString> &text)
-{
-  return text ? QByteArray::fromBase64(text->toLatin1()) : QByteArray();
-}
-
-} // namespace
 
 TfrmDevFinder::TfrmDevFinder(const AppConfig &config, SettingsStore store, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TfrmDevFinder>()), m_config(config), m_store(std::move(store))
@@ -61,7 +43,7 @@ TfrmDevFinder::TfrmDevFinder(const AppConfig &config, SettingsStore store, QWidg
 TfrmDevFinder::~TfrmDevFinder()
 {
   m_timer.stop();
-  saveLayout();
+  SaveFinderLayout(*ui->splitter, *m_list, m_store);
   // The session's list goes last and clears the selection as it goes, and Qt takes the
   // widgets, the pane among them, down after this body: by then the flows are gone, so
   // nothing the window owns (model, selection, header, boxes) may call back into it.
@@ -76,6 +58,8 @@ void TfrmDevFinder::FormCreate()
   m_pane = ui->GroupBox1;
   m_pane->setDdnsDomainSuffix(m_config.ddnsDomainSuffix);
   ApplyLanguage();
+  m_input =
+      std::make_unique<ApplyInput>(*this, *m_pane, ApplyInput::Texts{MsgEnterHttpPort, MsgWarningCaption});
 
   m_adapters = std::make_unique<PcAdapterBoxes>(PcAdapterBoxes::Boxes{
       *ui->cmbCards, *ui->edCurIP, *ui->edCurSubmask, *ui->edCurGate, *ui->edCurDNS, *ui->edCurDNS2});
@@ -125,7 +109,7 @@ void TfrmDevFinder::FormCreate()
   connect(m_session.get(), &SearchSession::detailsArrived, this, &TfrmDevFinder::showLateDetails);
   connect(&m_timer, &QTimer::timeout, this, &TfrmDevFinder::Timer1Timer);
 
-  restoreLayout();
+  RestoreFinderLayout(*ui->splitter, *m_list, m_store);
 
   ShowSelectedDevice();
   resize(sizeHint().expandedTo(QSize(860, 540)));
@@ -146,11 +130,8 @@ void TfrmDevFinder::makeSetFlow(WebSetterMaker webSetters)
     m_reader->webSetEnded(camera, newAddress);
     refreshSelected();
   });
-  connect(m_setFlow.get(), &SetFlow::reselected, this, [this](const TDevInfo &camera) {
-    if (m_appliedTyped && DetailsReader::sameCamera(camera, m_appliedCamera))
-      m_pane->restoreTyped(*m_appliedTyped);
-    m_appliedTyped.reset();
-  });
+  connect(m_setFlow.get(), &SetFlow::reselected, this,
+          [this](const TDevInfo &camera) { m_input->putBack(camera); });
   connect(m_setFlow.get(), &SetFlow::notTaken, this, [this](const TDevInfo &camera) {
     const TDevInfo *rec = selectedRecord();
     if (!rec || !DetailsReader::sameCamera(*rec, camera))
@@ -165,25 +146,6 @@ void TfrmDevFinder::setWebSetters(WebSetterMaker webSetters)
 {
   if (!m_setFlow->isRunning())
     makeSetFlow(std::move(webSetters));
-}
-
-void TfrmDevFinder::restoreLayout()
-{
-  const QByteArray splitter = fromBase64(m_store.readText(FinderSetting::Splitter));
-  if (!splitter.isEmpty())
-    ui->splitter->restoreState(splitter);
-  else
-    ui->splitter->setSizes({1, 0}); // at first the details take their least width, the list the rest
-  // The list takes what the window gains; the details keep their size.
-  ui->splitter->setStretchFactor(0, 1);
-  ui->splitter->setStretchFactor(1, 0);
-  m_list->restoreState(m_store);
-}
-
-void TfrmDevFinder::saveLayout()
-{
-  m_store.writeText(FinderSetting::Splitter, toBase64(ui->splitter->saveState()));
-  m_list->saveState(m_store);
 }
 
 void TfrmDevFinder::showEvent(QShowEvent *event)
@@ -203,24 +165,6 @@ void TfrmDevFinder::FormShow()
   if (!m_socketTrouble.isEmpty())
     ShowMsgBox(this, tr("有些摄像机无法搜索:\n%1").arg(m_socketTrouble), MsgWarningCaption,
                MsgBox::Ok | MsgBox::IconWarning);
-}
-
-void TfrmDevFinder::ApplyLanguage()
-{
-  ui->retranslateUi(this);
-  MsgEnterHttpPort = tr("请输入HTTP端口 ");
-  MsgWarningCaption = tr("警告 ");
-  MsgConfirmAutoConfig =
-      tr("确定要根据当前电脑信息来自动配置选中的网络摄像机?点\"确定\"之后,请等待一到两分钟。");
-  MsgReminderCaption = tr("提醒");
-  MsgNotFixedIP = tr("当前的连网方式不是\"固定的IP地址（静态IP）\"，不能使用自动设置功能.  ");
-  Fconurl = tr("不能连接到");
-  Ferrorinfo = tr("用户名或密码错误，请确认!");
-  MsgNoWifi = tr("无法打开无线设置: %1");
-  MsgCloudIdFailed = tr("获取云号失败: %1");
-  MsgNotSet = tr("设置没有完成: %1");
-  MsgNothingToSend = tr("没有需要修改的参数: 所有的值都和摄像机当前的一样。");
-  MsgFieldNotSent = tr("未发送", "a value typed into the pane that a failed set did not deliver");
 }
 
 void TfrmDevFinder::SearchAll()
@@ -369,40 +313,6 @@ void TfrmDevFinder::cmbCardsChange()
   updateActions();
 }
 
-void TfrmDevFinder::refuseInput(QWidget *box, const QString &text)
-{
-  ShowMsgBox(this, text, MsgWarningCaption, MsgBox::Ok | MsgBox::IconWarning);
-  box->setFocus();
-}
-
-bool TfrmDevFinder::CollectDetails(TDevInfo &n)
-{
-  const TDevInfo old = n;
-  // Names of a code-page family travel as code-page bytes: a character the code page lacks
-  // would reach the camera as another one. A name left as the camera sent it goes back byte
-  // for byte.
-  if (m_pane->nameBox().edit->text() != RecordText(old, old.szName) &&
-      !TextsFitRecords(this, MsgWarningCaption, {m_pane->nameBox()}, {old.nDevType}))
-    return false;
-  DetailsInput in = m_pane->typed(old);
-  if (::CollectDetails(n, in) != CollectResult::Ok) {
-    refuseInput(m_pane->portBox(), MsgEnterHttpPort);
-    return false;
-  }
-  // Port 0 would take the camera's web server off the network.
-  if (n.Port == 0) {
-    refuseInput(m_pane->portBox(), tr("请输入有效的端口 (1-65535): %1").arg(FieldName(m_pane->portLabel())));
-    return false;
-  }
-  m_pane->showSentSecondDns(in.dns2);
-  if (const std::optional<NamedBox> bad = m_pane->firstBadAddress(old)) {
-    // A typo would move the camera to an address nobody can reach.
-    refuseInput(bad->edit, tr("请输入有效的IP地址: %1").arg(FieldName(bad->label)));
-    return false;
-  }
-  return true;
-}
-
 void TfrmDevFinder::btnapplyClick()
 {
   const TDevInfo *selected = selectedRecord();
@@ -413,24 +323,14 @@ void TfrmDevFinder::btnapplyClick()
   if (readFirst && !m_reader->readOf(*selected))
     return;
   const TDevInfo old = *paneRecord();
-  // The boxes the user has not edited carry the record as listed now.
-  m_pane->refresh(old);
-  const SetFields edited = m_pane->edited();
-  if (!edited) {
-    m_setFlow->start(old, old, AccountUse::FinderApply, edited); // it says there is nothing to change
-    return;
-  }
-  TDevInfo n = old;
-  if (!CollectDetails(n))
-    return;
-  // Taken now: the row may age out while the warning is open.
+  // Taken now: the row may age out while a warning is open.
   const std::optional<Account> known = readFirst ? m_reader->accountOf(*selected) : std::nullopt;
-  const std::vector<SetProblem> problems = CheckPlannedSet(old, n, &m_session->list(), PcAddressesNow());
-  if (!ConfirmSetDespite(this, problems, MsgWarningCaption))
+  const std::optional<ApplyInput::Planned> planned = m_input->read(old, m_session->list());
+  if (!planned)
     return;
-  m_appliedCamera = old;
-  m_appliedTyped = m_pane->typedEdits();
-  m_setFlow->start(old, n, AccountUse::FinderApply, edited, known);
+  if (planned->edited)
+    m_input->keepTyped(old);
+  m_setFlow->start(old, planned->record, AccountUse::FinderApply, planned->edited, known);
 }
 
 void TfrmDevFinder::btnFillClick()

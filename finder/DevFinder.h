@@ -18,6 +18,7 @@
 namespace Ui {
 class TfrmDevFinder;
 }
+class ApplyInput;
 class CloudIdFetcher;
 class DetailsReader;
 class DeviceListModel;
@@ -27,10 +28,10 @@ class SetFlow;
 class WifiLauncher;
 
 // Where the advanced window keeps its layout as the user left it: the main window's place
-// ("x y width height maximised"), the splitter, and the list's columns (DeviceListView.h).
+// ("x y width height maximised"), the splitter (FinderLayout.h), and the list's columns
+// (DeviceListView.h).
 namespace FinderSetting {
 inline const QString Window = QStringLiteral("FinderWindow");
-inline const QString Splitter = QStringLiteral("FinderSplitter");
 } // namespace FinderSetting
 
 // The advanced finder: the PC's adapter settings beside the live camera list, the selected
@@ -91,13 +92,10 @@ protected:
 private:
   void FormCreate();
   void FormShow();
+  // The form's texts and those of its messages, in the language the window is created in
+  // (FinderTexts.cpp); it does not retranslate later.
   void ApplyLanguage();
-  bool CollectDetails(TDevInfo &n);
-  void refuseInput(QWidget *box, const QString &text);
   void updateCount();
-  // The splitter and the list's columns as the user left them, and keeping them.
-  void restoreLayout();
-  void saveLayout();
   // Enables the buttons that act on the selected camera: off without a selection, and off
   // while their own wait runs (a click then would be ignored, so it cannot be made).
   void updateActions();
@@ -121,15 +119,12 @@ private:
   DeviceListView *m_list = nullptr;           // the form's list, its columns, menus and keys
   DeviceListModel *m_model = nullptr;         // the list view's, for the selected row
   DetailsPane *m_pane = nullptr;              // the form's, in the details box
+  std::unique_ptr<ApplyInput> m_input;        // Apply, from the pane's boxes to the set's values
   std::unique_ptr<SetFlow> m_setFlow;         // Apply, from the account prompt to the result
   std::unique_ptr<WifiLauncher> m_wifi;       // the wireless button, from its click to its dialog's end
   std::unique_ptr<DetailsReader> m_reader;    // details read with the camera's account
   bool m_quietRead = false;                   // the read under way is the one after a set
-  // What the user had typed when Apply sent a camera's set: put back when its row, searched
-  // afresh, comes back (a value the camera took then shows as its own, one it did not stays).
-  TDevInfo m_appliedCamera;
-  std::optional<DetailsPane::Typed> m_appliedTyped;
-  std::unique_ptr<CloudIdFetcher> m_cloudId; // the cloud-ID button, from its prompt to the answer
+  std::unique_ptr<CloudIdFetcher> m_cloudId;  // the cloud-ID button, from its prompt to the answer
   QString m_socketTrouble;
   bool m_shown = false;
   QTimer m_timer;

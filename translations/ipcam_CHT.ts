@@ -532,10 +532,6 @@
         <translation>設置沒有完成: %1</translation>
     </message>
     <message>
-        <source>请输入有效的IP地址: %1</source>
-        <translation>請輸入有效的IP地址: %1</translation>
-    </message>
-    <message>
         <source>有些摄像机无法搜索:
 %1</source>
         <translation>有些攝像機無法搜索:
@@ -544,10 +540,6 @@
     <message>
         <source>获取云号失败: %1</source>
         <translation>獲取雲號失敗: %1</translation>
-    </message>
-    <message>
-        <source>请输入有效的端口 (1-65535): %1</source>
-        <translation>請輸入有效的端口 (1-65535): %1</translation>
     </message>
     <message>
         <source>没有需要修改的参数: 所有的值都和摄像机当前的一样。</source>
@@ -734,6 +726,17 @@
     <message>
         <source>在 %1 找到; 摄像机报告的地址是 %2 (NAT 或端口转发): 不能在这里修改它的地址, 掩码和 DHCP</source>
         <translation>在 %1 找到; 攝像機報告的位址是 %2 (NAT 或端口轉發): 不能在這裡修改它的位址, 掩碼和 DHCP</translation>
+    </message>
+</context>
+<context>
+    <name>ApplyInput</name>
+    <message>
+        <source>请输入有效的IP地址: %1</source>
+        <translation>請輸入有效的IP地址: %1</translation>
+    </message>
+    <message>
+        <source>请输入有效的端口 (1-65535): %1</source>
+        <translation>請輸入有效的端口 (1-65535): %1</translation>
     </message>
 </context>
 <context>

@@ -146,10 +146,6 @@
         <translation>The setting was not made: %1</translation>
     </message>
     <message>
-        <source>请输入有效的IP地址: %1</source>
-        <translation>Please enter a valid IPv4 address: %1</translation>
-    </message>
-    <message>
         <source>有些摄像机无法搜索:
 %1</source>
         <translation>Some cameras cannot be searched:
@@ -158,10 +154,6 @@
     <message>
         <source>获取云号失败: %1</source>
         <translation>Could not get the cloud ID: %1</translation>
-    </message>
-    <message>
-        <source>请输入有效的端口 (1-65535): %1</source>
-        <translation>Please enter a valid port (1-65535): %1</translation>
     </message>
     <message>
         <source>没有需要修改的参数: 所有的值都和摄像机当前的一样。</source>
@@ -403,6 +395,17 @@
     <message>
         <source>在 %1 找到; 摄像机报告的地址是 %2 (NAT 或端口转发): 不能在这里修改它的地址, 掩码和 DHCP</source>
         <translation>found at %1; the camera reports its address as %2 (NAT or port forwarding): its address, mask and DHCP cannot be changed from here</translation>
+    </message>
+</context>
+<context>
+    <name>ApplyInput</name>
+    <message>
+        <source>请输入有效的IP地址: %1</source>
+        <translation>Please enter a valid IPv4 address: %1</translation>
+    </message>
+    <message>
+        <source>请输入有效的端口 (1-65535): %1</source>
+        <translation>Please enter a valid port (1-65535): %1</translation>
     </message>
 </context>
 <context>

@@ -559,10 +559,6 @@
         <translation>설정이 완료되지 않았습니다: %1</translation>
     </message>
     <message>
-        <source>请输入有效的IP地址: %1</source>
-        <translation>올바른 IPv4 주소를 입력하십시오: %1</translation>
-    </message>
-    <message>
         <source>有些摄像机无法搜索:
 %1</source>
         <translation>일부 카메라를 검색할 수 없습니다:
@@ -571,10 +567,6 @@
     <message>
         <source>获取云号失败: %1</source>
         <translation>클라우드 ID를 가져오지 못했습니다: %1</translation>
-    </message>
-    <message>
-        <source>请输入有效的端口 (1-65535): %1</source>
-        <translation>올바른 포트를 입력하십시오 (1-65535): %1</translation>
     </message>
     <message>
         <source>没有需要修改的参数: 所有的值都和摄像机当前的一样。</source>
@@ -808,6 +800,17 @@
     <message>
         <source>在 %1 找到; 摄像机报告的地址是 %2 (NAT 或端口转发): 不能在这里修改它的地址, 掩码和 DHCP</source>
         <translation>%1에서 찾았습니다. 카메라가 알려 준 주소는 %2입니다(NAT 또는 포트 포워딩): 여기서는 주소, 마스크, DHCP를 변경할 수 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>ApplyInput</name>
+    <message>
+        <source>请输入有效的IP地址: %1</source>
+        <translation>올바른 IPv4 주소를 입력하십시오: %1</translation>
+    </message>
+    <message>
+        <source>请输入有效的端口 (1-65535): %1</source>
+        <translation>올바른 포트를 입력하십시오 (1-65535): %1</translation>
     </message>
 </context>
 <context>

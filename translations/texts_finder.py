@@ -3,6 +3,7 @@ from texts_table import add
 
 F = "TfrmDevFinder"
 P = "DetailsPane"  # the window's details pane, a form of its own
+I = "ApplyInput"  # Apply's reading of the pane: the messages of a value refused
 def row(ctx, src, enu, cht, ko, comment):
     tr = {"ENU": enu, "CHT": cht}
     if ko is not None:
@@ -12,6 +13,8 @@ def f(src, enu, cht, ko=None, comment=None):
     row(F, src, enu, cht, ko, comment)
 def p(src, enu, cht, ko=None, comment=None):
     row(P, src, enu, cht, ko, comment)
+def i(src, enu, cht, ko=None, comment=None):
+    row(I, src, enu, cht, ko, comment)
 
 f("查找器", "Search IP Camera", "網絡攝像機·搜索配置設備", "IP카메라.장치검색")
 f("当前电脑信息", "Current Computer", "當前電腦信息", "현재 컴퓨터 정보")
@@ -97,12 +100,12 @@ f("不能连接到", "Can't connect the ", "不能連接到", "연결할 수 없
 f("用户名或密码错误，请确认!", "Username or Password is wrong,please check it!", "用戶名或密碼錯誤，請確認!",
   "사용자 이름 또는 비밀번호가 틀렸습니다. 확인하십시오!")
 f("设置没有完成: %1", "The setting was not made: %1", "設置沒有完成: %1", "설정이 완료되지 않았습니다: %1")
-f("请输入有效的IP地址: %1", "Please enter a valid IPv4 address: %1", "請輸入有效的IP地址: %1",
+i("请输入有效的IP地址: %1", "Please enter a valid IPv4 address: %1", "請輸入有效的IP地址: %1",
   "올바른 IPv4 주소를 입력하십시오: %1")
 f("有些摄像机无法搜索:\n%1", "Some cameras cannot be searched:\n%1", "有些攝像機無法搜索:\n%1",
   "일부 카메라를 검색할 수 없습니다:\n%1")
 f("获取云号失败: %1", "Could not get the cloud ID: %1", "獲取雲號失敗: %1", "클라우드 ID를 가져오지 못했습니다: %1")
-f("请输入有效的端口 (1-65535): %1", "Please enter a valid port (1-65535): %1", "請輸入有效的端口 (1-65535): %1",
+i("请输入有效的端口 (1-65535): %1", "Please enter a valid port (1-65535): %1", "請輸入有效的端口 (1-65535): %1",
   "올바른 포트를 입력하십시오 (1-65535): %1")
 # Shared by the finder and both account prompts.
 add("InputChecks", "%1 含有代码页 %2 无法表示的字符",

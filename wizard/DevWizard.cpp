@@ -11,48 +11,35 @@
 #include "gui/OpenAddress.h"
 #include "gui/Translations.h"
 #include "gui/UserPrompts.h"
-#include "wizard/AccessCheck.h"
 #include "wizard/FinderHost.h"
+#include "wizard/PageAccessCheck.h"
+#include "wizard/PagePictures.h"
 #include "wizard/WindowPlacement.h"
-#include "wizard/WizardPictures.h"
+#include "wizard/WizardFrame.h"
 #include "wizard/WizardSearch.h"
 #include "wizard/WizardSet.h"
 
 #include "ui_DevWizard.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QUrl>
-
-#include <iterator>
 
 namespace {
 
 // The window's designed size; it grows where a language or the screen's scale needs more.
 constexpr QSize kDesignedSize(653, 511);
 
-// The main window is the program's frame to screen readers, not a pane inside some other
-// window (a plain widget's role), so they announce it when it gets the focus.
-QAccessibleInterface *wizardFrame(const QString &className, QObject *object)
-{
-  if (!object || !object->isWidgetType() ||
-      className != QLatin1StringView(TfrmDev::staticMetaObject.className()))
-    return nullptr;
-  return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
-}
-
 } // namespace
 
 TfrmDev::TfrmDev(const AppConfig &config, SettingsStore store, QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TfrmDev>()), m_config(config), m_store(std::move(store)),
-      m_check(std::make_unique<AccessCheck>())
+    : QWidget(parent), ui(std::make_unique<Ui::TfrmDev>()), m_config(config), m_store(std::move(store))
 {
-  // Before the form is built: an interface, once made, is kept.
-  static const bool frameRole = (QAccessible::installFactory(&wizardFrame), true);
-  Q_UNUSED(frameRole);
+  InstallWizardFrameRole();
   ui->setupUi(this);
+  m_check = std::make_unique<PageAccessCheck>(
+      PageAccessCheck::Controls{*ui->lblhint, *ui->lbl22, *ui->lbl21, *ui->btnNext},
+      [this] { return m_step == 3; });
   m_host = std::make_unique<FinderHost>(*ui->Panel5, *ui->pnlmodes, m_config, m_store);
   m_place = std::make_unique<WindowPlacement>(*this, m_store, FinderSetting::Window, kDesignedSize);
   m_search = std::make_unique<WizardSearch>(m_config, ui->lvdata, this);
@@ -99,7 +86,8 @@ void TfrmDev::FormCreate()
   m_step = 0;
   showPage(ui->Panel5);
   ui->Label1->setText(strselectmode);
-  LoadAppPictures();
+  ShowAppPictures({*ui->Image2, *ui->Image1, *ui->AppleImg, *ui->AndroidImg}, m_config.appStoreUrl,
+                  m_config.androidAppUrl);
 
   // Camera data is shown as it is, never as markup.
   for (QLabel *l : {ui->lblhint, ui->lbl22})
@@ -122,8 +110,6 @@ void TfrmDev::FormCreate()
   connect(ui->AppleImg, &QToolButton::clicked, this, &TfrmDev::AppleImgClick);
   connect(ui->AndroidImg, &QToolButton::clicked, this, &TfrmDev::AndroidImgClick);
   connect(ui->lvdata->header(), &QHeaderView::sectionClicked, this, &TfrmDev::lvdataColumnClick);
-  connect(m_check.get(), &AccessCheck::finished, this,
-          [this](bool reachable, int) { accessChecked(reachable); });
   ui->lvdata->header()->setSectionsClickable(true);
   ui->lvdata->header()->setSortIndicatorShown(true);
   // The descriptions take the width; the mode buttons keep theirs.
@@ -169,23 +155,7 @@ void TfrmDev::FormClose()
 void TfrmDev::ApplyLanguage()
 {
   ui->retranslateUi(this);
-  strselectmode = tr("选择设置模式");
-  strfirst = tr("第一步：连接线缆");
-  strsec = tr("第二步：选择设备");
-  strthird = tr("第三步：设置IP地址");
-  strforth = tr("第四步：手机Pivora软件下载");
-  strlblhints = tr("网络摄像机能正常访问到，可点\"打开\"按钮立即访问。");
-  strlbl22s = tr("点击 \"下一步\" ,下载手机\"Pivora\"软件; 否则点击\"上一步\"按钮设置其它设备。");
-  strlblhintf = tr("网络摄像机不能正常访问，请确定摄像机是否像\"第一步\"正常连接。");
-  strlbl22f = tr("请检查网络是否正常!");
-  strqhint = tr("当前网络摄像机的IP地址与一键设置的IP地址一样，不需要设置!");
-  strtshi = tr("提示");
-  strsetaccepted = tr("参数设置成功!");
-  strsetrefused = tr("参数设置失败，用户名或密码错误!");
-  strchecking = tr("正在检查网络摄像机能否访问...");
-  strnotset = tr("设置没有完成: %1");
-  strnothing = tr("没有需要修改的参数: 所有的值都和摄像机当前的一样。");
-  strdone = tr("设置成功!");
+  loadTexts();
   SetApplicationTitle(tr("网络摄像机*查找器"));
   if (DeviceListModel *model = m_search->model())
     model->retranslateHeaders();
@@ -215,30 +185,7 @@ void TfrmDev::showPage(QWidget *page)
 
 void TfrmDev::LoadConnectPictures()
 {
-  const QString code = CurrentLanguageCode();
-  QString suffix;
-  if (code == u"CHS")
-    suffix = QStringLiteral("_cs");
-  else if (code == u"CHT")
-    suffix = QStringLiteral("_ct");
-  else if (code == u"ENU" || code == u"KOREA")
-    suffix = QStringLiteral("_en");
-  else
-    return;
-  ui->img1->setPixmap(WizardPicture(QStringLiteral("connectrouter") + suffix));
-  ui->img2->setPixmap(WizardPicture(QStringLiteral("connectcomputer") + suffix));
-  ui->img3->setPixmap(WizardPicture(QStringLiteral("portlights")));
-}
-
-void TfrmDev::LoadAppPictures()
-{
-  ui->Image2->setPixmap(WizardPicture(QStringLiteral("logo_apple")));
-  ui->Image1->setPixmap(WizardPicture(QStringLiteral("logo_android")));
-  // Made from the settings each time, so a changed address never leaves a stale code.
-  ui->AppleImg->setIcon(QrPicture(m_config.appStoreUrl, 230));
-  ui->AndroidImg->setIcon(QrPicture(m_config.androidAppUrl, 230));
-  ui->AppleImg->setToolTip(m_config.appStoreUrl);
-  ui->AndroidImg->setToolTip(m_config.androidAppUrl);
+  ShowConnectPictures({*ui->img1, *ui->img2, *ui->img3}, CurrentLanguageCode());
 }
 
 SearchSession *TfrmDev::session() const
@@ -272,51 +219,6 @@ void TfrmDev::btngeniusmodeClick()
   m_mode = false;
   btnNextClick();
   CreateSearchers();
-}
-
-// The pages, in step order.
-const TfrmDev::Step &TfrmDev::StepRow(int step)
-{
-  using U = Ui::TfrmDev;
-  static const Step steps[] = {
-      // The start page; left only by a mode button, so reached by Prev alone: the search ends.
-      {.panel = &U::Panel5,
-       .title = &TfrmDev::strselectmode,
-       .searches = false,
-       .buttonsShown = false,
-       .next = NextButton::Enabled,
-       .onPrev = &TfrmDev::FreeSearchers},
-      // Connecting the cable; the pictures follow the language chosen on the start page.
-      {.panel = &U::pnlconnect,
-       .title = &TfrmDev::strfirst,
-       .searches = false,
-       .buttonsShown = true,
-       .next = NextButton::Enabled,
-       .onNext = &TfrmDev::LoadConnectPictures},
-      // The list keeps its rows; the first search goes out at the first tick. Next once a
-      // camera is chosen.
-      {.panel = &U::pnlsearch,
-       .title = &TfrmDev::strsec,
-       .searches = true,
-       .buttonsShown = true,
-       .next = NextButton::WithChosenRow},
-      // Only with a chosen camera; coming back from page 4 keeps the last check's result.
-      {.panel = &U::pnlsetip,
-       .title = &TfrmDev::strthird,
-       .searches = false,
-       .buttonsShown = true,
-       .next = NextButton::AsCheckLeftIt,
-       .admit = &TfrmDev::takeChosenCamera,
-       .onNext = &TfrmDev::checkChosenCamera},
-      // The phone app: the last page.
-      {.panel = &U::pnlcheckdns,
-       .title = &TfrmDev::strforth,
-       .searches = false,
-       .buttonsShown = true,
-       .next = NextButton::Disabled},
-  };
-  static_assert(std::size(steps) == kLastStep + 1);
-  return steps[step >= 0 && step <= kLastStep ? step : 0];
 }
 
 bool TfrmDev::enterStep(int step, Arrival how)
@@ -471,13 +373,12 @@ void TfrmDev::tmr1Timer()
 
 bool TfrmDev::isChecking() const
 {
-  return m_checkBusy.active();
+  return m_check->running();
 }
 
 void TfrmDev::endCheck()
 {
-  m_check->cancel();
-  m_checkBusy.end();
+  m_check->end();
 }
 
 void TfrmDev::ShowSetIPPage(const TDevInfo &info)
@@ -491,23 +392,7 @@ void TfrmDev::ShowSetIPPage(const TDevInfo &info)
   const bool valid = IsValidIPv4(info.szIP);
   ui->edturlin->setText(
       valid ? QStringLiteral("http://%1:%2").arg(QString::fromLatin1(info.szIP)).arg(info.Port) : QString());
-  ui->lbl21->hide();
-  ui->btnNext->setEnabled(false);
-  ui->lblhint->setText(strchecking);
-  ui->lbl22->clear();
-  m_checkBusy.begin();
   m_check->start(valid ? info.szIP : QByteArray(), info.Port, m_config.webTimeoutSeconds * 1000);
-}
-
-void TfrmDev::accessChecked(bool reachable)
-{
-  m_checkBusy.end();
-  if (m_step != 3)
-    return;
-  ui->lblhint->setText(reachable ? strlblhints : strlblhintf);
-  ui->lbl22->setText(reachable ? strlbl22s : strlbl22f);
-  ui->lbl21->setVisible(reachable);
-  ui->btnNext->setEnabled(reachable);
 }
 
 const TDevInfo &TfrmDev::sentData() const
@@ -525,17 +410,6 @@ void TfrmDev::btnManualSetClick()
 {
   if (m_step == 3)
     m_set->manual(olddata);
-}
-
-SetFlow::Texts TfrmDev::setTexts() const
-{
-  using namespace MsgBox;
-  return {.done = {strdone, strtshi, IconInformation},
-          .notSet = {strnotset, strtshi, IconWarning},
-          .nothingToSend = {strnothing, strtshi, IconInformation},
-          .accepted = {strsetaccepted, strtshi, 0},
-          .refused = {strsetrefused, strtshi, IconError},
-          .questionCaption = strtshi};
 }
 
 void TfrmDev::lbl21Click()

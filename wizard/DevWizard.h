@@ -16,8 +16,8 @@
 namespace Ui {
 class TfrmDev;
 }
-class AccessCheck;
 class FinderHost;
+class PageAccessCheck;
 class SearchSession;
 class WindowPlacement;
 class WizardSearch;
@@ -91,6 +91,7 @@ private:
     Action onPrev = nullptr;            // after the page shows, when reached by Prev
   };
   static constexpr int kLastStep = 4;
+  // The pages, in step order (WizardSteps.cpp).
   static const Step &StepRow(int step);
   // Shows the page of `step` as its row says; false (and nothing changed) when it refuses.
   bool enterStep(int step, Arrival how);
@@ -103,15 +104,16 @@ private:
   void FormShow();
   void FormClose();
   void ApplyLanguage();
+  // The texts of the pages, their messages and the set flow in the current language
+  // (WizardTexts.cpp).
+  void loadTexts();
   void LoadConnectPictures();
-  void LoadAppPictures();
   void CreateSearchers();
   void FreeSearchers();
   void showSearchTrouble(const QStringList &reasons);
   void showPage(QWidget *page);
   void CloseFinder();
   void ShowSetIPPage(const TDevInfo &info);
-  void accessChecked(bool reachable);
   void endCheck();
   // The set flow's words in the wizard's language.
   SetFlow::Texts setTexts() const;
@@ -122,17 +124,16 @@ private:
   SettingsStore m_store;
   bool m_mode = false; // advanced mode: the finder is shown
   int m_step = 0;
-  TDevInfo olddata;                       // the chosen camera's record when page 3 opened
-  std::unique_ptr<WizardSearch> m_search; // from the form's creation on
-  std::unique_ptr<AccessCheck> m_check;
-  std::unique_ptr<FinderHost> m_host; // advanced mode's finder
+  TDevInfo olddata;                         // the chosen camera's record when page 3 opened
+  std::unique_ptr<WizardSearch> m_search;   // from the form's creation on
+  std::unique_ptr<PageAccessCheck> m_check; // page 3's access check
+  std::unique_ptr<FinderHost> m_host;       // advanced mode's finder
   std::unique_ptr<WindowPlacement> m_place;
   bool m_shown = false;
   bool m_closing = false;
-  BusyState m_checkBusy;            // the access check of page 3
   std::unique_ptr<WizardSet> m_set; // page 3's sets, from the form's creation on
 
   // Language texts (ApplyLanguage).
-  QString strselectmode, strfirst, strsec, strthird, strforth, strlblhints, strlbl22s, strlblhintf, strlbl22f,
-      strqhint, strtshi, strsetaccepted, strsetrefused, strchecking, strnotset, strnothing, strdone;
+  QString strselectmode, strfirst, strsec, strthird, strforth, strqhint, strtshi, strsetaccepted,
+      strsetrefused, strnotset, strnothing, strdone;
 };

@@ -1448,6 +1448,48 @@ private Q_SLOTS:
     InstallLanguage(u"CHS"_s);
   }
 
+  // Apply's refusals of a typed value speak the language the finder runs in and name the box
+  // by its label there.
+  void applyRefusalTexts_data()
+  {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("port");        // -1: as reported
+    QTest::addColumn<QString>("gateway"); // empty: as reported
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("ENU: port 0") << u"ENU"_s << 0 << QString()
+                                 << u"Please enter a valid port (1-65535): HTTP Port"_s;
+    QTest::newRow("KOREA: a gateway that is no address")
+        << u"KOREA"_s << -1 << u"192.0.2.300"_s << u"올바른 IPv4 주소를 입력하십시오: 게이트웨이"_s;
+    QTest::newRow("CHT: port 0") << u"CHT"_s << 0 << QString() << u"請輸入有效的端口 (1-65535): 端口"_s;
+  }
+
+  void applyRefusalTexts()
+  {
+    QFETCH(QString, code);
+    QFETCH(int, port);
+    QFETCH(QString, gateway);
+    QFETCH(QString, refusal);
+    m_window.reset(); // two finders cannot hold the same answer ports
+    InstallLanguage(code);
+    const auto restore = qScopeGuard([] { InstallLanguage(u"CHS"_s); });
+    TfrmDevFinder finder(m_demo->redirect(AppConfig()),
+                         SettingsStore(m_settings.filePath(u"settings.ini"_s)));
+    finder.show();
+    auto *view = finder.findChild<QTreeView *>(u"ListView"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(view->model()->rowCount(), 8, 10000);
+    QVERIFY(SelectRowNamed(view, u"Lobby"_s));
+    finder.findChild<QLineEdit *>(u"edtname"_s)->setText(u"Renamed"_s);
+    if (port >= 0)
+      finder.findChild<QSpinBox *>(u"httpport"_s)->setValue(port);
+    if (!gateway.isEmpty())
+      finder.findChild<QLineEdit *>(u"edtgateway"_s)->setText(gateway);
+    SetNextModalAnswer([](QDialog &) { return int(QDialog::Rejected); });
+    finder.findChild<QPushButton *>(u"btnapply"_s)->click();
+    QCOMPARE(m_prompts->boxes.size(), 1);
+    QCOMPARE(m_prompts->boxes[0].text, refusal);
+    QCOMPARE(PendingModalAnswers(), 1); // no prompt: nothing was sent
+  }
+
   void authorityPromptTexts_data()
   {
     QTest::addColumn<QString>("code");
