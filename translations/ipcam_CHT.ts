@@ -847,6 +847,42 @@
         <source>仍然设置</source>
         <translation>仍然設置</translation>
     </message>
+    <message>
+        <source>新地址已被列表中的另一台摄像机使用</source>
+        <translation>新地址已被列表中的另一台攝像機使用</translation>
+    </message>
+    <message>
+        <source>新地址是这台电脑的地址</source>
+        <translation>新地址是這台電腦的地址</translation>
+    </message>
+    <message>
+        <source>新地址是子网的网络地址</source>
+        <translation>新地址是子網的網絡地址</translation>
+    </message>
+    <message>
+        <source>新地址是子网的广播地址</source>
+        <translation>新地址是子網的廣播地址</translation>
+    </message>
+    <message>
+        <source>子网掩码无效</source>
+        <translation>子網掩碼無效</translation>
+    </message>
+    <message>
+        <source>网关不在新的子网内</source>
+        <translation>網關不在新的子網內</translation>
+    </message>
+    <message>
+        <source>这台电脑没有网卡在新的子网内</source>
+        <translation>這台電腦沒有網卡在新的子網內</translation>
+    </message>
+    <message>
+        <source>%1: 1 台摄像机</source>
+        <translation>%1: 1 台攝像機</translation>
+    </message>
+    <message>
+        <source>%1: %2 台摄像机</source>
+        <translation>%1: %2 台攝像機</translation>
+    </message>
 </context>
 <context>
     <name>OpenAddress</name>

@@ -497,6 +497,42 @@
         <source>仍然设置</source>
         <translation>Set anyway</translation>
     </message>
+    <message>
+        <source>新地址已被列表中的另一台摄像机使用</source>
+        <translation>address of another listed camera</translation>
+    </message>
+    <message>
+        <source>新地址是这台电脑的地址</source>
+        <translation>address of this computer</translation>
+    </message>
+    <message>
+        <source>新地址是子网的网络地址</source>
+        <translation>network address of the new subnet</translation>
+    </message>
+    <message>
+        <source>新地址是子网的广播地址</source>
+        <translation>broadcast address of the new subnet</translation>
+    </message>
+    <message>
+        <source>子网掩码无效</source>
+        <translation>subnet mask not valid</translation>
+    </message>
+    <message>
+        <source>网关不在新的子网内</source>
+        <translation>gateway outside the new subnet</translation>
+    </message>
+    <message>
+        <source>这台电脑没有网卡在新的子网内</source>
+        <translation>no adapter of this computer in the new subnet</translation>
+    </message>
+    <message>
+        <source>%1: 1 台摄像机</source>
+        <translation>%1: 1 camera</translation>
+    </message>
+    <message>
+        <source>%1: %2 台摄像机</source>
+        <translation>%1: %2 cameras</translation>
+    </message>
 </context>
 <context>
     <name>OpenAddress</name>

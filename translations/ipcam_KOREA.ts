@@ -902,6 +902,42 @@
         <source>仍然设置</source>
         <translation>그래도 설정</translation>
     </message>
+    <message>
+        <source>新地址已被列表中的另一台摄像机使用</source>
+        <translation>목록의 다른 카메라 주소</translation>
+    </message>
+    <message>
+        <source>新地址是这台电脑的地址</source>
+        <translation>이 컴퓨터의 주소</translation>
+    </message>
+    <message>
+        <source>新地址是子网的网络地址</source>
+        <translation>새 서브넷의 네트워크 주소</translation>
+    </message>
+    <message>
+        <source>新地址是子网的广播地址</source>
+        <translation>새 서브넷의 브로드캐스트 주소</translation>
+    </message>
+    <message>
+        <source>子网掩码无效</source>
+        <translation>서브넷 마스크가 올바르지 않음</translation>
+    </message>
+    <message>
+        <source>网关不在新的子网内</source>
+        <translation>게이트웨이가 새 서브넷 밖에 있음</translation>
+    </message>
+    <message>
+        <source>这台电脑没有网卡在新的子网内</source>
+        <translation>이 컴퓨터의 어댑터가 새 서브넷에 없음</translation>
+    </message>
+    <message>
+        <source>%1: 1 台摄像机</source>
+        <translation>%1: 카메라 1대</translation>
+    </message>
+    <message>
+        <source>%1: %2 台摄像机</source>
+        <translation>%1: 카메라 %2대</translation>
+    </message>
 </context>
 <context>
     <name>OpenAddress</name>

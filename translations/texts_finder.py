@@ -177,6 +177,19 @@ for src, enu, cht, ko in [
      "설정하기 전에 다음 문제가 발견되었습니다:"),
     ("仍要设置吗?", "Set anyway?", "仍要設置嗎?", "그래도 설정하시겠습니까?"),
     ("仍然设置", "Set anyway", "仍然設置", "그래도 설정"),
+    # A batch's warning: one line per problem, then the cameras of each.
+    ("新地址已被列表中的另一台摄像机使用", "address of another listed camera", "新地址已被列表中的另一台攝像機使用",
+     "목록의 다른 카메라 주소"),
+    ("新地址是这台电脑的地址", "address of this computer", "新地址是這台電腦的地址", "이 컴퓨터의 주소"),
+    ("新地址是子网的网络地址", "network address of the new subnet", "新地址是子網的網絡地址", "새 서브넷의 네트워크 주소"),
+    ("新地址是子网的广播地址", "broadcast address of the new subnet", "新地址是子網的廣播地址",
+     "새 서브넷의 브로드캐스트 주소"),
+    ("子网掩码无效", "subnet mask not valid", "子網掩碼無效", "서브넷 마스크가 올바르지 않음"),
+    ("网关不在新的子网内", "gateway outside the new subnet", "網關不在新的子網內", "게이트웨이가 새 서브넷 밖에 있음"),
+    ("这台电脑没有网卡在新的子网内", "no adapter of this computer in the new subnet", "這台電腦沒有網卡在新的子網內",
+     "이 컴퓨터의 어댑터가 새 서브넷에 없음"),
+    ("%1: 1 台摄像机", "%1: 1 camera", "%1: 1 台攝像機", "%1: 카메라 1대"),
+    ("%1: %2 台摄像机", "%1: %2 cameras", "%1: %2 台攝像機", "%1: 카메라 %2대"),
 ]:
     add("SetWarning", src, {"ENU": enu, "CHT": cht, "KOREA": ko})
 
