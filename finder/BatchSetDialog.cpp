@@ -218,13 +218,22 @@ void BatchSetDialog::showPlan()
 
 std::optional<QHash<int, BatchAccount>> BatchSetDialog::askAccounts()
 {
-  QHash<int, BatchAccount> accounts;
+  // Once per family, in the order the families come: a site's cameras of one family usually
+  // share one account. The prompt names the cameras it is for.
+  QList<int> order;
+  QHash<int, QList<TDevInfo>> cameras;
   for (const BatchEntry &e : m_plan) {
     const int type = e.camera.nDevType;
-    if (!e.notSent.isEmpty() || accounts.contains(type) || !BatchRun::needsAccount(type))
+    if (!e.notSent.isEmpty() || !BatchRun::needsAccount(type))
       continue;
-    // Once per family: a site's cameras of one family usually share one account.
-    const std::optional<Account> a = SetFlow::askAccount(*this, type, AccountUse::FinderApply, m_config);
+    if (!cameras.contains(type))
+      order << type;
+    cameras[type] << e.camera;
+  }
+  QHash<int, BatchAccount> accounts;
+  for (const int type : std::as_const(order)) {
+    const std::optional<Account> a =
+        SetFlow::askAccount(*this, cameras.value(type), AccountUse::FinderApply, m_config);
     if (!a)
       return std::nullopt;
     accounts.insert(type, {a->user, a->password});

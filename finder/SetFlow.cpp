@@ -45,11 +45,11 @@ SetFlow::Ending SetFlow::endingOf(const SetResult &r, bool answerShown, const Te
   return {};
 }
 
-std::optional<Account> SetFlow::askAccount(QWidget &owner, int nDevType, AccountUse use,
+std::optional<Account> SetFlow::askAccount(QWidget &owner, const QList<TDevInfo> &cameras, AccountUse use,
                                            const AppConfig &config, const std::optional<Account> &known)
 {
   // The set operation trims the account as the caller's rules say.
-  return known ? known : AskAccount(&owner, nDevType, use, config.defaultDevicePassword);
+  return known ? known : AskAccount(&owner, cameras, use, config.defaultDevicePassword);
 }
 
 SetFlow::SetFlow(QWidget &window, SearchSession &session, const AppConfig &config, SetCaller caller,
@@ -93,7 +93,7 @@ bool SetFlow::start(const TDevInfo &oldInfo, const TDevInfo &newInfo, AccountUse
     ShowMsgBox(&m_window, w.text, w.caption, MsgBox::Ok | w.icon);
     return false;
   }
-  const std::optional<Account> account = askAccount(m_window, oldInfo.nDevType, use, m_config, known);
+  const std::optional<Account> account = askAccount(m_window, {oldInfo}, use, m_config, known);
   if (!account)
     return false;
   Q_EMIT started();

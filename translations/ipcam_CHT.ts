@@ -733,6 +733,41 @@
     </message>
 </context>
 <context>
+    <name>AccountPrompt</name>
+    <message>
+        <source>%1 的账号, %2</source>
+        <translation>%1 的帳號, %2</translation>
+    </message>
+    <message>
+        <source>%1 摄像机 "%2" (%3)</source>
+        <translation>%1 攝像機 "%2" (%3)</translation>
+    </message>
+    <message>
+        <source>%1 摄像机 (%2)</source>
+        <translation>%1 攝像機 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 摄像机 %2</source>
+        <translation>%1 攝像機 %2</translation>
+    </message>
+    <message>
+        <source>用于设置</source>
+        <translation>用於設置</translation>
+    </message>
+    <message>
+        <source>用于读取它的参数</source>
+        <translation>用於讀取它的參數</translation>
+    </message>
+    <message>
+        <source>用于读取它的 Wi-Fi</source>
+        <translation>用於讀取它的 Wi-Fi</translation>
+    </message>
+    <message>
+        <source>用于读取它的云号</source>
+        <translation>用於讀取它的雲號</translation>
+    </message>
+</context>
+<context>
     <name>Tfrmauthority</name>
     <message>
         <source>Access</source>

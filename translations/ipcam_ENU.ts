@@ -402,6 +402,45 @@
     </message>
 </context>
 <context>
+    <name>AccountPrompt</name>
+    <message>
+        <source>%1 的账号, %2</source>
+        <translation>The account of %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 摄像机 "%2" (%3)</source>
+        <translation>the %1 camera "%2" at %3</translation>
+    </message>
+    <message>
+        <source>%1 摄像机 (%2)</source>
+        <translation>the %1 camera at %2</translation>
+    </message>
+    <message>
+        <source>%1 摄像机 %2</source>
+        <translation>the %1 cameras %2</translation>
+    </message>
+    <message>
+        <source>及另外 %1 台</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>用于设置</source>
+        <translation>to set</translation>
+    </message>
+    <message>
+        <source>用于读取它的参数</source>
+        <translation>to read its settings</translation>
+    </message>
+    <message>
+        <source>用于读取它的 Wi-Fi</source>
+        <translation>to read its Wi-Fi</translation>
+    </message>
+    <message>
+        <source>用于读取它的云号</source>
+        <translation>to read its cloud ID</translation>
+    </message>
+</context>
+<context>
     <name>DetailsReader</name>
     <message>
         <source>用户名或密码错误，请确认!</source>

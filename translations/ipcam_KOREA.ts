@@ -807,6 +807,45 @@
     </message>
 </context>
 <context>
+    <name>AccountPrompt</name>
+    <message>
+        <source>%1 的账号, %2</source>
+        <translation>%1의 계정, %2</translation>
+    </message>
+    <message>
+        <source>%1 摄像机 "%2" (%3)</source>
+        <translation>%1 카메라 "%2" (%3)</translation>
+    </message>
+    <message>
+        <source>%1 摄像机 (%2)</source>
+        <translation>%1 카메라 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 摄像机 %2</source>
+        <translation>%1 카메라 %2</translation>
+    </message>
+    <message>
+        <source>及另外 %1 台</source>
+        <translation>외 %1대</translation>
+    </message>
+    <message>
+        <source>用于设置</source>
+        <translation>설정용</translation>
+    </message>
+    <message>
+        <source>用于读取它的参数</source>
+        <translation>설정을 읽기 위한</translation>
+    </message>
+    <message>
+        <source>用于读取它的 Wi-Fi</source>
+        <translation>Wi-Fi를 읽기 위한</translation>
+    </message>
+    <message>
+        <source>用于读取它的云号</source>
+        <translation>클라우드 ID를 읽기 위한</translation>
+    </message>
+</context>
+<context>
     <name>DetailsReader</name>
     <message>
         <source>用户名或密码错误，请确认!</source>

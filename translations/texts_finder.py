@@ -105,6 +105,20 @@ f("无法打开无线设置: %1", "Cannot open the wireless settings: %1", "無�
 f("未发送", "not sent", "未發送", "전송되지 않음",
   "a value typed into the pane that a failed set did not deliver")
 
+# Both account prompts say whom and what the account is for.
+for src, enu, cht, ko in [
+    ("%1 的账号, %2", "The account of %1, %2", "%1 的帳號, %2", "%1의 계정, %2"),
+    ("%1 摄像机 \"%2\" (%3)", "the %1 camera \"%2\" at %3", "%1 攝像機 \"%2\" (%3)", "%1 카메라 \"%2\" (%3)"),
+    ("%1 摄像机 (%2)", "the %1 camera at %2", "%1 攝像機 (%2)", "%1 카메라 (%2)"),
+    ("%1 摄像机 %2", "the %1 cameras %2", "%1 攝像機 %2", "%1 카메라 %2"),
+    ("及另外 %1 台", "and %1 more", "及另外 %1 台", "외 %1대"),
+    ("用于设置", "to set", "用於設置", "설정용"),
+    ("用于读取它的参数", "to read its settings", "用於讀取它的參數", "설정을 읽기 위한"),
+    ("用于读取它的 Wi-Fi", "to read its Wi-Fi", "用於讀取它的 Wi-Fi", "Wi-Fi를 읽기 위한"),
+    ("用于读取它的云号", "to read its cloud ID", "用於讀取它的雲號", "클라우드 ID를 읽기 위한"),
+]:
+    add("AccountPrompt", src, {"ENU": enu, "CHT": cht, "KOREA": ko})
+
 # The wireless button's account prompt, designed in English; Korean keeps the designed texts.
 R = "Tfrmauthority"
 for src, chs, cht in [("Access", "认证", "認證"), ("user name", "用户", "用戶"), ("password", "密码", "密碼"),

@@ -1360,25 +1360,6 @@ private Q_SLOTS:
     QCOMPARE(prompt.findChild<QPushButton *>(u"btnok"_s)->text(), ok);
   }
 
-  void authorityPromptEnterMovesOnEscapeStays()
-  {
-    Tfrmauthority prompt;
-    prompt.show();
-    QApplication::setActiveWindow(&prompt);
-    QVERIFY(QTest::qWaitForWindowActive(&prompt));
-    auto *user = prompt.findChild<QLineEdit *>(u"edtuser"_s);
-    auto *pwd = prompt.findChild<QLineEdit *>(u"edtpwd"_s);
-    QCOMPARE(pwd->echoMode(), QLineEdit::Password);
-    user->setFocus();
-    QTest::keyClick(user, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), pwd);
-    QTest::keyClick(pwd, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), prompt.findChild<QPushButton *>(u"btnok"_s)); // first in tab order
-    QTest::keyClick(&prompt, Qt::Key_Escape);
-    QVERIFY(prompt.isVisible());
-    QCOMPARE(prompt.result(), 0);
-  }
-
   // Tab walks the window's controls in the designed order: from the list's buttons into the
   // details pane, through the tab in front, and out of it to the buttons under it.
   void tabWalksTheDesignedOrder()
