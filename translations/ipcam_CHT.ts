@@ -1093,6 +1093,18 @@
         <source>正在停止: 当前这台摄像机完成后不再发送。</source>
         <translation>正在停止: 當前這台攝像機完成後不再發送。</translation>
     </message>
+    <message>
+        <source>新名称</source>
+        <translation>新名稱</translation>
+    </message>
+    <message>
+        <source>这个系列不能设置</source>
+        <translation>這個系列不能設置</translation>
+    </message>
+    <message>
+        <source>名称 "%1" 含有空格或逗号, 这个系列的摄像机会把它当作字段的分隔 (它的每次设置都发送名称)</source>
+        <translation>名稱 "%1" 含有空格或逗號, 這個系列的攝像機會把它當作字段的分隔 (它的每次設置都發送名稱)</translation>
+    </message>
 </context>
 <context>
     <name>TargetsDialog</name>

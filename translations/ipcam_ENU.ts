@@ -771,6 +771,22 @@
         <source>正在停止: 当前这台摄像机完成后不再发送。</source>
         <translation>Stopping: nothing more is sent after the current camera.</translation>
     </message>
+    <message>
+        <source>新名称</source>
+        <translation>New name</translation>
+    </message>
+    <message>
+        <source>新地址:</source>
+        <translation>New address:</translation>
+    </message>
+    <message>
+        <source>这个系列不能设置</source>
+        <translation>cannot be set for this family</translation>
+    </message>
+    <message>
+        <source>名称 "%1" 含有空格或逗号, 这个系列的摄像机会把它当作字段的分隔 (它的每次设置都发送名称)</source>
+        <translation>the name "%1" holds a blank or a comma, which this family's cameras read as a field boundary (every set of the family sends the name)</translation>
+    </message>
 </context>
 <context>
     <name>TargetsDialog</name>

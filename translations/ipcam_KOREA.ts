@@ -1176,6 +1176,22 @@
         <source>正在停止: 当前这台摄像机完成后不再发送。</source>
         <translation>중지하는 중: 현재 카메라 이후에는 보내지 않습니다.</translation>
     </message>
+    <message>
+        <source>新名称</source>
+        <translation>새 이름</translation>
+    </message>
+    <message>
+        <source>新地址:</source>
+        <translation>새 주소:</translation>
+    </message>
+    <message>
+        <source>这个系列不能设置</source>
+        <translation>이 제품군에서는 설정할 수 없음</translation>
+    </message>
+    <message>
+        <source>名称 "%1" 含有空格或逗号, 这个系列的摄像机会把它当作字段的分隔 (它的每次设置都发送名称)</source>
+        <translation>이름 "%1"에 공백이나 쉼표가 있습니다. 이 제품군의 카메라는 이를 필드 구분으로 읽습니다(이 제품군은 설정할 때마다 이름을 보냅니다)</translation>
+    </message>
 </context>
 <context>
     <name>TargetsDialog</name>

@@ -283,6 +283,15 @@ for src, enu, cht, ko in [
      "完成: %1 台中 %2 台已設置, %3 台已發送但未確認。", "완료: %1대 중 %2대 설정됨, %3대는 보냈지만 확인되지 않음."),
     ("正在停止: 当前这台摄像机完成后不再发送。", "Stopping: nothing more is sent after the current camera.",
      "正在停止: 當前這台攝像機完成後不再發送。", "중지하는 중: 현재 카메라 이후에는 보내지 않습니다."),
+    ("新名称", "New name", "新名稱", "새 이름"),
+    ("新地址:", "New address:", "新地址:", "새 주소:"),
+    ("这个系列不能设置", "cannot be set for this family", "這個系列不能設置", "이 제품군에서는 설정할 수 없음"),
+    ("名称 \"%1\" 含有空格或逗号, 这个系列的摄像机会把它当作字段的分隔 (它的每次设置都发送名称)",
+     "the name \"%1\" holds a blank or a comma, which this family's cameras read as a field boundary (every "
+     "set of the family sends the name)",
+     "名稱 \"%1\" 含有空格或逗號, 這個系列的攝像機會把它當作字段的分隔 (它的每次設置都發送名稱)",
+     "이름 \"%1\"에 공백이나 쉼표가 있습니다. 이 제품군의 카메라는 이를 필드 구분으로 읽습니다(이 제품군은 설정할 때마다 "
+     "이름을 보냅니다)"),
 ]:
     add("BatchSetDialog", src, {"ENU": enu, "CHT": cht, "KOREA": ko})
 
