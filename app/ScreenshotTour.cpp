@@ -2,6 +2,7 @@
 
 #include "finder/BatchSetDialog.h"
 #include "finder/DevFinder.h"
+#include "gui/MessageDialog.h"
 #include "gui/ModalSeam.h"
 #include "wizard/DevWizard.h"
 
@@ -11,9 +12,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -135,11 +136,12 @@ void ScheduleScreenshot(TfrmDev &wizard, const QString &page, const QString &pat
         auto *pastWarnings = new QTimer(&dialog);
         QObject::connect(pastWarnings, &QTimer::timeout, &dialog, [] {
           for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *box = qobject_cast<QMessageBox *>(top); box && box->isVisible())
-              for (QAbstractButton *b : box->buttons())
-                if (box->buttonRole(b) == QMessageBox::AcceptRole ||
-                    box->buttonRole(b) == QMessageBox::YesRole)
-                  return b->click();
+            if (auto *box = qobject_cast<MessageDialog *>(top); box && box->isVisible())
+              if (auto *buttons = box->findChild<QDialogButtonBox *>())
+                for (QAbstractButton *b : buttons->buttons())
+                  if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole ||
+                      buttons->buttonRole(b) == QDialogButtonBox::YesRole)
+                    return b->click();
         });
         pastWarnings->start(100);
         dialog.findChild<QPushButton *>(QStringLiteral("btnSet"))->click();

@@ -1,6 +1,7 @@
 #include "finder/AuthInput.h"
 
 #include "finder/InputChecks.h"
+#include "finder/PromptKeys.h"
 
 #include "ui_AuthInput.h"
 
@@ -21,6 +22,11 @@ void TfrmAuthInput::preset(const QString &user, const QString &password)
 {
   ui->edUser->setText(user);
   ui->edPwd->setText(password);
+}
+
+void TfrmAuthInput::setRequest(const QString &text)
+{
+  ui->lblFor->setText(text);
 }
 
 void TfrmAuthInput::acceptAnyText()
@@ -54,11 +60,8 @@ void TfrmAuthInput::FormShow()
 
 void TfrmAuthInput::keyPressEvent(QKeyEvent *event)
 {
-  if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    event->ignore();
-    return;
-  }
-  QDialog::keyPressEvent(event);
+  if (!AccountPromptKey(*this, *event, *ui->edUser, *ui->edPwd, *ui->btnOK))
+    QDialog::keyPressEvent(event);
 }
 
 void TfrmAuthInput::accept()

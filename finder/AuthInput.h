@@ -9,7 +9,8 @@ class TfrmAuthInput;
 }
 
 // Asks for a camera's account before a command goes to it. It only collects the two texts:
-// the caller presets the boxes, runs it modally and reads them back on OK.
+// the caller presets the boxes and says whom and what the account is for, runs it modally and
+// reads them back on OK. Enter in the password box presses OK, Escape cancels.
 class TfrmAuthInput : public QDialog
 {
   Q_OBJECT
@@ -19,6 +20,8 @@ public:
   ~TfrmAuthInput() override;
 
   void preset(const QString &user, const QString &password);
+  // The camera (or a batch's cameras) and the purpose, above the boxes.
+  void setRequest(const QString &text);
   // For an account that travels as UTF-8 (any text, any length): no 13-character limit and no
   // code-page check.
   void acceptAnyText();
@@ -31,7 +34,6 @@ public Q_SLOTS:
 
 protected:
   void showEvent(QShowEvent *event) override;
-  // Escape does not cancel: only the buttons end the dialog.
   void keyPressEvent(QKeyEvent *event) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "finder/Authority.h"
 
 #include "finder/InputChecks.h"
+#include "finder/PromptKeys.h"
 
 #include "ui_Authority.h"
 
@@ -36,6 +37,11 @@ void Tfrmauthority::preset(const QString &user, const QString &password)
   ui->edtpwd->setText(password);
 }
 
+void Tfrmauthority::setRequest(const QString &text)
+{
+  ui->lblFor->setText(text);
+}
+
 QString Tfrmauthority::user() const
 {
   return ui->edtuser->text();
@@ -53,17 +59,8 @@ void Tfrmauthority::keyPressEvent(QKeyEvent *event)
 
 void Tfrmauthority::FormKeyPress(QKeyEvent *event)
 {
-  switch (event->key()) {
-  case Qt::Key_Return:
-  case Qt::Key_Enter:
-    focusNextChild();
-    return;
-  case Qt::Key_Escape:
-    event->ignore();
-    return;
-  default:
+  if (!AccountPromptKey(*this, *event, *ui->edtuser, *ui->edtpwd, *ui->btnok))
     QDialog::keyPressEvent(event);
-  }
 }
 
 void Tfrmauthority::accept()

@@ -9,8 +9,9 @@ class Tfrmauthority;
 }
 
 // Asks for a camera's account before its wireless settings open. It only collects the two
-// texts: the caller presets the boxes, runs it modally and reads them back on OK. Enter moves
-// to the next box instead of closing; Escape does nothing; only the buttons end it.
+// texts: the caller presets the boxes and says whom and what the account is for, runs it
+// modally and reads them back on OK. Enter in the user box moves to the password box, Enter in
+// the password box presses OK, Escape cancels.
 class Tfrmauthority : public QDialog
 {
   Q_OBJECT
@@ -20,6 +21,8 @@ public:
   ~Tfrmauthority() override;
 
   void preset(const QString &user, const QString &password);
+  // The camera and the purpose, above the boxes.
+  void setRequest(const QString &text);
   QString user() const;
   QString password() const;
 

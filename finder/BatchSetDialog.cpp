@@ -1,6 +1,7 @@
 #include "finder/BatchSetDialog.h"
 
 #include "camweb/FamilyWeb.h"
+#include "core/ChangedFields.h"
 #include "core/Families.h"
 #include "core/RecordText.h"
 #include "discovery/list/DeviceList.h"
@@ -22,14 +23,61 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace {
 
-enum Column { FamilyColumn, CameraColumn, CurrentColumn, NewColumn, CheckColumn, ResultColumn, ColumnCount };
+enum Column {
+  FamilyColumn,
+  CameraColumn,
+  CurrentColumn,
+  NewColumn,
+  NewNameColumn,
+  CheckColumn,
+  ResultColumn,
+  ColumnCount
+};
+
+QString tr(const char *text)
+{
+  return QCoreApplication::translate("BatchSetDialog", text);
+}
+
+// The batch's value of each setting a family may be unable to set, with the box that gives it.
+struct ChangeField
+{
+  DevField field;
+  std::optional<QString> BatchChange::*value;
+  const char *label;
+};
+const std::array<ChangeField, 7> kChangeFields{{
+    {DevField::szName, &BatchChange::name, "名称:"},
+    {DevField::szIP, &BatchChange::ip, "新地址:"},
+    {DevField::szSubMask, &BatchChange::mask, "子网掩码:"},
+    {DevField::szGateway, &BatchChange::gateway, "网关:"},
+    {DevField::szDnsServer, &BatchChange::dns1, "主DNS服务器:"},
+    {DevField::szDnsServer2, &BatchChange::dns2, "备用DNS服务器:"},
+    {DevField::Port, &BatchChange::httpPort, "HTTP 端口:"},
+}};
+
+QString cannotSet()
+{
+  return tr("这个系列不能设置");
+}
+
+// The settings of `fields` the family cannot set, each with its box's label.
+QStringList uncarriedWords(FieldSet fields)
+{
+  QStringList out;
+  for (const ChangeField &f : kChangeFields)
+    if (fields.contains(f.field))
+      out << tr(f.label) + u' ' + cannotSet();
+  return out;
+}
 
 // A problem in two or three words, for its cell (the whole sentence is the cell's tool tip).
 QString shortWords(SetProblemKind kind)
 {
-  auto tr = [](const char *text) { return QCoreApplication::translate("BatchSetDialog", text); };
   switch (kind) {
   case SetProblemKind::AddressOfCamera:
     return tr("地址已被摄像机使用");
@@ -56,6 +104,34 @@ QTableWidgetItem *cell(const QString &text)
 }
 
 } // namespace
+
+FieldSet LeaveOutUncarried(BatchEntry &e, const std::vector<PcAddress> &adapters)
+{
+  if (!e.notSent.isEmpty())
+    return {};
+  const FieldSet uncarried = UncarriedChanges(e.camera, e.next);
+  if (!uncarried.isEmpty()) {
+    // Nothing of what the family cannot set is sent: the rest of the row goes as planned.
+    for (const ChangeField &f : kChangeFields)
+      if (uncarried.contains(f.field))
+        (e.change.*f.value).reset();
+    QString why;
+    const std::optional<TDevInfo> next = ApplyChange(e.camera, e.change, &why);
+    e.next = next.value_or(e.camera);
+    e.notSent = why;
+    e.problems = next ? CheckPlannedSet(e.camera, *next, nullptr, adapters) : std::vector<SetProblem>{};
+    if (e.notSent.isEmpty() && ChangedFields(e.camera, e.next).isEmpty())
+      e.notSent = uncarriedWords(uncarried).join(QStringLiteral("; "));
+  }
+  // Every set of such a family sends the name, and its cameras split their fields at a blank
+  // or a comma: the camera would take the name's pieces for the later fields.
+  const FamilyInfo *family = FindFamily(e.camera.nDevType);
+  if (e.notSent.isEmpty() && family && family->commaTextFields && SplitsCommaFields(e.next.szName))
+    e.notSent =
+        tr("名称 \"%1\" 含有空格或逗号, 这个系列的摄像机会把它当作字段的分隔 (它的每次设置都发送名称)")
+            .arg(RecordText(e.next, e.next.szName));
+  return uncarried;
+}
 
 BatchSetDialog::BatchSetDialog(SearchSession &session, std::vector<TDevInfo> cameras, const AppConfig &config,
                                const Defaults &defaults, QWidget *parent)
@@ -93,7 +169,7 @@ void BatchSetDialog::buildForm(const Defaults &defaults)
   m_table = new QTableWidget(0, ColumnCount);
   m_table->setObjectName(QStringLiteral("tblPlan"));
   m_table->setHorizontalHeaderLabels(
-      {tr("系列"), tr("名称"), tr("当前地址"), tr("新地址"), tr("检查"), tr("结果")});
+      {tr("系列"), tr("名称"), tr("当前地址"), tr("新地址"), tr("新名称"), tr("检查"), tr("结果")});
   m_table->verticalHeader()->setVisible(false);
   m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -161,7 +237,11 @@ void BatchSetDialog::preview()
   }
   for (const TDevInfo &c : m_cameras)
     used.push_back(RecordText(c, c.szIP));
-  m_plan = PlanBatch(m_cameras, s, used, PcAddressesNow());
+  const std::vector<PcAddress> adapters = PcAddressesNow();
+  m_plan = PlanBatch(m_cameras, s, used, adapters);
+  m_uncarried.clear();
+  for (BatchEntry &e : m_plan)
+    m_uncarried.push_back(LeaveOutUncarried(e, adapters));
   showPlan();
 }
 
@@ -185,23 +265,38 @@ void BatchSetDialog::showPlan()
     m_table->setItem(row, FamilyColumn, cell(family ? QString::fromLatin1(family->caption) : QString()));
     m_table->setItem(row, CameraColumn, cell(RecordText(c, c.szName)));
     m_table->setItem(row, CurrentColumn, cell(RecordText(c, c.szIP)));
-    QString next, check, detail;
+    QString next, name, check, detail;
+    FieldSet uncarried;
     if (planned) {
       const BatchEntry &e = m_plan[static_cast<std::size_t>(row)];
+      uncarried = m_uncarried[static_cast<std::size_t>(row)];
       if (e.notSent.isEmpty()) {
         next = RecordText(e.next, e.next.szIP);
         ++sendable;
       }
+      if (e.change.name)
+        name = *e.change.name;
       QStringList problems, words;
       for (const SetProblem &p : e.problems) {
         problems << SetProblemText(p);
         if (!words.contains(shortWords(p.kind)))
           words << shortWords(p.kind);
       }
+      // What has a column of its own is marked there; the rest is said here.
+      words << uncarriedWords(uncarried.minus({DevField::szIP, DevField::szName}));
       check = e.notSent.isEmpty() ? words.join(QStringLiteral("; ")) : tr("不发送: %1").arg(e.notSent);
       detail = problems.join(u'\n');
     }
     m_table->setItem(row, NewColumn, cell(next));
+    m_table->setItem(row, NewNameColumn, cell(name));
+    for (const auto &[column, field] :
+         {std::pair{NewColumn, DevField::szIP}, std::pair{NewNameColumn, DevField::szName}})
+      if (uncarried.contains(field)) {
+        QTableWidgetItem *item = m_table->item(row, column);
+        item->setText(cannotSet());
+        item->setToolTip(uncarriedWords(FieldSet{field}).join(QString()));
+        item->setData(Qt::AccessibleDescriptionRole, item->toolTip());
+      }
     m_table->setItem(row, CheckColumn, cell(check));
     m_table->item(row, CheckColumn)->setToolTip(detail);
     m_table->setItem(row, ResultColumn, cell({}));
@@ -218,13 +313,22 @@ void BatchSetDialog::showPlan()
 
 std::optional<QHash<int, BatchAccount>> BatchSetDialog::askAccounts()
 {
-  QHash<int, BatchAccount> accounts;
+  // Once per family, in the order the families come: a site's cameras of one family usually
+  // share one account. The prompt names the cameras it is for.
+  QList<int> order;
+  QHash<int, QList<TDevInfo>> cameras;
   for (const BatchEntry &e : m_plan) {
     const int type = e.camera.nDevType;
-    if (!e.notSent.isEmpty() || accounts.contains(type) || !BatchRun::needsAccount(type))
+    if (!e.notSent.isEmpty() || !BatchRun::needsAccount(type))
       continue;
-    // Once per family: a site's cameras of one family usually share one account.
-    const std::optional<Account> a = SetFlow::askAccount(*this, type, AccountUse::FinderApply, m_config);
+    if (!cameras.contains(type))
+      order << type;
+    cameras[type] << e.camera;
+  }
+  QHash<int, BatchAccount> accounts;
+  for (const int type : std::as_const(order)) {
+    const std::optional<Account> a =
+        SetFlow::askAccount(*this, cameras.value(type), AccountUse::FinderApply, m_config);
     if (!a)
       return std::nullopt;
     accounts.insert(type, {a->user, a->password});
@@ -243,11 +347,15 @@ void BatchSetDialog::setAll()
 {
   if (isRunning() || m_plan.empty())
     return;
-  std::vector<SetProblem> problems;
+  std::vector<CameraProblems> problems;
   for (const BatchEntry &e : m_plan)
-    if (e.notSent.isEmpty())
-      problems.insert(problems.end(), e.problems.begin(), e.problems.end());
-  if (!ConfirmSetDespite(this, problems, windowTitle()))
+    if (e.notSent.isEmpty() && !e.problems.empty()) {
+      const QString name = RecordText(e.camera, e.camera.szName).trimmed();
+      const QString address = RecordText(e.camera, e.camera.szIP);
+      problems.push_back(
+          {name.isEmpty() ? address : QStringLiteral("%1 (%2)").arg(name, address), e.problems});
+    }
+  if (!ConfirmBatchDespite(this, problems, windowTitle()))
     return;
   const std::optional<QHash<int, BatchAccount>> accounts = askAccounts();
   if (!accounts)

@@ -11,6 +11,12 @@
 #include <optional>
 #include <vector>
 
+// What a row of the plan sends: the values its camera's family cannot set
+// (FamilyInfo::setCarries) are left out of it, and a row left with no change is not sent; a row
+// of a family that splits its fields at a blank or a comma (commaTextFields) whose name would
+// hold one is not sent either. The fields left out.
+FieldSet LeaveOutUncarried(BatchEntry &entry, const std::vector<PcAddress> &adapters);
+
 class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
@@ -66,6 +72,7 @@ private:
   std::vector<TDevInfo> m_cameras;
   const AppConfig &m_config;
   std::vector<BatchEntry> m_plan;
+  std::vector<FieldSet> m_uncarried; // each row's values its family cannot set, left out of m_plan
   std::unique_ptr<BatchRun> m_run;
   std::optional<bool> m_restart; // asked once per batch
 

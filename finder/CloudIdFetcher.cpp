@@ -28,7 +28,7 @@ void CloudIdFetcher::start(const TDevInfo &rec)
   if (m_call || !web || !web->hasCloudId())
     return;
   const std::optional<Account> account =
-      AskAccount(&m_window, rec.nDevType, AccountUse::CloudId, m_config.defaultDevicePassword);
+      AskAccount(&m_window, rec, AccountUse::CloudId, m_config.defaultDevicePassword);
   if (!account)
     return;
   WebTarget target{rec.szIP, rec.Port, ToAnsi(account->user.trimmed()), ToAnsi(account->password.trimmed())};

@@ -102,7 +102,8 @@ void DetailsReader::start(const TDevInfo &rec, AccountUse use)
   cancelRunning();
   std::optional<Account> account = accountOf(rec);
   if (!account) {
-    account = AskAccount(&m_window, rec.nDevType, use, m_config.defaultDevicePassword, m_lastAccount);
+    account = AskAccount(&m_window, rec, use, m_config.defaultDevicePassword, m_lastAccount,
+                         AccountPurpose::ReadSettings);
     if (!account)
       return;
   }

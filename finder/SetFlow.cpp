@@ -46,11 +46,11 @@ SetFlow::Ending SetFlow::endingOf(const SetResult &r, bool answerShown, const Te
   return {};
 }
 
-std::optional<Account> SetFlow::askAccount(QWidget &owner, int nDevType, AccountUse use,
+std::optional<Account> SetFlow::askAccount(QWidget &owner, const QList<TDevInfo> &cameras, AccountUse use,
                                            const AppConfig &config, const std::optional<Account> &known)
 {
   // The set operation trims the account as the caller's rules say.
-  return known ? known : AskAccount(&owner, nDevType, use, config.defaultDevicePassword);
+  return known ? known : AskAccount(&owner, cameras, use, config.defaultDevicePassword);
 }
 
 SetFlow::SetFlow(QWidget &window, SearchSession &session, const AppConfig &config, SetCaller caller,
@@ -99,9 +99,8 @@ bool SetFlow::start(const TDevInfo &oldInfo, const TDevInfo &newInfo, AccountUse
   // is asked for then.
   const bool keyMissing =
       m_session.setKeyMissing(oldInfo.nDevType) && !(m_keys && AskW4Key(m_window, m_session, *m_keys, true));
-  const std::optional<Account> account = keyMissing
-                                             ? std::optional<Account>(Account{})
-                                             : askAccount(m_window, oldInfo.nDevType, use, m_config, known);
+  const std::optional<Account> account =
+      keyMissing ? std::optional<Account>(Account{}) : askAccount(m_window, {oldInfo}, use, m_config, known);
   if (!account)
     return false;
   Q_EMIT started();

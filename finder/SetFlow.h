@@ -63,10 +63,10 @@ public:
   // `answerShown`: the family's verdict is shown to the user.
   static Ending endingOf(const SetResult &result, bool answerShown, const Texts &texts);
 
-  // The account of a set: `known` where it was given for this camera before, else the one
-  // asked for `use`; nothing when the user cancelled the prompt. The batch dialog asks its
-  // accounts (one per family) through it too.
-  static std::optional<Account> askAccount(QWidget &owner, int nDevType, AccountUse use,
+  // The account of a set of `cameras` (one, or a batch's of one family): `known` where it was
+  // given for this camera before, else the one asked for `use`; nothing when the user cancelled
+  // the prompt. The batch dialog asks its accounts (one per family) through it too.
+  static std::optional<Account> askAccount(QWidget &owner, const QList<TDevInfo> &cameras, AccountUse use,
                                            const AppConfig &config, const std::optional<Account> &known = {});
 
   // `window` owns the prompts and the messages; `caller`: whose rules the set follows;

@@ -72,7 +72,7 @@ void WifiLauncher::reachable(const TDevInfo &rec, bool ok)
     return end();
   }
   const std::optional<Account> account =
-      AskAccount(&m_window, rec.nDevType, AccountUse::Wireless, m_config.defaultDevicePassword);
+      AskAccount(&m_window, rec, AccountUse::Wireless, m_config.defaultDevicePassword);
   if (!account)
     return end();
   const WebTarget target{rec.szIP, rec.Port, ToAnsi(account->user.trimmed()), ToAnsi(account->password)};

@@ -1,71 +1,43 @@
 #include "gui/UserPrompts.h"
 
+#include "gui/MessageDialog.h"
+
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QMessageBox>
-#include <QPushButton>
 
 namespace {
-
-QMessageBox::Icon iconFor(unsigned type)
-{
-  switch (type & 0xF0) {
-  case MsgBox::IconError:
-    return QMessageBox::Critical;
-  case MsgBox::IconQuestion:
-    return QMessageBox::Question;
-  case MsgBox::IconWarning:
-    return QMessageBox::Warning;
-  case MsgBox::IconInformation:
-    return QMessageBox::Information;
-  default:
-    return QMessageBox::NoIcon;
-  }
-}
 
 class QtPrompts final : public UserPrompts
 {
 public:
   int messageBox(QWidget *owner, const QString &text, const QString &caption, unsigned type) override
   {
-    QMessageBox box(iconFor(type), caption, text, QMessageBox::NoButton, owner);
-    // Messages may quote camera texts: never read them as markup. Selectable, so an address or
-    // a reason can be copied from them.
-    box.setTextFormat(Qt::PlainText);
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    MessageDialog box(owner, text, caption, type & 0xF0);
+    // The buttons of Qt's message box of the type: the first is the default, Escape the last.
     switch (type & 0x0F) {
     case MsgBox::OkCancel:
-      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      box.addStandardButton(QDialogButtonBox::Ok, MsgBox::IdOk, true);
+      box.addStandardButton(QDialogButtonBox::Cancel, MsgBox::IdCancel, false, true);
       break;
     case MsgBox::YesNo:
-      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.addStandardButton(QDialogButtonBox::Yes, MsgBox::IdYes, true);
+      box.addStandardButton(QDialogButtonBox::No, MsgBox::IdNo, false, true);
       break;
     default:
-      box.setStandardButtons(QMessageBox::Ok);
+      box.addStandardButton(QDialogButtonBox::Ok, MsgBox::IdOk, true, true);
       break;
     }
-    switch (box.exec()) {
-    case QMessageBox::Cancel:
-      return MsgBox::IdCancel;
-    case QMessageBox::Yes:
-      return MsgBox::IdYes;
-    case QMessageBox::No:
-      return MsgBox::IdNo;
-    default:
-      return MsgBox::IdOk;
-    }
+    return box.run();
   }
 
-  int warningBox(QWidget *owner, const QString &text, const QString &caption, const QString &proceed) override
+  int warningBox(QWidget *owner, const QString &text, const QString &caption, const QString &proceed,
+                 const QString &details) override
   {
-    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::NoButton, owner);
-    box.setTextFormat(Qt::PlainText);
-    QPushButton *go = box.addButton(proceed, QMessageBox::AcceptRole);
-    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(cancel);
-    box.setEscapeButton(cancel);
-    box.exec();
-    return box.clickedButton() == go ? MsgBox::IdOk : MsgBox::IdCancel;
+    MessageDialog box(owner, text, caption, MsgBox::IconWarning, details);
+    box.addButton(proceed, MsgBox::IdOk);
+    box.addStandardButton(QDialogButtonBox::Cancel, MsgBox::IdCancel, true, true);
+    return box.run();
   }
 
   QString saveFileName(QWidget *owner, const QString &caption, const QString &suggestedName,

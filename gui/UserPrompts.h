@@ -25,11 +25,13 @@ class UserPrompts
 {
 public:
   virtual ~UserPrompts() = default;
+  // A text taller than the screen scrolls; the buttons stay in sight.
   virtual int messageBox(QWidget *owner, const QString &text, const QString &caption, unsigned type) = 0;
   // A warning the user may go past: a button named `proceed` and Cancel, Cancel the default
   // (Enter and Escape cancel). MsgBox::IdOk when `proceed` was chosen, MsgBox::IdCancel otherwise.
-  virtual int warningBox(QWidget *owner, const QString &text, const QString &caption,
-                         const QString &proceed) = 0;
+  // `details`, when given, go below the text in a scrolled area (a long list of cameras).
+  virtual int warningBox(QWidget *owner, const QString &text, const QString &caption, const QString &proceed,
+                         const QString &details = {}) = 0;
   // The chosen path, or empty when cancelled. filter lists the file types (";;"-separated);
   // selectedFilter, when given, names the type to start with and receives the one chosen.
   virtual QString saveFileName(QWidget *owner, const QString &caption, const QString &suggestedName,

@@ -770,6 +770,41 @@
     </message>
 </context>
 <context>
+    <name>AccountPrompt</name>
+    <message>
+        <source>%1 的账号, %2</source>
+        <translation>%1 的帳號, %2</translation>
+    </message>
+    <message>
+        <source>%1 摄像机 "%2" (%3)</source>
+        <translation>%1 攝像機 "%2" (%3)</translation>
+    </message>
+    <message>
+        <source>%1 摄像机 (%2)</source>
+        <translation>%1 攝像機 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 摄像机 %2</source>
+        <translation>%1 攝像機 %2</translation>
+    </message>
+    <message>
+        <source>用于设置</source>
+        <translation>用於設置</translation>
+    </message>
+    <message>
+        <source>用于读取它的参数</source>
+        <translation>用於讀取它的參數</translation>
+    </message>
+    <message>
+        <source>用于读取它的 Wi-Fi</source>
+        <translation>用於讀取它的 Wi-Fi</translation>
+    </message>
+    <message>
+        <source>用于读取它的云号</source>
+        <translation>用於讀取它的雲號</translation>
+    </message>
+</context>
+<context>
     <name>Tfrmauthority</name>
     <message>
         <source>Access</source>
@@ -883,6 +918,42 @@
     <message>
         <source>仍然设置</source>
         <translation>仍然設置</translation>
+    </message>
+    <message>
+        <source>新地址已被列表中的另一台摄像机使用</source>
+        <translation>新地址已被列表中的另一台攝像機使用</translation>
+    </message>
+    <message>
+        <source>新地址是这台电脑的地址</source>
+        <translation>新地址是這台電腦的地址</translation>
+    </message>
+    <message>
+        <source>新地址是子网的网络地址</source>
+        <translation>新地址是子網的網絡地址</translation>
+    </message>
+    <message>
+        <source>新地址是子网的广播地址</source>
+        <translation>新地址是子網的廣播地址</translation>
+    </message>
+    <message>
+        <source>子网掩码无效</source>
+        <translation>子網掩碼無效</translation>
+    </message>
+    <message>
+        <source>网关不在新的子网内</source>
+        <translation>網關不在新的子網內</translation>
+    </message>
+    <message>
+        <source>这台电脑没有网卡在新的子网内</source>
+        <translation>這台電腦沒有網卡在新的子網內</translation>
+    </message>
+    <message>
+        <source>%1: 1 台摄像机</source>
+        <translation>%1: 1 台攝像機</translation>
+    </message>
+    <message>
+        <source>%1: %2 台摄像机</source>
+        <translation>%1: %2 台攝像機</translation>
     </message>
 </context>
 <context>
@@ -1058,6 +1129,18 @@
     <message>
         <source>正在停止: 当前这台摄像机完成后不再发送。</source>
         <translation>正在停止: 當前這台攝像機完成後不再發送。</translation>
+    </message>
+    <message>
+        <source>新名称</source>
+        <translation>新名稱</translation>
+    </message>
+    <message>
+        <source>这个系列不能设置</source>
+        <translation>這個系列不能設置</translation>
+    </message>
+    <message>
+        <source>名称 "%1" 含有空格或逗号, 这个系列的摄像机会把它当作字段的分隔 (它的每次设置都发送名称)</source>
+        <translation>名稱 "%1" 含有空格或逗號, 這個系列的攝像機會把它當作字段的分隔 (它的每次設置都發送名稱)</translation>
     </message>
 </context>
 <context>

@@ -439,6 +439,45 @@
     </message>
 </context>
 <context>
+    <name>AccountPrompt</name>
+    <message>
+        <source>%1 的账号, %2</source>
+        <translation>The account of %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 摄像机 "%2" (%3)</source>
+        <translation>the %1 camera "%2" at %3</translation>
+    </message>
+    <message>
+        <source>%1 摄像机 (%2)</source>
+        <translation>the %1 camera at %2</translation>
+    </message>
+    <message>
+        <source>%1 摄像机 %2</source>
+        <translation>the %1 cameras %2</translation>
+    </message>
+    <message>
+        <source>及另外 %1 台</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>用于设置</source>
+        <translation>to set</translation>
+    </message>
+    <message>
+        <source>用于读取它的参数</source>
+        <translation>to read its settings</translation>
+    </message>
+    <message>
+        <source>用于读取它的 Wi-Fi</source>
+        <translation>to read its Wi-Fi</translation>
+    </message>
+    <message>
+        <source>用于读取它的云号</source>
+        <translation>to read its cloud ID</translation>
+    </message>
+</context>
+<context>
     <name>DetailsReader</name>
     <message>
         <source>用户名或密码错误，请确认!</source>
@@ -533,6 +572,42 @@
     <message>
         <source>仍然设置</source>
         <translation>Set anyway</translation>
+    </message>
+    <message>
+        <source>新地址已被列表中的另一台摄像机使用</source>
+        <translation>address of another listed camera</translation>
+    </message>
+    <message>
+        <source>新地址是这台电脑的地址</source>
+        <translation>address of this computer</translation>
+    </message>
+    <message>
+        <source>新地址是子网的网络地址</source>
+        <translation>network address of the new subnet</translation>
+    </message>
+    <message>
+        <source>新地址是子网的广播地址</source>
+        <translation>broadcast address of the new subnet</translation>
+    </message>
+    <message>
+        <source>子网掩码无效</source>
+        <translation>subnet mask not valid</translation>
+    </message>
+    <message>
+        <source>网关不在新的子网内</source>
+        <translation>gateway outside the new subnet</translation>
+    </message>
+    <message>
+        <source>这台电脑没有网卡在新的子网内</source>
+        <translation>no adapter of this computer in the new subnet</translation>
+    </message>
+    <message>
+        <source>%1: 1 台摄像机</source>
+        <translation>%1: 1 camera</translation>
+    </message>
+    <message>
+        <source>%1: %2 台摄像机</source>
+        <translation>%1: %2 cameras</translation>
     </message>
 </context>
 <context>
@@ -732,6 +807,22 @@
     <message>
         <source>正在停止: 当前这台摄像机完成后不再发送。</source>
         <translation>Stopping: nothing more is sent after the current camera.</translation>
+    </message>
+    <message>
+        <source>新名称</source>
+        <translation>New name</translation>
+    </message>
+    <message>
+        <source>新地址:</source>
+        <translation>New address:</translation>
+    </message>
+    <message>
+        <source>这个系列不能设置</source>
+        <translation>cannot be set for this family</translation>
+    </message>
+    <message>
+        <source>名称 "%1" 含有空格或逗号, 这个系列的摄像机会把它当作字段的分隔 (它的每次设置都发送名称)</source>
+        <translation>the name "%1" holds a blank or a comma, which this family's cameras read as a field boundary (every set of the family sends the name)</translation>
     </message>
 </context>
 <context>

@@ -844,6 +844,45 @@
     </message>
 </context>
 <context>
+    <name>AccountPrompt</name>
+    <message>
+        <source>%1 的账号, %2</source>
+        <translation>%1의 계정, %2</translation>
+    </message>
+    <message>
+        <source>%1 摄像机 "%2" (%3)</source>
+        <translation>%1 카메라 "%2" (%3)</translation>
+    </message>
+    <message>
+        <source>%1 摄像机 (%2)</source>
+        <translation>%1 카메라 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 摄像机 %2</source>
+        <translation>%1 카메라 %2</translation>
+    </message>
+    <message>
+        <source>及另外 %1 台</source>
+        <translation>외 %1대</translation>
+    </message>
+    <message>
+        <source>用于设置</source>
+        <translation>설정용</translation>
+    </message>
+    <message>
+        <source>用于读取它的参数</source>
+        <translation>설정을 읽기 위한</translation>
+    </message>
+    <message>
+        <source>用于读取它的 Wi-Fi</source>
+        <translation>Wi-Fi를 읽기 위한</translation>
+    </message>
+    <message>
+        <source>用于读取它的云号</source>
+        <translation>클라우드 ID를 읽기 위한</translation>
+    </message>
+</context>
+<context>
     <name>DetailsReader</name>
     <message>
         <source>用户名或密码错误，请确认!</source>
@@ -938,6 +977,42 @@
     <message>
         <source>仍然设置</source>
         <translation>그래도 설정</translation>
+    </message>
+    <message>
+        <source>新地址已被列表中的另一台摄像机使用</source>
+        <translation>목록의 다른 카메라 주소</translation>
+    </message>
+    <message>
+        <source>新地址是这台电脑的地址</source>
+        <translation>이 컴퓨터의 주소</translation>
+    </message>
+    <message>
+        <source>新地址是子网的网络地址</source>
+        <translation>새 서브넷의 네트워크 주소</translation>
+    </message>
+    <message>
+        <source>新地址是子网的广播地址</source>
+        <translation>새 서브넷의 브로드캐스트 주소</translation>
+    </message>
+    <message>
+        <source>子网掩码无效</source>
+        <translation>서브넷 마스크가 올바르지 않음</translation>
+    </message>
+    <message>
+        <source>网关不在新的子网内</source>
+        <translation>게이트웨이가 새 서브넷 밖에 있음</translation>
+    </message>
+    <message>
+        <source>这台电脑没有网卡在新的子网内</source>
+        <translation>이 컴퓨터의 어댑터가 새 서브넷에 없음</translation>
+    </message>
+    <message>
+        <source>%1: 1 台摄像机</source>
+        <translation>%1: 카메라 1대</translation>
+    </message>
+    <message>
+        <source>%1: %2 台摄像机</source>
+        <translation>%1: 카메라 %2대</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1212,22 @@
     <message>
         <source>正在停止: 当前这台摄像机完成后不再发送。</source>
         <translation>중지하는 중: 현재 카메라 이후에는 보내지 않습니다.</translation>
+    </message>
+    <message>
+        <source>新名称</source>
+        <translation>새 이름</translation>
+    </message>
+    <message>
+        <source>新地址:</source>
+        <translation>새 주소:</translation>
+    </message>
+    <message>
+        <source>这个系列不能设置</source>
+        <translation>이 제품군에서는 설정할 수 없음</translation>
+    </message>
+    <message>
+        <source>名称 "%1" 含有空格或逗号, 这个系列的摄像机会把它当作字段的分隔 (它的每次设置都发送名称)</source>
+        <translation>이름 "%1"에 공백이나 쉼표가 있습니다. 이 제품군의 카메라는 이를 필드 구분으로 읽습니다(이 제품군은 설정할 때마다 이름을 보냅니다)</translation>
     </message>
 </context>
 <context>

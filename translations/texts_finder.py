@@ -126,6 +126,20 @@ f("无法打开无线设置: %1", "Cannot open the wireless settings: %1", "無�
 f("未发送", "not sent", "未發送", "전송되지 않음",
   "a value typed into the pane that a failed set did not deliver")
 
+# Both account prompts say whom and what the account is for.
+for src, enu, cht, ko in [
+    ("%1 的账号, %2", "The account of %1, %2", "%1 的帳號, %2", "%1의 계정, %2"),
+    ("%1 摄像机 \"%2\" (%3)", "the %1 camera \"%2\" at %3", "%1 攝像機 \"%2\" (%3)", "%1 카메라 \"%2\" (%3)"),
+    ("%1 摄像机 (%2)", "the %1 camera at %2", "%1 攝像機 (%2)", "%1 카메라 (%2)"),
+    ("%1 摄像机 %2", "the %1 cameras %2", "%1 攝像機 %2", "%1 카메라 %2"),
+    ("及另外 %1 台", "and %1 more", "及另外 %1 台", "외 %1대"),
+    ("用于设置", "to set", "用於設置", "설정용"),
+    ("用于读取它的参数", "to read its settings", "用於讀取它的參數", "설정을 읽기 위한"),
+    ("用于读取它的 Wi-Fi", "to read its Wi-Fi", "用於讀取它的 Wi-Fi", "Wi-Fi를 읽기 위한"),
+    ("用于读取它的云号", "to read its cloud ID", "用於讀取它的雲號", "클라우드 ID를 읽기 위한"),
+]:
+    add("AccountPrompt", src, {"ENU": enu, "CHT": cht, "KOREA": ko})
+
 # The wireless button's account prompt, designed in English; Korean keeps the designed texts.
 R = "Tfrmauthority"
 for src, chs, cht in [("Access", "认证", "認證"), ("user name", "用户", "用戶"), ("password", "密码", "密碼"),
@@ -198,6 +212,19 @@ for src, enu, cht, ko in [
      "설정하기 전에 다음 문제가 발견되었습니다:"),
     ("仍要设置吗?", "Set anyway?", "仍要設置嗎?", "그래도 설정하시겠습니까?"),
     ("仍然设置", "Set anyway", "仍然設置", "그래도 설정"),
+    # A batch's warning: one line per problem, then the cameras of each.
+    ("新地址已被列表中的另一台摄像机使用", "address of another listed camera", "新地址已被列表中的另一台攝像機使用",
+     "목록의 다른 카메라 주소"),
+    ("新地址是这台电脑的地址", "address of this computer", "新地址是這台電腦的地址", "이 컴퓨터의 주소"),
+    ("新地址是子网的网络地址", "network address of the new subnet", "新地址是子網的網絡地址", "새 서브넷의 네트워크 주소"),
+    ("新地址是子网的广播地址", "broadcast address of the new subnet", "新地址是子網的廣播地址",
+     "새 서브넷의 브로드캐스트 주소"),
+    ("子网掩码无效", "subnet mask not valid", "子網掩碼無效", "서브넷 마스크가 올바르지 않음"),
+    ("网关不在新的子网内", "gateway outside the new subnet", "網關不在新的子網內", "게이트웨이가 새 서브넷 밖에 있음"),
+    ("这台电脑没有网卡在新的子网内", "no adapter of this computer in the new subnet", "這台電腦沒有網卡在新的子網內",
+     "이 컴퓨터의 어댑터가 새 서브넷에 없음"),
+    ("%1: 1 台摄像机", "%1: 1 camera", "%1: 1 台攝像機", "%1: 카메라 1대"),
+    ("%1: %2 台摄像机", "%1: %2 cameras", "%1: %2 台攝像機", "%1: 카메라 %2대"),
 ]:
     add("SetWarning", src, {"ENU": enu, "CHT": cht, "KOREA": ko})
 
@@ -277,6 +304,15 @@ for src, enu, cht, ko in [
      "完成: %1 台中 %2 台已設置, %3 台已發送但未確認。", "완료: %1대 중 %2대 설정됨, %3대는 보냈지만 확인되지 않음."),
     ("正在停止: 当前这台摄像机完成后不再发送。", "Stopping: nothing more is sent after the current camera.",
      "正在停止: 當前這台攝像機完成後不再發送。", "중지하는 중: 현재 카메라 이후에는 보내지 않습니다."),
+    ("新名称", "New name", "新名稱", "새 이름"),
+    ("新地址:", "New address:", "新地址:", "새 주소:"),
+    ("这个系列不能设置", "cannot be set for this family", "這個系列不能設置", "이 제품군에서는 설정할 수 없음"),
+    ("名称 \"%1\" 含有空格或逗号, 这个系列的摄像机会把它当作字段的分隔 (它的每次设置都发送名称)",
+     "the name \"%1\" holds a blank or a comma, which this family's cameras read as a field boundary (every "
+     "set of the family sends the name)",
+     "名稱 \"%1\" 含有空格或逗號, 這個系列的攝像機會把它當作字段的分隔 (它的每次設置都發送名稱)",
+     "이름 \"%1\"에 공백이나 쉼표가 있습니다. 이 제품군의 카메라는 이를 필드 구분으로 읽습니다(이 제품군은 설정할 때마다 "
+     "이름을 보냅니다)"),
 ]:
     add("BatchSetDialog", src, {"ENU": enu, "CHT": cht, "KOREA": ko})
 

@@ -368,7 +368,7 @@ private Q_SLOTS:
         return int(QDialog::Rejected);
       auto *table = d.findChild<QTableWidget *>(u"tblPlan"_s);
       for (int r = 0; r < table->rowCount(); ++r)
-        results << table->item(r, 5)->text();
+        results << table->item(r, 6)->text();
       d.findChild<QPushButton *>(u"btnClose"_s)->click();
       return int(QDialog::Rejected);
     });

@@ -80,7 +80,7 @@ private Q_SLOTS:
       auto *dialog = static_cast<BatchSetDialog *>(&d);
       if (!QTest::qWaitFor([dialog] { return dialog->run() && !dialog->isRunning(); }, 120000))
         qWarning("the batch did not end");
-      results = tableColumn(5);
+      results = tableColumn(6);
       d.findChild<QPushButton *>(u"btnClose"_s)->click();
       return int(QDialog::Rejected);
     });

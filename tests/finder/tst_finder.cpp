@@ -317,7 +317,7 @@ private Q_SLOTS:
       auto *dialog = static_cast<BatchSetDialog *>(&d);
       if (!QTest::qWaitFor([dialog] { return dialog->run() && !dialog->isRunning(); }, 60000))
         return int(QDialog::Rejected);
-      result = d.findChild<QTableWidget *>(u"tblPlan"_s)->item(0, 5)->text();
+      result = d.findChild<QTableWidget *>(u"tblPlan"_s)->item(0, 6)->text();
       d.findChild<QPushButton *>(u"btnClose"_s)->click();
       return int(QDialog::Rejected);
     });
@@ -609,7 +609,7 @@ private Q_SLOTS:
       planned = column(3);
       // Each problem in a few words, the whole sentence as the cell's tool tip.
       for (int r = 0; r < table->rowCount(); ++r)
-        checks << table->item(r, 4)->text() + u'|' + table->item(r, 4)->toolTip();
+        checks << table->item(r, 5)->text() + u'|' + table->item(r, 5)->toolTip();
       // Typing takes the plan away: what is sent is what was shown.
       QTest::keyClicks(box("edStart"), u"0"_s);
       planDroppedOnEdit = !set->isEnabled() && column(3).join(QString()).isEmpty();
@@ -628,7 +628,7 @@ private Q_SLOTS:
       set->click();
       if (!QTest::qWaitFor([dialog] { return dialog->run() && !dialog->isRunning(); }, 60000))
         return int(QDialog::Rejected);
-      results = column(5);
+      results = column(6);
       d.findChild<QPushButton *>(u"btnClose"_s)->click();
       return int(QDialog::Rejected);
     });
@@ -643,9 +643,8 @@ private Q_SLOTS:
     QVERIFY(nothingSentOnCancel);
     QCOMPARE(m_prompts->boxes.size(), 2);
     QCOMPARE(m_prompts->boxes[0].proceed, u"仍然设置"_s);
-    // W's set carries no name: no reply shows the one asked for, so its row is not confirmed.
-    QCOMPARE(results, (QStringList{u"被拒绝: 用户名或密码错误"_s, u"被拒绝: 用户名或密码错误"_s,
-                                   u"已发送, 未确认: no search reply since the set showed its new values"_s,
+    // W's set carries no name: its row leaves the name out, so its reply confirms the rest.
+    QCOMPARE(results, (QStringList{u"被拒绝: 用户名或密码错误"_s, u"被拒绝: 用户名或密码错误"_s, u"已确认"_s,
                                    u"已确认"_s, u"已确认"_s}));
     QCOMPARE(camera(SimFamily::K9, u"02:53:49:4D:00:01"_s)->setup().ip, u"127.0.0.11"_s);
     QCOMPARE(camera(SimFamily::K9, u"02:53:49:4D:00:02"_s)->setup().ip, u"127.0.0.12"_s);
@@ -657,6 +656,109 @@ private Q_SLOTS:
     // The W4 row, listed afresh once the batch ended, shows where the camera is now.
     QTRY_VERIFY_WITH_TIMEOUT(rowNamed(u"门-4"_s) >= 0, 10000);
     QCOMPARE(list()->model()->index(rowNamed(u"门-4"_s), 2).data().toString(), u"127.0.0.22"_s);
+  }
+
+  // The plan shows each camera's new name. A value the camera's family cannot set is marked
+  // "cannot be set for this family" (in its column, else in the check) and left out of its
+  // row, whose other values are sent and confirmed; a W4 name with a blank is not sent at all,
+  // with the reason. Each family's prompt names the cameras it is for.
+  void setAddressesShowsNamesAndWhatAFamilyCannotSet_data()
+  {
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("dns2");
+    QTest::addColumn<QStringList>("names"); // the new name column: K9, K9, W, W4
+    QTest::addColumn<QString>("wCheck");    // the W row's check holds it ("": nothing said)
+    QTest::addColumn<QString>("w4NotSent"); // the W4 row is not sent, for that ("": it is sent)
+    const QString cannot = u"cannot be set for this family"_s;
+    QTest::newRow("numbered names") << u"Gate-{n}"_s << QString()
+                                    << QStringList{u"Gate-1"_s, u"Gate-2"_s, cannot, u"Gate-4"_s} << QString()
+                                    << QString();
+    QTest::newRow("a blank in the W4 name")
+        << u"Cam {n}"_s << QString() << QStringList{u"Cam 1"_s, u"Cam 2"_s, cannot, u"Cam 4"_s} << QString()
+        << u"the name \"Cam 4\" holds a blank or a comma"_s;
+    QTest::newRow("the second DNS server") << QString() << u"127.0.0.53"_s << QStringList(4, QString())
+                                           << u"Secondary DNS: "_s + cannot << QString();
+  }
+
+  void setAddressesShowsNamesAndWhatAFamilyCannotSet()
+  {
+    QFETCH(QString, pattern);
+    QFETCH(QString, dns2);
+    QFETCH(QStringList, names);
+    QFETCH(QString, wCheck);
+    QFETCH(QString, w4NotSent);
+    InstallLanguage(u"ENU"_s);
+    const auto restore = qScopeGuard([] { InstallLanguage({}); }); // the designed texts again
+    m_window->ListViewColumnClick(2); // by address: .11 K9, .12 K9, .13 W, .15 W4
+    QItemSelectionModel *selection = list()->selectionModel();
+    for (const QString &name : {u"前门 Front door"_s, u"<b>Yard</b>"_s, u"Warehouse"_s, u"Porch"_s})
+      selection->select(list()->model()->index(rowNamed(name), 0),
+                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    SimCamera *w = camera(SimFamily::W, u"SIMW000000001"_s);
+    SimCamera *w4 = camera(SimFamily::W4, u"02:53:49:34:00:01"_s);
+    // The set commands a camera took or refused.
+    auto commands = [](const SimCamera &c) {
+      return std::count_if(c.events().begin(), c.events().end(), [](const SimEvent &e) {
+        return e.kind == SimEvent::Kind::Applied || e.kind == SimEvent::Kind::Refused;
+      });
+    };
+    const auto w4Commands = commands(*w4);
+    const QString w4Address = w4->setup().ip;
+
+    QStringList shownNames, checks, results, prompts;
+    SetNextModalAnswer([&](QDialog &d) {
+      auto box = [&d](const char *name) { return d.findChild<QLineEdit *>(QLatin1StringView(name)); };
+      auto *table = d.findChild<QTableWidget *>(u"tblPlan"_s);
+      auto column = [table](int c) {
+        QStringList texts;
+        for (int r = 0; r < table->rowCount(); ++r)
+          texts << table->item(r, c)->text();
+        return texts;
+      };
+      box("edStart")->setText(u"127.0.0.40"_s);
+      box("edMask")->setText(u"255.255.255.0"_s);
+      box("edGateway")->setText(u"127.0.0.254"_s);
+      box("edDns2")->setText(dns2);
+      box("edName")->setText(pattern);
+      d.findChild<QPushButton *>(u"btnPreview"_s)->click();
+      shownNames = column(4);
+      checks = column(5);
+      m_prompts->nextBoxAnswers = {MsgBox::IdOk};       // past a warning, should one come
+      const int accounts = w4NotSent.isEmpty() ? 3 : 2; // K9, W, and W4 where it is sent
+      for (int i = 0; i < accounts; ++i)
+        SetNextModalAnswer([&prompts](QDialog &prompt) {
+          prompts << prompt.findChild<QLabel *>(u"lblFor"_s)->text();
+          return okPrompt(u"admin"_s)(prompt);
+        });
+      d.findChild<QPushButton *>(u"btnSet"_s)->click();
+      auto *dialog = static_cast<BatchSetDialog *>(&d);
+      if (!QTest::qWaitFor([dialog] { return dialog->run() && !dialog->isRunning(); }, 60000))
+        return int(QDialog::Rejected);
+      results = column(6);
+      d.findChild<QPushButton *>(u"btnClose"_s)->click();
+      return int(QDialog::Rejected);
+    });
+    child<QAbstractButton>("spbSetAddresses")->click();
+    QCOMPARE(PendingModalAnswers(), 0);
+
+    QCOMPARE(shownNames, names);
+    QVERIFY2(wCheck.isEmpty() ? !checks[2].contains(u"cannot"_s) : checks[2].contains(wCheck),
+             qPrintable(checks[2]));
+    QCOMPARE(prompts.value(0), u"The account of the K9 cameras 前门 Front door, <b>Yard</b>, to set"_s);
+    QCOMPARE(prompts.value(1), u"The account of the W camera \"Warehouse\" at 127.0.0.13, to set"_s);
+    // The W row went without what W cannot set, and its reply confirmed the rest.
+    QCOMPARE(results.value(2), u"confirmed"_s);
+    QCOMPARE(w->setup().ip, u"127.0.0.42"_s);
+    QCOMPARE(w->setup().name, u"Warehouse"_s);
+    if (w4NotSent.isEmpty()) {
+      QCOMPARE(results.value(3), u"confirmed"_s);
+      QCOMPARE(w4->setup().name, names[3].isEmpty() ? u"Porch"_s : names[3]);
+      return;
+    }
+    QVERIFY2(checks[3].startsWith(u"not sent: "_s + w4NotSent), qPrintable(checks[3]));
+    QVERIFY2(results.value(3).startsWith(u"not sent: "_s + w4NotSent), qPrintable(results.value(3)));
+    QCOMPARE(commands(*w4), w4Commands);
+    QCOMPARE(w4->setup().ip, w4Address);
   }
 
   // The account prompt of the wireless button: checks its presets, types the password.
@@ -1511,25 +1613,6 @@ private Q_SLOTS:
     InstallLanguage(u"CHS"_s); // set once, at creation
     QCOMPARE(prompt.windowTitle(), title);
     QCOMPARE(prompt.findChild<QPushButton *>(u"btnok"_s)->text(), ok);
-  }
-
-  void authorityPromptEnterMovesOnEscapeStays()
-  {
-    Tfrmauthority prompt;
-    prompt.show();
-    QApplication::setActiveWindow(&prompt);
-    QVERIFY(QTest::qWaitForWindowActive(&prompt));
-    auto *user = prompt.findChild<QLineEdit *>(u"edtuser"_s);
-    auto *pwd = prompt.findChild<QLineEdit *>(u"edtpwd"_s);
-    QCOMPARE(pwd->echoMode(), QLineEdit::Password);
-    user->setFocus();
-    QTest::keyClick(user, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), pwd);
-    QTest::keyClick(pwd, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), prompt.findChild<QPushButton *>(u"btnok"_s)); // first in tab order
-    QTest::keyClick(&prompt, Qt::Key_Escape);
-    QVERIFY(prompt.isVisible());
-    QCOMPARE(prompt.result(), 0);
   }
 
   // Tab walks the window's controls in the designed order: from the list's buttons into the

@@ -1,14 +1,18 @@
 #include "gui/BusyState.h"
 #include "gui/ModalSeam.h"
 #include "gui/UserPrompts.h"
+#include "tests/support/QtModal.h"
 #include "tests/support/ScriptedPrompts.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -103,33 +107,70 @@ private Q_SLOTS:
     QFETCH(int, expected);
     QVERIFY(dynamic_cast<ScriptedPrompts *>(&Prompts()) == nullptr);
     QString seenText;
-    QTimer poll;
-    int attempts = 0;
-    connect(&poll, &QTimer::timeout, this, [&] {
-      auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-      if (!box) {
-        if (++attempts > 200) { // 10 s: give up rather than hang
-          poll.stop();
-          QApplication::exit(1);
-        }
-        return;
-      }
-      poll.stop();
-      seenText = box->textFormat() == Qt::PlainText ? box->text() : QString(); // camera names are no markup
+    AnswerNextQtModal([&](QDialog &box) {
+      const auto *label = box.findChild<QLabel *>(u"lblText"_s);
+      seenText = label && label->textFormat() == Qt::PlainText ? label->text() : QString(); // no markup
       if (action == u"enter")
-        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(&box, Qt::Key_Return);
       else if (action == u"escape")
-        QTest::keyClick(box, Qt::Key_Escape);
+        QTest::keyClick(&box, Qt::Key_Escape);
       else
-        for (QAbstractButton *b : box->buttons())
+        for (QPushButton *b : box.findChildren<QPushButton *>())
           if (b->text() == u"Set anyway"_s)
             b->click();
     });
-    poll.start(50);
     const int answer =
         Prompts().warningBox(nullptr, u"<b>door</b> at 192.0.2.20"_s, u"Warning"_s, u"Set anyway"_s);
     QCOMPARE(answer, expected);
     QCOMPARE(seenText, u"<b>door</b> at 192.0.2.20"_s);
+  }
+
+  // Qt's own message box keeps its buttons' meaning (Enter the first, Escape the last), and a
+  // text taller than the screen scrolls inside a box that fits it, its buttons in sight.
+  void messageBoxFitsTheScreen_data()
+  {
+    QTest::addColumn<unsigned>("type");
+    QTest::addColumn<bool>("enter");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<bool>("tall");
+    QTest::newRow("OK, Enter") << unsigned(MsgBox::Ok | MsgBox::IconInformation) << true << int(MsgBox::IdOk)
+                               << true;
+    QTest::newRow("OK, Escape") << unsigned(MsgBox::Ok) << false << int(MsgBox::IdOk) << true;
+    QTest::newRow("OK and Cancel, Enter") << unsigned(MsgBox::OkCancel) << true << int(MsgBox::IdOk) << false;
+    QTest::newRow("OK and Cancel, Escape")
+        << unsigned(MsgBox::OkCancel | MsgBox::IconWarning) << false << int(MsgBox::IdCancel) << true;
+    QTest::newRow("Yes and No, Enter")
+        << unsigned(MsgBox::YesNo | MsgBox::IconQuestion) << true << int(MsgBox::IdYes) << false;
+    QTest::newRow("Yes and No, Escape") << unsigned(MsgBox::YesNo) << false << int(MsgBox::IdNo) << true;
+  }
+
+  void messageBoxFitsTheScreen()
+  {
+    QFETCH(unsigned, type);
+    QFETCH(bool, enter);
+    QFETCH(int, expected);
+    QFETCH(bool, tall);
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const int lines = tall ? room.height() / QFontMetrics(QApplication::font()).lineSpacing() + 20 : 2;
+    QStringList text;
+    for (int i = 1; i <= lines; ++i)
+      text << u"192.0.2.%1: the camera did not answer"_s.arg(i);
+    QRect frame;
+    QStringList buttonsInSight;
+    int scrollRange = -1;
+    AnswerNextQtModal([&](QDialog &box) {
+      frame = box.frameGeometry();
+      for (QPushButton *b : box.findChildren<QPushButton *>())
+        if (b->isVisible() && box.rect().contains(QRect(b->mapTo(&box, QPoint(0, 0)), b->size())))
+          buttonsInSight << b->text();
+      if (const auto *area = box.findChild<QScrollArea *>(u"scrText"_s))
+        scrollRange = area->verticalScrollBar()->maximum();
+      QTest::keyClick(&box, enter ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    QCOMPARE(ShowMsgBox(nullptr, text.join(u'\n'), u"Result"_s, type), expected);
+    QVERIFY2(room.contains(frame), qPrintable(u"%1 px tall on %2"_s.arg(frame.height()).arg(room.height())));
+    QCOMPARE(buttonsInSight.size(), (type & 0x0F) == MsgBox::Ok ? 1 : 2);
+    QCOMPARE(scrollRange > 0, tall);
   }
 
   // The busy cursor and the blocked controls come back exactly once, whichever way the wait

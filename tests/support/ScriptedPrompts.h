@@ -21,6 +21,7 @@ public:
     QString text, caption;
     unsigned type;
     QString proceed; // a warning the user may go past: its button that goes on
+    QString details; // and what it lists below its text
   };
   QList<Box> boxes;
   QList<QUrl> openedUrls;
@@ -38,15 +39,16 @@ public:
 
   int messageBox(QWidget *, const QString &text, const QString &caption, unsigned type) override
   {
-    boxes.append({text, caption, type, {}});
+    boxes.append({text, caption, type, {}, {}});
     if (const std::optional<int> answer = takeAnswer())
       return *answer;
     return (type & 0x0F) == MsgBox::YesNo ? MsgBox::IdYes : MsgBox::IdOk;
   }
 
-  int warningBox(QWidget *, const QString &text, const QString &caption, const QString &proceed) override
+  int warningBox(QWidget *, const QString &text, const QString &caption, const QString &proceed,
+                 const QString &details = {}) override
   {
-    boxes.append({text, caption, MsgBox::OkCancel | MsgBox::IconWarning, proceed});
+    boxes.append({text, caption, MsgBox::OkCancel | MsgBox::IconWarning, proceed, details});
     return takeAnswer().value_or(MsgBox::IdCancel);
   }
 

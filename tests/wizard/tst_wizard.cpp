@@ -504,7 +504,7 @@ private Q_SLOTS:
     m_prompts.reset(); // Qt's own message box
     QString shown;
     QTimer::singleShot(0, m_window.get(), [&shown] {
-      if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+      if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
         shown = shownTitle(box->windowTitle());
         box->accept();
       }
