@@ -287,11 +287,11 @@ void TfrmDevFinder::ShowSelectedDevice()
     return;
   // Some cameras tell their version and web version only when asked.
   m_session->queryDetails({*rec});
-  // Others tell their details only with the account: read quietly with one that worked, once
-  // the selection has settled; choosing a row never prompts ("Log in…" asks).
-  // The camera just set is read at the next tick, where the list shows it now.
+  // Others tell their details only with the account: read quietly with one that worked, right
+  // away (no prompt can interrupt the list's signal: choosing a row never prompts, "Log in…"
+  // asks). The camera just set is read at the next tick, where the list shows it now.
   if (DetailsReader::needed(*rec) && !m_reader->readOf(*rec) && !m_reader->rereadWaiting(*rec))
-    QTimer::singleShot(0, this, [this] { readSelected(true); });
+    readSelected(true);
 }
 
 void TfrmDevFinder::readSelected(bool quiet)

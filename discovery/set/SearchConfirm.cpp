@@ -26,7 +26,8 @@ bool SearchShowsSet(const DeviceList &list, const SearchAwaited &awaited)
   const int at = list.find(awaited.camera.nDevType, RowKeyOf(awaited.camera, *family));
   if (at < 0)
     return false;
-  const FieldSet compare = list.layout() == ListLayout::Wizard ? family->compareWizard : family->compareFinder;
+  const FieldSet compare =
+      list.layout() == ListLayout::Wizard ? family->compareWizard : family->compareFinder;
   const bool comparedOnly = awaited.changed.minus(compare).isEmpty();
   const DeviceRow &row = list.row(at);
   const std::uint64_t shownAt = comparedOnly ? row.repliedAt : row.writtenAt;
