@@ -48,6 +48,8 @@ AppConfig AppConfig::Load(const SettingsStore &store)
     c.webTimeoutSeconds = *t;
   if (const auto t = store.readInt(SettingName::SetAnswerTimeoutMs); t && *t > 0 && *t <= 60000)
     c.setAnswerTimeoutMs = *t;
+  if (const auto t = store.readInt(SettingName::SetConfirmSeconds); t && *t > 0 && *t <= 600)
+    c.setConfirmSeconds = *t;
   if (const auto t = store.readText(SettingName::SearchTargets); t && SearchTargets::Parse(*t).ok())
     c.searchTargets = *t;
   if (const auto r = store.readInt(SettingName::TargetRatePerSecond); r && *r >= 1 && *r <= kMaxTargetRate)

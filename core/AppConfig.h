@@ -59,6 +59,9 @@ struct AppConfig
   // Milliseconds a set command waits for the camera's answer (K9 status, W4 success) before it
   // is reported unanswered; the W4 settings command is forgotten then too.
   int setAnswerTimeoutMs = 5000;
+  // Seconds the finder waits, after a set the camera does not answer, for a search reply that
+  // shows the new values before it says the camera did not come back with them.
+  int setConfirmSeconds = 10;
   // Addresses searched one by one, beside the broadcast (cameras behind a router): entries as
   // SearchTargets::Parse reads them. A text that does not parse reads as absent.
   QString searchTargets;
@@ -94,6 +97,7 @@ inline const QString W4ScrambleKey = QStringLiteral("W4ScrambleKey"); // 16 hex 
 inline const QString CodePage = QStringLiteral("CodePage");
 inline const QString WebTimeoutSeconds = QStringLiteral("WebTimeoutSeconds");
 inline const QString SetAnswerTimeoutMs = QStringLiteral("SetAnswerTimeoutMs");
+inline const QString SetConfirmSeconds = QStringLiteral("SetConfirmSeconds");
 inline const QString SearchTargets = QStringLiteral("SearchTargets");
 inline const QString TargetRatePerSecond = QStringLiteral("TargetRatePerSecond");
 } // namespace SettingName

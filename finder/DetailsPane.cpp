@@ -6,6 +6,7 @@
 #include "core/OnvifData.h"
 #include "core/RecordText.h"
 #include "finder/AutoConfig.h"
+#include "finder/CloudIdFetcher.h"
 
 #include "ui_DetailsPane.h"
 
@@ -22,6 +23,9 @@ namespace {
 
 using Name = PaneRules::NameBox;
 using Address = PaneRules::AddressType;
+
+// Marks a control whose tool tip and description say its setting cannot be set.
+constexpr const char *kUncarriedReason = "uncarriedReason";
 
 struct Registration
 {
@@ -52,7 +56,7 @@ bool OnvifNameFixed(const TDevInfo &d)
 }
 
 const std::array<Registration, 6> kPanes{{
-    {FamilyType::W, {.name = Name::ReadOnly, .addressType = Address::Implied, .secondDnsEditable = false}},
+    {FamilyType::W, {.addressType = Address::Implied}},
     {FamilyType::K9, {}},
     {FamilyType::K5,
      {.cloudIdShowsVersion = false, // its cloud-ID exchange does not read the version
@@ -68,7 +72,6 @@ const std::array<Registration, 6> kPanes{{
       .nameLocked = &OnvifNameFixed,
       .hasPppoe = false,
       .hasDdns = false,
-      .hasCloudId = false,
       .hasWireless = false}},
 }};
 
@@ -96,6 +99,14 @@ QString innerAddress(const TDevInfo &rec)
   if (rec.Port != 80)
     url += u':' + QString::number(rec.Port);
   return url;
+}
+
+// A family whose set carries the name as an unquoted comma text, and a camera whose own name
+// already holds a blank: its name was read whole from its words, and no set can carry it.
+bool nameSplitsFields(const TDevInfo &rec)
+{
+  const FamilyInfo *family = FindFamily(rec.nDevType);
+  return family && family->commaTextFields && SplitsCommaFields(rec.szName);
 }
 
 } // namespace
@@ -132,6 +143,7 @@ DetailsPane::DetailsPane(QWidget *parent)
   connect(ui.btnopenout, &QPushButton::clicked, this, &DetailsPane::openOuterClicked);
   connect(ui.GetZorviIDBtn, &QPushButton::clicked, this, &DetailsPane::cloudIdClicked);
   connect(ui.btnsetwifi, &QPushButton::clicked, this, &DetailsPane::wirelessClicked);
+  connect(ui.btnLogin, &QPushButton::clicked, this, &DetailsPane::loginClicked);
 }
 
 DetailsPane::~DetailsPane() = default;
@@ -169,7 +181,19 @@ void DetailsPane::fill(const TDevInfo *rec)
 void DetailsPane::fillBoxes(const TDevInfo *rec)
 {
   setPagesEnabled(rec != nullptr);
-  ui.edtname->setReadOnly(false);
+  m_shownType = rec ? rec->nDevType : 0;
+  // The last camera's reasons go with it; this one's boxes get their own below.
+  for (QWidget *w : findChildren<QWidget *>())
+    if (w->property(kUncarriedReason).toBool()) {
+      w->setProperty(kUncarriedReason, false);
+      w->setToolTip(QString());
+      w->setAccessibleDescription(QString());
+    }
+  const QString noCloudId = rec && !CloudIdFetcher::supported(rec->nDevType)
+                                ? tr("这个系列的摄像机没有云号", "tool tip of the cloud-ID button")
+                                : QString();
+  ui.GetZorviIDBtn->setToolTip(noCloudId);
+  ui.GetZorviIDBtn->setAccessibleDescription(noCloudId);
   // The cloud ID this camera told earlier, never another camera's.
   ui.EdtZorviID->setText(rec ? RecordText(*rec, rec->Uid) : QString());
   showNote(*ui.lblSharedIdentity, rec ? SharedIdentityNote(*rec) : QString());
@@ -191,8 +215,14 @@ void DetailsPane::fillBoxes(const TDevInfo *rec)
   }
   const bool nameLocked = rules.nameLocked && rules.nameLocked(*rec);
   ui.edtname->setEnabled(rules.name != Name::Fixed && !nameLocked);
-  ui.edtname->setToolTip(nameLocked ? tr("这台摄像机的名称是固定的, 不能修改") : QString());
-  ui.edtname->setReadOnly(rules.name == Name::ReadOnly);
+  // The name as read may differ from the camera's own in its blanks (runs of them read as one).
+  const QString blanks = nameSplitsFields(*rec)
+                             ? tr("这台摄像机的名称含有空格: 显示的名称在空格上可能与摄像机的不同。"
+                                  "这个系列的每次设置都会发送名称, 所以设置前请给它一个不含空格的名称。")
+                             : QString();
+  showNote(*ui.lblNameBlanks, blanks);
+  ui.edtname->setToolTip(nameLocked ? tr("这台摄像机的名称是固定的, 不能修改") : blanks);
+  ui.edtname->setAccessibleDescription(blanks);
   ui.edtname->setText(shown.name);
   ui.httpport->setValue(shown.httpPort.toInt());
   if (shown.netTypeIndex != NetType::None)
@@ -234,8 +264,10 @@ void DetailsPane::fillBoxes(const TDevInfo *rec)
   }
   ui.cbbnettype->setVisible(rules.addressType == Address::Chosen);
   ui.Label4->setVisible(rules.addressType == Address::Chosen);
-  ui.Label13->setEnabled(rules.secondDnsEditable);
-  ui.edtseconddnsserver->setEnabled(rules.secondDnsEditable);
+  // The secondary DNS box stays open whatever the DNS choice, as it always has (where the set
+  // carries it: see lockUncarried).
+  ui.Label13->setEnabled(true);
+  ui.edtseconddnsserver->setEnabled(true);
   ui.btnopenout->setEnabled(!ui.edtnetout->text().isEmpty());
   ui.btnopenin->setEnabled(!ui.edtnetin->text().isEmpty());
   ui.Label6->setEnabled(ui.edtnetmask->isEnabled());
@@ -251,6 +283,7 @@ void DetailsPane::fillBoxes(const TDevInfo *rec)
     ui.rbauto->setEnabled(*dhcp);
     (*dhcp ? ui.rbauto : ui.rbfix)->setChecked(true);
   }
+  lockUncarried();
 }
 
 void DetailsPane::showOuterAddress(const TDevInfo &rec)
@@ -295,6 +328,7 @@ void DetailsPane::netTypeChanged()
   }
   if (ui.rbfix->isVisibleTo(this))
     dnsChoiceChanged();
+  lockUncarried();
 }
 
 void DetailsPane::dnsChoiceChanged()
@@ -304,6 +338,7 @@ void DetailsPane::dnsChoiceChanged()
        {static_cast<QWidget *>(ui.Label11), static_cast<QWidget *>(ui.Label13),
         static_cast<QWidget *>(ui.edtmaindnsserver), static_cast<QWidget *>(ui.edtseconddnsserver)})
     w->setEnabled(byHand);
+  lockUncarried();
 }
 
 void DetailsPane::showLateDetails(const TDevInfo &rec)
@@ -535,7 +570,81 @@ QLineEdit *markerFieldOf(QWidget *w)
   return nullptr;
 }
 
+// The record fields of each box's setting.
+FieldSet fieldsOf(DetailsPane::Box box)
+{
+  using F = DevField;
+  switch (box) {
+  case DetailsPane::Box::Name:
+    return {F::szName};
+  case DetailsPane::Box::Port:
+    return {F::Port};
+  case DetailsPane::Box::NetType:
+    return {F::IpAss, F::nCHCount};
+  case DetailsPane::Box::Address:
+    return {F::szIP};
+  case DetailsPane::Box::Mask:
+    return {F::szSubMask};
+  case DetailsPane::Box::Gateway:
+    return {F::szGateway};
+  case DetailsPane::Box::DnsChoice:
+    return {F::bDnsServerAuto};
+  case DetailsPane::Box::Dns1:
+    return {F::szDnsServer};
+  case DetailsPane::Box::Dns2:
+    return {F::szDnsServer2};
+  }
+  return {};
+}
+
+// The label naming a box, where it has one of its own.
+QLabel *labelOf(Ui::DetailsPane &ui, DetailsPane::Box box)
+{
+  switch (box) {
+  case DetailsPane::Box::Name:
+    return ui.Label2;
+  case DetailsPane::Box::Port:
+    return ui.Label3;
+  case DetailsPane::Box::NetType:
+    return ui.Label4;
+  case DetailsPane::Box::Address:
+    return ui.Label5;
+  case DetailsPane::Box::Mask:
+    return ui.Label6;
+  case DetailsPane::Box::Gateway:
+    return ui.Label8;
+  case DetailsPane::Box::DnsChoice:
+    return nullptr;
+  case DetailsPane::Box::Dns1:
+    return ui.Label11;
+  case DetailsPane::Box::Dns2:
+    return ui.Label13;
+  }
+  return nullptr;
+}
+
 } // namespace
+
+void DetailsPane::lockUncarried()
+{
+  const FamilyInfo *family = FindFamily(m_shownType);
+  if (!family)
+    return;
+  const QString why = tr("这个系列的摄像机不能设置这一项", "tool tip of a box the family's set cannot carry");
+  for (Box b : kBoxes) {
+    if (!(fieldsOf(b) & family->setCarries).isEmpty())
+      continue;
+    QList<QWidget *> widgets = widgetsOf(ui, b);
+    if (QLabel *label = labelOf(ui, b))
+      widgets.append(label);
+    for (QWidget *w : std::as_const(widgets)) {
+      w->setEnabled(false);
+      w->setToolTip(why);
+      w->setAccessibleDescription(why);
+      w->setProperty(kUncarriedReason, true);
+    }
+  }
+}
 
 void DetailsPane::markNotSent(const QString &text)
 {
@@ -697,4 +806,20 @@ void DetailsPane::setWirelessEnabled(bool enabled)
 bool DetailsPane::wirelessEnabled() const
 {
   return ui.btnsetwifi->isEnabled();
+}
+
+void DetailsPane::offerLogin(bool shown, const QString &why)
+{
+  showNote(*ui.lblLogin, shown ? (why.isEmpty() ? tr("读取这台摄像机的参数需要它的账号") : why) : QString());
+  ui.btnLogin->setVisible(shown);
+  ui.btnLogin->setEnabled(shown);
+}
+
+void DetailsPane::showSetResult(const QString &text, bool warning)
+{
+  showNote(*ui.lblSetResult, text);
+  QPalette palette;
+  if (warning)
+    palette.setColor(QPalette::WindowText, Qt::darkRed);
+  ui.lblSetResult->setPalette(palette);
 }

@@ -28,10 +28,11 @@ struct PcNetwork;
 // The default row is a family that shows and lets the user edit everything.
 struct PaneRules
 {
+  // Beyond these, a box whose setting the family's set does not carry (FamilyInfo::setCarries)
+  // is off with the reason.
   enum class NameBox : std::uint8_t {
     Editable,
-    ReadOnly, // shown, selectable, not editable
-    Fixed,    // the camera takes no new name: the box is off
+    Fixed, // the camera takes no new name: the box is off
   };
   // How the address type (fixed or DHCP) and the DNS choice show.
   enum class AddressType : std::uint8_t {
@@ -50,7 +51,6 @@ struct PaneRules
     QByteArray (*value)(const TDevInfo &rec) = nullptr;
   };
   ExtraBox extraBox{};
-  bool secondDnsEditable = true;    // the secondary DNS box is open whatever the DNS choice
   bool autoConfigNeedsFixed = true; // Auto Config only with the fixed type chosen
   bool cloudIdShowsVersion = true;  // a cloud-ID answer shows the record's version again
   // The DHCP flag the camera reports beside its type, which then decides the DNS choice and
@@ -59,10 +59,10 @@ struct PaneRules
   // Whether this camera takes no new name, though its family's cameras may (known once its
   // details were read): the name box is off, its tool tip says why.
   bool (*nameLocked)(const TDevInfo &rec) = nullptr;
-  // What the family's cameras do not have: the controls for it are off for them.
+  // What the family's cameras do not have: the controls for it are off for them (the cloud ID:
+  // where the family's web exchanges have none, CloudIdFetcher::supported).
   bool hasPppoe = true;    // the type box's PPPoE choice
   bool hasDdns = true;     // the DDNS password and the outer (DDNS) address
-  bool hasCloudId = true;  // the cloud-ID button
   bool hasWireless = true; // the wireless button
 };
 
@@ -148,16 +148,23 @@ public:
   QString innerUrl() const;
   QString outerUrl() const;
   // The buttons whose jobs are the window's: on while the selected camera and its family allow
-  // them and no wait of theirs runs.
+  // them and no wait of theirs runs (the cloud-ID button of a family without one says why).
   void setCloudIdEnabled(bool enabled);
   void setWirelessEnabled(bool enabled);
   bool wirelessEnabled() const;
+  // "Log in…" for a camera whose details need its account and have not been read: shown with
+  // why (`why`: none read yet, or what the last read met); hidden for `shown` false.
+  void offerLogin(bool shown, const QString &why = {});
+  // The word on the last set that only the search confirms (empty: none); `warning` for one
+  // that did not come back.
+  void showSetResult(const QString &text, bool warning);
 
 Q_SIGNALS:
   void openInnerClicked();
   void openOuterClicked();
   void cloudIdClicked();
   void wirelessClicked();
+  void loginClicked();
 
 private:
   void clear();
@@ -174,11 +181,14 @@ private:
   void updateMarks();
   void showOuterAddress(const TDevInfo &rec);
   void setPagesEnabled(bool enabled);
+  // Keeps the boxes of settings the shown family's set does not carry off, with the reason.
+  void lockUncarried();
 
   std::unique_ptr<Ui::DetailsPane> m_form;
   Ui::DetailsPane &ui; // the form
   QString m_ddnsDomainSuffix;
   bool m_dnsChoiceOwn = false; // the shown camera's DNS choice does not follow its address type
+  int m_shownType = 0;         // the shown camera's family, 0 for none
   DetailsInput m_filled;       // what the boxes were last filled with
   bool m_filling = false;
   // A box marked "not sent": the marker in its field (line edits) and the tool tip it had.

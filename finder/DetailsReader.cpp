@@ -96,10 +96,8 @@ void DetailsReader::cancelRunning()
 void DetailsReader::start(const TDevInfo &rec, AccountUse use)
 {
   const FamilyWeb *web = FamilyWebOf(rec.nDevType);
-  const QByteArray key = keyOf(rec);
-  if (!web || !web->readsDetails() || key.isEmpty() || reading(rec))
+  if (!web || !web->readsDetails() || keyOf(rec).isEmpty() || reading(rec))
     return;
-  cancelRunning();
   std::optional<Account> account = accountOf(rec);
   if (!account) {
     account = AskAccount(&m_window, rec, use, m_config.defaultDevicePassword, m_lastAccount,
@@ -107,10 +105,38 @@ void DetailsReader::start(const TDevInfo &rec, AccountUse use)
     if (!account)
       return;
   }
-  const WebTarget target = AccountTarget(rec, account->user, account->password);
+  read(rec, *account);
+}
+
+bool DetailsReader::startQuietly(const TDevInfo &rec)
+{
+  const FamilyWeb *web = FamilyWebOf(rec.nDevType);
+  const QByteArray key = keyOf(rec);
+  if (!web || !web->readsDetails() || key.isEmpty() || reading(rec))
+    return false;
+  std::optional<Account> account = accountOf(rec);
+  if (!account) {
+    // Another camera's account is tried once here: a refused one is not sent again and again.
+    const auto failed = m_quietFailed.constFind(key);
+    if (!m_lastAccount || (failed != m_quietFailed.cend() && failed->user == m_lastAccount->user &&
+                           failed->password == m_lastAccount->password))
+      return false;
+    account = m_lastAccount;
+  }
+  read(rec, *account);
+  return true;
+}
+
+void DetailsReader::read(const TDevInfo &rec, const Account &account)
+{
+  const FamilyWeb *web = FamilyWebOf(rec.nDevType);
+  const QByteArray key = keyOf(rec);
+  cancelRunning();
+  const bool known = m_known.contains(key);
+  const WebTarget target = AccountTarget(rec, account.user, account.password);
   WebCall &call = m_call.start(target, WebLimits::FromConfig(m_config));
   m_readingKey = key;
-  web->readDetails(call, rec, [this, rec, key, account = *account](const WebResult<TDevInfo> &r) {
+  web->readDetails(call, rec, [this, rec, key, account, known](const WebResult<TDevInfo> &r) {
     if (!m_call || m_readingKey != key)
       return;
     m_call.drop();
@@ -119,18 +145,24 @@ void DetailsReader::start(const TDevInfo &rec, AccountUse use)
       return;
     if (!r.ok()) {
       // A refused account is not kept: the next read asks again.
-      if (r.outcome == WebOutcome::LoginRefused)
+      if (r.outcome == WebOutcome::LoginRefused) {
         m_known.remove(key);
+        if (!known)
+          m_quietFailed.insert(key, account);
+      }
       // The camera's own words where it refused the request, what it asks for where that is a
       // login method this tool does not speak; else the outcome in the window's language.
       const bool ownWords = r.outcome == WebOutcome::WrongAnswer || r.outcome == WebOutcome::UnsupportedLogin;
       const QString detail = ownWords && !r.detail.isEmpty() ? r.detail : OutcomeText(r.outcome);
       const QString why = r.outcome == WebOutcome::LoginRefused ? tr("用户名或密码错误，请确认!")
                                                                 : tr("无法读取摄像机的参数: %1").arg(detail);
+      m_problems.insert(key, why);
       Q_EMIT finished(rec, false, why);
       return;
     }
     m_known.insert(key, Known{account, r.value});
+    m_problems.remove(key);
+    m_quietFailed.remove(key);
     m_lastAccount = account;
     Q_EMIT finished(rec, true, {});
   });

@@ -20,6 +20,9 @@ struct BatchRowResult;
 // The details a family tells only with the camera's account (FamilyWeb::readsDetails): read
 // once the user has given the account, kept per camera for this session with the account
 // that read them. The account lives in memory only and is forgotten when it is refused.
+// Choosing a camera reads it quietly, never prompting: with the account that read it before,
+// else with the one that last read another camera this session (sites often share one), each
+// tried once per camera; without either the user asks for the read ("Log in…").
 class DetailsReader : public QObject
 {
   Q_OBJECT
@@ -43,6 +46,12 @@ public:
   // Reads the camera: with the account that read it before, else after asking for one
   // for `use` (nothing when the user cancels). A read under way for another camera is dropped.
   void start(const TDevInfo &rec, AccountUse use = AccountUse::FinderApply);
+  // Reads the camera without asking: with the account that read it before, else with the one
+  // that last read another camera, unless that one already failed for it. False when there is
+  // none to try (nothing starts).
+  bool startQuietly(const TDevInfo &rec);
+  // Why the camera's last read failed (the window's language); empty when none did.
+  QString problemOf(const TDevInfo &rec) const { return m_problems.value(keyOf(rec)); }
   // The camera changed (a set): its next read asks it afresh, with the same account.
   void forgetValues(const TDevInfo &rec);
 
@@ -73,11 +82,14 @@ private:
   };
   static QByteArray keyOf(const TDevInfo &rec);
   void cancelRunning();
+  void read(const TDevInfo &rec, const Account &account);
 
   QWidget &m_window;
   const AppConfig &m_config;
   QHash<QByteArray, Known> m_known;
-  std::optional<Account> m_lastAccount; // preset for the next camera: sites often share one
+  QHash<QByteArray, QString> m_problems;    // why a camera's last read failed
+  QHash<QByteArray, Account> m_quietFailed; // the other cameras' account, tried and failed here
+  std::optional<Account> m_lastAccount;     // preset for the next camera: sites often share one
   WebCallOwner m_call;
   QByteArray m_readingKey;
   // The read after a set: the camera as listed when set, and the ticks it may still wait.

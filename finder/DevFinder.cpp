@@ -106,6 +106,7 @@ void TfrmDevFinder::FormCreate()
   connect(m_pane, &DetailsPane::openOuterClicked, this, &TfrmDevFinder::btnopenoutClick);
   connect(m_pane, &DetailsPane::cloudIdClicked, this, &TfrmDevFinder::GetZorviIDBtnClick);
   connect(m_pane, &DetailsPane::wirelessClicked, this, &TfrmDevFinder::btnsetwifiClick);
+  connect(m_pane, &DetailsPane::loginClicked, this, [this] { readSelected(false); });
   connect(m_session.get(), &SearchSession::detailsArrived, this, &TfrmDevFinder::showLateDetails);
   connect(&m_timer, &QTimer::timeout, this, &TfrmDevFinder::Timer1Timer);
 
@@ -236,11 +237,11 @@ void TfrmDevFinder::ShowSelectedDevice()
     return;
   // Some cameras tell their version and web version only when asked.
   m_session->queryDetails({*rec});
-  // Others tell their details only with the account: asked for once the selection has
-  // settled (a prompt from within the list's own signal would interrupt it).
-  // The camera just set is read at the next tick, where the list shows it now.
+  // Others tell their details only with the account: read quietly with one that worked, right
+  // away (no prompt can interrupt the list's signal: choosing a row never prompts, "Log in…"
+  // asks). The camera just set is read at the next tick, where the list shows it now.
   if (DetailsReader::needed(*rec) && !m_reader->readOf(*rec) && !m_reader->rereadWaiting(*rec))
-    QTimer::singleShot(0, this, [this] { readSelected(false); });
+    readSelected(true);
 }
 
 void TfrmDevFinder::readSelected(bool quiet)
@@ -248,11 +249,14 @@ void TfrmDevFinder::readSelected(bool quiet)
   const TDevInfo *rec = selectedRecord();
   if (!rec || !DetailsReader::needed(*rec) || m_reader->readOf(*rec) || m_reader->reading(*rec))
     return;
-  // A quiet read never prompts: without a known account it waits for the user's next choice.
-  if (quiet && !m_reader->accountOf(*rec))
-    return;
+  // A quiet read never prompts: without an account that worked it waits for "Log in…".
+  if (quiet) {
+    if (!m_reader->startQuietly(*rec))
+      return;
+  } else {
+    m_reader->start(*rec);
+  }
   m_quietRead = quiet;
-  m_reader->start(*rec);
   updateActions();
 }
 
@@ -290,7 +294,17 @@ void TfrmDevFinder::updateActions()
                                   ui->ListView->selectionModel()->hasSelection());
   ui->btnFill->setEnabled(readable && !applying && !ui->edCurIP->text().isEmpty());
   const PaneRules *rules = has ? &PaneRulesOf(rec->nDevType) : nullptr;
-  m_pane->setCloudIdEnabled(has && rules->hasCloudId && !(m_cloudId && m_cloudId->busy()));
+  m_pane->setCloudIdEnabled(has && CloudIdFetcher::supported(rec->nDevType) &&
+                            !(m_cloudId && m_cloudId->busy()));
+  // The way to a read that needs the account, where none is under way.
+  const bool login =
+      has && DetailsReader::needed(*rec) && m_reader && !m_reader->readOf(*rec) && !m_reader->reading(*rec);
+  m_pane->offerLogin(login, login ? m_reader->problemOf(*rec) : QString());
+  // The word on the last set only the search confirms, beside its camera (or an empty pane,
+  // while the camera is searched afresh).
+  const std::optional<SetFlow::Confirmation> *said = m_setFlow ? &m_setFlow->confirmation() : nullptr;
+  const bool sayIt = said && *said && (!has || DetailsReader::sameCamera(*rec, (*said)->camera));
+  m_pane->showSetResult(sayIt ? (*said)->text : QString(), sayIt && (*said)->notBack);
   // A camera-supplied address becomes a host only when it is IPv4: otherwise the button is off
   // rather than silently doing nothing.
   m_pane->setWirelessEnabled(has && rules->hasWireless && !(m_wifi && m_wifi->busy()) &&

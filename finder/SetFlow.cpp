@@ -1,6 +1,8 @@
 #include "finder/SetFlow.h"
 
+#include "core/ChangedFields.h"
 #include "core/Families.h"
+#include "core/RecordText.h"
 #include "discovery/list/DeviceList.h"
 #include "discovery/list/DeviceListModel.h"
 #include "discovery/search/SearchSession.h"
@@ -10,6 +12,14 @@
 #include "gui/UserPrompts.h"
 
 #include <QTreeView>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kConfirmPollMs = 200;
+
+} // namespace
 
 SetFlow::Ending SetFlow::endingOf(const SetResult &r, bool answerShown, const Texts &texts)
 {
@@ -61,6 +71,10 @@ SetFlow::SetFlow(QWidget &window, SearchSession &session, const AppConfig &confi
   connect(m_setOp.get(), &SetOperation::sent, this, &SetFlow::sent);
   connect(m_setOp.get(), &SetOperation::finished, this, &SetFlow::finished);
   m_setOp->setRestartQuestion([this] { return askRestart(); });
+  m_confirmPoll.setInterval(kConfirmPollMs);
+  connect(&m_confirmPoll, &QTimer::timeout, this, &SetFlow::watchSearch);
+  m_confirmDeadline.setSingleShot(true);
+  connect(&m_confirmDeadline, &QTimer::timeout, this, [this] { endConfirmation(false); });
 }
 
 SetFlow::~SetFlow() = default;
@@ -94,6 +108,8 @@ bool SetFlow::start(const TDevInfo &oldInfo, const TDevInfo &newInfo, AccountUse
     ShowMsgBox(&m_window, w.text, w.caption, MsgBox::Ok | w.icon);
     return false;
   }
+  if (refused(oldInfo, splitNameWhy(oldInfo, newInfo)))
+    return false;
   // A family whose sets need a key shared with its cameras asks for it first, once. Without
   // it the set is refused for its want, with the reason, before anything is sent: no account
   // is asked for then.
@@ -101,15 +117,59 @@ bool SetFlow::start(const TDevInfo &oldInfo, const TDevInfo &newInfo, AccountUse
       m_session.setKeyMissing(oldInfo.nDevType) && !(m_keys && AskW4Key(m_window, m_session, *m_keys, true));
   const std::optional<Account> account =
       keyMissing ? std::optional<Account>(Account{}) : askAccount(m_window, {oldInfo}, use, m_config, known);
-  if (!account)
+  if (!account || refused(oldInfo, splitAccountWhy(oldInfo.nDevType, *account)))
     return false;
   Q_EMIT started();
   m_applied = oldInfo;
+  m_sentTo = newInfo;
   m_appliedMoves = newInfo.szIP != oldInfo.szIP;
+  // What the last set showed is over: this one has its own words.
+  m_confirmPoll.stop();
+  m_confirmDeadline.stop();
+  m_confirmation.reset();
   m_wait.begin(m_blocked);
   Q_EMIT waitingChanged();
   m_setOp->start(oldInfo, newInfo, account->user, account->password, m_caller, edited);
   return true;
+}
+
+bool SetFlow::refused(const TDevInfo &camera, const QString &why)
+{
+  if (why.isEmpty())
+    return false;
+  const Words &w = m_texts.notSet;
+  ShowMsgBox(&m_window, w.text.arg(why), w.caption, MsgBox::Ok | w.icon);
+  Q_EMIT notTaken(camera);
+  return true;
+}
+
+QString SetFlow::splitNameWhy(const TDevInfo &oldInfo, const TDevInfo &newInfo) const
+{
+  const FamilyInfo *family = FindFamily(oldInfo.nDevType);
+  if (!family || !family->commaTextFields || !SplitsCommaFields(newInfo.szName))
+    return {};
+  // Every set of such a family sends the name, the camera's own one too.
+  if (newInfo.szName == oldInfo.szName)
+    return tr("这台摄像机的名称含有空格, 而这个系列的每次设置都会发送名称: 请先给它一个不含空格的名称");
+  return tr("名称 \"%1\" 含有空格或逗号, 这个系列的摄像机会把它当作字段的分隔")
+      .arg(RecordText(newInfo, newInfo.szName));
+}
+
+QString SetFlow::splitAccountWhy(int nDevType, const Account &account) const
+{
+  const FamilyInfo *family = FindFamily(nDevType);
+  if (!family || !family->commaTextFields)
+    return {};
+  // As the set will send them: the wizard trims the account.
+  const bool trims = m_caller == SetCaller::Wizard;
+  auto splits = [&](const QString &text) {
+    return SplitsCommaFields(RecordBytes(nDevType, trims ? text.trimmed() : text));
+  };
+  if (splits(account.user))
+    return tr("用户名含有空格或逗号, 这个系列的摄像机会把它当作字段的分隔");
+  if (splits(account.password))
+    return tr("密码含有空格或逗号, 这个系列的摄像机会把它当作字段的分隔");
+  return {};
 }
 
 void SetFlow::finished(const SetResult &r)
@@ -118,6 +178,8 @@ void SetFlow::finished(const SetResult &r)
   Q_EMIT waitingChanged();
   const FamilyInfo *family = FindFamily(m_applied.nDevType);
   say(r);
+  // Before the row may leave for a fresh search: only replies from now on count.
+  awaitSearch(r);
   if (!r.steps.isEmpty())
     Q_EMIT webSetEnded(m_applied, m_appliedMoves);
   if (m_model && family && family->relistAfterSet &&
@@ -181,6 +243,39 @@ void SetFlow::reselectIfBack(int first, int last)
   }
 }
 
+void SetFlow::awaitSearch(const SetResult &r)
+{
+  if (m_texts.sent.isEmpty() || !OnlySearchConfirms(r))
+    return;
+  m_awaited = {m_applied, m_sentTo, ChangedFields(m_applied, m_sentTo), m_session.list().replyCount()};
+  m_confirmation = Confirmation{m_applied, m_texts.sent};
+  // A value the family's reply does not tell: no reply can show the camera took it.
+  if (UntoldBySearch(m_applied.nDevType, m_awaited.changed).isEmpty()) {
+    m_confirmPoll.start();
+    m_confirmDeadline.start(std::max(1, m_config.setConfirmSeconds) * 1000);
+  }
+  Q_EMIT waitingChanged();
+}
+
+void SetFlow::watchSearch()
+{
+  if (SearchShowsSet(m_session.list(), m_awaited))
+    endConfirmation(true);
+}
+
+void SetFlow::endConfirmation(bool confirmed)
+{
+  m_confirmPoll.stop();
+  m_confirmDeadline.stop();
+  if (!m_confirmation)
+    return;
+  m_confirmation->confirmed = confirmed;
+  m_confirmation->notBack = !confirmed;
+  m_confirmation->text =
+      confirmed ? m_texts.confirmed : m_texts.notBack.arg(std::max(1, m_config.setConfirmSeconds));
+  Q_EMIT waitingChanged();
+}
+
 SetFlow::Texts FinderSetTexts(const QString &notSet, const QString &nothingToSend,
                               const QString &warningCaption, const QString &reminderCaption)
 {
@@ -190,5 +285,9 @@ SetFlow::Texts FinderSetTexts(const QString &notSet, const QString &nothingToSen
           .nothingToSend = {nothingToSend, reminderCaption, IconInformation},
           .accepted = {QStringLiteral("设置成功!"), QStringLiteral("提示"), 0},
           .refused = {QStringLiteral("设置失败，用户名或密码错误!"), QStringLiteral("提示"), 0},
-          .questionCaption = reminderCaption};
+          .questionCaption = reminderCaption,
+          .sent = SetFlow::tr("已发送", "a set the camera does not answer: sent, not yet confirmed"),
+          .confirmed = SetFlow::tr("已确认", "a search reply shows the camera's new values"),
+          .notBack = SetFlow::tr("摄像机在 %1 秒内没有带着新的参数回来 (账号错误, 或者它没有接受修改)",
+                                 "%1: the setting SetConfirmSeconds")};
 }

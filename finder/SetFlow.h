@@ -5,6 +5,7 @@
 #include "core/SetFields.h"
 #include "core/SettingsStore.h"
 #include "core/WebSetter.h"
+#include "discovery/set/SearchConfirm.h"
 #include "discovery/set/SetOperation.h"
 #include "finder/AccountPrompt.h"
 #include "gui/BusyState.h"
@@ -13,6 +14,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -49,6 +51,18 @@ public:
     Words accepted;          // the camera's own yes, for a family whose verdict is shown
     Words refused;           // and its own no to the account
     QString questionCaption; // of the restart question
+    // A set that only the search can confirm (the camera does not answer on its settings): said
+    // where the caller shows them, none where it does not. `notBack`: %1 the seconds waited.
+    QString sent{}, confirmed{}, notBack{};
+  };
+  // Where a set that only the search can confirm stands, in the caller's words: `camera` as
+  // listed when it was set.
+  struct Confirmation
+  {
+    TDevInfo camera;
+    QString text;
+    bool confirmed = false;
+    bool notBack = false;
   };
   // The message that ends a set: none, or one in the caller's words, owned by its window or
   // (the camera's own verdict) by none.
@@ -101,13 +115,20 @@ public:
              SetFields edited = AllSetFields(), const std::optional<Account> &known = {});
   // The user chose a row: a camera searched afresh is no longer brought back selected.
   void forgetReselect() { m_reselectType = 0; }
+  // The last set that only the search can confirm, from its result until the next set: "sent",
+  // then "confirmed" once a search reply shows every changed value, or after
+  // AppConfig::setConfirmSeconds that the camera did not come back with them. A set changing a
+  // value its family's reply does not tell stays "sent". Nothing where the caller has no words
+  // for it.
+  const std::optional<Confirmation> &confirmation() const { return m_confirmation; }
 
 Q_SIGNALS:
   // The account is given: the set goes out now.
   void started();
   // The first command left; emitted from within start().
   void sent();
-  // The wait began or ended (when it ends, before the result is shown).
+  // The wait began or ended (when it ends, before the result is shown), or the confirmation
+  // from the search moved on.
   void waitingChanged();
   // A set over the camera's web server ended: what the window read of the camera is stale.
   // `newAddress`: the set asked the camera to move there.
@@ -117,15 +138,24 @@ Q_SIGNALS:
   // The camera searched afresh after its set is listed and selected again.
   void reselected(const TDevInfo &camera);
   // The set did not happen (refused before or when sent, the account refused, a request
-  // failed): what the user typed for the camera did not reach it.
+  // failed): what the user typed for the camera did not reach it. A name or an account the
+  // family's comma texts cannot carry is refused before anything is sent.
   void notTaken(const TDevInfo &camera);
 
 private:
   void finished(const SetResult &result);
   void say(const SetResult &result);
+  // A set refused before it left, in the caller's words: true when `why` says why.
+  bool refused(const TDevInfo &camera, const QString &why);
+  // Why the name or the account cannot travel in the family's comma texts; empty where it can.
+  QString splitNameWhy(const TDevInfo &oldInfo, const TDevInfo &newInfo) const;
+  QString splitAccountWhy(int nDevType, const Account &account) const;
   bool askRestart();
   void searchAgainFor(const TDevInfo &camera);
   void reselectIfBack(int first, int last);
+  void awaitSearch(const SetResult &result);
+  void watchSearch();
+  void endConfirmation(bool confirmed);
 
   QWidget &m_window;
   SearchSession &m_session;
@@ -137,6 +167,7 @@ private:
   BusyState m_wait;
   QList<QWidget *> m_blocked;
   TDevInfo m_applied;          // the camera of the set under way, as listed
+  TDevInfo m_sentTo;           // and what it was sent
   bool m_appliedMoves = false; // and asked to take another address
   // Where a camera searched afresh is shown: set by relistAfterSet().
   DeviceListModel *m_model = nullptr;
@@ -144,6 +175,11 @@ private:
   // A camera searched afresh while selected: selected again when it is listed again.
   int m_reselectType = 0;
   QByteArray m_reselectKey;
+  // The search's confirmation of the last set: what it waits for, polled until the deadline.
+  std::optional<Confirmation> m_confirmation;
+  SearchAwaited m_awaited;
+  QTimer m_confirmPoll;
+  QTimer m_confirmDeadline;
 };
 
 // The finder's words: its own for a set that did not happen or had nothing to send, and the

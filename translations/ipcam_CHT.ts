@@ -727,6 +727,28 @@
         <source>在 %1 找到; 摄像机报告的地址是 %2 (NAT 或端口转发): 不能在这里修改它的地址, 掩码和 DHCP</source>
         <translation>在 %1 找到; 攝像機報告的位址是 %2 (NAT 或端口轉發): 不能在這裡修改它的位址, 掩碼和 DHCP</translation>
     </message>
+    <message>
+        <source>这个系列的摄像机没有云号</source>
+        <comment>tool tip of the cloud-ID button</comment>
+        <translation>這個系列的攝像機沒有雲號</translation>
+    </message>
+    <message>
+        <source>这个系列的摄像机不能设置这一项</source>
+        <comment>tool tip of a box the family's set cannot carry</comment>
+        <translation>這個系列的攝像機不能設置這一項</translation>
+    </message>
+    <message>
+        <source>这台摄像机的名称含有空格: 显示的名称在空格上可能与摄像机的不同。这个系列的每次设置都会发送名称, 所以设置前请给它一个不含空格的名称。</source>
+        <translation>這台攝像機的名稱含有空格: 顯示的名稱在空格上可能與攝像機的不同。這個系列的每次設置都會發送名稱, 所以設置前請給它一個不含空格的名稱。</translation>
+    </message>
+    <message>
+        <source>读取这台摄像机的参数需要它的账号</source>
+        <translation>讀取這台攝像機的參數需要它的帳號</translation>
+    </message>
+    <message>
+        <source>登录…</source>
+        <translation>登錄…</translation>
+    </message>
 </context>
 <context>
     <name>ApplyInput</name>
@@ -875,6 +897,37 @@
     <message>
         <source>新的网络参数在摄像机下次重启之后生效。</source>
         <translation>新的網絡參數在攝像機下次重啟之後生效。</translation>
+    </message>
+    <message>
+        <source>已发送</source>
+        <comment>a set the camera does not answer: sent, not yet confirmed</comment>
+        <translation>已發送</translation>
+    </message>
+    <message>
+        <source>已确认</source>
+        <comment>a search reply shows the camera's new values</comment>
+        <translation>已確認</translation>
+    </message>
+    <message>
+        <source>摄像机在 %1 秒内没有带着新的参数回来 (账号错误, 或者它没有接受修改)</source>
+        <comment>%1: the setting SetConfirmSeconds</comment>
+        <translation>攝像機在 %1 秒內沒有帶著新的參數回來 (帳號錯誤, 或者它沒有接受修改)</translation>
+    </message>
+    <message>
+        <source>这台摄像机的名称含有空格, 而这个系列的每次设置都会发送名称: 请先给它一个不含空格的名称</source>
+        <translation>這台攝像機的名稱含有空格, 而這個系列的每次設置都會發送名稱: 請先給它一個不含空格的名稱</translation>
+    </message>
+    <message>
+        <source>名称 "%1" 含有空格或逗号, 这个系列的摄像机会把它当作字段的分隔</source>
+        <translation>名稱 "%1" 含有空格或逗號, 這個系列的攝像機會把它當作字段的分隔</translation>
+    </message>
+    <message>
+        <source>用户名含有空格或逗号, 这个系列的摄像机会把它当作字段的分隔</source>
+        <translation>用戶名含有空格或逗號, 這個系列的攝像機會把它當作字段的分隔</translation>
+    </message>
+    <message>
+        <source>密码含有空格或逗号, 这个系列的摄像机会把它当作字段的分隔</source>
+        <translation>密碼含有空格或逗號, 這個系列的攝像機會把它當作字段的分隔</translation>
     </message>
 </context>
 <context>

@@ -396,6 +396,28 @@
         <source>在 %1 找到; 摄像机报告的地址是 %2 (NAT 或端口转发): 不能在这里修改它的地址, 掩码和 DHCP</source>
         <translation>found at %1; the camera reports its address as %2 (NAT or port forwarding): its address, mask and DHCP cannot be changed from here</translation>
     </message>
+    <message>
+        <source>这个系列的摄像机没有云号</source>
+        <comment>tool tip of the cloud-ID button</comment>
+        <translation>Cameras of this family have no cloud ID</translation>
+    </message>
+    <message>
+        <source>这个系列的摄像机不能设置这一项</source>
+        <comment>tool tip of a box the family's set cannot carry</comment>
+        <translation>cannot be set for this family</translation>
+    </message>
+    <message>
+        <source>这台摄像机的名称含有空格: 显示的名称在空格上可能与摄像机的不同。这个系列的每次设置都会发送名称, 所以设置前请给它一个不含空格的名称。</source>
+        <translation>This camera's name holds blanks: the name shown may differ from the camera's in its blanks. Every set of this family sends the name, so give it a name without blanks before setting it.</translation>
+    </message>
+    <message>
+        <source>读取这台摄像机的参数需要它的账号</source>
+        <translation>Log in to read this camera's settings</translation>
+    </message>
+    <message>
+        <source>登录…</source>
+        <translation>Log in…</translation>
+    </message>
 </context>
 <context>
     <name>ApplyInput</name>
@@ -529,6 +551,37 @@
     <message>
         <source>新的网络参数在摄像机下次重启之后生效。</source>
         <translation>The new network settings take effect after the camera's next restart.</translation>
+    </message>
+    <message>
+        <source>已发送</source>
+        <comment>a set the camera does not answer: sent, not yet confirmed</comment>
+        <translation>sent</translation>
+    </message>
+    <message>
+        <source>已确认</source>
+        <comment>a search reply shows the camera's new values</comment>
+        <translation>confirmed</translation>
+    </message>
+    <message>
+        <source>摄像机在 %1 秒内没有带着新的参数回来 (账号错误, 或者它没有接受修改)</source>
+        <comment>%1: the setting SetConfirmSeconds</comment>
+        <translation>the camera did not come back within %1 s (wrong account, or it did not take the change)</translation>
+    </message>
+    <message>
+        <source>这台摄像机的名称含有空格, 而这个系列的每次设置都会发送名称: 请先给它一个不含空格的名称</source>
+        <translation>this camera's name holds a blank, and every set of this family sends the name: give it a name without blanks first</translation>
+    </message>
+    <message>
+        <source>名称 "%1" 含有空格或逗号, 这个系列的摄像机会把它当作字段的分隔</source>
+        <translation>the name "%1" holds a blank or a comma, which this family's cameras read as a field boundary</translation>
+    </message>
+    <message>
+        <source>用户名含有空格或逗号, 这个系列的摄像机会把它当作字段的分隔</source>
+        <translation>the user name holds a blank or a comma, which this family's cameras read as a field boundary</translation>
+    </message>
+    <message>
+        <source>密码含有空格或逗号, 这个系列的摄像机会把它当作字段的分隔</source>
+        <translation>the password holds a blank or a comma, which this family's cameras read as a field boundary</translation>
     </message>
 </context>
 <context>

@@ -801,6 +801,28 @@
         <source>在 %1 找到; 摄像机报告的地址是 %2 (NAT 或端口转发): 不能在这里修改它的地址, 掩码和 DHCP</source>
         <translation>%1에서 찾았습니다. 카메라가 알려 준 주소는 %2입니다(NAT 또는 포트 포워딩): 여기서는 주소, 마스크, DHCP를 변경할 수 없습니다</translation>
     </message>
+    <message>
+        <source>这个系列的摄像机没有云号</source>
+        <comment>tool tip of the cloud-ID button</comment>
+        <translation>이 계열의 카메라에는 클라우드 ID가 없습니다</translation>
+    </message>
+    <message>
+        <source>这个系列的摄像机不能设置这一项</source>
+        <comment>tool tip of a box the family's set cannot carry</comment>
+        <translation>이 계열에서는 설정할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>这台摄像机的名称含有空格: 显示的名称在空格上可能与摄像机的不同。这个系列的每次设置都会发送名称, 所以设置前请给它一个不含空格的名称。</source>
+        <translation>이 카메라의 이름에 공백이 있습니다: 표시된 이름은 공백에서 카메라의 이름과 다를 수 있습니다. 이 계열은 설정할 때마다 이름을 보내므로 설정하기 전에 공백이 없는 이름을 지정하십시오.</translation>
+    </message>
+    <message>
+        <source>读取这台摄像机的参数需要它的账号</source>
+        <translation>이 카메라의 설정을 읽으려면 로그인하십시오</translation>
+    </message>
+    <message>
+        <source>登录…</source>
+        <translation>로그인…</translation>
+    </message>
 </context>
 <context>
     <name>ApplyInput</name>
@@ -934,6 +956,37 @@
     <message>
         <source>新的网络参数在摄像机下次重启之后生效。</source>
         <translation>새 네트워크 설정은 카메라를 다음에 다시 시작한 후에 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>已发送</source>
+        <comment>a set the camera does not answer: sent, not yet confirmed</comment>
+        <translation>전송됨</translation>
+    </message>
+    <message>
+        <source>已确认</source>
+        <comment>a search reply shows the camera's new values</comment>
+        <translation>확인됨</translation>
+    </message>
+    <message>
+        <source>摄像机在 %1 秒内没有带着新的参数回来 (账号错误, 或者它没有接受修改)</source>
+        <comment>%1: the setting SetConfirmSeconds</comment>
+        <translation>카메라가 %1초 안에 돌아오지 않았습니다 (계정이 틀렸거나 변경을 적용하지 않았습니다)</translation>
+    </message>
+    <message>
+        <source>这台摄像机的名称含有空格, 而这个系列的每次设置都会发送名称: 请先给它一个不含空格的名称</source>
+        <translation>이 카메라의 이름에 공백이 있고 이 계열은 설정할 때마다 이름을 보냅니다: 먼저 공백이 없는 이름을 지정하십시오</translation>
+    </message>
+    <message>
+        <source>名称 "%1" 含有空格或逗号, 这个系列的摄像机会把它当作字段的分隔</source>
+        <translation>이름 "%1"에 공백이나 쉼표가 있습니다. 이 계열의 카메라는 이를 필드 경계로 읽습니다</translation>
+    </message>
+    <message>
+        <source>用户名含有空格或逗号, 这个系列的摄像机会把它当作字段的分隔</source>
+        <translation>사용자 이름에 공백이나 쉼표가 있습니다. 이 계열의 카메라는 이를 필드 경계로 읽습니다</translation>
+    </message>
+    <message>
+        <source>密码含有空格或逗号, 这个系列的摄像机会把它当作字段的分隔</source>
+        <translation>비밀번호에 공백이나 쉼표가 있습니다. 이 계열의 카메라는 이를 필드 경계로 읽습니다</translation>
     </message>
 </context>
 <context>

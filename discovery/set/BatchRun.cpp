@@ -5,6 +5,7 @@
 #include "core/Families.h"
 #include "discovery/list/DeviceList.h"
 #include "discovery/search/SearchSession.h"
+#include "discovery/set/SearchConfirm.h"
 #include "discovery/set/SetOperation.h"
 
 namespace {
@@ -167,8 +168,8 @@ void BatchRun::setFinished(const SetResult &r)
   Awaited &awaited = m_awaited[static_cast<std::size_t>(index)];
   awaited.after = m_session.list().replyCount();
   auto sent = [&] {
-    const FamilyInfo *family = FindFamily(m_entries[static_cast<std::size_t>(index)].camera.nDevType);
-    const FieldSet untold = awaited.changed.minus(family ? family->searchShows : FieldSet{});
+    const FieldSet untold =
+        UntoldBySearch(m_entries[static_cast<std::size_t>(index)].camera.nDevType, awaited.changed);
     if (!untold.isEmpty())
       endRow(index, BatchState::Sent,
              QStringLiteral("its search reply does not tell %1").arg(SettingWords(untold)));
@@ -179,12 +180,11 @@ void BatchRun::setFinished(const SetResult &r)
   case SetOutcome::Acknowledged:
     if (r.restartPending)
       endRow(index, BatchState::Sent, QStringLiteral("it takes its new settings at its next restart"));
-    // A web set's every request answered, or a status reply on the settings themselves; a
-    // family whose answer only accepts the account waits for the search like the silent ones.
-    else if (!r.steps.isEmpty() || !r.replyText.isEmpty())
-      endRow(index, BatchState::Confirmed);
-    else
+    // A family whose answer only accepts the account waits for the search like the silent ones.
+    else if (OnlySearchConfirms(r))
       sent();
+    else
+      endRow(index, BatchState::Confirmed);
     break;
   case SetOutcome::Sent:
     sent();
@@ -271,20 +271,9 @@ void BatchRun::watch()
 
 bool BatchRun::showsSet(std::size_t index) const
 {
-  const DeviceList &list = m_session.list();
-  const TDevInfo &camera = m_entries[index].camera;
-  const int at = listedRow(list, camera);
-  if (at < 0)
-    return false;
-  const FamilyInfo &family = Family(camera.nDevType);
   const Awaited &awaited = m_awaited[index];
-  // A reply equal on the layout's compare set does not rewrite the record: settings outside
-  // that set are shown only by a reply that wrote the record.
-  const FieldSet compare = list.layout() == ListLayout::Wizard ? family.compareWizard : family.compareFinder;
-  const bool comparedOnly = awaited.changed.minus(compare).isEmpty();
-  const DeviceRow &row = list.row(at);
-  const std::uint64_t shownAt = comparedOnly ? row.repliedAt : row.writtenAt;
-  return shownAt > awaited.after && SameValues(*row.record, m_results[index].sentTo, awaited.changed);
+  return SearchShowsSet(m_session.list(),
+                        {m_entries[index].camera, m_results[index].sentTo, awaited.changed, awaited.after});
 }
 
 void BatchRun::finish()

@@ -132,10 +132,13 @@ class TestDemoSite : public QObject
   // Selects a camera's row; a standard camera's details are read with its account first.
   bool selectCamera(const QString &name, SimFamily family)
   {
-    if (family == SimFamily::ONVIF)
-      SetNextModalAnswer(okPrompt());
     if (!SelectRowNamed(list(), name))
       return false;
+    // A standard camera is read with its account once "Log in…" asks for it.
+    if (family == SimFamily::ONVIF) {
+      SetNextModalAnswer(okPrompt());
+      child<QPushButton>("btnLogin")->click();
+    }
     return QTest::qWaitFor([this] { return child<QPushButton>("btnapply")->isEnabled(); }, 15000);
   }
 

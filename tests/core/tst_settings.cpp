@@ -105,10 +105,12 @@ private Q_SLOTS:
     QVERIFY(!defaults.w4ScrambleKey);          // the maker's secret is never built in
     QVERIFY(defaults.searchTargets.isEmpty()); // nothing is swept unless asked for
     QCOMPARE(defaults.targetRatePerSecond, 2000);
+    QCOMPARE(defaults.setConfirmSeconds, 10);
 
     writeFile(path, "[General]\nCodePage=GBK\nW4ScrambleKey=0102030405060708\n"
                     "DefaultDevicePassword=abcde\n"
                     "SearchTargets=\"198.51.100.0/24, 10.1.3.7\"\nTargetRatePerSecond=500\n"
+                    "SetConfirmSeconds=25\n"
                     "[Discovery]\nBroadcastAddress=127.0.0.1\nK9LocalPort=17999\n");
     const AppConfig c = AppConfig::Load(SettingsStore(path));
     QCOMPARE(c.codePage, u"GBK"_s);
@@ -120,6 +122,7 @@ private Q_SLOTS:
     QCOMPARE(c.endpoints.wLocalPort, 10000);
     QCOMPARE(c.searchTargets, u"198.51.100.0/24, 10.1.3.7"_s);
     QCOMPARE(c.targetRatePerSecond, 500);
+    QCOMPARE(c.setConfirmSeconds, 25);
   }
 
   void appConfigRejectsMalformedValues()
@@ -127,7 +130,7 @@ private Q_SLOTS:
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Tolvane.conf"_s);
     writeFile(path, "[General]\nW4ScrambleKey=01020304\nWebTimeoutSeconds=forever\n"
-                    "SearchTargets=10.0.0.0/8\nTargetRatePerSecond=0\n"
+                    "SearchTargets=10.0.0.0/8\nTargetRatePerSecond=0\nSetConfirmSeconds=0\n"
                     "[Discovery]\nBroadcastAddress=evil.example\nK9LocalPort=70000\nK8LocalPort=0\n");
     const AppConfig c = AppConfig::Load(SettingsStore(path));
     const AppConfig d;
@@ -135,6 +138,7 @@ private Q_SLOTS:
     QCOMPARE(c.webTimeoutSeconds, d.webTimeoutSeconds);
     QCOMPARE(c.searchTargets, d.searchTargets);
     QCOMPARE(c.targetRatePerSecond, d.targetRatePerSecond);
+    QCOMPARE(c.setConfirmSeconds, d.setConfirmSeconds);
     QCOMPARE(c.endpoints.broadcastAddress, d.endpoints.broadcastAddress);
     QCOMPARE(c.endpoints.k9LocalPort, d.endpoints.k9LocalPort);
     QCOMPARE(c.endpoints.k8LocalPort, d.endpoints.k8LocalPort);

@@ -50,6 +50,7 @@ class FinderOnvif : public QObject
   QLineEdit *box(const QString &name) const { return m_window->findChild<QLineEdit *>(name); }
   QSpinBox *port() const { return m_window->findChild<QSpinBox *>(u"httpport"_s); }
   QPushButton *apply() const { return m_window->findChild<QPushButton *>(u"btnapply"_s); }
+  QPushButton *login() const { return m_window->findChild<QPushButton *>(u"btnLogin"_s); }
 
   // "caption name IP" of every row, read through the accessibility interface.
   QStringList rows() const
@@ -111,8 +112,10 @@ private Q_SLOTS:
     QVERIFY(!apply()->isEnabled());
   }
 
-  // Selecting a camera asks for its account, then reads it: the pane shows what only the
-  // read tells (gateway, DNS, mask) and Apply comes on, or a warning says why not.
+  // Selecting a camera never asks: it is read quietly with the account that read the camera
+  // before (none failing shows no box), and "Log in…" asks for its account, then reads it: the
+  // pane shows what only the read tells (gateway, DNS, mask) and Apply comes on, or a warning
+  // says why not.
   void selectingReadsWithTheAccount_data()
   {
     QTest::addColumn<QString>("name");
@@ -144,6 +147,11 @@ private Q_SLOTS:
     QFETCH(QString, warning);
     const auto seen = answerAccount(password);
     QVERIFY(SelectRowNamed(list(), name));
+    // After the quiet read with another camera's account (bounded above the web time-out).
+    QTRY_VERIFY_WITH_TIMEOUT(login()->isVisible(), 20000);
+    QVERIFY(!seen->asked);
+    QVERIFY2(m_prompts->boxes.isEmpty(), qPrintable(m_prompts->boxes.value(0).text));
+    login()->click();
     QTRY_VERIFY_WITH_TIMEOUT(seen->asked, 5000);
     QCOMPARE(seen->presetUser, u"admin"_s);
     if (!gateway.isEmpty()) {

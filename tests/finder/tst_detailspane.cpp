@@ -3,6 +3,7 @@
 #include "core/SetFields.h"
 #include "discovery/list/DeviceList.h"
 #include "discovery/set/ApplyDetails.h"
+#include "finder/CloudIdFetcher.h"
 #include "finder/DetailsPane.h"
 
 #include <QAction>
@@ -185,10 +186,10 @@ private Q_SLOTS:
     QTest::newRow("K9, DHCP") << camera(FamilyType::K9, 1)
                               << u"name:editable type-box dns-choice dns2 auto-open auto"_s;
     QTest::newRow("W: no type box, yet its type decides")
-        << camera(FamilyType::W, 0) << u"name:read-only address dns1 fix-open by-hand"_s;
-    QTest::newRow("W on DHCP") << camera(FamilyType::W, 1) << u"name:read-only auto-open auto"_s;
+        << camera(FamilyType::W, 0) << u"name:off address dns1 by-hand"_s;
+    QTest::newRow("W on DHCP") << camera(FamilyType::W, 1) << u"name:off auto"_s;
     QTest::newRow("W4: no address type at all, every box open")
-        << camera(FamilyType::W4, 1) << u"name:editable address dns1 dns2 fix-open auto-open by-hand"_s;
+        << camera(FamilyType::W4, 1) << u"name:editable address dns1 dns2 by-hand"_s;
     QTest::newRow("K8, its flag on DHCP")
         << k8(1, '\1') << u"name:off type-box dns-choice web-version dns2 auto-open auto"_s;
     QTest::newRow("K8, its flag on fixed")
@@ -217,10 +218,10 @@ private Q_SLOTS:
     const TDevInfo onvif = camera(FamilyType::ONVIF, 0), k9 = camera(FamilyType::K9, 0);
     m_pane->showCamera(&onvif);
     QCOMPARE(offered(), (QList<bool>{false, false, false})); // no PPPoE, no DDNS
-    QVERIFY(!PaneRulesOf(FamilyType::ONVIF).hasCloudId && !PaneRulesOf(FamilyType::ONVIF).hasWireless);
+    QVERIFY(!CloudIdFetcher::supported(FamilyType::ONVIF) && !PaneRulesOf(FamilyType::ONVIF).hasWireless);
     m_pane->showCamera(&k9);
     QCOMPARE(offered(), (QList<bool>{true, true, true}));
-    QVERIFY(PaneRulesOf(FamilyType::K9).hasCloudId && PaneRulesOf(FamilyType::K9).hasWireless);
+    QVERIFY(PaneRulesOf(FamilyType::K9).hasWireless);
   }
 
   // A standard camera read with its account: its model in the family's own box, and a name

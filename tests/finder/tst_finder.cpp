@@ -125,6 +125,9 @@ class TestFinder : public QObject
                        [&start](const ScriptedPrompts::Box &b) { return b.text.startsWith(start); });
   }
 
+  // A standard camera's details need its account: choosing its row never asks, "Log in…" does.
+  void logIn() { child<QPushButton>("btnLogin")->click(); }
+
   // The account prompt of Apply and of the cloud ID, answered OK with the password typed
   // (null: the preset stays).
   static ModalAnswer okPrompt(const QString &password = {})
@@ -297,9 +300,11 @@ private Q_SLOTS:
     QFETCH(QString, id);
     SimCamera *cam = camera(SimFamily(family), id);
     const bool read = SimFamily(family) == SimFamily::ONVIF;
-    if (read)
-      SetNextModalAnswer(okPrompt(u"admin"_s)); // the details a standard camera tells with its account
     QVERIFY(select(name));
+    if (read) {
+      SetNextModalAnswer(okPrompt(u"admin"_s)); // the details a standard camera tells with its account
+      logIn();
+    }
     auto *apply = child<QPushButton>("btnapply");
     QTRY_VERIFY_WITH_TIMEOUT(apply->isEnabled(), 15000);
     QCOMPARE(PendingModalAnswers(), 0);
@@ -374,6 +379,7 @@ private Q_SLOTS:
       return int(QDialog::Accepted);
     });
     QVERIFY(select(u"Garage"_s));
+    logIn();
     QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>("btnapply")->isEnabled(), 15000); // read
     QCOMPARE(child<QLineEdit>("edtgateway")->text(), u"127.0.0.254"_s);
     QCOMPARE(child<QLineEdit>("edtname")->text(), u"Side door"_s);
@@ -402,9 +408,11 @@ private Q_SLOTS:
     QFETCH(QString, message);
     SimCamera *cam = camera(SimFamily(family), id);
     auto *onvif = dynamic_cast<OnvifCamera *>(cam);
-    if (onvif)
-      SetNextModalAnswer(okPrompt(u"admin"_s));
     QVERIFY(select(name));
+    if (onvif) {
+      SetNextModalAnswer(okPrompt(u"admin"_s));
+      logIn();
+    }
     auto *apply = child<QPushButton>("btnapply");
     QTRY_VERIFY_WITH_TIMEOUT(apply->isEnabled(), 15000);
     auto *ip = child<QLineEdit>("edtip");
@@ -446,8 +454,9 @@ private Q_SLOTS:
       return setter ? std::make_unique<NotingSetter>(std::move(setter), passed) : nullptr;
     });
     SimCamera *cam = camera(SimFamily::ONVIF, u"53494d4f-4e56-4946-8000-000000000001"_s);
-    SetNextModalAnswer(okPrompt(u"admin"_s));
     QVERIFY(select(u"大厅 Hall"_s));
+    SetNextModalAnswer(okPrompt(u"admin"_s));
+    logIn();
     auto *apply = child<QPushButton>("btnapply");
     QTRY_VERIFY_WITH_TIMEOUT(apply->isEnabled(), 15000);
     child<QLineEdit>("edtname")->setText(u"大厅 Hall 2"_s);
@@ -1151,8 +1160,8 @@ private Q_SLOTS:
     QTest::addColumn<QString>("asker");
     QTest::addColumn<QString>("chosenMeanwhile"); // empty: the asker stays selected; "-": none
     QTest::newRow("K5, still selected") << u"Lobby"_s << QString();
-    QTest::newRow("K5, another row chosen") << u"Lobby"_s << u"<b>Yard</b>"_s;
-    QTest::newRow("W, another row chosen") << u"Warehouse"_s << u"Porch"_s;
+    QTest::newRow("K5, another row chosen") << u"Lobby"_s << u"Warehouse"_s;
+    QTest::newRow("W, another row chosen") << u"Warehouse"_s << u"Lobby"_s;
     QTest::newRow("W, selection cleared") << u"Warehouse"_s << u"-"_s;
   }
 
@@ -1635,7 +1644,7 @@ private Q_SLOTS:
     QCOMPARE(order.join(u' '),
              u"cmbCards edtFilter ListView spbSetAddresses spbExport qt_tabwidget_tabbar edtname httpport "
              "cbbnettype edtip edtnetmask edtgateway rbfix edtmaindnsserver edtseconddnsserver edtnetin "
-             "btnopenin edtnetout btnopenout EdtZorviID GetZorviIDBtn btnFill btnsearch btntargets btnapply "
+             "btnopenin edtnetout btnopenout EdtZorviID btnFill btnsearch btntargets btnapply "
              "edCurIP edCurSubmask edCurGate edCurDNS edCurDNS2"_s);
   }
 
