@@ -167,3 +167,15 @@ void DetailsReader::read(const TDevInfo &rec, const Account &account)
     Q_EMIT finished(rec, true, {});
   });
 }
+
+bool DetailsReader::readSelected(const TDevInfo &rec, bool quiet)
+{
+  if (!needed(rec) || readOf(rec) || reading(rec))
+    return false;
+  if (quiet && !startQuietly(rec))
+    return false;
+  if (!quiet)
+    start(rec);
+  m_quiet = quiet;
+  return true;
+}

@@ -69,6 +69,13 @@ public:
   // While the set camera is still selected at its old address, it waits for its row to move.
   bool rereadDueNow(const TDevInfo *selected);
 
+  // The selected camera's read, as the finder's pane asks it: quietly with an account that
+  // worked (never a prompt: without one it waits for "Log in…"), or with the prompt. Nothing
+  // for a camera that needs no account, is read or is being read. True when a read started.
+  bool readSelected(const TDevInfo &rec, bool quiet);
+  // The read that ended last was a quiet one: its failure is the pane's to say, not a box's.
+  bool endedQuietly() const { return m_quiet; }
+
 Q_SIGNALS:
   // A read ended; `listed` is the camera as it was when the read began. On a failure
   // `problem` says why (the window's language).
@@ -95,4 +102,5 @@ private:
   // The read after a set: the camera as listed when set, and the ticks it may still wait.
   std::optional<TDevInfo> m_reread;
   int m_rereadWaits = 0;
+  bool m_quiet = false; // the read under way, or the last, started quietly
 };

@@ -246,31 +246,15 @@ void TfrmDevFinder::ShowSelectedDevice()
 
 void TfrmDevFinder::readSelected(bool quiet)
 {
-  const TDevInfo *rec = selectedRecord();
-  if (!rec || !DetailsReader::needed(*rec) || m_reader->readOf(*rec) || m_reader->reading(*rec))
-    return;
-  // A quiet read never prompts: without an account that worked it waits for "Log in…".
-  if (quiet) {
-    if (!m_reader->startQuietly(*rec))
-      return;
-  } else {
-    m_reader->start(*rec);
-  }
-  m_quietRead = quiet;
-  updateActions();
+  if (const TDevInfo *rec = selectedRecord(); rec && m_reader->readSelected(*rec, quiet))
+    updateActions();
 }
 
 void TfrmDevFinder::detailsRead(const TDevInfo &listed, bool ok, const QString &problem)
 {
-  const bool quiet = m_quietRead;
-  m_quietRead = false;
-  const TDevInfo *rec = selectedRecord();
-  const FamilyInfo *family = FindFamily(listed.nDevType);
-  const bool stillSelected = rec && family && rec->nDevType == listed.nDevType &&
-                             RowKeyOf(*rec, *family) == RowKeyOf(listed, *family);
-  if (!ok && !quiet)
+  if (!ok && !m_reader->endedQuietly())
     ShowMsgBox(this, problem, MsgWarningCaption, MsgBox::Ok | MsgBox::IconWarning);
-  if (ok && stillSelected)
+  if (const TDevInfo *rec = selectedRecord(); ok && rec && DetailsReader::sameCamera(*rec, listed))
     refreshSelected();
   updateActions();
 }
@@ -394,11 +378,8 @@ void TfrmDevFinder::btnopenoutClick()
 void TfrmDevFinder::GetZorviIDBtnClick()
 {
   const TDevInfo *selected = selectedRecord();
-  if (!selected || m_cloudId->busy())
-    return;
-  if (!CloudIdFetcher::supported(selected->nDevType))
-    m_pane->showVersion(*selected);
-  else
+  // The button is off for a family without a cloud ID.
+  if (selected && !m_cloudId->busy() && CloudIdFetcher::supported(selected->nDevType))
     m_cloudId->start(*selected);
 }
 

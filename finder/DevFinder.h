@@ -123,7 +123,6 @@ private:
   std::unique_ptr<SetFlow> m_setFlow;         // Apply, from the account prompt to the result
   std::unique_ptr<WifiLauncher> m_wifi;       // the wireless button, from its click to its dialog's end
   std::unique_ptr<DetailsReader> m_reader;    // details read with the camera's account
-  bool m_quietRead = false;                   // the read under way is the one after a set
   std::unique_ptr<CloudIdFetcher> m_cloudId;  // the cloud-ID button, from its prompt to the answer
   QString m_socketTrouble;
   bool m_shown = false;
