@@ -27,53 +27,12 @@ using Address = PaneRules::AddressType;
 // Marks a control whose tool tip and description say its setting cannot be set.
 constexpr const char *kUncarriedReason = "uncarriedReason";
 
-struct Registration
-{
-  int nDevType;
-  PaneRules rules;
-};
-
-QByteArray OnvifModel(const TDevInfo &d)
-{
-  const OnvifData *data = OnvifData::Of(d.familyData);
-  if (!data)
-    return {};
-  // The device service's model once read; before, the hardware scope discovery gave.
-  return RecordBytes(d, data->read().model.isEmpty() ? data->values().hardware : data->read().model);
-}
-
 // The address a standard camera reports for itself when it is found at another (NAT).
 QString OnvifReportedAddress(const TDevInfo &d)
 {
   const OnvifData *data = OnvifData::Of(d.familyData);
   return data ? data->read().reportedAddress : QString();
 }
-
-bool OnvifNameFixed(const TDevInfo &d)
-{
-  const OnvifData *data = OnvifData::Of(d.familyData);
-  return data && data->read().nameFixed;
-}
-
-const std::array<Registration, 6> kPanes{{
-    {FamilyType::W, {.addressType = Address::Implied}},
-    {FamilyType::K9, {}},
-    {FamilyType::K5,
-     {.cloudIdShowsVersion = false, // its cloud-ID exchange does not read the version
-      .dhcpLock = [](const TDevInfo &d) -> std::optional<bool> { return K5Dhcp(d); }}},
-    {FamilyType::K8,
-     {.name = Name::Fixed,
-      .extraBox = {QT_TRANSLATE_NOOP("DetailsPane", "WEB 版本"),
-                   [](const TDevInfo &d) { return K8WebVersion(d); }},
-      .dhcpLock = &K8Dhcp}},
-    {FamilyType::W4, {.addressType = Address::Absent, .autoConfigNeedsFixed = false}},
-    {FamilyType::ONVIF,
-     {.extraBox = {QT_TRANSLATE_NOOP("DetailsPane", "型号"), &OnvifModel},
-      .nameLocked = &OnvifNameFixed,
-      .hasPppoe = false,
-      .hasDdns = false,
-      .hasWireless = false}},
-}};
 
 // A DDNS host as cameras report it: labels of letters, digits and hyphens. Anything else
 // (a slash, an "@", a blank) would change what the address opens, so it is not offered.
@@ -110,15 +69,6 @@ bool nameSplitsFields(const TDevInfo &rec)
 }
 
 } // namespace
-
-const PaneRules &PaneRulesOf(int nDevType)
-{
-  static const PaneRules kDefault;
-  for (const Registration &r : kPanes)
-    if (r.nDevType == nDevType)
-      return r.rules;
-  return kDefault;
-}
 
 DetailsPane::DetailsPane(QWidget *parent)
     : QGroupBox(parent), m_form(std::make_unique<Ui::DetailsPane>()), ui(*m_form)
