@@ -2,6 +2,7 @@
 
 #include "finder/InputChecks.h"
 #include "finder/PromptKeys.h"
+#include "gui/TitleWidth.h"
 
 #include "ui_AuthInput.h"
 
@@ -12,6 +13,7 @@ TfrmAuthInput::TfrmAuthInput(QWidget *parent) : QDialog(parent), ui(std::make_un
   ui->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  KeepTitleWhole(*this);
   connect(ui->btnOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
