@@ -54,6 +54,9 @@ public:
   // Why a family cannot search (a port another program holds...), empty when all can.
   QString socketTrouble() const { return m_socketTrouble; }
   SearchSession &session() { return *m_session; }
+  // As the form would have it, with room for ten rows of the list: what a first start opens
+  // with (the main window hosting it sizes itself from this too).
+  QSize sizeHint() const override;
 
 public Q_SLOTS:
   void SearchAll();

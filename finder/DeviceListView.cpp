@@ -64,6 +64,12 @@ DeviceListView::DeviceListView(QWidget &window, Controls controls, DeviceList &l
 
 DeviceListView::~DeviceListView() = default;
 
+int DeviceListView::tenRowsHeight() const
+{
+  const int row = std::max(m_view.fontMetrics().height(), m_view.iconSize().height()) + 4;
+  return m_view.header()->sizeHint().height() + 10 * row + 2 * m_view.frameWidth();
+}
+
 void DeviceListView::setUpHeader()
 {
   QHeaderView *header = m_view.header();

@@ -76,6 +76,9 @@ public:
   void restoreState(const SettingsStore &store);
   void saveState(SettingsStore &store) const;
 
+  // The height that shows ten rows under the header: what a window opens with at the least.
+  int tenRowsHeight() const;
+
   // The count under the list: every row, or under a filter the rows shown of all.
   void updateCount();
 

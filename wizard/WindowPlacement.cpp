@@ -25,7 +25,12 @@ void WindowPlacement::restore()
 {
   const WindowPlace place = WindowPlace::fromText(m_store.readText(m_setting).value_or(QString()));
   if (place.rect.isEmpty()) {
-    m_window.resize(m_window.minimumSizeHint().expandedTo(m_designed));
+    // A first start: as the contents would have it (the finder's ten rows), within the screen.
+    QSize size = m_window.sizeHint().expandedTo(m_window.minimumSizeHint()).expandedTo(m_designed);
+    if (const QScreen *screen = m_window.screen())
+      size = size.boundedTo(screen->availableGeometry().size() -
+                            (m_window.frameGeometry().size() - m_window.size()));
+    m_window.resize(size.expandedTo(m_window.minimumSize()));
     return;
   }
   QList<QRect> screens;

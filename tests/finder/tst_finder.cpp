@@ -1498,6 +1498,35 @@ private Q_SLOTS:
     QCOMPARE(store.readText(SettingName::W4ScrambleKey), std::optional<QString>(u"5A3C9617B4D2680F"_s));
   }
 
+  // The first start (no kept layout) shows at least ten rows and the whole address column, in
+  // every language.
+  void firstStartShowsTenRowsAndWholeAddresses_data()
+  {
+    QTest::addColumn<QString>("code");
+    for (const char *code : {"CHS", "ENU", "CHT", "KOREA"})
+      QTest::newRow(code) << QString::fromLatin1(code);
+  }
+  void firstStartShowsTenRowsAndWholeAddresses()
+  {
+    QFETCH(QString, code);
+    m_window.reset(); // two finders cannot hold the same answer ports
+    InstallLanguage(code);
+    const auto untranslated = qScopeGuard([] { InstallLanguage(QString()); });
+    QTemporaryDir dir;
+    TfrmDevFinder finder(m_demo->redirect(AppConfig()), SettingsStore(dir.filePath(u"fresh.ini"_s)));
+    finder.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&finder));
+    auto *view = finder.findChild<QTreeView *>(u"ListView"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(view->model()->rowCount(), 8, 10000);
+    const int rowHeight = view->sizeHintForRow(0);
+    QVERIFY2(view->viewport()->height() >= 10 * rowHeight,
+             qPrintable(u"%1 px for rows of %2 px"_s.arg(view->viewport()->height()).arg(rowHeight)));
+    const int address = 2; // the list's address column, shown at first as the third section
+    const int needed = view->fontMetrics().horizontalAdvance(u"255.255.255.255"_s);
+    QVERIFY2(view->header()->sectionSize(address) >= needed,
+             qPrintable(u"%1 px for %2 px"_s.arg(view->header()->sectionSize(address)).arg(needed)));
+  }
+
   void setProblemsInTheWindowsLanguage()
   {
     m_window.reset(); // two finders cannot hold the same answer ports

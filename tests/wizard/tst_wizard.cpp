@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -436,6 +437,32 @@ private Q_SLOTS:
     QTest::newRow("KOREA: no Chinese left in the captions")
         << 3 << u"최적화모드(&W)"_s << u"장치검색"_s << u"IP카메라*검색기"_s << u"시리즈"_s << u"Apple용"_s
         << u"현재 IP:"_s;
+  }
+
+  // In advanced mode on a first start (no kept place), the finder inside the main window shows
+  // at least ten rows and the whole address column, in every language.
+  void advancedModeShowsTenRowsAndWholeAddresses_data()
+  {
+    QTest::addColumn<int>("language");
+    for (int index = 0; index < 4; ++index)
+      QTest::addRow("language %d", index) << index;
+  }
+  void advancedModeShowsTenRowsAndWholeAddresses()
+  {
+    QFETCH(int, language);
+    m_settings->set(u"Language"_s, language);
+    open();
+    m_window->btnadvanceClick();
+    QVERIFY(m_window->ActiveFinder());
+    auto *view = m_window->ActiveFinder()->findChild<QTreeView *>(u"ListView"_s);
+    QVERIFY(view);
+    QTRY_COMPARE_WITH_TIMEOUT(view->model()->rowCount(), 8, 10000);
+    const int rowHeight = view->sizeHintForRow(0);
+    QVERIFY2(view->viewport()->height() >= 10 * rowHeight,
+             qPrintable(u"%1 px for rows of %2 px"_s.arg(view->viewport()->height()).arg(rowHeight)));
+    const int needed = view->fontMetrics().horizontalAdvance(u"255.255.255.255"_s);
+    QVERIFY2(view->header()->sectionSize(2) >= needed,
+             qPrintable(u"%1 px for %2 px"_s.arg(view->header()->sectionSize(2)).arg(needed)));
   }
 
   void languageSwitchRetitlesEverything()
