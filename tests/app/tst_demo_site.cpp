@@ -5,6 +5,7 @@
 #include "hostnet/AdapterInventory.h"
 #include "sim/SimCamera.h"
 #include "sim/Simulator.h"
+#include "tests/support/ControlNamed.h"
 #include "tests/support/ListRows.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "wireless/WifiDialog.h"
@@ -94,13 +95,7 @@ class TestDemoSite : public QObject
   std::unique_ptr<ScriptedPrompts> m_prompts;
   QTemporaryDir m_settings;
 
-  template <typename T> T *child(const char *name) const
-  {
-    T *w = m_window->findChild<T *>(QLatin1StringView(name));
-    if (!w)
-      qFatal("no control %s", name);
-    return w;
-  }
+  template <typename T> T *child(const char *name) const { return ControlNamed<T>(*m_window, name); }
   QTreeView *list() const { return child<QTreeView>("ListView"); }
   int rowNamed(const QString &name) const
   {

@@ -15,6 +15,7 @@
 #include "sim/SimCamera.h"
 #include "sim/Simulator.h"
 #include "sim/web/SimWebServer.h"
+#include "tests/support/ControlNamed.h"
 #include "tests/support/ListRows.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "wireless/WifiDialog.h"
@@ -87,13 +88,7 @@ class TestFinder : public QObject
   std::unique_ptr<ScriptedPrompts> m_prompts;
   QTemporaryDir m_settings;
 
-  template <typename T> T *child(const char *name) const
-  {
-    T *w = m_window->findChild<T *>(QLatin1StringView(name));
-    if (!w)
-      qFatal("no control %s", name);
-    return w;
-  }
+  template <typename T> T *child(const char *name) const { return ControlNamed<T>(*m_window, name); }
   QTreeView *list() const { return child<QTreeView>("ListView"); }
 
   // Selects the row whose name column shows the text; false when there is none.

@@ -6,6 +6,7 @@
 #include "sim/OnvifCamera.h"
 #include "sim/SimCamera.h"
 #include "sim/Simulator.h"
+#include "tests/support/ControlNamed.h"
 #include "tests/support/ListRows.h"
 #include "tests/support/ScriptedPrompts.h"
 
@@ -38,13 +39,7 @@ class TestFinderPane : public QObject
   std::unique_ptr<ScriptedPrompts> m_prompts;
   QTemporaryDir m_settings;
 
-  template <typename T> T *child(const char *name) const
-  {
-    T *w = m_window->findChild<T *>(QLatin1StringView(name));
-    if (!w)
-      qFatal("no control %s", name);
-    return w;
-  }
+  template <typename T> T *child(const char *name) const { return ControlNamed<T>(*m_window, name); }
   QTreeView *list() const { return child<QTreeView>("ListView"); }
   bool select(const QString &name) { return SelectRowNamed(list(), name); }
   SimCamera *camera(SimFamily family, const QString &id) const

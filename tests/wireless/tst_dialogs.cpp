@@ -6,6 +6,7 @@
 #include "sim/SimCamera.h"
 #include "sim/Simulator.h"
 #include "sim/web/SimWebServer.h"
+#include "tests/support/ControlNamed.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "wireless/K5SetWifi.h"
 #include "wireless/K9SetWifi.h"
@@ -121,13 +122,7 @@ class TestWirelessDialogs : public QObject
     return d;
   }
 
-  template <typename T> static T *child(QWidget *d, const char *name)
-  {
-    T *w = d->findChild<T *>(QLatin1StringView(name));
-    if (!w)
-      qFatal("no control %s", name);
-    return w;
-  }
+  template <typename T> static T *child(QWidget *d, const char *name) { return ControlNamed<T>(*d, name); }
 
   // Shows the dialog and waits until it has read the camera.
   static bool showAndRead(TWifiDialog &d)

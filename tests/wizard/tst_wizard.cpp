@@ -6,6 +6,7 @@
 #include "sim/SimCamera.h"
 #include "sim/Simulator.h"
 #include "sim/web/SimWebServer.h"
+#include "tests/support/ControlNamed.h"
 #include "tests/support/FamilySockets.h"
 #include "tests/support/ListRows.h"
 #include "tests/support/ScriptedPrompts.h"
@@ -105,13 +106,7 @@ class TestWizard : public QObject
     m_window->show();
   }
 
-  template <typename T> T *child(const char *name) const
-  {
-    T *w = m_window->findChild<T *>(QLatin1StringView(name));
-    if (!w)
-      qFatal("no control %s", name);
-    return w;
-  }
+  template <typename T> T *child(const char *name) const { return ControlNamed<T>(*m_window, name); }
   QTreeView *list() const { return child<QTreeView>("lvdata"); }
   QString currentPage() const { return child<QStackedWidget>("pages")->currentWidget()->objectName(); }
   SimCamera *camera(const QString &name) const
