@@ -10,11 +10,13 @@
 
 #include "ui_DetailsPane.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <array>
@@ -32,6 +34,22 @@ QString OnvifReportedAddress(const TDevInfo &d)
 {
   const OnvifData *data = OnvifData::Of(d.familyData);
   return data ? data->read().reportedAddress : QString();
+}
+
+// The least width of a box that shows a whole address: the pane's least width is then one in
+// which no box is squeezed below its text, and the splitter never gives the pane less.
+void keepAddressWhole(QLineEdit &box)
+{
+  QStyleOptionFrame option;
+  option.initFrom(&box);
+  option.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box);
+  const QMargins margins = box.textMargins();
+  constexpr int kLineEditMargins = 2 * 2; // QLineEdit keeps 2 px either side of its text
+  const int text = box.fontMetrics().horizontalAdvance(QStringLiteral("255.255.255.255")) + kLineEditMargins +
+                   margins.left() + margins.right() + 1; // and the cursor
+  const QSize size =
+      box.style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text, box.sizeHint().height()), &box);
+  box.setMinimumWidth(std::max(box.minimumWidth(), size.width()));
 }
 
 // A DDNS host as cameras report it: labels of letters, digits and hyphens. Anything else
@@ -77,6 +95,9 @@ DetailsPane::DetailsPane(QWidget *parent)
   // In the window's tab order the pane stands as one stop: its boxes come in their own order.
   setFocusPolicy(Qt::TabFocus);
   setFocusProxy(ui.PageControl1);
+  for (QLineEdit *box : findChildren<QLineEdit *>())
+    if (!qobject_cast<QAbstractSpinBox *>(box->parentWidget()))
+      keepAddressWhole(*box);
   // A marked box that the user types back to its filling is no longer "not sent".
   const auto changed = [this] { updateMarks(); };
   for (QLineEdit *box :

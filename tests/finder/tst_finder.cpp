@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
 #include <QHostAddress>
@@ -35,6 +36,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -1520,6 +1522,59 @@ private Q_SLOTS:
     const int needed = view->fontMetrics().horizontalAdvance(u"255.255.255.255"_s);
     QVERIFY2(view->header()->sectionSize(address) >= needed,
              qPrintable(u"%1 px for %2 px"_s.arg(view->header()->sectionSize(address)).arg(needed)));
+  }
+
+  // However wide the window, the details pane keeps at least its least size, in which every
+  // box shows a whole address: maximised, the list used to take the room and squeeze the boxes.
+  void detailsPaneKeepsItsBoxesReadable_data()
+  {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("width"); // 0: maximised; 1: as narrow as the window goes
+    for (const char *code : {"CHS", "ENU", "KOREA"}) {
+      QTest::addRow("%s, maximised", code) << QString::fromLatin1(code) << 0;
+      QTest::addRow("%s, 2560 px", code) << QString::fromLatin1(code) << 2560;
+      QTest::addRow("%s, narrowest", code) << QString::fromLatin1(code) << 1;
+    }
+  }
+  void detailsPaneKeepsItsBoxesReadable()
+  {
+    QFETCH(QString, code);
+    QFETCH(int, width);
+    m_window.reset(); // two finders cannot hold the same answer ports
+    InstallLanguage(code);
+    const auto untranslated = qScopeGuard([] { InstallLanguage(QString()); });
+    QTemporaryDir dir;
+    TfrmDevFinder finder(m_demo->redirect(AppConfig()), SettingsStore(dir.filePath(u"fresh.ini"_s)));
+    if (width == 0) {
+      finder.showMaximized();
+    } else {
+      finder.resize(width, finder.height());
+      finder.show();
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(&finder));
+    auto *pane = finder.findChild<QGroupBox *>(u"GroupBox1"_s);
+    QVERIFY(pane);
+    auto *tabs = pane->findChild<QTabWidget *>();
+    QVERIFY(tabs);
+    QVERIFY2(pane->width() >= pane->minimumSizeHint().width(),
+             qPrintable(u"%1 px of %2"_s.arg(pane->width()).arg(pane->minimumSizeHint().width())));
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+      tabs->setCurrentIndex(tab);
+      QCoreApplication::processEvents();
+      for (QLineEdit *box : tabs->widget(tab)->findChildren<QLineEdit *>()) {
+        if (!box->isVisibleTo(pane) || qobject_cast<QAbstractSpinBox *>(box->parentWidget()))
+          continue;
+        // The room for text: the box less its frame and the margins a line edit keeps.
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.rect = box->rect();
+        option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+        const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width() - 4;
+        const int address = box->fontMetrics().horizontalAdvance(u"255.255.255.255"_s);
+        QVERIFY2(room >= address,
+                 qPrintable(u"%1: %2 px for %3 px"_s.arg(box->objectName()).arg(room).arg(address)));
+      }
+    }
   }
 
   void setProblemsInTheWindowsLanguage()
