@@ -10,7 +10,9 @@
 #include "finder/InputChecks.h"
 #include "finder/SetFlow.h"
 #include "finder/SetReport.h"
+#include "finder/W4KeyPrompt.h"
 #include "gui/SetWarning.h"
+#include "gui/UserPrompts.h"
 #include "hostnet/AdapterInventory.h"
 
 #include <QCoreApplication>
@@ -327,10 +329,24 @@ std::optional<QHash<int, BatchAccount>> BatchSetDialog::askAccounts()
   }
   QHash<int, BatchAccount> accounts;
   for (const int type : std::as_const(order)) {
+    // A family whose sets need a key shared with its cameras asks for it first, as a single
+    // set does. Without it each of its cameras is refused for its want when its turn comes,
+    // before anything is sent: no account is asked for them.
+    if (m_session.setKeyMissing(type) && !(m_keys && AskW4Key(*this, m_session, *m_keys, true))) {
+      accounts.insert(type, {});
+      continue;
+    }
     const std::optional<Account> a =
         SetFlow::askAccount(*this, cameras.value(type), AccountUse::FinderApply, m_config);
     if (!a)
       return std::nullopt;
+    // The same check as a single set's, for the account as the batch sends it: nothing is sent.
+    if (const QString why = SetFlow::splitAccountWhy(type, *a, SetCaller::Finder); !why.isEmpty()) {
+      const QString text = tr("未发送: %1").arg(why);
+      m_status->setText(text);
+      ShowMsgBox(this, text, windowTitle(), MsgBox::Ok | MsgBox::IconWarning);
+      return std::nullopt;
+    }
     accounts.insert(type, {a->user, a->password});
   }
   return accounts;

@@ -2,6 +2,7 @@
 
 #include "core/AppConfig.h"
 #include "core/DevInfo.h"
+#include "core/SettingsStore.h"
 #include "discovery/set/BatchPlan.h"
 #include "discovery/set/BatchRun.h"
 
@@ -45,6 +46,10 @@ public:
                  const Defaults &defaults, QWidget *parent = nullptr);
   ~BatchSetDialog() override;
 
+  // Where a key a family's sets need and the user gives (W4's) is kept; without, that family's
+  // cameras are refused for the want of it, with the reason, and nothing is sent to them.
+  void keepKeysIn(SettingsStore store) { m_keys = std::move(store); }
+
   // Whether cameras are being set (or their results awaited).
   bool isRunning() const;
   const BatchRun *run() const { return m_run.get(); }
@@ -63,7 +68,9 @@ private:
   void planInvalidated();
   void showResult(int row);
   void finished();
-  // The account of every family involved that needs one; nothing when the user cancelled one.
+  // The account of every family involved that needs one, and the key a family's sets need
+  // first; nothing when the user cancelled an account prompt or gave an account its family
+  // cannot carry (said why).
   std::optional<QHash<int, BatchAccount>> askAccounts();
   bool askRestart();
   QString resultText(int row) const;
@@ -71,6 +78,7 @@ private:
   SearchSession &m_session;
   std::vector<TDevInfo> m_cameras;
   const AppConfig &m_config;
+  std::optional<SettingsStore> m_keys;
   std::vector<BatchEntry> m_plan;
   std::vector<FieldSet> m_uncarried; // each row's values its family cannot set, left out of m_plan
   std::unique_ptr<BatchRun> m_run;

@@ -355,6 +355,7 @@ void TfrmDevFinder::spbSetAddressesClick()
   BatchSetDialog dialog(
       *m_session, std::move(cameras), m_config,
       {ui->edCurSubmask->text(), ui->edCurGate->text(), ui->edCurDNS->text(), ui->edCurDNS2->text()}, this);
+  dialog.keepKeysIn(m_store);
   RunModal(dialog);
   updateCount();
   // What the window read of the cameras set is stale: the selected one is read afresh.

@@ -117,7 +117,7 @@ bool SetFlow::start(const TDevInfo &oldInfo, const TDevInfo &newInfo, AccountUse
       m_session.setKeyMissing(oldInfo.nDevType) && !(m_keys && AskW4Key(m_window, m_session, *m_keys, true));
   const std::optional<Account> account =
       keyMissing ? std::optional<Account>(Account{}) : askAccount(m_window, {oldInfo}, use, m_config, known);
-  if (!account || refused(oldInfo, splitAccountWhy(oldInfo.nDevType, *account)))
+  if (!account || refused(oldInfo, splitAccountWhy(oldInfo.nDevType, *account, m_caller)))
     return false;
   Q_EMIT started();
   m_applied = oldInfo;
@@ -155,13 +155,13 @@ QString SetFlow::splitNameWhy(const TDevInfo &oldInfo, const TDevInfo &newInfo) 
       .arg(RecordText(newInfo, newInfo.szName));
 }
 
-QString SetFlow::splitAccountWhy(int nDevType, const Account &account) const
+QString SetFlow::splitAccountWhy(int nDevType, const Account &account, SetCaller caller)
 {
   const FamilyInfo *family = FindFamily(nDevType);
   if (!family || !family->commaTextFields)
     return {};
   // As the set will send them: the wizard trims the account.
-  const bool trims = m_caller == SetCaller::Wizard;
+  const bool trims = caller == SetCaller::Wizard;
   auto splits = [&](const QString &text) {
     return SplitsCommaFields(RecordBytes(nDevType, trims ? text.trimmed() : text));
   };

@@ -77,6 +77,11 @@ public:
   // `answerShown`: the family's verdict is shown to the user.
   static Ending endingOf(const SetResult &result, bool answerShown, const Texts &texts);
 
+  // Why the account cannot travel in the family's comma texts (a blank or a comma splits their
+  // fields), as a set for `caller` sends it; empty where it can. The batch dialog checks the
+  // accounts it asks for with it too.
+  static QString splitAccountWhy(int nDevType, const Account &account, SetCaller caller);
+
   // The account of a set of `cameras` (one, or a batch's of one family): `known` where it was
   // given for this camera before, else the one asked for `use`; nothing when the user cancelled
   // the prompt. The batch dialog asks its accounts (one per family) through it too.
@@ -147,9 +152,8 @@ private:
   void say(const SetResult &result);
   // A set refused before it left, in the caller's words: true when `why` says why.
   bool refused(const TDevInfo &camera, const QString &why);
-  // Why the name or the account cannot travel in the family's comma texts; empty where it can.
+  // Why the name cannot travel in the family's comma texts; empty where it can.
   QString splitNameWhy(const TDevInfo &oldInfo, const TDevInfo &newInfo) const;
-  QString splitAccountWhy(int nDevType, const Account &account) const;
   bool askRestart();
   void searchAgainFor(const TDevInfo &camera);
   void reselectIfBack(int first, int last);

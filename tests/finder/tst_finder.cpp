@@ -767,6 +767,134 @@ private Q_SLOTS:
     QCOMPARE(w4->setup().ip, w4Address);
   }
 
+  // A W4 batch checks what a single W4 set checks: an account with a blank or a comma (which the
+  // cameras would read as several fields) is refused before anything of the batch is sent,
+  // with the reason; on a fresh install the key is asked for with the finder's prompt and kept,
+  // and without it the W4 rows end for its want while the others go on.
+  void setAddressesChecksTheW4AccountAndKey_data()
+  {
+    QTest::addColumn<bool>("keyKept");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("key");         // typed into the key prompt; empty: cancelled
+    QTest::addColumn<QStringList>("prompts"); // in the order they came
+    QTest::addColumn<QString>("refusal");     // a box that begins so, and nothing is sent; empty: none
+    QTest::addColumn<QStringList>("results"); // the K9 row's and the W4 row's, as they begin
+    const QStringList accounts{u"K9 account"_s, u"W4 account"_s};
+    QTest::newRow("a blank in the W4 user name")
+        << true << u"ad min"_s << u"admin"_s << QString() << accounts
+        << u"not sent: the user name holds a blank or a comma"_s << QStringList{QString(), QString()};
+    QTest::newRow("a comma in the W4 password")
+        << true << u"admin"_s << u"ad,min"_s << QString() << accounts
+        << u"not sent: the password holds a blank or a comma"_s << QStringList{QString(), QString()};
+    QTest::newRow("fresh install, the key given")
+        << false << u"admin"_s << u"admin"_s << u"5a3c9617b4d2680f"_s
+        << QStringList{u"K9 account"_s, u"W4 key"_s, u"W4 account"_s} << QString()
+        << QStringList{u"confirmed"_s, u"confirmed"_s};
+    QTest::newRow("fresh install, the key prompt cancelled")
+        << false << u"admin"_s << u"admin"_s << QString() << QStringList{u"K9 account"_s, u"W4 key"_s}
+        << QString() << QStringList{u"confirmed"_s, u"not sent: no W4 key is configured"_s};
+  }
+
+  void setAddressesChecksTheW4AccountAndKey()
+  {
+    QFETCH(bool, keyKept);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QString, key);
+    QFETCH(QStringList, prompts);
+    QFETCH(QString, refusal);
+    QFETCH(QStringList, results);
+    InstallLanguage(u"ENU"_s);
+    const auto restore = qScopeGuard([] { InstallLanguage({}); }); // the designed texts again
+    m_window.reset(); // two finders cannot hold the same answer ports
+    AppConfig config = m_demo->redirect(AppConfig());
+    if (!keyKept)
+      config.w4ScrambleKey.reset();
+    QTemporaryDir dir;
+    SettingsStore store(dir.filePath(u"fresh.ini"_s));
+    TfrmDevFinder finder(config, store);
+    finder.show();
+    auto *view = finder.findChild<QTreeView *>(u"ListView"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(view->model()->rowCount(), 8, 20000);
+    finder.ListViewColumnClick(2); // by address: the K9 camera, then the W4 one
+    for (const QString &name : {u"前门 Front door"_s, u"Porch"_s})
+      view->selectionModel()->select(
+          view->model()
+              ->match(view->model()->index(0, 1), Qt::DisplayRole, name, 1, Qt::MatchExactly)
+              .value(0),
+          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    SimCamera *k9 = camera(SimFamily::K9, u"02:53:49:4D:00:01"_s);
+    SimCamera *w4 = camera(SimFamily::W4, u"02:53:49:34:00:01"_s);
+    const QString k9Address = k9->setup().ip, w4Address = w4->setup().ip;
+    const qsizetype w4Events = w4->events().size();
+
+    // Every prompt of the batch: the key typed or cancelled, the accounts given.
+    QStringList asked;
+    const ModalAnswer prompt = [&](QDialog &d) {
+      if (d.objectName() == u"dlgW4Key") {
+        asked << u"W4 key"_s;
+        if (key.isEmpty())
+          return int(QDialog::Rejected);
+        d.findChild<QLineEdit *>(u"edtW4Key"_s)->setText(key);
+        QTest::mouseClick(d.findChild<QPushButton *>(u"btnOK"_s), Qt::LeftButton);
+        return d.result();
+      }
+      const bool forW4 = d.findChild<QLabel *>(u"lblFor"_s)->text().contains(u"W4"_s);
+      asked << (forW4 ? u"W4 account"_s : u"K9 account"_s);
+      d.findChild<QLineEdit *>(u"edUser"_s)->setText(forW4 ? user : u"admin"_s);
+      d.findChild<QLineEdit *>(u"edPwd"_s)->setText(forW4 ? password : u"admin"_s);
+      QTest::mouseClick(d.findChild<QPushButton *>(u"btnOK"_s), Qt::LeftButton);
+      return int(QDialog::Accepted);
+    };
+    QStringList cells;
+    bool started = true;
+    SetNextModalAnswer([&](QDialog &d) {
+      auto box = [&d](const char *name) { return d.findChild<QLineEdit *>(QLatin1StringView(name)); };
+      box("edStart")->setText(u"127.0.0.40"_s);
+      box("edMask")->setText(u"255.255.255.0"_s);
+      box("edGateway")->setText(u"127.0.0.254"_s);
+      d.findChild<QPushButton *>(u"btnPreview"_s)->click();
+      m_prompts->nextBoxAnswers = {MsgBox::IdOk}; // past a warning, should one come
+      for (int i = 0; i < 3; ++i)
+        SetNextModalAnswer(prompt);
+      d.findChild<QPushButton *>(u"btnSet"_s)->click();
+      auto *dialog = static_cast<BatchSetDialog *>(&d);
+      started = dialog->run() != nullptr;
+      if (started && !QTest::qWaitFor([dialog] { return !dialog->isRunning(); }, 60000))
+        return int(QDialog::Rejected);
+      auto *table = d.findChild<QTableWidget *>(u"tblPlan"_s);
+      for (int r = 0; r < table->rowCount(); ++r)
+        cells << table->item(r, 6)->text();
+      d.findChild<QPushButton *>(u"btnClose"_s)->click();
+      return int(QDialog::Rejected);
+    });
+    finder.findChild<QAbstractButton *>(u"spbSetAddresses"_s)->click();
+    ClearModalAnswers(); // the prompts a batch did not need
+
+    QCOMPARE(asked, prompts);
+    QCOMPARE(cells.size(), 2);
+    for (int r = 0; r < 2; ++r)
+      QVERIFY2(results[r].isEmpty() ? cells[r].isEmpty() : cells[r].startsWith(results[r]),
+               qPrintable(cells[r]));
+    if (!refusal.isEmpty()) {
+      QVERIFY2(shown(refusal), qPrintable(refusal));
+      QVERIFY(!started);
+      QCOMPARE(k9->setup().ip, k9Address);
+    }
+    if (!results[1].startsWith(u"confirmed"_s)) {
+      QCOMPARE(w4->setup().ip, w4Address);
+      for (qsizetype i = w4Events; i < w4->events().size(); ++i)
+        QVERIFY2(w4->events()[i].kind != SimEvent::Kind::Applied &&
+                     w4->events()[i].kind != SimEvent::Kind::Refused,
+                 qPrintable(w4->events()[i].note));
+    } else {
+      QCOMPARE(w4->setup().ip, u"127.0.0.41"_s);
+    }
+    QCOMPARE(store.readText(SettingName::W4ScrambleKey),
+             key.isEmpty() ? std::optional<QString>() : std::optional<QString>(key.toUpper()));
+  }
+
   // The account prompt of the wireless button: checks its presets, types the password.
   static ModalAnswer accountAnswer(const QString &password, QStringList *presets)
   {
