@@ -5,6 +5,8 @@
 #include "finder/TargetsDialog.h"
 #include "gui/TitleWidth.h"
 #include "gui/Translations.h"
+#include "tests/support/DemoWifiDialog.h"
+#include "tests/support/ScriptedPrompts.h"
 #include "wizard/DevWizard.h"
 #include "wizard/ManualSetIP.h"
 
@@ -38,7 +40,7 @@ class TestWindowTitles : public QObject
 
   std::vector<Window> windows()
   {
-    return {
+    std::vector<Window> out{
         {"main window", [this] { return std::make_unique<TfrmDev>(m_demo.redirect(AppConfig())); }},
         {"account prompt", [] { return std::make_unique<TfrmAuthInput>(); }},
         {"wireless account prompt", [] { return std::make_unique<Tfrmauthority>(); }},
@@ -46,6 +48,21 @@ class TestWindowTitles : public QObject
         {"search addresses",
          [] { return std::make_unique<TargetsDialog>(TargetsDialog::Values{}, QStringList{}, QString()); }},
     };
+    // Each family's wireless dialog as the finder opens it, on the demo's camera: shown, it
+    // reads the camera's settings (without a camera, the failed read's message box would wait
+    // for a click).
+    const std::pair<const char *, SimFamily> families[] = {{"wireless K8", SimFamily::K8},
+                                                           {"wireless W", SimFamily::W},
+                                                           {"wireless K5", SimFamily::K5},
+                                                           {"wireless W4", SimFamily::W4},
+                                                           {"wireless K9", SimFamily::K9}};
+    for (const auto &each : families) {
+      const SimFamily family = each.second;
+      out.push_back({each.first, [this, family] {
+                       return std::unique_ptr<QWidget>(DemoWifiDialog(m_demo, family, WebLimits{}).release());
+                     }});
+    }
+    return out;
   }
 
 private Q_SLOTS:
@@ -76,8 +93,13 @@ private Q_SLOTS:
       if (window == QLatin1StringView(each.name))
         w = each.make();
     QVERIFY(w);
+    const ScriptedPrompts prompts; // a message box is noted, never left waiting
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    if (auto *wifi = qobject_cast<TWifiDialog *>(w.get())) {
+      QVERIFY(QTest::qWaitFor([wifi] { return !wifi->isWaiting(); }, 15000));
+      QVERIFY2(prompts.boxes.isEmpty(), qPrintable(prompts.boxes.value(0).text));
+    }
     const int needed = TitleWidth(*w);
     QVERIFY2(needed <= w->width(),
              qPrintable(u"\"%1\" needs %2 px, the window is %3 px wide"_s.arg(w->windowTitle())

@@ -7,6 +7,7 @@
 #include "sim/Simulator.h"
 #include "sim/web/SimWebServer.h"
 #include "tests/support/ControlNamed.h"
+#include "tests/support/DemoWifiDialog.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "wireless/K5SetWifi.h"
 #include "wireless/K9SetWifi.h"
@@ -57,15 +58,6 @@ Form formOf(SimFamily f)
 
 using Steps = QList<std::pair<QString, QVariant>>;
 
-// The record's family number of a simulated camera family (the two share their codes).
-int nDevTypeOf(SimFamily f)
-{
-  for (const FamilyInfo &family : AllFamilies())
-    if (qstrcmp(family.code, InfoOf(f).code) == 0)
-      return family.nDevType;
-  return 0;
-}
-
 } // namespace
 
 // The four wireless dialogs driven as a user drives them, against the demo's simulated
@@ -77,15 +69,7 @@ class TestWirelessDialogs : public QObject
   std::unique_ptr<DemoNetwork> m_demo;
   std::unique_ptr<ScriptedPrompts> m_prompts;
 
-  SimCamera *camera(SimFamily f) const
-  {
-    static const QHash<SimFamily, QString> ids{{SimFamily::K9, u"02:53:49:4D:00:01"_s},
-                                               {SimFamily::W, u"SIMW000000001"_s},
-                                               {SimFamily::K5, u"SIMK5000000001"_s},
-                                               {SimFamily::W4, u"02:53:49:34:00:01"_s},
-                                               {SimFamily::K8, u"025349380001"_s}};
-    return m_demo->simulator().find(f, ids.value(f));
-  }
+  SimCamera *camera(SimFamily f) const { return DemoWifiCamera(*m_demo, f); }
 
   // One row per family.
   static void familyRows()
@@ -107,19 +91,9 @@ class TestWirelessDialogs : public QObject
   // The family's dialog for its demo camera, not yet shown.
   std::unique_ptr<TWifiDialog> dialogFor(SimFamily f, const QString &user = {})
   {
-    std::unique_ptr<TWifiDialog> d = MakeWifiDialog(nDevTypeOf(f), nullptr);
-    if (!d)
-      qFatal("no wireless dialog for %s", InfoOf(f).code);
-    SimCamera *cam = camera(f);
-    const CameraSetup &s = cam->setup();
-    d->setRemoteurl(s.ip.toLatin1());
-    d->setPort(m_demo->web().port(cam));
-    d->setUser(ToAnsi(user.isEmpty() ? (s.user.isEmpty() ? u"admin"_s : s.user) : user));
-    d->setPwd(ToAnsi(s.password));
     WebLimits limits;
     limits.connectMs = limits.replyMs = 1000; // a silent camera ends the test soon
-    d->setLimits(limits);
-    return d;
+    return DemoWifiDialog(*m_demo, f, limits, user);
   }
 
   template <typename T> static T *child(QWidget *d, const char *name) { return ControlNamed<T>(*d, name); }
