@@ -1164,6 +1164,34 @@
         <translation>未發送: %1</translation>
     </message>
     <message>
+        <source>未开始</source>
+        <translation>未開始</translation>
+    </message>
+    <message>
+        <source>进度</source>
+        <translation>進度</translation>
+    </message>
+    <message>
+        <source>在下一台摄像机之前停止: 正在设置的这台会完成 (已发出的请求决不会中途放弃), 之后的摄像机不会开始。</source>
+        <translation>在下一台攝像機之前停止: 正在設置的這台會完成 (已發出的請求決不會中途放棄), 之後的攝像機不會開始。</translation>
+    </message>
+    <message>
+        <source>第 %1 行, 共 %2 行: 正在设置 %3。点 "停止" 会在下一台之前停止。</source>
+        <translation>第 %1 行, 共 %2 行: 正在設置 %3。點 "停止" 會在下一台之前停止。</translation>
+    </message>
+    <message>
+        <source>每台摄像机都已轮到。正在等待搜索回复确认 %1 台摄像机… 点 "停止" 结束等待。</source>
+        <translation>每台攝像機都已輪到。正在等待搜索回覆確認 %1 台攝像機… 點 "停止" 結束等待。</translation>
+    </message>
+    <message>
+        <source>停止等待确认: 尚未确认的摄像机显示 "已发送, 未确认"。</source>
+        <translation>停止等待確認: 尚未確認的攝像機顯示 "已發送, 未確認"。</translation>
+    </message>
+    <message>
+        <source>已停止: %1 台中 %2 台已设置, %3 台已发送但未确认, %4 台未开始。</source>
+        <translation>已停止: %1 台中 %2 台已設置, %3 台已發送但未確認, %4 台未開始。</translation>
+    </message>
+    <message>
         <source>失败: %1</source>
         <translation>失敗: %1</translation>
     </message>

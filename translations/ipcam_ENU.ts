@@ -842,6 +842,34 @@
         <translation>stopped</translation>
     </message>
     <message>
+        <source>未开始</source>
+        <translation>not started</translation>
+    </message>
+    <message>
+        <source>进度</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>在下一台摄像机之前停止: 正在设置的这台会完成 (已发出的请求决不会中途放弃), 之后的摄像机不会开始。</source>
+        <translation>Stops before the next camera: the one under way finishes (a request already sent is never abandoned halfway); the cameras after it are not started.</translation>
+    </message>
+    <message>
+        <source>第 %1 行, 共 %2 行: 正在设置 %3。点 "停止" 会在下一台之前停止。</source>
+        <translation>Setting row %1 of %2: %3. "Stop" stops before the next camera.</translation>
+    </message>
+    <message>
+        <source>每台摄像机都已轮到。正在等待搜索回复确认 %1 台摄像机… 点 "停止" 结束等待。</source>
+        <translation>Every camera had its turn. Waiting for search replies to confirm %1 cameras… "Stop" ends the wait.</translation>
+    </message>
+    <message>
+        <source>停止等待确认: 尚未确认的摄像机显示 "已发送, 未确认"。</source>
+        <translation>Stops waiting for confirmation: the cameras not yet confirmed stay "sent, not confirmed".</translation>
+    </message>
+    <message>
+        <source>已停止: %1 台中 %2 台已设置, %3 台已发送但未确认, %4 台未开始。</source>
+        <translation>Stopped: %2 of %1 cameras set, %3 sent but not confirmed, %4 not started.</translation>
+    </message>
+    <message>
         <source>失败: %1</source>
         <translation>failed: %1</translation>
     </message>

@@ -1247,6 +1247,34 @@
         <translation>중지됨</translation>
     </message>
     <message>
+        <source>未开始</source>
+        <translation>시작 안 함</translation>
+    </message>
+    <message>
+        <source>进度</source>
+        <translation>진행</translation>
+    </message>
+    <message>
+        <source>在下一台摄像机之前停止: 正在设置的这台会完成 (已发出的请求决不会中途放弃), 之后的摄像机不会开始。</source>
+        <translation>다음 카메라 전에 멈춥니다: 진행 중인 카메라는 끝까지 진행되고(이미 보낸 요청은 중간에 버리지 않습니다), 그 뒤의 카메라는 시작하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>第 %1 行, 共 %2 行: 正在设置 %3。点 "停止" 会在下一台之前停止。</source>
+        <translation>%2행 중 %1행 설정 중: %3. "중지"는 다음 카메라 전에 멈춥니다.</translation>
+    </message>
+    <message>
+        <source>每台摄像机都已轮到。正在等待搜索回复确认 %1 台摄像机… 点 "停止" 结束等待。</source>
+        <translation>모든 카메라 차례가 끝났습니다. 검색 응답으로 카메라 %1대를 확인하는 중… "중지"를 누르면 기다리지 않습니다.</translation>
+    </message>
+    <message>
+        <source>停止等待确认: 尚未确认的摄像机显示 "已发送, 未确认"。</source>
+        <translation>확인을 기다리지 않습니다: 아직 확인되지 않은 카메라는 "보냄, 확인되지 않음"으로 남습니다.</translation>
+    </message>
+    <message>
+        <source>已停止: %1 台中 %2 台已设置, %3 台已发送但未确认, %4 台未开始。</source>
+        <translation>중지됨: %1대 중 %2대 설정됨, %3대는 보냈지만 확인되지 않음, %4대는 시작 안 함.</translation>
+    </message>
+    <message>
         <source>失败: %1</source>
         <translation>실패: %1</translation>
     </message>

@@ -32,6 +32,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
@@ -660,6 +661,76 @@ private Q_SLOTS:
     // The W4 row, listed afresh once the batch ended, shows where the camera is now.
     QTRY_VERIFY_WITH_TIMEOUT(rowNamed(u"门-4"_s) >= 0, 10000);
     QCOMPARE(list()->model()->index(rowNamed(u"门-4"_s), 2).data().toString(), u"127.0.0.22"_s);
+  }
+
+  // While a slow camera (its web server answers after two seconds) has its turn, the dialog
+  // says which row of how many is under way; Stop, whose tool tip says a request sent is never
+  // abandoned, drops that camera's read (it changes nothing) and starts no later row: those
+  // say "not started", and their cameras keep their settings.
+  void setAddressesShowsTheRowUnderWayAndStops()
+  {
+    // Time enough for every slow answer: only Stop ends this camera's turn.
+    AppConfig config;
+    config.webTimeoutSeconds = 30;
+    m_window.reset(); // its sockets first
+    m_window = std::make_unique<TfrmDevFinder>(m_demo->redirect(config),
+                                               SettingsStore(m_settings.filePath(u"settings.ini"_s)));
+    m_window->show();
+    QTRY_COMPARE_WITH_TIMEOUT(list()->model()->rowCount(), 8, 20000);
+    InstallLanguage(u"ENU"_s);
+    const auto restore = qScopeGuard([] { InstallLanguage({}); });
+    m_demo->web().setFault(camera(SimFamily::ONVIF, u"53494d4f-4e56-4946-8000-000000000001"_s),
+                           SimWebFault::Slow);
+    m_window->ListViewColumnClick(2); // by address: .11 K9, .16 ONVIF, .18 K8
+    QItemSelectionModel *selection = list()->selectionModel();
+    for (const QString &name : {u"前门 Front door"_s, u"大厅 Hall"_s, u"Dock"_s})
+      selection->select(list()->model()->index(rowNamed(name), 0),
+                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const QString dockAddress = camera(SimFamily::K8, u"025349380001"_s)->setup().ip;
+
+    QString underWay, stopTip, stopped;
+    int doneAtRow2 = -1;
+    QStringList results;
+    SetNextModalAnswer([&](QDialog &d) {
+      auto box = [&d](const char *name) { return d.findChild<QLineEdit *>(QLatin1StringView(name)); };
+      auto *table = d.findChild<QTableWidget *>(u"tblPlan"_s);
+      auto *status = d.findChild<QLabel *>(u"lblStatus"_s);
+      auto *stop = d.findChild<QPushButton *>(u"btnClose"_s);
+      box("edStart")->setText(u"127.0.0.40"_s);
+      box("edMask")->setText(u"255.255.255.0"_s);
+      box("edGateway")->setText(u"127.0.0.254"_s);
+      d.findChild<QPushButton *>(u"btnPreview"_s)->click();
+      m_prompts->nextBoxAnswers = {MsgBox::IdOk}; // past a warning, should one come
+      SetNextModalAnswer(okPrompt(u"admin"_s));   // K9
+      SetNextModalAnswer(okPrompt(u"admin"_s));   // ONVIF
+      d.findChild<QPushButton *>(u"btnSet"_s)->click();
+      auto *dialog = static_cast<BatchSetDialog *>(&d);
+      if (!QTest::qWaitFor([status] { return status->text().contains(u"row 2 of 3"_s); }, 60000))
+        return int(QDialog::Rejected);
+      underWay = status->text();
+      doneAtRow2 = d.findChild<QProgressBar *>(u"barProgress"_s)->value();
+      stopTip = stop->toolTip();
+      stop->click();
+      if (!QTest::qWaitFor([dialog] { return !dialog->isRunning(); }, 60000))
+        return int(QDialog::Rejected);
+      stopped = status->text();
+      for (int r = 0; r < table->rowCount(); ++r)
+        results << table->item(r, 6)->text();
+      stop->click();
+      return int(QDialog::Rejected);
+    });
+    child<QAbstractButton>("spbSetAddresses")->click();
+    QCOMPARE(PendingModalAnswers(), 0);
+
+    QVERIFY2(underWay.startsWith(u"Setting row 2 of 3: 大厅 Hall (127.0.0.16)"_s), qPrintable(underWay));
+    QCOMPARE(doneAtRow2, 1);
+    QVERIFY2(stopTip.contains(u"a request already sent is never abandoned halfway"_s), qPrintable(stopTip));
+    QCOMPARE(results, (QStringList{u"confirmed"_s, u"not sent: stopped"_s, u"not started"_s}));
+    QVERIFY2(stopped.contains(u"1 not started"_s), qPrintable(stopped));
+    QCOMPARE(camera(SimFamily::K9, u"02:53:49:4D:00:01"_s)->setup().ip, u"127.0.0.40"_s);
+    QCOMPARE(camera(SimFamily::ONVIF, u"53494d4f-4e56-4946-8000-000000000001"_s)->setup().ip,
+             u"127.0.0.16"_s);
+    QCOMPARE(camera(SimFamily::K8, u"025349380001"_s)->setup().ip, dockAddress);
   }
 
   // The plan shows each camera's new name. A value the camera's family cannot set is marked
