@@ -1839,6 +1839,39 @@
         <translation>正在檢查網絡攝像機能否訪問...</translation>
     </message>
     <message>
+        <source>访问检查: 第 %1 次尝试, 共 %2 次…</source>
+        <comment>%1: the attempt under way, %2: how many may be made</comment>
+        <translation>訪問檢查: 第 %1 次嘗試, 共 %2 次…</translation>
+    </message>
+    <message>
+        <source>访问检查: 能访问</source>
+        <translation>訪問檢查: 能訪問</translation>
+    </message>
+    <message>
+        <source>访问检查: 不能访问</source>
+        <translation>訪問檢查: 不能訪問</translation>
+    </message>
+    <message>
+        <source>访问检查: 已取消</source>
+        <translation>訪問檢查: 已取消</translation>
+    </message>
+    <message>
+        <source>取消检查</source>
+        <translation>取消檢查</translation>
+    </message>
+    <message>
+        <source>这个检查只读取摄像机的网页, 取消它是安全的。</source>
+        <translation>這個檢查只讀取攝像機的網頁, 取消它是安全的。</translation>
+    </message>
+    <message>
+        <source>检查已取消: 不知道网络摄像机能否访问。</source>
+        <translation>檢查已取消: 不知道網絡攝像機能否訪問。</translation>
+    </message>
+    <message>
+        <source>可点"打开"按钮试试访问; 或者点击"上一步"按钮设置其它设备。</source>
+        <translation>可點"打開"按鈕試試訪問; 或者點擊"上一步"按鈕設置其它設備。</translation>
+    </message>
+    <message>
         <source>设置没有完成: %1</source>
         <translation>設置沒有完成: %1</translation>
     </message>

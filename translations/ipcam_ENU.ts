@@ -1458,6 +1458,39 @@
         <translation>Checking whether the IP Camera can be accessed...</translation>
     </message>
     <message>
+        <source>访问检查: 第 %1 次尝试, 共 %2 次…</source>
+        <comment>%1: the attempt under way, %2: how many may be made</comment>
+        <translation>Access check: attempt %1 of %2…</translation>
+    </message>
+    <message>
+        <source>访问检查: 能访问</source>
+        <translation>Access check: reachable</translation>
+    </message>
+    <message>
+        <source>访问检查: 不能访问</source>
+        <translation>Access check: not reachable</translation>
+    </message>
+    <message>
+        <source>访问检查: 已取消</source>
+        <translation>Access check: cancelled</translation>
+    </message>
+    <message>
+        <source>取消检查</source>
+        <translation>Cancel check</translation>
+    </message>
+    <message>
+        <source>这个检查只读取摄像机的网页, 取消它是安全的。</source>
+        <translation>The check only reads the camera's page: cancelling it is safe.</translation>
+    </message>
+    <message>
+        <source>检查已取消: 不知道网络摄像机能否访问。</source>
+        <translation>The check was cancelled: whether the IP Camera can be accessed is not known.</translation>
+    </message>
+    <message>
+        <source>可点"打开"按钮试试访问; 或者点击"上一步"按钮设置其它设备。</source>
+        <translation>Click "Open" to try the camera's page, or "Prev" to set another device.</translation>
+    </message>
+    <message>
         <source>设置没有完成: %1</source>
         <translation>The setting was not made: %1</translation>
     </message>

@@ -2022,6 +2022,39 @@
         <translation>IP카메라 접속을 확인하는 중...</translation>
     </message>
     <message>
+        <source>访问检查: 第 %1 次尝试, 共 %2 次…</source>
+        <comment>%1: the attempt under way, %2: how many may be made</comment>
+        <translation>접속 확인: %2번 중 %1번째 시도…</translation>
+    </message>
+    <message>
+        <source>访问检查: 能访问</source>
+        <translation>접속 확인: 접속 가능</translation>
+    </message>
+    <message>
+        <source>访问检查: 不能访问</source>
+        <translation>접속 확인: 접속 불가</translation>
+    </message>
+    <message>
+        <source>访问检查: 已取消</source>
+        <translation>접속 확인: 취소됨</translation>
+    </message>
+    <message>
+        <source>取消检查</source>
+        <translation>확인 취소</translation>
+    </message>
+    <message>
+        <source>这个检查只读取摄像机的网页, 取消它是安全的。</source>
+        <translation>이 확인은 카메라의 웹 페이지를 읽기만 하므로 취소해도 안전합니다.</translation>
+    </message>
+    <message>
+        <source>检查已取消: 不知道网络摄像机能否访问。</source>
+        <translation>확인을 취소했습니다: IP카메라에 접속할 수 있는지 알 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>可点"打开"按钮试试访问; 或者点击"上一步"按钮设置其它设备。</source>
+        <translation>"열기"를 눌러 카메라 페이지를 열어 보거나, "이전"을 눌러 다른 장치를 설정하십시오.</translation>
+    </message>
+    <message>
         <source>设置没有完成: %1</source>
         <translation>설정되지 않았습니다: %1</translation>
     </message>
