@@ -4,11 +4,13 @@
 #include "camweb/WebCall.h"
 #include "core/AddressText.h"
 #include "core/Families.h"
+#include "core/SetResult.h"
 #include "discovery/list/DeviceListModel.h"
 #include "discovery/search/SearchSession.h"
 #include "finder/AccountPrompt.h"
 #include "finder/ApplyInput.h"
 #include "finder/AutoConfigFill.h"
+#include "finder/AutoConfigStatus.h"
 #include "finder/BatchSetDialog.h"
 #include "finder/CloudIdFetcher.h"
 #include "finder/DetailsPane.h"
@@ -80,6 +82,7 @@ void TfrmDevFinder::FormCreate()
   connect(m_list, &DeviceListView::selectedRecordChanged, this, &TfrmDevFinder::refreshSelected);
   connect(m_list, &DeviceListView::chosenRowsChanged, this, &TfrmDevFinder::updateActions);
   connect(m_model, &DeviceListModel::selectedRowChanged, this, &TfrmDevFinder::ListViewSelectItem);
+  m_autoConfig = std::make_unique<AutoConfigStatus>(*ui->lblStatus);
   makeSetFlow(WebSetters(WebLimits::FromConfig(m_config)));
   m_wifi = std::make_unique<WifiLauncher>(
       *this, m_config,
@@ -125,7 +128,12 @@ void TfrmDevFinder::makeSetFlow(WebSetterMaker webSetters)
       std::move(webSetters));
   m_setFlow->relistAfterSet(*m_model, *ui->ListView);
   m_setFlow->keepKeysIn(m_store);
-  connect(m_setFlow.get(), &SetFlow::waitingChanged, this, &TfrmDevFinder::updateActions);
+  connect(m_setFlow.get(), &SetFlow::waitingChanged, this, [this] {
+    m_autoConfig->confirmationMoved(m_setFlow->confirmation());
+    updateActions();
+  });
+  connect(m_setFlow.get(), &SetFlow::ended, this,
+          [this](const SetResult &result) { m_autoConfig->ended(result, m_setFlow->confirmation()); });
   connect(m_setFlow.get(), &SetFlow::relisted, this, &TfrmDevFinder::updateCount);
   connect(m_setFlow.get(), &SetFlow::webSetEnded, this, [this](const TDevInfo &camera, bool newAddress) {
     m_reader->webSetEnded(camera, newAddress);
@@ -313,22 +321,30 @@ void TfrmDevFinder::cmbCardsChange()
 
 void TfrmDevFinder::btnapplyClick()
 {
+  if (m_setFlow->isRunning())
+    return;
+  m_autoConfig->forget();
+  applyPane();
+}
+
+bool TfrmDevFinder::applyPane()
+{
   const TDevInfo *selected = selectedRecord();
   if (!selected || m_setFlow->isRunning())
-    return;
+    return false;
   // Copies: the timer may age the row while the prompt is open.
   const bool readFirst = DetailsReader::needed(*selected);
   if (readFirst && !m_reader->readOf(*selected))
-    return;
+    return false;
   const TDevInfo old = *paneRecord();
   // Taken now: the row may age out while a warning is open.
   const std::optional<Account> known = readFirst ? m_reader->accountOf(*selected) : std::nullopt;
   const std::optional<ApplyInput::Planned> planned = m_input->read(old, m_session->list());
   if (!planned)
-    return;
+    return false;
   if (planned->edited)
     m_input->keepTyped(old);
-  m_setFlow->start(old, planned->record, AccountUse::FinderApply, planned->edited, known);
+  return m_setFlow->start(old, planned->record, AccountUse::FinderApply, planned->edited, known);
 }
 
 void TfrmDevFinder::btnFillClick()
@@ -336,9 +352,14 @@ void TfrmDevFinder::btnFillClick()
   const TDevInfo *rec = selectedRecord();
   if (!rec)
     return;
-  if (FillAutoConfig(*this, *m_pane, rec->nDevType, m_adapters->network(),
-                     {MsgNotFixedIP, MsgConfirmAutoConfig, MsgReminderCaption}))
-    btnapplyClick();
+  if (!FillAutoConfig(*this, *m_pane, rec->nDevType, m_adapters->network(),
+                      {MsgNotFixedIP, MsgConfirmAutoConfig, MsgReminderCaption}) ||
+      m_setFlow->isRunning())
+    return;
+  // Said before the set starts: its result may come at once.
+  m_autoConfig->begin();
+  if (!applyPane())
+    m_autoConfig->notSent();
 }
 
 void TfrmDevFinder::spbExportClick()

@@ -642,6 +642,55 @@
     </message>
 </context>
 <context>
+    <name>AutoConfigStatus</name>
+    <message>
+        <source>自动设置: 正在设置…</source>
+        <translation>自動設置: 正在設置…</translation>
+    </message>
+    <message>
+        <source>自动设置: 完成</source>
+        <translation>自動設置: 完成</translation>
+    </message>
+    <message>
+        <source>自动设置: 什么也没有发送</source>
+        <translation>自動設置: 什麼也沒有發送</translation>
+    </message>
+    <message>
+        <source>自动设置: 没有需要修改的参数</source>
+        <translation>自動設置: 沒有需要修改的參數</translation>
+    </message>
+    <message>
+        <source>自动设置: 已发送, 摄像机下次重启后生效</source>
+        <translation>自動設置: 已發送, 攝像機下次重啟後生效</translation>
+    </message>
+    <message>
+        <source>自动设置: 已发送, 没有应答 (摄像机可能已经接受)</source>
+        <translation>自動設置: 已發送, 沒有應答 (攝像機可能已經接受)</translation>
+    </message>
+    <message>
+        <source>自动设置: 没有完成: %1</source>
+        <comment>%1: what went wrong</comment>
+        <translation>自動設置: 沒有完成: %1</translation>
+    </message>
+    <message>
+        <source>摄像机拒绝了</source>
+        <translation>攝像機拒絕了</translation>
+    </message>
+    <message>
+        <source>自动设置: 已发送, 等待摄像机带着新的参数回来…</source>
+        <translation>自動設置: 已發送, 等待攝像機帶著新的參數回來…</translation>
+    </message>
+    <message>
+        <source>自动设置: 已发送, 未确认: %1</source>
+        <comment>%1: why</comment>
+        <translation>自動設置: 已發送, 未確認: %1</translation>
+    </message>
+    <message>
+        <source>自动设置: 已发送, 未确认</source>
+        <translation>自動設置: 已發送, 未確認</translation>
+    </message>
+</context>
+<context>
     <name>DetailsPane</name>
     <message>
         <source>设备信息</source>

@@ -279,6 +279,55 @@
     </message>
 </context>
 <context>
+    <name>AutoConfigStatus</name>
+    <message>
+        <source>自动设置: 正在设置…</source>
+        <translation>Auto Config: setting…</translation>
+    </message>
+    <message>
+        <source>自动设置: 完成</source>
+        <translation>Auto Config: done</translation>
+    </message>
+    <message>
+        <source>自动设置: 什么也没有发送</source>
+        <translation>Auto Config: nothing sent</translation>
+    </message>
+    <message>
+        <source>自动设置: 没有需要修改的参数</source>
+        <translation>Auto Config: nothing to change</translation>
+    </message>
+    <message>
+        <source>自动设置: 已发送, 摄像机下次重启后生效</source>
+        <translation>Auto Config: sent; the camera takes it at its next restart</translation>
+    </message>
+    <message>
+        <source>自动设置: 已发送, 没有应答 (摄像机可能已经接受)</source>
+        <translation>Auto Config: sent, no answer (the camera may have taken it)</translation>
+    </message>
+    <message>
+        <source>自动设置: 没有完成: %1</source>
+        <comment>%1: what went wrong</comment>
+        <translation>Auto Config: not done: %1</translation>
+    </message>
+    <message>
+        <source>摄像机拒绝了</source>
+        <translation>the camera refused it</translation>
+    </message>
+    <message>
+        <source>自动设置: 已发送, 等待摄像机带着新的参数回来…</source>
+        <translation>Auto Config: sent, waiting for the camera to come back with its new values…</translation>
+    </message>
+    <message>
+        <source>自动设置: 已发送, 未确认: %1</source>
+        <comment>%1: why</comment>
+        <translation>Auto Config: sent, not confirmed: %1</translation>
+    </message>
+    <message>
+        <source>自动设置: 已发送, 未确认</source>
+        <translation>Auto Config: sent, not confirmed</translation>
+    </message>
+</context>
+<context>
     <name>DetailsPane</name>
     <message>
         <source>设备信息</source>

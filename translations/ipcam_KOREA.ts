@@ -692,6 +692,55 @@
     </message>
 </context>
 <context>
+    <name>AutoConfigStatus</name>
+    <message>
+        <source>自动设置: 正在设置…</source>
+        <translation>자동 설정: 설정 중…</translation>
+    </message>
+    <message>
+        <source>自动设置: 完成</source>
+        <translation>자동 설정: 완료</translation>
+    </message>
+    <message>
+        <source>自动设置: 什么也没有发送</source>
+        <translation>자동 설정: 아무것도 보내지 않음</translation>
+    </message>
+    <message>
+        <source>自动设置: 没有需要修改的参数</source>
+        <translation>자동 설정: 변경할 내용 없음</translation>
+    </message>
+    <message>
+        <source>自动设置: 已发送, 摄像机下次重启后生效</source>
+        <translation>자동 설정: 보냄, 카메라를 다시 시작하면 적용됨</translation>
+    </message>
+    <message>
+        <source>自动设置: 已发送, 没有应答 (摄像机可能已经接受)</source>
+        <translation>자동 설정: 보냄, 응답 없음(카메라가 받아들였을 수 있음)</translation>
+    </message>
+    <message>
+        <source>自动设置: 没有完成: %1</source>
+        <comment>%1: what went wrong</comment>
+        <translation>자동 설정: 완료되지 않음: %1</translation>
+    </message>
+    <message>
+        <source>摄像机拒绝了</source>
+        <translation>카메라가 거부함</translation>
+    </message>
+    <message>
+        <source>自动设置: 已发送, 等待摄像机带着新的参数回来…</source>
+        <translation>자동 설정: 보냄, 카메라가 새 값으로 다시 나타나기를 기다리는 중…</translation>
+    </message>
+    <message>
+        <source>自动设置: 已发送, 未确认: %1</source>
+        <comment>%1: why</comment>
+        <translation>자동 설정: 보냄, 확인되지 않음: %1</translation>
+    </message>
+    <message>
+        <source>自动设置: 已发送, 未确认</source>
+        <translation>자동 설정: 보냄, 확인되지 않음</translation>
+    </message>
+</context>
+<context>
     <name>DetailsPane</name>
     <message>
         <source>设备信息</source>

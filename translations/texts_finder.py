@@ -53,6 +53,26 @@ f("按地址查找: 已询问 %1 / %2 个地址", "Search by address: %1 of %2 a
 f("按地址查找: %1 个地址都已询问, 仍在继续", "Search by address: all %1 addresses asked, still searching",
   "按地址查找: %1 個地址都已詢問, 仍在繼續", "주소로 검색: %1개 주소를 모두 확인, 계속 검색 중",
   "status line once the search by address asked every address")
+# Auto Config's word in the finder's status line, from its set's start to its end.
+def a(src, enu, cht, ko, comment=None):
+    row("AutoConfigStatus", src, enu, cht, ko, comment)
+a("自动设置: 正在设置…", "Auto Config: setting…", "自動設置: 正在設置…", "자동 설정: 설정 중…")
+a("自动设置: 完成", "Auto Config: done", "自動設置: 完成", "자동 설정: 완료")
+a("自动设置: 什么也没有发送", "Auto Config: nothing sent", "自動設置: 什麼也沒有發送", "자동 설정: 아무것도 보내지 않음")
+a("自动设置: 没有需要修改的参数", "Auto Config: nothing to change", "自動設置: 沒有需要修改的參數",
+  "자동 설정: 변경할 내용 없음")
+a("自动设置: 已发送, 摄像机下次重启后生效", "Auto Config: sent; the camera takes it at its next restart",
+  "自動設置: 已發送, 攝像機下次重啟後生效", "자동 설정: 보냄, 카메라를 다시 시작하면 적용됨")
+a("自动设置: 已发送, 没有应答 (摄像机可能已经接受)", "Auto Config: sent, no answer (the camera may have taken it)",
+  "自動設置: 已發送, 沒有應答 (攝像機可能已經接受)", "자동 설정: 보냄, 응답 없음(카메라가 받아들였을 수 있음)")
+a("自动设置: 没有完成: %1", "Auto Config: not done: %1", "自動設置: 沒有完成: %1", "자동 설정: 완료되지 않음: %1",
+  "%1: what went wrong")
+a("摄像机拒绝了", "the camera refused it", "攝像機拒絕了", "카메라가 거부함")
+a("自动设置: 已发送, 等待摄像机带着新的参数回来…", "Auto Config: sent, waiting for the camera to come back with its new values…",
+  "自動設置: 已發送, 等待攝像機帶著新的參數回來…", "자동 설정: 보냄, 카메라가 새 값으로 다시 나타나기를 기다리는 중…")
+a("自动设置: 已发送, 未确认: %1", "Auto Config: sent, not confirmed: %1", "自動設置: 已發送, 未確認: %1",
+  "자동 설정: 보냄, 확인되지 않음: %1", "%1: why")
+a("自动设置: 已发送, 未确认", "Auto Config: sent, not confirmed", "自動設置: 已發送, 未確認", "자동 설정: 보냄, 확인되지 않음")
 f("已将 %1 台摄像机保存到 %2", "Saved %1 cameras to %2", "已將 %1 台攝像機保存到 %2", "카메라 %1대를 %2에 저장했습니다",
   "status line after an export; %1: how many, %2: the file")
 p("设备信息", "Equipment Information", "設備信息", "장치 정보")

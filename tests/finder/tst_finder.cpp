@@ -1003,6 +1003,50 @@ private Q_SLOTS:
     QCOMPARE(PendingModalAnswers(), 0);
   }
 
+  // Auto Config's set says in the status line that it runs, then how it ended: the camera's
+  // own yes, a search reply with the new values, or what went wrong.
+  void autoConfigEndsInAWord_data()
+  {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("between"); // once the set is sent, before its end ("": none)
+    QTest::addColumn<QString>("word");    // its end (the start of it)
+    QTest::newRow("K9 answers yes") << u"前门 Front door"_s << u"admin"_s << QString()
+                                    << u"Auto Config: done"_s;
+    QTest::newRow("K9 refuses the account")
+        << u"前门 Front door"_s << u"wrong"_s << QString() << u"Auto Config: not done: "_s;
+    QTest::newRow("K5 confirmed by its search")
+        << u"Lobby"_s << u"admin"_s << u"Auto Config: sent, waiting for the camera to come back"_s
+        << u"Auto Config: done"_s;
+  }
+
+  void autoConfigEndsInAWord()
+  {
+    QFETCH(QString, name);
+    QFETCH(QString, password);
+    QFETCH(QString, between);
+    QFETCH(QString, word);
+    InstallLanguage(u"ENU"_s);
+    const auto restore = qScopeGuard([] { InstallLanguage({}); });
+    // The PC's network with another gateway: the camera keeps its address, and its gateway moves.
+    child<QLineEdit>("edCurIP")->setText(u"127.0.0.1"_s);
+    child<QLineEdit>("edCurSubmask")->setText(u"255.255.255.0"_s);
+    child<QLineEdit>("edCurGate")->setText(u"127.0.0.1"_s);
+    child<QLineEdit>("edCurDNS")->setText(u"127.0.0.53"_s);
+    child<QLineEdit>("edCurDNS2")->setText(u"127.0.0.53"_s);
+    QVERIFY(select(name));
+    child<QComboBox>("cbbnettype")->setCurrentIndex(2);        // a fixed address, where the family asks
+    m_prompts->nextBoxAnswers = {MsgBox::IdYes, MsgBox::IdOk}; // Auto Config? Yes; past a warning
+    SetNextModalAnswer(okPrompt(password));
+    auto *status = child<QLabel>("lblStatus");
+    child<QPushButton>("btnFill")->click();
+    QCOMPARE(PendingModalAnswers(), 0);
+    QCOMPARE(status->text(), u"Auto Config: setting…"_s);
+    if (!between.isEmpty())
+      QTRY_VERIFY_WITH_TIMEOUT(status->text().startsWith(between), 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(status->text().startsWith(word), qPrintable(status->text()), 20000);
+  }
+
   void exportAndOpen()
   {
     QTemporaryDir dir;
