@@ -1315,6 +1315,10 @@
         <translation>攝像機沒有確認新的設置，設置可能沒有生效。</translation>
     </message>
     <message>
+        <source>Sent, not confirmed: the wait for the camera's answer was cancelled, and it may have taken the new settings.</source>
+        <translation>已發送, 未確認: 等待攝像機應答時取消了, 攝像機可能已經接受了新的設置。</translation>
+    </message>
+    <message>
         <source>Username or password is wrong!</source>
         <translation>用戶名或密碼錯誤!</translation>
     </message>

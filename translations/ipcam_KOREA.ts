@@ -1406,6 +1406,10 @@
         <translation>카메라가 새 설정을 확인하지 않았습니다. 설정이 적용되지 않았을 수 있습니다.</translation>
     </message>
     <message>
+        <source>Sent, not confirmed: the wait for the camera's answer was cancelled, and it may have taken the new settings.</source>
+        <translation>보냄, 확인되지 않음: 카메라의 응답을 기다리다 취소했습니다. 카메라가 새 설정을 받아들였을 수 있습니다.</translation>
+    </message>
+    <message>
         <source>Username or password is wrong!</source>
         <translation>사용자 이름 또는 비밀번호가 틀렸습니다!</translation>
     </message>
