@@ -94,6 +94,12 @@ void DetailsReader::cancelRunning()
   m_call.cancel();
 }
 
+void DetailsReader::cancel()
+{
+  cancelRunning();
+  m_readingKey.clear();
+}
+
 void DetailsReader::start(const TDevInfo &rec, AccountUse use)
 {
   const FamilyWeb *web = FamilyWebOf(rec.nDevType);

@@ -4,6 +4,7 @@
 #include "camweb/WebCall.h"
 #include "core/AddressText.h"
 #include "core/Families.h"
+#include "core/RecordText.h"
 #include "core/SetResult.h"
 #include "discovery/list/DeviceListModel.h"
 #include "discovery/search/SearchSession.h"
@@ -22,6 +23,7 @@
 #include "finder/SetFlow.h"
 #include "finder/SweepStatus.h"
 #include "finder/W4KeyPrompt.h"
+#include "finder/WaitLine.h"
 #include "finder/WifiLauncher.h"
 #include "gui/ModalSeam.h"
 #include "gui/OpenAddress.h"
@@ -34,6 +36,18 @@
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A camera as the status line names it: its name and address, or its address alone.
+QString CameraWords(const TDevInfo &rec)
+{
+  const QString name = RecordText(rec, rec.szName).trimmed();
+  const QString address = RecordText(rec, rec.szIP);
+  return name.isEmpty() ? address : QStringLiteral("%1 (%2)").arg(name, address);
+}
+
+} // namespace
 
 TfrmDevFinder::TfrmDevFinder(const AppConfig &config, SettingsStore store, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TfrmDevFinder>()), m_config(config), m_store(std::move(store))
@@ -82,6 +96,7 @@ void TfrmDevFinder::FormCreate()
   connect(m_list, &DeviceListView::selectedRecordChanged, this, &TfrmDevFinder::refreshSelected);
   connect(m_list, &DeviceListView::chosenRowsChanged, this, &TfrmDevFinder::updateActions);
   connect(m_model, &DeviceListModel::selectedRowChanged, this, &TfrmDevFinder::ListViewSelectItem);
+  m_waitLine = std::make_unique<WaitLine>(*ui->lblStatus, *ui->btnCancelWait);
   m_autoConfig = std::make_unique<AutoConfigStatus>(*ui->lblStatus);
   makeSetFlow(WebSetters(WebLimits::FromConfig(m_config)));
   m_wifi = std::make_unique<WifiLauncher>(
@@ -90,7 +105,11 @@ void TfrmDevFinder::FormCreate()
   connect(m_wifi.get(), &WifiLauncher::busyChanged, this, &TfrmDevFinder::updateActions);
   m_cloudId = std::make_unique<CloudIdFetcher>(*this, m_config, m_session->list(),
                                                CloudIdFetcher::Texts{MsgCloudIdFailed, MsgWarningCaption});
-  connect(m_cloudId.get(), &CloudIdFetcher::busyChanged, this, &TfrmDevFinder::updateActions);
+  connect(m_cloudId.get(), &CloudIdFetcher::busyChanged, this, [this] {
+    if (!m_cloudId->busy())
+      m_waitLine->end(WaitLine::Wait::CloudId);
+    updateActions();
+  });
   // Shown only while the asked camera's row is the one in the pane.
   connect(m_cloudId.get(), &CloudIdFetcher::answered, this, [this](int row) {
     if (row == m_model->selectedRow())
@@ -132,8 +151,10 @@ void TfrmDevFinder::makeSetFlow(WebSetterMaker webSetters)
     m_autoConfig->confirmationMoved(m_setFlow->confirmation());
     updateActions();
   });
-  connect(m_setFlow.get(), &SetFlow::ended, this,
-          [this](const SetResult &result) { m_autoConfig->ended(result, m_setFlow->confirmation()); });
+  connect(m_setFlow.get(), &SetFlow::ended, this, [this](const SetResult &result) {
+    m_waitLine->end(WaitLine::Wait::Set);
+    m_autoConfig->ended(result, m_setFlow->confirmation());
+  });
   connect(m_setFlow.get(), &SetFlow::relisted, this, &TfrmDevFinder::updateCount);
   connect(m_setFlow.get(), &SetFlow::webSetEnded, this, [this](const TDevInfo &camera, bool newAddress) {
     m_reader->webSetEnded(camera, newAddress);
@@ -239,6 +260,9 @@ const TDevInfo *TfrmDevFinder::paneRecord() const
 void TfrmDevFinder::ShowSelectedDevice()
 {
   const TDevInfo *rec = selectedRecord();
+  // A read for the camera chosen before is dropped when this one's starts, or already ended.
+  if (m_reader && !m_reader->busy())
+    m_waitLine->end(WaitLine::Wait::Read);
   m_pane->showCamera(paneRecord());
   updateActions();
   if (!rec)
@@ -254,12 +278,21 @@ void TfrmDevFinder::ShowSelectedDevice()
 
 void TfrmDevFinder::readSelected(bool quiet)
 {
-  if (const TDevInfo *rec = selectedRecord(); rec && m_reader->readSelected(*rec, quiet))
-    updateActions();
+  const TDevInfo *rec = selectedRecord();
+  if (!rec || !m_reader->readSelected(*rec, quiet))
+    return;
+  if (m_reader->busy())
+    m_waitLine->begin(WaitLine::Wait::Read, tr("正在用账号读取 %1…").arg(CameraWords(*rec)), [this] {
+      m_reader->cancel();
+      m_waitLine->end(WaitLine::Wait::Read, tr("读取已取消"));
+      updateActions();
+    });
+  updateActions();
 }
 
 void TfrmDevFinder::detailsRead(const TDevInfo &listed, bool ok, const QString &problem)
 {
+  m_waitLine->end(WaitLine::Wait::Read);
   if (!ok && !m_reader->endedQuietly())
     ShowMsgBox(this, problem, MsgWarningCaption, MsgBox::Ok | MsgBox::IconWarning);
   if (const TDevInfo *rec = selectedRecord(); ok && rec && DetailsReader::sameCamera(*rec, listed))
@@ -324,7 +357,11 @@ void TfrmDevFinder::btnapplyClick()
   if (m_setFlow->isRunning())
     return;
   m_autoConfig->forget();
-  applyPane();
+  const TDevInfo *rec = selectedRecord();
+  const QString words = rec ? CameraWords(*rec) : QString();
+  // The set may end within: the line is said only while it waits.
+  if (applyPane() && m_setFlow->waiting())
+    m_waitLine->begin(WaitLine::Wait::Set, tr("正在设置 %1…").arg(words));
 }
 
 bool TfrmDevFinder::applyPane()
@@ -400,8 +437,16 @@ void TfrmDevFinder::GetZorviIDBtnClick()
 {
   const TDevInfo *selected = selectedRecord();
   // The button is off for a family without a cloud ID.
-  if (selected && !m_cloudId->busy() && CloudIdFetcher::supported(selected->nDevType))
-    m_cloudId->start(*selected);
+  if (!selected || m_cloudId->busy() || !CloudIdFetcher::supported(selected->nDevType))
+    return;
+  const QString words = CameraWords(*selected);
+  m_cloudId->start(*selected);
+  if (m_cloudId->busy())
+    m_waitLine->begin(WaitLine::Wait::CloudId, tr("正在读取 %1 的云ID…").arg(words), [this] {
+      // Said first: the fetcher's end would otherwise take the line away.
+      m_waitLine->end(WaitLine::Wait::CloudId, tr("云ID: 已取消"));
+      m_cloudId->cancel();
+    });
 }
 
 void TfrmDevFinder::btnsetwifiClick()

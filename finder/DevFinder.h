@@ -26,6 +26,7 @@ class DeviceListModel;
 class PcAdapterBoxes;
 class SearchSession;
 class SetFlow;
+class WaitLine;
 class WifiLauncher;
 
 // Where the advanced window keeps its layout as the user left it: the main window's place
@@ -126,6 +127,7 @@ private:
   DeviceListModel *m_model = nullptr;             // the list view's, for the selected row
   DetailsPane *m_pane = nullptr;                  // the form's, in the details box
   std::unique_ptr<ApplyInput> m_input;            // Apply, from the pane's boxes to the set's values
+  std::unique_ptr<WaitLine> m_waitLine;           // the status line while a read or a set waits
   std::unique_ptr<AutoConfigStatus> m_autoConfig; // Auto Config's word in the status line (outlives the flow)
   std::unique_ptr<SetFlow> m_setFlow;             // Apply, from the account prompt to the result
   std::unique_ptr<WifiLauncher> m_wifi;           // the wireless button, from its click to its dialog's end

@@ -491,6 +491,33 @@
         <translation>按地址查找: %1 個地址都已詢問, 仍在繼續</translation>
     </message>
     <message>
+        <source>正在用账号读取 %1…</source>
+        <comment>%1: the camera</comment>
+        <translation>正在用賬號讀取 %1…</translation>
+    </message>
+    <message>
+        <source>读取已取消</source>
+        <translation>讀取已取消</translation>
+    </message>
+    <message>
+        <source>正在设置 %1…</source>
+        <comment>%1: the camera</comment>
+        <translation>正在設置 %1…</translation>
+    </message>
+    <message>
+        <source>正在读取 %1 的云ID…</source>
+        <comment>%1: the camera</comment>
+        <translation>正在讀取 %1 的雲ID…</translation>
+    </message>
+    <message>
+        <source>云ID: 已取消</source>
+        <translation>雲ID: 已取消</translation>
+    </message>
+    <message>
+        <source>只是读取, 取消它不会改变摄像机。</source>
+        <translation>只是讀取, 取消它不會改變攝像機。</translation>
+    </message>
+    <message>
         <source>已将 %1 台摄像机保存到 %2</source>
         <comment>status line after an export; %1: how many, %2: the file</comment>
         <translation>已將 %1 台攝像機保存到 %2</translation>

@@ -97,6 +97,38 @@
         <translation>Search by address: all %1 addresses asked, still searching</translation>
     </message>
     <message>
+        <source>正在用账号读取 %1…</source>
+        <comment>%1: the camera</comment>
+        <translation>Reading %1 with its account…</translation>
+    </message>
+    <message>
+        <source>读取已取消</source>
+        <translation>Read cancelled</translation>
+    </message>
+    <message>
+        <source>正在设置 %1…</source>
+        <comment>%1: the camera</comment>
+        <translation>Setting %1…</translation>
+    </message>
+    <message>
+        <source>正在读取 %1 的云ID…</source>
+        <comment>%1: the camera</comment>
+        <translation>Reading the cloud ID of %1…</translation>
+    </message>
+    <message>
+        <source>云ID: 已取消</source>
+        <translation>Cloud ID: cancelled</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <comment>status line: stops a read</comment>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>只是读取, 取消它不会改变摄像机。</source>
+        <translation>Only a read: cancelling it changes nothing on the camera.</translation>
+    </message>
+    <message>
         <source>已将 %1 台摄像机保存到 %2</source>
         <comment>status line after an export; %1: how many, %2: the file</comment>
         <translation>Saved %1 cameras to %2</translation>

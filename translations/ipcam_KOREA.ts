@@ -510,6 +510,38 @@
         <translation>주소로 검색: %1개 주소를 모두 확인, 계속 검색 중</translation>
     </message>
     <message>
+        <source>正在用账号读取 %1…</source>
+        <comment>%1: the camera</comment>
+        <translation>계정으로 %1 읽는 중…</translation>
+    </message>
+    <message>
+        <source>读取已取消</source>
+        <translation>읽기 취소됨</translation>
+    </message>
+    <message>
+        <source>正在设置 %1…</source>
+        <comment>%1: the camera</comment>
+        <translation>%1 설정 중…</translation>
+    </message>
+    <message>
+        <source>正在读取 %1 的云ID…</source>
+        <comment>%1: the camera</comment>
+        <translation>%1의 클라우드 ID 읽는 중…</translation>
+    </message>
+    <message>
+        <source>云ID: 已取消</source>
+        <translation>클라우드 ID: 취소됨</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <comment>status line: stops a read</comment>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>只是读取, 取消它不会改变摄像机。</source>
+        <translation>읽기일 뿐이므로 취소해도 카메라는 바뀌지 않습니다.</translation>
+    </message>
+    <message>
         <source>已将 %1 台摄像机保存到 %2</source>
         <comment>status line after an export; %1: how many, %2: the file</comment>
         <translation>카메라 %1대를 %2에 저장했습니다</translation>

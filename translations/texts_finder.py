@@ -53,6 +53,15 @@ f("按地址查找: 已询问 %1 / %2 个地址", "Search by address: %1 of %2 a
 f("按地址查找: %1 个地址都已询问, 仍在继续", "Search by address: all %1 addresses asked, still searching",
   "按地址查找: %1 個地址都已詢問, 仍在繼續", "주소로 검색: %1개 주소를 모두 확인, 계속 검색 중",
   "status line once the search by address asked every address")
+# The status line while the window waits on a camera, and its Cancel (for reads only).
+f("正在用账号读取 %1…", "Reading %1 with its account…", "正在用賬號讀取 %1…", "계정으로 %1 읽는 중…", "%1: the camera")
+f("读取已取消", "Read cancelled", "讀取已取消", "읽기 취소됨")
+f("正在设置 %1…", "Setting %1…", "正在設置 %1…", "%1 설정 중…", "%1: the camera")
+f("正在读取 %1 的云ID…", "Reading the cloud ID of %1…", "正在讀取 %1 的雲ID…", "%1의 클라우드 ID 읽는 중…", "%1: the camera")
+f("云ID: 已取消", "Cloud ID: cancelled", "雲ID: 已取消", "클라우드 ID: 취소됨")
+f("取消", "Cancel", "取消", "취소", "status line: stops a read")
+f("只是读取, 取消它不会改变摄像机。", "Only a read: cancelling it changes nothing on the camera.", "只是讀取, 取消它不會改變攝像機。",
+  "읽기일 뿐이므로 취소해도 카메라는 바뀌지 않습니다.")
 # Auto Config's word in the finder's status line, from its set's start to its end.
 def a(src, enu, cht, ko, comment=None):
     row("AutoConfigStatus", src, enu, cht, ko, comment)

@@ -967,6 +967,71 @@ private Q_SLOTS:
     QVERIFY(child<QPushButton>("GetZorviIDBtn")->isEnabled());
   }
 
+  // A read of a silent camera (its cloud ID, its settings with the account) says in the status
+  // line what it waits for, with a Cancel: a read changes nothing, so cancelling it is safe. The
+  // Cancel ends the wait at once and says so; nothing comes of the read afterwards.
+  void readsShowTheirWaitAndCancel_data()
+  {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("button"); // what starts the read
+    QTest::addColumn<QString>("waiting");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("cloud ID") << u"Lobby"_s << u"GetZorviIDBtn"_s
+                              << u"Reading the cloud ID of Lobby (127.0.0.14)…"_s << u"Cloud ID: cancelled"_s;
+    QTest::newRow("account read") << u"大厅 Hall"_s << u"btnLogin"_s
+                                  << u"Reading 大厅 Hall (127.0.0.16) with its account…"_s
+                                  << u"Read cancelled"_s;
+  }
+
+  void readsShowTheirWaitAndCancel()
+  {
+    QFETCH(QString, name);
+    QFETCH(QString, button);
+    QFETCH(QString, waiting);
+    QFETCH(QString, word);
+    InstallLanguage(u"ENU"_s);
+    const auto restore = qScopeGuard([] { InstallLanguage({}); });
+    QVERIFY(select(name));
+    for (qsizetype i = 0; i < m_demo->simulator().cameraCount(); ++i)
+      if (m_demo->simulator().camera(i)->setup().name == name)
+        m_demo->web().setFault(m_demo->simulator().camera(i), SimWebFault::Silent);
+    SetNextModalAnswer(okPrompt(u"admin"_s));
+    auto *start = child<QPushButton>(button.toLatin1().constData());
+    start->click();
+    QCOMPARE(PendingModalAnswers(), 0);
+    auto *status = child<QLabel>("lblStatus");
+    auto *cancel = child<QPushButton>("btnCancelWait");
+    QCOMPARE(status->text(), waiting);
+    QVERIFY(cancel->isVisible());
+    QCOMPARE(cancel->toolTip(),
+             u"只是读取, 取消它不会改变摄像机。"_s); // the window's texts: set at its creation
+    cancel->click();
+    QCOMPARE(status->text(), word);
+    QVERIFY(cancel->isHidden());
+    QVERIFY(!QApplication::overrideCursor());
+    QTRY_VERIFY(start->isVisible() && start->isEnabled()); // the read may be asked again
+    QTest::qWait(2500);                                    // past the read's time-out: nothing comes of it
+    QVERIFY(m_prompts->boxes.isEmpty());
+    QCOMPARE(status->text(), word);
+  }
+
+  // Apply says in the status line which camera it sets while the set waits (a set has no
+  // Cancel: a request sent is never abandoned halfway), and the line goes with its result.
+  void applySaysWhatItSetsWhileItWaits()
+  {
+    InstallLanguage(u"ENU"_s);
+    const auto restore = qScopeGuard([] { InstallLanguage({}); });
+    QVERIFY(select(u"前门 Front door"_s));
+    child<QLineEdit>("edtname")->setText(u"Gate"_s);
+    SetNextModalAnswer(okPrompt(u"admin"_s));
+    child<QPushButton>("btnapply")->click();
+    auto *status = child<QLabel>("lblStatus");
+    QCOMPARE(status->text(), u"Setting 前门 Front door (127.0.0.11)…"_s);
+    QVERIFY(child<QPushButton>("btnCancelWait")->isHidden());
+    QTRY_VERIFY(!m_prompts->boxes.isEmpty());
+    QCOMPARE(status->text(), QString());
+  }
+
   void autoConfigRefusesADynamicCameraAndAsksFirst()
   {
     // The current-computer boxes as a PC without DNS servers shows them.
