@@ -106,7 +106,7 @@ QString cameraLabel(const TDevInfo &camera)
   return name.isEmpty() ? address : QStringLiteral("%1 (%2)").arg(name, address);
 }
 
-// A row whose camera is being read or set now.
+// A row whose turn has not come yet or is under way (its camera read or set now).
 bool underWay(BatchState state)
 {
   return state == BatchState::Waiting || state == BatchState::Reading || state == BatchState::Sending;
