@@ -189,6 +189,8 @@ QString resultWord(BatchState state)
     return QStringLiteral("no answer");
   case BatchState::NotSent:
     return QStringLiteral("not sent");
+  case BatchState::NotStarted:
+    return QStringLiteral("not started");
   case BatchState::Failed:
     return QStringLiteral("failed");
   // The run was cut off (only a stalled event loop does that): a read changes nothing, but a

@@ -21,10 +21,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -96,6 +98,20 @@ QString shortWords(SetProblemKind kind)
     return tr("电脑不在该子网");
   }
   return {};
+}
+
+// A camera as the status line names it: its name and address, or its address alone.
+QString cameraLabel(const TDevInfo &camera)
+{
+  const QString name = RecordText(camera, camera.szName).trimmed();
+  const QString address = RecordText(camera, camera.szIP);
+  return name.isEmpty() ? address : QStringLiteral("%1 (%2)").arg(name, address);
+}
+
+// A row whose turn has not come yet or is under way (its camera read or set now).
+bool underWay(BatchState state)
+{
+  return state == BatchState::Waiting || state == BatchState::Reading || state == BatchState::Sending;
 }
 
 QTableWidgetItem *cell(const QString &text)
@@ -183,6 +199,11 @@ void BatchSetDialog::buildForm(const Defaults &defaults)
   m_status->setObjectName(QStringLiteral("lblStatus"));
   m_status->setWordWrap(true);
   m_status->setTextFormat(Qt::PlainText);
+  m_progress = new QProgressBar;
+  m_progress->setObjectName(QStringLiteral("barProgress"));
+  m_progress->setAccessibleName(tr("进度"));
+  m_progress->setFormat(QStringLiteral("%v / %m"));
+  m_progress->hide();
 
   auto *buttons = new QDialogButtonBox;
   m_previewButton = buttons->addButton(tr("预览"), QDialogButtonBox::ActionRole);
@@ -202,6 +223,7 @@ void BatchSetDialog::buildForm(const Defaults &defaults)
   layout->addLayout(form);
   layout->addWidget(m_table, 1);
   layout->addWidget(m_status);
+  layout->addWidget(m_progress);
   layout->addWidget(buttons);
   resize(860, 560);
 }
@@ -365,12 +387,8 @@ void BatchSetDialog::setAll()
     return;
   std::vector<CameraProblems> problems;
   for (const BatchEntry &e : m_plan)
-    if (e.notSent.isEmpty() && !e.problems.empty()) {
-      const QString name = RecordText(e.camera, e.camera.szName).trimmed();
-      const QString address = RecordText(e.camera, e.camera.szIP);
-      problems.push_back(
-          {name.isEmpty() ? address : QStringLiteral("%1 (%2)").arg(name, address), e.problems});
-    }
+    if (e.notSent.isEmpty() && !e.problems.empty())
+      problems.push_back({cameraLabel(e.camera), e.problems});
   if (!ConfirmBatchDespite(this, problems, windowTitle()))
     return;
   const std::optional<QHash<int, BatchAccount>> accounts = askAccounts();
@@ -383,12 +401,20 @@ void BatchSetDialog::setAll()
   m_run->setRestartQuestion([this] { return askRestart(); });
   connect(m_run.get(), &BatchRun::rowChanged, this, &BatchSetDialog::showResult);
   connect(m_run.get(), &BatchRun::finished, this, &BatchSetDialog::finished);
+  connect(m_run.get(), &BatchRun::sendingEnded, this, &BatchSetDialog::sendingEnded);
   for (QLineEdit *edit : {m_start, m_mask, m_gateway, m_dns1, m_dns2, m_port, m_name})
     edit->setEnabled(false);
   m_previewButton->setEnabled(false);
   m_setButton->setEnabled(false);
   m_closeButton->setText(tr("停止"));
+  // What Stop does, where the user looks before clicking it.
+  m_closeButton->setToolTip(tr("在下一台摄像机之前停止: 正在设置的这台会完成 (已发出的请求决不会中途放弃), "
+                               "之后的摄像机不会开始。"));
+  m_closeButton->setAccessibleDescription(m_closeButton->toolTip());
   m_status->setText(tr("正在设置, 一次一台摄像机。点 \"停止\" 会在下一台之前停止。"));
+  m_progress->setRange(0, static_cast<int>(m_plan.size()));
+  m_progress->setValue(0);
+  m_progress->show();
   m_run->start(m_plan, *accounts);
 }
 
@@ -415,7 +441,10 @@ QString BatchSetDialog::resultText(int row) const
     // W4 cameras are silent to a wrong account: the reason says so.
     return r.why.isEmpty() ? tr("无应答") : tr("无应答: %1").arg(r.why);
   case BatchState::NotSent:
+    // "cancelled": its read was dropped when the batch stopped, before anything was sent.
     return tr("未发送: %1").arg(r.why == u"cancelled" ? tr("已停止") : r.why);
+  case BatchState::NotStarted:
+    return tr("未开始");
   case BatchState::Failed:
     return tr("失败: %1").arg(r.why);
   }
@@ -427,20 +456,60 @@ void BatchSetDialog::showResult(int row)
   QTableWidgetItem *item = m_table->item(row, ResultColumn);
   item->setText(resultText(row));
   item->setToolTip(item->text());
+  showProgress(row);
   // Down to the row, never sideways: the camera's name stays in sight.
   m_table->scrollToItem(m_table->item(row, FamilyColumn));
 }
 
+void BatchSetDialog::showProgress(int row)
+{
+  const std::vector<BatchRowResult> &results = m_run->results();
+  m_progress->setValue(static_cast<int>(std::count_if(
+      results.begin(), results.end(), [](const BatchRowResult &r) { return !underWay(r.state); })));
+  const BatchRowResult &r = results[static_cast<std::size_t>(row)];
+  if (!m_run->isSending() || (r.state != BatchState::Reading && r.state != BatchState::Sending))
+    return;
+  m_status->setText(tr("第 %1 行, 共 %2 行: 正在设置 %3。点 \"停止\" 会在下一台之前停止。")
+                        .arg(row + 1)
+                        .arg(results.size())
+                        .arg(cameraLabel(m_plan[static_cast<std::size_t>(row)].camera)));
+}
+
+void BatchSetDialog::sendingEnded()
+{
+  int awaited = 0;
+  for (const BatchRowResult &r : m_run->results())
+    awaited += r.state == BatchState::Sent && r.why.isEmpty() && !r.set.restartPending;
+  if (!m_run->isRunning() || awaited == 0)
+    return;
+  // Only the search can confirm these now: a wait the user may end.
+  m_status->setText(
+      tr("每台摄像机都已轮到。正在等待搜索回复确认 %1 台摄像机… 点 \"停止\" 结束等待。").arg(awaited));
+  m_closeButton->setEnabled(true);
+  m_closeButton->setToolTip(tr("停止等待确认: 尚未确认的摄像机显示 \"已发送, 未确认\"。"));
+  m_closeButton->setAccessibleDescription(m_closeButton->toolTip());
+}
+
 void BatchSetDialog::finished()
 {
-  int ok = 0, sent = 0;
+  int ok = 0, sent = 0, notStarted = 0;
   for (const BatchRowResult &r : m_run->results()) {
     ok += r.state == BatchState::Confirmed || r.state == BatchState::Unchanged;
     sent += r.state == BatchState::Sent;
+    notStarted += r.state == BatchState::NotStarted;
   }
   m_closeButton->setText(tr("关闭"));
   m_closeButton->setEnabled(true);
-  if (sent == 0)
+  m_closeButton->setToolTip(QString());
+  m_closeButton->setAccessibleDescription(QString());
+  m_progress->setValue(m_progress->maximum());
+  if (notStarted > 0)
+    m_status->setText(tr("已停止: %1 台中 %2 台已设置, %3 台已发送但未确认, %4 台未开始。")
+                          .arg(m_cameras.size())
+                          .arg(ok)
+                          .arg(sent)
+                          .arg(notStarted));
+  else if (sent == 0)
     m_status->setText(tr("完成: %1 台中 %2 台已设置。").arg(m_cameras.size()).arg(ok));
   else
     m_status->setText(
@@ -449,6 +518,11 @@ void BatchSetDialog::finished()
 
 void BatchSetDialog::reject()
 {
+  if (isRunning() && !m_run->isSending()) {
+    // Every camera had its turn: the wait for confirmations ends, and so does the batch.
+    m_run->cancel();
+    return;
+  }
   if (isRunning()) {
     // Stops before the next camera; the one under way ends, and its result is shown.
     m_run->cancel();

@@ -21,6 +21,7 @@ FieldSet LeaveOutUncarried(BatchEntry &entry, const std::vector<PcAddress> &adap
 class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QTableWidget;
 class SearchSession;
@@ -59,7 +60,8 @@ public Q_SLOTS:
   void preview();
   // Confirms the plan shown: warnings, the accounts, then the set.
   void setAll();
-  // While cameras are set: stops before the next camera. Otherwise closes.
+  // While cameras are set: stops before the next camera; while their confirmations are
+  // awaited: stops waiting. Otherwise closes.
   void reject() override;
 
 private:
@@ -67,6 +69,9 @@ private:
   void showPlan();
   void planInvalidated();
   void showResult(int row);
+  // Where the batch stands: the row whose turn it is of all, or the confirmations awaited.
+  void showProgress(int row);
+  void sendingEnded();
   void finished();
   // The account of every family involved that needs one, and the key a family's sets need
   // first; nothing when the user cancelled an account prompt or gave an account its family
@@ -89,5 +94,6 @@ private:
   QLabel *m_nameLabel = nullptr;
   QTableWidget *m_table = nullptr;
   QLabel *m_status = nullptr;
+  QProgressBar *m_progress = nullptr; // the rows that had their turn, while the batch runs
   QPushButton *m_previewButton = nullptr, *m_setButton = nullptr, *m_closeButton = nullptr;
 };

@@ -35,7 +35,10 @@ void CloudIdFetcher::start(const TDevInfo &rec)
   WebCall &call = m_call.start(target, WebLimits::FromConfig(m_config));
   m_wait.begin();
   Q_EMIT busyChanged();
-  web->fetchCloudId(call, rec.Uid, [this, rec](const WebResult<QByteArray> &r) {
+  web->fetchCloudId(call, rec.Uid, [this, rec, asked = &call](const WebResult<QByteArray> &r) {
+    // A cancelled fetch is over: nothing of it comes back.
+    if (m_call.get() != asked)
+      return;
     m_call.drop();
     m_wait.end();
     Q_EMIT busyChanged();
@@ -52,4 +55,13 @@ void CloudIdFetcher::start(const TDevInfo &rec)
     m_list.record(row)->Uid = r.value;
     Q_EMIT answered(row);
   });
+}
+
+void CloudIdFetcher::cancel()
+{
+  if (!m_call)
+    return;
+  m_call.cancel();
+  m_wait.end();
+  Q_EMIT busyChanged();
 }

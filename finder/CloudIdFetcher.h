@@ -35,6 +35,8 @@ public:
   bool busy() const { return static_cast<bool>(m_call); }
   // Asks the camera for its cloud ID (a copy: the row may age out while it answers).
   void start(const TDevInfo &rec);
+  // Stops waiting for the answer: the request only reads, so nothing is left half done.
+  void cancel();
 
 Q_SIGNALS:
   void busyChanged();

@@ -66,8 +66,9 @@ void DetailsReader::batchEnded(const std::vector<BatchEntry> &entries,
     if (!selected || !needed(*selected) || !sameCamera(*selected, camera))
       continue;
     const BatchRowResult &result = results[i];
-    const bool moved = result.state != BatchState::NotSent && result.state != BatchState::Waiting &&
-                       !result.sentTo.szIP.isEmpty() && result.sentTo.szIP != camera.szIP;
+    const bool moved = result.state != BatchState::NotSent && result.state != BatchState::NotStarted &&
+                       result.state != BatchState::Waiting && !result.sentTo.szIP.isEmpty() &&
+                       result.sentTo.szIP != camera.szIP;
     m_reread = camera;
     m_rereadWaits = moved ? kMoveCheckCycles + 2 : 0;
   }
@@ -91,6 +92,12 @@ bool DetailsReader::rereadDueNow(const TDevInfo *selected)
 void DetailsReader::cancelRunning()
 {
   m_call.cancel();
+}
+
+void DetailsReader::cancel()
+{
+  cancelRunning();
+  m_readingKey.clear();
 }
 
 void DetailsReader::start(const TDevInfo &rec, AccountUse use)

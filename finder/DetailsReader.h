@@ -52,6 +52,9 @@ public:
   bool startQuietly(const TDevInfo &rec);
   // Why the camera's last read failed (the window's language); empty when none did.
   QString problemOf(const TDevInfo &rec) const { return m_problems.value(keyOf(rec)); }
+  // Stops the read under way (a read changes nothing); it ends without a result, and the
+  // camera waits for the next read ("Log in…").
+  void cancel();
   // The camera changed (a set): its next read asks it afresh, with the same account.
   void forgetValues(const TDevInfo &rec);
 

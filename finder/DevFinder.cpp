@@ -4,11 +4,14 @@
 #include "camweb/WebCall.h"
 #include "core/AddressText.h"
 #include "core/Families.h"
+#include "core/RecordText.h"
+#include "core/SetResult.h"
 #include "discovery/list/DeviceListModel.h"
 #include "discovery/search/SearchSession.h"
 #include "finder/AccountPrompt.h"
 #include "finder/ApplyInput.h"
 #include "finder/AutoConfigFill.h"
+#include "finder/AutoConfigStatus.h"
 #include "finder/BatchSetDialog.h"
 #include "finder/CloudIdFetcher.h"
 #include "finder/DetailsPane.h"
@@ -20,6 +23,7 @@
 #include "finder/SetFlow.h"
 #include "finder/SweepStatus.h"
 #include "finder/W4KeyPrompt.h"
+#include "finder/WaitLine.h"
 #include "finder/WifiLauncher.h"
 #include "gui/ModalSeam.h"
 #include "gui/OpenAddress.h"
@@ -32,6 +36,18 @@
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A camera as the status line names it: its name and address, or its address alone.
+QString CameraWords(const TDevInfo &rec)
+{
+  const QString name = RecordText(rec, rec.szName).trimmed();
+  const QString address = RecordText(rec, rec.szIP);
+  return name.isEmpty() ? address : QStringLiteral("%1 (%2)").arg(name, address);
+}
+
+} // namespace
 
 TfrmDevFinder::TfrmDevFinder(const AppConfig &config, SettingsStore store, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TfrmDevFinder>()), m_config(config), m_store(std::move(store))
@@ -80,6 +96,8 @@ void TfrmDevFinder::FormCreate()
   connect(m_list, &DeviceListView::selectedRecordChanged, this, &TfrmDevFinder::refreshSelected);
   connect(m_list, &DeviceListView::chosenRowsChanged, this, &TfrmDevFinder::updateActions);
   connect(m_model, &DeviceListModel::selectedRowChanged, this, &TfrmDevFinder::ListViewSelectItem);
+  m_waitLine = std::make_unique<WaitLine>(*ui->lblStatus, *ui->btnCancelWait);
+  m_autoConfig = std::make_unique<AutoConfigStatus>(*ui->lblStatus);
   makeSetFlow(WebSetters(WebLimits::FromConfig(m_config)));
   m_wifi = std::make_unique<WifiLauncher>(
       *this, m_config,
@@ -87,7 +105,11 @@ void TfrmDevFinder::FormCreate()
   connect(m_wifi.get(), &WifiLauncher::busyChanged, this, &TfrmDevFinder::updateActions);
   m_cloudId = std::make_unique<CloudIdFetcher>(*this, m_config, m_session->list(),
                                                CloudIdFetcher::Texts{MsgCloudIdFailed, MsgWarningCaption});
-  connect(m_cloudId.get(), &CloudIdFetcher::busyChanged, this, &TfrmDevFinder::updateActions);
+  connect(m_cloudId.get(), &CloudIdFetcher::busyChanged, this, [this] {
+    if (!m_cloudId->busy())
+      m_waitLine->end(WaitLine::Wait::CloudId);
+    updateActions();
+  });
   // Shown only while the asked camera's row is the one in the pane.
   connect(m_cloudId.get(), &CloudIdFetcher::answered, this, [this](int row) {
     if (row == m_model->selectedRow())
@@ -125,7 +147,14 @@ void TfrmDevFinder::makeSetFlow(WebSetterMaker webSetters)
       std::move(webSetters));
   m_setFlow->relistAfterSet(*m_model, *ui->ListView);
   m_setFlow->keepKeysIn(m_store);
-  connect(m_setFlow.get(), &SetFlow::waitingChanged, this, &TfrmDevFinder::updateActions);
+  connect(m_setFlow.get(), &SetFlow::waitingChanged, this, [this] {
+    m_autoConfig->confirmationMoved(m_setFlow->confirmation());
+    updateActions();
+  });
+  connect(m_setFlow.get(), &SetFlow::ended, this, [this](const SetResult &result) {
+    m_waitLine->end(WaitLine::Wait::Set);
+    m_autoConfig->ended(result, m_setFlow->confirmation());
+  });
   connect(m_setFlow.get(), &SetFlow::relisted, this, &TfrmDevFinder::updateCount);
   connect(m_setFlow.get(), &SetFlow::webSetEnded, this, [this](const TDevInfo &camera, bool newAddress) {
     m_reader->webSetEnded(camera, newAddress);
@@ -231,6 +260,9 @@ const TDevInfo *TfrmDevFinder::paneRecord() const
 void TfrmDevFinder::ShowSelectedDevice()
 {
   const TDevInfo *rec = selectedRecord();
+  // A read for the camera chosen before is dropped when this one's starts, or already ended.
+  if (m_reader && !m_reader->busy())
+    m_waitLine->end(WaitLine::Wait::Read);
   m_pane->showCamera(paneRecord());
   updateActions();
   if (!rec)
@@ -246,12 +278,21 @@ void TfrmDevFinder::ShowSelectedDevice()
 
 void TfrmDevFinder::readSelected(bool quiet)
 {
-  if (const TDevInfo *rec = selectedRecord(); rec && m_reader->readSelected(*rec, quiet))
-    updateActions();
+  const TDevInfo *rec = selectedRecord();
+  if (!rec || !m_reader->readSelected(*rec, quiet))
+    return;
+  if (m_reader->busy())
+    m_waitLine->begin(WaitLine::Wait::Read, tr("正在用账号读取 %1…").arg(CameraWords(*rec)), [this] {
+      m_reader->cancel();
+      m_waitLine->end(WaitLine::Wait::Read, tr("读取已取消"));
+      updateActions();
+    });
+  updateActions();
 }
 
 void TfrmDevFinder::detailsRead(const TDevInfo &listed, bool ok, const QString &problem)
 {
+  m_waitLine->end(WaitLine::Wait::Read);
   if (!ok && !m_reader->endedQuietly())
     ShowMsgBox(this, problem, MsgWarningCaption, MsgBox::Ok | MsgBox::IconWarning);
   if (const TDevInfo *rec = selectedRecord(); ok && rec && DetailsReader::sameCamera(*rec, listed))
@@ -313,22 +354,34 @@ void TfrmDevFinder::cmbCardsChange()
 
 void TfrmDevFinder::btnapplyClick()
 {
+  if (m_setFlow->isRunning())
+    return;
+  m_autoConfig->forget();
+  const TDevInfo *rec = selectedRecord();
+  const QString words = rec ? CameraWords(*rec) : QString();
+  // The set may end within: the line is said only while it waits.
+  if (applyPane() && m_setFlow->waiting())
+    m_waitLine->begin(WaitLine::Wait::Set, tr("正在设置 %1…").arg(words));
+}
+
+bool TfrmDevFinder::applyPane()
+{
   const TDevInfo *selected = selectedRecord();
   if (!selected || m_setFlow->isRunning())
-    return;
+    return false;
   // Copies: the timer may age the row while the prompt is open.
   const bool readFirst = DetailsReader::needed(*selected);
   if (readFirst && !m_reader->readOf(*selected))
-    return;
+    return false;
   const TDevInfo old = *paneRecord();
   // Taken now: the row may age out while a warning is open.
   const std::optional<Account> known = readFirst ? m_reader->accountOf(*selected) : std::nullopt;
   const std::optional<ApplyInput::Planned> planned = m_input->read(old, m_session->list());
   if (!planned)
-    return;
+    return false;
   if (planned->edited)
     m_input->keepTyped(old);
-  m_setFlow->start(old, planned->record, AccountUse::FinderApply, planned->edited, known);
+  return m_setFlow->start(old, planned->record, AccountUse::FinderApply, planned->edited, known);
 }
 
 void TfrmDevFinder::btnFillClick()
@@ -336,9 +389,14 @@ void TfrmDevFinder::btnFillClick()
   const TDevInfo *rec = selectedRecord();
   if (!rec)
     return;
-  if (FillAutoConfig(*this, *m_pane, rec->nDevType, m_adapters->network(),
-                     {MsgNotFixedIP, MsgConfirmAutoConfig, MsgReminderCaption}))
-    btnapplyClick();
+  if (!FillAutoConfig(*this, *m_pane, rec->nDevType, m_adapters->network(),
+                      {MsgNotFixedIP, MsgConfirmAutoConfig, MsgReminderCaption}) ||
+      m_setFlow->isRunning())
+    return;
+  // Said before the set starts: its result may come at once.
+  m_autoConfig->begin();
+  if (!applyPane())
+    m_autoConfig->notSent();
 }
 
 void TfrmDevFinder::spbExportClick()
@@ -380,8 +438,16 @@ void TfrmDevFinder::GetZorviIDBtnClick()
 {
   const TDevInfo *selected = selectedRecord();
   // The button is off for a family without a cloud ID.
-  if (selected && !m_cloudId->busy() && CloudIdFetcher::supported(selected->nDevType))
-    m_cloudId->start(*selected);
+  if (!selected || m_cloudId->busy() || !CloudIdFetcher::supported(selected->nDevType))
+    return;
+  const QString words = CameraWords(*selected);
+  m_cloudId->start(*selected);
+  if (m_cloudId->busy())
+    m_waitLine->begin(WaitLine::Wait::CloudId, tr("正在读取 %1 的云ID…").arg(words), [this] {
+      // Said first: the fetcher's end would otherwise take the line away.
+      m_waitLine->end(WaitLine::Wait::CloudId, tr("云ID: 已取消"));
+      m_cloudId->cancel();
+    });
 }
 
 void TfrmDevFinder::btnsetwifiClick()

@@ -19,12 +19,14 @@ namespace Ui {
 class TfrmDevFinder;
 }
 class ApplyInput;
+class AutoConfigStatus;
 class CloudIdFetcher;
 class DetailsReader;
 class DeviceListModel;
 class PcAdapterBoxes;
 class SearchSession;
 class SetFlow;
+class WaitLine;
 class WifiLauncher;
 
 // Where the advanced window keeps its layout as the user left it: the main window's place
@@ -110,6 +112,8 @@ private:
   // the pane takes the new values where the user has not typed.
   void refreshSelected();
   void makeSetFlow(WebSetterMaker webSetters);
+  // Apply: true when the set went out.
+  bool applyPane();
   // The record the pane edits: the camera's read details where its family needs them.
   const TDevInfo *paneRecord() const;
   const TDevInfo *selectedRecord() const;
@@ -118,15 +122,17 @@ private:
   AppConfig m_config;
   SettingsStore m_store;
   std::unique_ptr<SearchSession> m_session;
-  std::unique_ptr<PcAdapterBoxes> m_adapters; // this PC's adapters in the current-computer boxes
-  DeviceListView *m_list = nullptr;           // the form's list, its columns, menus and keys
-  DeviceListModel *m_model = nullptr;         // the list view's, for the selected row
-  DetailsPane *m_pane = nullptr;              // the form's, in the details box
-  std::unique_ptr<ApplyInput> m_input;        // Apply, from the pane's boxes to the set's values
-  std::unique_ptr<SetFlow> m_setFlow;         // Apply, from the account prompt to the result
-  std::unique_ptr<WifiLauncher> m_wifi;       // the wireless button, from its click to its dialog's end
-  std::unique_ptr<DetailsReader> m_reader;    // details read with the camera's account
-  std::unique_ptr<CloudIdFetcher> m_cloudId;  // the cloud-ID button, from its prompt to the answer
+  std::unique_ptr<PcAdapterBoxes> m_adapters;     // this PC's adapters in the current-computer boxes
+  DeviceListView *m_list = nullptr;               // the form's list, its columns, menus and keys
+  DeviceListModel *m_model = nullptr;             // the list view's, for the selected row
+  DetailsPane *m_pane = nullptr;                  // the form's, in the details box
+  std::unique_ptr<ApplyInput> m_input;            // Apply, from the pane's boxes to the set's values
+  std::unique_ptr<WaitLine> m_waitLine;           // the status line while a read or a set waits
+  std::unique_ptr<AutoConfigStatus> m_autoConfig; // Auto Config's word in the status line (outlives the flow)
+  std::unique_ptr<SetFlow> m_setFlow;             // Apply, from the account prompt to the result
+  std::unique_ptr<WifiLauncher> m_wifi;           // the wireless button, from its click to its dialog's end
+  std::unique_ptr<DetailsReader> m_reader;        // details read with the camera's account
+  std::unique_ptr<CloudIdFetcher> m_cloudId;      // the cloud-ID button, from its prompt to the answer
   QString m_socketTrouble;
   bool m_shown = false;
   QTimer m_timer;

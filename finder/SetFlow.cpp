@@ -189,6 +189,7 @@ void SetFlow::finished(const SetResult &r)
   if (r.outcome == SetOutcome::NotSent || r.outcome == SetOutcome::Refused ||
       r.outcome == SetOutcome::UnsupportedLogin || r.outcome == SetOutcome::Failed)
     Q_EMIT notTaken(m_applied);
+  Q_EMIT ended(r);
 }
 
 void SetFlow::say(const SetResult &r)
@@ -251,6 +252,7 @@ void SetFlow::awaitSearch(const SetResult &r)
   m_confirmation = Confirmation{m_applied, m_texts.sent};
   // A value the family's reply does not tell: no reply can show the camera took it.
   if (UntoldBySearch(m_applied.nDevType, m_awaited.changed).isEmpty()) {
+    m_confirmation->awaited = true;
     m_confirmPoll.start();
     m_confirmDeadline.start(std::max(1, m_config.setConfirmSeconds) * 1000);
   }

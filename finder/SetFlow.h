@@ -63,6 +63,8 @@ public:
     QString text;
     bool confirmed = false;
     bool notBack = false;
+    // A search reply may still confirm it: it changed nothing the family's reply leaves untold.
+    bool awaited = false;
   };
   // The message that ends a set: none, or one in the caller's words, owned by its window or
   // (the camera's own verdict) by none.
@@ -135,6 +137,8 @@ Q_SIGNALS:
   // The wait began or ended (when it ends, before the result is shown), or the confirmation
   // from the search moved on.
   void waitingChanged();
+  // The set's result came (after its message, and with confirmation() for it in place).
+  void ended(const SetResult &result);
   // A set over the camera's web server ended: what the window read of the camera is stale.
   // `newAddress`: the set asked the camera to move there.
   void webSetEnded(const TDevInfo &camera, bool newAddress);

@@ -471,6 +471,10 @@
         <translation>摄像机没有确认新的设置，设置可能没有生效。</translation>
     </message>
     <message>
+        <source>Sent, not confirmed: the wait for the camera's answer was cancelled, and it may have taken the new settings.</source>
+        <translation>已发送, 未确认: 等待摄像机应答时取消了, 摄像机可能已经接受了新的设置。</translation>
+    </message>
+    <message>
         <source>Username or password is wrong!</source>
         <translation>用户名或密码错误!</translation>
     </message>

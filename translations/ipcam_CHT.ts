@@ -491,6 +491,33 @@
         <translation>按地址查找: %1 個地址都已詢問, 仍在繼續</translation>
     </message>
     <message>
+        <source>正在用账号读取 %1…</source>
+        <comment>%1: the camera</comment>
+        <translation>正在用賬號讀取 %1…</translation>
+    </message>
+    <message>
+        <source>读取已取消</source>
+        <translation>讀取已取消</translation>
+    </message>
+    <message>
+        <source>正在设置 %1…</source>
+        <comment>%1: the camera</comment>
+        <translation>正在設置 %1…</translation>
+    </message>
+    <message>
+        <source>正在读取 %1 的云ID…</source>
+        <comment>%1: the camera</comment>
+        <translation>正在讀取 %1 的雲ID…</translation>
+    </message>
+    <message>
+        <source>云ID: 已取消</source>
+        <translation>雲ID: 已取消</translation>
+    </message>
+    <message>
+        <source>只是读取, 取消它不会改变摄像机。</source>
+        <translation>只是讀取, 取消它不會改變攝像機。</translation>
+    </message>
+    <message>
         <source>已将 %1 台摄像机保存到 %2</source>
         <comment>status line after an export; %1: how many, %2: the file</comment>
         <translation>已將 %1 台攝像機保存到 %2</translation>
@@ -639,6 +666,55 @@
     <message>
         <source>请输入 16 位十六进制数字 (0-9, A-F)</source>
         <translation>請輸入 16 位十六進制數字 (0-9, A-F)</translation>
+    </message>
+</context>
+<context>
+    <name>AutoConfigStatus</name>
+    <message>
+        <source>自动设置: 正在设置…</source>
+        <translation>自動設置: 正在設置…</translation>
+    </message>
+    <message>
+        <source>自动设置: 完成</source>
+        <translation>自動設置: 完成</translation>
+    </message>
+    <message>
+        <source>自动设置: 什么也没有发送</source>
+        <translation>自動設置: 什麼也沒有發送</translation>
+    </message>
+    <message>
+        <source>自动设置: 没有需要修改的参数</source>
+        <translation>自動設置: 沒有需要修改的參數</translation>
+    </message>
+    <message>
+        <source>自动设置: 已发送, 摄像机下次重启后生效</source>
+        <translation>自動設置: 已發送, 攝像機下次重啟後生效</translation>
+    </message>
+    <message>
+        <source>自动设置: 已发送, 没有应答 (摄像机可能已经接受)</source>
+        <translation>自動設置: 已發送, 沒有應答 (攝像機可能已經接受)</translation>
+    </message>
+    <message>
+        <source>自动设置: 没有完成: %1</source>
+        <comment>%1: what went wrong</comment>
+        <translation>自動設置: 沒有完成: %1</translation>
+    </message>
+    <message>
+        <source>摄像机拒绝了</source>
+        <translation>攝像機拒絕了</translation>
+    </message>
+    <message>
+        <source>自动设置: 已发送, 等待摄像机带着新的参数回来…</source>
+        <translation>自動設置: 已發送, 等待攝像機帶著新的參數回來…</translation>
+    </message>
+    <message>
+        <source>自动设置: 已发送, 未确认: %1</source>
+        <comment>%1: why</comment>
+        <translation>自動設置: 已發送, 未確認: %1</translation>
+    </message>
+    <message>
+        <source>自动设置: 已发送, 未确认</source>
+        <translation>自動設置: 已發送, 未確認</translation>
     </message>
 </context>
 <context>
@@ -1164,6 +1240,34 @@
         <translation>未發送: %1</translation>
     </message>
     <message>
+        <source>未开始</source>
+        <translation>未開始</translation>
+    </message>
+    <message>
+        <source>进度</source>
+        <translation>進度</translation>
+    </message>
+    <message>
+        <source>在下一台摄像机之前停止: 正在设置的这台会完成 (已发出的请求决不会中途放弃), 之后的摄像机不会开始。</source>
+        <translation>在下一台攝像機之前停止: 正在設置的這台會完成 (已發出的請求決不會中途放棄), 之後的攝像機不會開始。</translation>
+    </message>
+    <message>
+        <source>第 %1 行, 共 %2 行: 正在设置 %3。点 "停止" 会在下一台之前停止。</source>
+        <translation>第 %1 行, 共 %2 行: 正在設置 %3。點 "停止" 會在下一台之前停止。</translation>
+    </message>
+    <message>
+        <source>每台摄像机都已轮到。正在等待搜索回复确认 %1 台摄像机… 点 "停止" 结束等待。</source>
+        <translation>每台攝像機都已輪到。正在等待搜索回覆確認 %1 台攝像機… 點 "停止" 結束等待。</translation>
+    </message>
+    <message>
+        <source>停止等待确认: 尚未确认的摄像机显示 "已发送, 未确认"。</source>
+        <translation>停止等待確認: 尚未確認的攝像機顯示 "已發送, 未確認"。</translation>
+    </message>
+    <message>
+        <source>已停止: %1 台中 %2 台已设置, %3 台已发送但未确认, %4 台未开始。</source>
+        <translation>已停止: %1 台中 %2 台已設置, %3 台已發送但未確認, %4 台未開始。</translation>
+    </message>
+    <message>
         <source>失败: %1</source>
         <translation>失敗: %1</translation>
     </message>
@@ -1236,6 +1340,10 @@
     <message>
         <source>The camera did not confirm the new settings; they may not have been applied.</source>
         <translation>攝像機沒有確認新的設置，設置可能沒有生效。</translation>
+    </message>
+    <message>
+        <source>Sent, not confirmed: the wait for the camera's answer was cancelled, and it may have taken the new settings.</source>
+        <translation>已發送, 未確認: 等待攝像機應答時取消了, 攝像機可能已經接受了新的設置。</translation>
     </message>
     <message>
         <source>Username or password is wrong!</source>
@@ -1809,6 +1917,39 @@
     <message>
         <source>正在检查网络摄像机能否访问...</source>
         <translation>正在檢查網絡攝像機能否訪問...</translation>
+    </message>
+    <message>
+        <source>访问检查: 第 %1 次尝试, 共 %2 次…</source>
+        <comment>%1: the attempt under way, %2: how many may be made</comment>
+        <translation>訪問檢查: 第 %1 次嘗試, 共 %2 次…</translation>
+    </message>
+    <message>
+        <source>访问检查: 能访问</source>
+        <translation>訪問檢查: 能訪問</translation>
+    </message>
+    <message>
+        <source>访问检查: 不能访问</source>
+        <translation>訪問檢查: 不能訪問</translation>
+    </message>
+    <message>
+        <source>访问检查: 已取消</source>
+        <translation>訪問檢查: 已取消</translation>
+    </message>
+    <message>
+        <source>取消检查</source>
+        <translation>取消檢查</translation>
+    </message>
+    <message>
+        <source>这个检查只读取摄像机的网页, 取消它是安全的。</source>
+        <translation>這個檢查只讀取攝像機的網頁, 取消它是安全的。</translation>
+    </message>
+    <message>
+        <source>检查已取消: 不知道网络摄像机能否访问。</source>
+        <translation>檢查已取消: 不知道網絡攝像機能否訪問。</translation>
+    </message>
+    <message>
+        <source>可点"打开"按钮试试访问; 或者点击"上一步"按钮设置其它设备。</source>
+        <translation>可點"打開"按鈕試試訪問; 或者點擊"上一步"按鈕設置其它設備。</translation>
     </message>
     <message>
         <source>设置没有完成: %1</source>

@@ -97,6 +97,38 @@
         <translation>Search by address: all %1 addresses asked, still searching</translation>
     </message>
     <message>
+        <source>正在用账号读取 %1…</source>
+        <comment>%1: the camera</comment>
+        <translation>Reading %1 with its account…</translation>
+    </message>
+    <message>
+        <source>读取已取消</source>
+        <translation>Read cancelled</translation>
+    </message>
+    <message>
+        <source>正在设置 %1…</source>
+        <comment>%1: the camera</comment>
+        <translation>Setting %1…</translation>
+    </message>
+    <message>
+        <source>正在读取 %1 的云ID…</source>
+        <comment>%1: the camera</comment>
+        <translation>Reading the cloud ID of %1…</translation>
+    </message>
+    <message>
+        <source>云ID: 已取消</source>
+        <translation>Cloud ID: cancelled</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <comment>status line: stops a read</comment>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>只是读取, 取消它不会改变摄像机。</source>
+        <translation>Only a read: cancelling it changes nothing on the camera.</translation>
+    </message>
+    <message>
         <source>已将 %1 台摄像机保存到 %2</source>
         <comment>status line after an export; %1: how many, %2: the file</comment>
         <translation>Saved %1 cameras to %2</translation>
@@ -276,6 +308,55 @@
     <message>
         <source>请输入 16 位十六进制数字 (0-9, A-F)</source>
         <translation>Type 16 hex digits (0-9, A-F)</translation>
+    </message>
+</context>
+<context>
+    <name>AutoConfigStatus</name>
+    <message>
+        <source>自动设置: 正在设置…</source>
+        <translation>Auto Config: setting…</translation>
+    </message>
+    <message>
+        <source>自动设置: 完成</source>
+        <translation>Auto Config: done</translation>
+    </message>
+    <message>
+        <source>自动设置: 什么也没有发送</source>
+        <translation>Auto Config: nothing sent</translation>
+    </message>
+    <message>
+        <source>自动设置: 没有需要修改的参数</source>
+        <translation>Auto Config: nothing to change</translation>
+    </message>
+    <message>
+        <source>自动设置: 已发送, 摄像机下次重启后生效</source>
+        <translation>Auto Config: sent; the camera takes it at its next restart</translation>
+    </message>
+    <message>
+        <source>自动设置: 已发送, 没有应答 (摄像机可能已经接受)</source>
+        <translation>Auto Config: sent, no answer (the camera may have taken it)</translation>
+    </message>
+    <message>
+        <source>自动设置: 没有完成: %1</source>
+        <comment>%1: what went wrong</comment>
+        <translation>Auto Config: not done: %1</translation>
+    </message>
+    <message>
+        <source>摄像机拒绝了</source>
+        <translation>the camera refused it</translation>
+    </message>
+    <message>
+        <source>自动设置: 已发送, 等待摄像机带着新的参数回来…</source>
+        <translation>Auto Config: sent, waiting for the camera to come back with its new values…</translation>
+    </message>
+    <message>
+        <source>自动设置: 已发送, 未确认: %1</source>
+        <comment>%1: why</comment>
+        <translation>Auto Config: sent, not confirmed: %1</translation>
+    </message>
+    <message>
+        <source>自动设置: 已发送, 未确认</source>
+        <translation>Auto Config: sent, not confirmed</translation>
     </message>
 </context>
 <context>
@@ -840,6 +921,34 @@
     <message>
         <source>已停止</source>
         <translation>stopped</translation>
+    </message>
+    <message>
+        <source>未开始</source>
+        <translation>not started</translation>
+    </message>
+    <message>
+        <source>进度</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>在下一台摄像机之前停止: 正在设置的这台会完成 (已发出的请求决不会中途放弃), 之后的摄像机不会开始。</source>
+        <translation>Stops before the next camera: the one under way finishes (a request already sent is never abandoned halfway); the cameras after it are not started.</translation>
+    </message>
+    <message>
+        <source>第 %1 行, 共 %2 行: 正在设置 %3。点 "停止" 会在下一台之前停止。</source>
+        <translation>Setting row %1 of %2: %3. "Stop" stops before the next camera.</translation>
+    </message>
+    <message>
+        <source>每台摄像机都已轮到。正在等待搜索回复确认 %1 台摄像机… 点 "停止" 结束等待。</source>
+        <translation>Every camera had its turn. Waiting for search replies to confirm %1 cameras… "Stop" ends the wait.</translation>
+    </message>
+    <message>
+        <source>停止等待确认: 尚未确认的摄像机显示 "已发送, 未确认"。</source>
+        <translation>Stops waiting for confirmation: the cameras not yet confirmed stay "sent, not confirmed".</translation>
+    </message>
+    <message>
+        <source>已停止: %1 台中 %2 台已设置, %3 台已发送但未确认, %4 台未开始。</source>
+        <translation>Stopped: %2 of %1 cameras set, %3 sent but not confirmed, %4 not started.</translation>
     </message>
     <message>
         <source>失败: %1</source>
@@ -1428,6 +1537,39 @@
     <message>
         <source>正在检查网络摄像机能否访问...</source>
         <translation>Checking whether the IP Camera can be accessed...</translation>
+    </message>
+    <message>
+        <source>访问检查: 第 %1 次尝试, 共 %2 次…</source>
+        <comment>%1: the attempt under way, %2: how many may be made</comment>
+        <translation>Access check: attempt %1 of %2…</translation>
+    </message>
+    <message>
+        <source>访问检查: 能访问</source>
+        <translation>Access check: reachable</translation>
+    </message>
+    <message>
+        <source>访问检查: 不能访问</source>
+        <translation>Access check: not reachable</translation>
+    </message>
+    <message>
+        <source>访问检查: 已取消</source>
+        <translation>Access check: cancelled</translation>
+    </message>
+    <message>
+        <source>取消检查</source>
+        <translation>Cancel check</translation>
+    </message>
+    <message>
+        <source>这个检查只读取摄像机的网页, 取消它是安全的。</source>
+        <translation>The check only reads the camera's page: cancelling it is safe.</translation>
+    </message>
+    <message>
+        <source>检查已取消: 不知道网络摄像机能否访问。</source>
+        <translation>The check was cancelled: whether the IP Camera can be accessed is not known.</translation>
+    </message>
+    <message>
+        <source>可点"打开"按钮试试访问; 或者点击"上一步"按钮设置其它设备。</source>
+        <translation>Click "Open" to try the camera's page, or "Prev" to set another device.</translation>
     </message>
     <message>
         <source>设置没有完成: %1</source>

@@ -510,6 +510,38 @@
         <translation>주소로 검색: %1개 주소를 모두 확인, 계속 검색 중</translation>
     </message>
     <message>
+        <source>正在用账号读取 %1…</source>
+        <comment>%1: the camera</comment>
+        <translation>계정으로 %1 읽는 중…</translation>
+    </message>
+    <message>
+        <source>读取已取消</source>
+        <translation>읽기 취소됨</translation>
+    </message>
+    <message>
+        <source>正在设置 %1…</source>
+        <comment>%1: the camera</comment>
+        <translation>%1 설정 중…</translation>
+    </message>
+    <message>
+        <source>正在读取 %1 的云ID…</source>
+        <comment>%1: the camera</comment>
+        <translation>%1의 클라우드 ID 읽는 중…</translation>
+    </message>
+    <message>
+        <source>云ID: 已取消</source>
+        <translation>클라우드 ID: 취소됨</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <comment>status line: stops a read</comment>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>只是读取, 取消它不会改变摄像机。</source>
+        <translation>읽기일 뿐이므로 취소해도 카메라는 바뀌지 않습니다.</translation>
+    </message>
+    <message>
         <source>已将 %1 台摄像机保存到 %2</source>
         <comment>status line after an export; %1: how many, %2: the file</comment>
         <translation>카메라 %1대를 %2에 저장했습니다</translation>
@@ -689,6 +721,55 @@
     <message>
         <source>请输入 16 位十六进制数字 (0-9, A-F)</source>
         <translation>16자리 16진수(0-9, A-F)를 입력하십시오</translation>
+    </message>
+</context>
+<context>
+    <name>AutoConfigStatus</name>
+    <message>
+        <source>自动设置: 正在设置…</source>
+        <translation>자동 설정: 설정 중…</translation>
+    </message>
+    <message>
+        <source>自动设置: 完成</source>
+        <translation>자동 설정: 완료</translation>
+    </message>
+    <message>
+        <source>自动设置: 什么也没有发送</source>
+        <translation>자동 설정: 아무것도 보내지 않음</translation>
+    </message>
+    <message>
+        <source>自动设置: 没有需要修改的参数</source>
+        <translation>자동 설정: 변경할 내용 없음</translation>
+    </message>
+    <message>
+        <source>自动设置: 已发送, 摄像机下次重启后生效</source>
+        <translation>자동 설정: 보냄, 카메라를 다시 시작하면 적용됨</translation>
+    </message>
+    <message>
+        <source>自动设置: 已发送, 没有应答 (摄像机可能已经接受)</source>
+        <translation>자동 설정: 보냄, 응답 없음(카메라가 받아들였을 수 있음)</translation>
+    </message>
+    <message>
+        <source>自动设置: 没有完成: %1</source>
+        <comment>%1: what went wrong</comment>
+        <translation>자동 설정: 완료되지 않음: %1</translation>
+    </message>
+    <message>
+        <source>摄像机拒绝了</source>
+        <translation>카메라가 거부함</translation>
+    </message>
+    <message>
+        <source>自动设置: 已发送, 等待摄像机带着新的参数回来…</source>
+        <translation>자동 설정: 보냄, 카메라가 새 값으로 다시 나타나기를 기다리는 중…</translation>
+    </message>
+    <message>
+        <source>自动设置: 已发送, 未确认: %1</source>
+        <comment>%1: why</comment>
+        <translation>자동 설정: 보냄, 확인되지 않음: %1</translation>
+    </message>
+    <message>
+        <source>自动设置: 已发送, 未确认</source>
+        <translation>자동 설정: 보냄, 확인되지 않음</translation>
     </message>
 </context>
 <context>
@@ -1247,6 +1328,34 @@
         <translation>중지됨</translation>
     </message>
     <message>
+        <source>未开始</source>
+        <translation>시작 안 함</translation>
+    </message>
+    <message>
+        <source>进度</source>
+        <translation>진행</translation>
+    </message>
+    <message>
+        <source>在下一台摄像机之前停止: 正在设置的这台会完成 (已发出的请求决不会中途放弃), 之后的摄像机不会开始。</source>
+        <translation>다음 카메라 전에 멈춥니다: 진행 중인 카메라는 끝까지 진행되고(이미 보낸 요청은 중간에 버리지 않습니다), 그 뒤의 카메라는 시작하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>第 %1 行, 共 %2 行: 正在设置 %3。点 "停止" 会在下一台之前停止。</source>
+        <translation>%2행 중 %1행 설정 중: %3. "중지"는 다음 카메라 전에 멈춥니다.</translation>
+    </message>
+    <message>
+        <source>每台摄像机都已轮到。正在等待搜索回复确认 %1 台摄像机… 点 "停止" 结束等待。</source>
+        <translation>모든 카메라 차례가 끝났습니다. 검색 응답으로 카메라 %1대를 확인하는 중… "중지"를 누르면 기다리지 않습니다.</translation>
+    </message>
+    <message>
+        <source>停止等待确认: 尚未确认的摄像机显示 "已发送, 未确认"。</source>
+        <translation>확인을 기다리지 않습니다: 아직 확인되지 않은 카메라는 "보냄, 확인되지 않음"으로 남습니다.</translation>
+    </message>
+    <message>
+        <source>已停止: %1 台中 %2 台已设置, %3 台已发送但未确认, %4 台未开始。</source>
+        <translation>중지됨: %1대 중 %2대 설정됨, %3대는 보냈지만 확인되지 않음, %4대는 시작 안 함.</translation>
+    </message>
+    <message>
         <source>失败: %1</source>
         <translation>실패: %1</translation>
     </message>
@@ -1327,6 +1436,10 @@
     <message>
         <source>The camera did not confirm the new settings; they may not have been applied.</source>
         <translation>카메라가 새 설정을 확인하지 않았습니다. 설정이 적용되지 않았을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Sent, not confirmed: the wait for the camera's answer was cancelled, and it may have taken the new settings.</source>
+        <translation>보냄, 확인되지 않음: 카메라의 응답을 기다리다 취소했습니다. 카메라가 새 설정을 받아들였을 수 있습니다.</translation>
     </message>
     <message>
         <source>Username or password is wrong!</source>
@@ -1992,6 +2105,39 @@
     <message>
         <source>正在检查网络摄像机能否访问...</source>
         <translation>IP카메라 접속을 확인하는 중...</translation>
+    </message>
+    <message>
+        <source>访问检查: 第 %1 次尝试, 共 %2 次…</source>
+        <comment>%1: the attempt under way, %2: how many may be made</comment>
+        <translation>접속 확인: %2번 중 %1번째 시도…</translation>
+    </message>
+    <message>
+        <source>访问检查: 能访问</source>
+        <translation>접속 확인: 접속 가능</translation>
+    </message>
+    <message>
+        <source>访问检查: 不能访问</source>
+        <translation>접속 확인: 접속 불가</translation>
+    </message>
+    <message>
+        <source>访问检查: 已取消</source>
+        <translation>접속 확인: 취소됨</translation>
+    </message>
+    <message>
+        <source>取消检查</source>
+        <translation>확인 취소</translation>
+    </message>
+    <message>
+        <source>这个检查只读取摄像机的网页, 取消它是安全的。</source>
+        <translation>이 확인은 카메라의 웹 페이지를 읽기만 하므로 취소해도 안전합니다.</translation>
+    </message>
+    <message>
+        <source>检查已取消: 不知道网络摄像机能否访问。</source>
+        <translation>확인을 취소했습니다: IP카메라에 접속할 수 있는지 알 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>可点"打开"按钮试试访问; 或者点击"上一步"按钮设置其它设备。</source>
+        <translation>"열기"를 눌러 카메라 페이지를 열어 보거나, "이전"을 눌러 다른 장치를 설정하십시오.</translation>
     </message>
     <message>
         <source>设置没有完成: %1</source>

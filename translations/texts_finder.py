@@ -53,6 +53,35 @@ f("按地址查找: 已询问 %1 / %2 个地址", "Search by address: %1 of %2 a
 f("按地址查找: %1 个地址都已询问, 仍在继续", "Search by address: all %1 addresses asked, still searching",
   "按地址查找: %1 個地址都已詢問, 仍在繼續", "주소로 검색: %1개 주소를 모두 확인, 계속 검색 중",
   "status line once the search by address asked every address")
+# The status line while the window waits on a camera, and its Cancel (for reads only).
+f("正在用账号读取 %1…", "Reading %1 with its account…", "正在用賬號讀取 %1…", "계정으로 %1 읽는 중…", "%1: the camera")
+f("读取已取消", "Read cancelled", "讀取已取消", "읽기 취소됨")
+f("正在设置 %1…", "Setting %1…", "正在設置 %1…", "%1 설정 중…", "%1: the camera")
+f("正在读取 %1 的云ID…", "Reading the cloud ID of %1…", "正在讀取 %1 的雲ID…", "%1의 클라우드 ID 읽는 중…", "%1: the camera")
+f("云ID: 已取消", "Cloud ID: cancelled", "雲ID: 已取消", "클라우드 ID: 취소됨")
+f("取消", "Cancel", "取消", "취소", "status line: stops a read")
+f("只是读取, 取消它不会改变摄像机。", "Only a read: cancelling it changes nothing on the camera.", "只是讀取, 取消它不會改變攝像機。",
+  "읽기일 뿐이므로 취소해도 카메라는 바뀌지 않습니다.")
+# Auto Config's word in the finder's status line, from its set's start to its end.
+def a(src, enu, cht, ko, comment=None):
+    row("AutoConfigStatus", src, enu, cht, ko, comment)
+a("自动设置: 正在设置…", "Auto Config: setting…", "自動設置: 正在設置…", "자동 설정: 설정 중…")
+a("自动设置: 完成", "Auto Config: done", "自動設置: 完成", "자동 설정: 완료")
+a("自动设置: 什么也没有发送", "Auto Config: nothing sent", "自動設置: 什麼也沒有發送", "자동 설정: 아무것도 보내지 않음")
+a("自动设置: 没有需要修改的参数", "Auto Config: nothing to change", "自動設置: 沒有需要修改的參數",
+  "자동 설정: 변경할 내용 없음")
+a("自动设置: 已发送, 摄像机下次重启后生效", "Auto Config: sent; the camera takes it at its next restart",
+  "自動設置: 已發送, 攝像機下次重啟後生效", "자동 설정: 보냄, 카메라를 다시 시작하면 적용됨")
+a("自动设置: 已发送, 没有应答 (摄像机可能已经接受)", "Auto Config: sent, no answer (the camera may have taken it)",
+  "自動設置: 已發送, 沒有應答 (攝像機可能已經接受)", "자동 설정: 보냄, 응답 없음(카메라가 받아들였을 수 있음)")
+a("自动设置: 没有完成: %1", "Auto Config: not done: %1", "自動設置: 沒有完成: %1", "자동 설정: 완료되지 않음: %1",
+  "%1: what went wrong")
+a("摄像机拒绝了", "the camera refused it", "攝像機拒絕了", "카메라가 거부함")
+a("自动设置: 已发送, 等待摄像机带着新的参数回来…", "Auto Config: sent, waiting for the camera to come back with its new values…",
+  "自動設置: 已發送, 等待攝像機帶著新的參數回來…", "자동 설정: 보냄, 카메라가 새 값으로 다시 나타나기를 기다리는 중…")
+a("自动设置: 已发送, 未确认: %1", "Auto Config: sent, not confirmed: %1", "自動設置: 已發送, 未確認: %1",
+  "자동 설정: 보냄, 확인되지 않음: %1", "%1: why")
+a("自动设置: 已发送, 未确认", "Auto Config: sent, not confirmed", "自動設置: 已發送, 未確認", "자동 설정: 보냄, 확인되지 않음")
 f("已将 %1 台摄像机保存到 %2", "Saved %1 cameras to %2", "已將 %1 台攝像機保存到 %2", "카메라 %1대를 %2에 저장했습니다",
   "status line after an export; %1: how many, %2: the file")
 p("设备信息", "Equipment Information", "設備信息", "장치 정보")
@@ -296,6 +325,30 @@ for src, enu, cht, ko in [
     ("无应答: %1", "no answer: %1", "無應答: %1", "응답 없음: %1"),
     ("未发送: %1", "not sent: %1", "未發送: %1", "보내지 않음: %1"),
     ("已停止", "stopped", "已停止", "중지됨"),
+    ("未开始", "not started", "未開始", "시작 안 함"),
+    ("进度", "Progress", "進度", "진행"),
+    ("在下一台摄像机之前停止: 正在设置的这台会完成 (已发出的请求决不会中途放弃), 之后的摄像机不会开始。",
+     "Stops before the next camera: the one under way finishes (a request already sent is never abandoned "
+     "halfway); the cameras after it are not started.",
+     "在下一台攝像機之前停止: 正在設置的這台會完成 (已發出的請求決不會中途放棄), 之後的攝像機不會開始。",
+     "다음 카메라 전에 멈춥니다: 진행 중인 카메라는 끝까지 진행되고(이미 보낸 요청은 중간에 버리지 않습니다), 그 뒤의 "
+     "카메라는 시작하지 않습니다."),
+    ("第 %1 行, 共 %2 行: 正在设置 %3。点 \"停止\" 会在下一台之前停止。",
+     "Setting row %1 of %2: %3. \"Stop\" stops before the next camera.",
+     "第 %1 行, 共 %2 行: 正在設置 %3。點 \"停止\" 會在下一台之前停止。",
+     "%2행 중 %1행 설정 중: %3. \"중지\"는 다음 카메라 전에 멈춥니다."),
+    ("每台摄像机都已轮到。正在等待搜索回复确认 %1 台摄像机… 点 \"停止\" 结束等待。",
+     "Every camera had its turn. Waiting for search replies to confirm %1 cameras… \"Stop\" ends the wait.",
+     "每台攝像機都已輪到。正在等待搜索回覆確認 %1 台攝像機… 點 \"停止\" 結束等待。",
+     "모든 카메라 차례가 끝났습니다. 검색 응답으로 카메라 %1대를 확인하는 중… \"중지\"를 누르면 기다리지 않습니다."),
+    ("停止等待确认: 尚未确认的摄像机显示 \"已发送, 未确认\"。",
+     "Stops waiting for confirmation: the cameras not yet confirmed stay \"sent, not confirmed\".",
+     "停止等待確認: 尚未確認的攝像機顯示 \"已發送, 未確認\"。",
+     "확인을 기다리지 않습니다: 아직 확인되지 않은 카메라는 \"보냄, 확인되지 않음\"으로 남습니다."),
+    ("已停止: %1 台中 %2 台已设置, %3 台已发送但未确认, %4 台未开始。",
+     "Stopped: %2 of %1 cameras set, %3 sent but not confirmed, %4 not started.",
+     "已停止: %1 台中 %2 台已設置, %3 台已發送但未確認, %4 台未開始。",
+     "중지됨: %1대 중 %2대 설정됨, %3대는 보냈지만 확인되지 않음, %4대는 시작 안 함."),
     ("失败: %1", "failed: %1", "失敗: %1", "실패: %1"),
     ("关闭", "Close", "關閉", "닫기"),
     ("完成: %1 台中 %2 台已设置。", "Done: %2 of %1 cameras set.", "完成: %1 台中 %2 台已設置。",

@@ -18,6 +18,10 @@ rows("TWifiDialog", [
     ("The camera did not confirm the new settings; they may not have been applied.", None,
      "摄像机没有确认新的设置，设置可能没有生效。", "攝像機沒有確認新的設置，設置可能沒有生效。",
      "카메라가 새 설정을 확인하지 않았습니다. 설정이 적용되지 않았을 수 있습니다."),
+    ("Sent, not confirmed: the wait for the camera's answer was cancelled, and it may have taken the "
+     "new settings.", None, "已发送, 未确认: 等待摄像机应答时取消了, 摄像机可能已经接受了新的设置。",
+     "已發送, 未確認: 等待攝像機應答時取消了, 攝像機可能已經接受了新的設置。",
+     "보냄, 확인되지 않음: 카메라의 응답을 기다리다 취소했습니다. 카메라가 새 설정을 받아들였을 수 있습니다."),
     ("Username or password is wrong!", None, "用户名或密码错误!", "用戶名或密碼錯誤!",
      "사용자 이름 또는 비밀번호가 틀렸습니다!"),
     ("Shown as the camera reports it; this dialog does not change it.", None,

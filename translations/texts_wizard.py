@@ -111,6 +111,21 @@ w("网络摄像机*查找器", "Search IP Camera  Finder", "網絡攝像機*查�
 # Texts this program adds: the check under way, a set that did not happen, no address.
 w("正在检查网络摄像机能否访问...", "Checking whether the IP Camera can be accessed...", "正在檢查網絡攝像機能否訪問...",
   "IP카메라 접속을 확인하는 중...")
+# The check's progress line, its Cancel and what a cancelled check leaves.
+w("访问检查: 第 %1 次尝试, 共 %2 次…", "Access check: attempt %1 of %2…", "訪問檢查: 第 %1 次嘗試, 共 %2 次…",
+  "접속 확인: %2번 중 %1번째 시도…", "%1: the attempt under way, %2: how many may be made")
+w("访问检查: 能访问", "Access check: reachable", "訪問檢查: 能訪問", "접속 확인: 접속 가능")
+w("访问检查: 不能访问", "Access check: not reachable", "訪問檢查: 不能訪問", "접속 확인: 접속 불가")
+w("访问检查: 已取消", "Access check: cancelled", "訪問檢查: 已取消", "접속 확인: 취소됨")
+w("取消检查", "Cancel check", "取消檢查", "확인 취소")
+w("这个检查只读取摄像机的网页, 取消它是安全的。", "The check only reads the camera's page: cancelling it is safe.",
+  "這個檢查只讀取攝像機的網頁, 取消它是安全的。", "이 확인은 카메라의 웹 페이지를 읽기만 하므로 취소해도 안전합니다.")
+w("检查已取消: 不知道网络摄像机能否访问。", "The check was cancelled: whether the IP Camera can be accessed is not known.",
+  "檢查已取消: 不知道網絡攝像機能否訪問。", "확인을 취소했습니다: IP카메라에 접속할 수 있는지 알 수 없습니다.")
+w("可点\"打开\"按钮试试访问; 或者点击\"上一步\"按钮设置其它设备。",
+  "Click \"Open\" to try the camera's page, or \"Prev\" to set another device.",
+  "可點\"打開\"按鈕試試訪問; 或者點擊\"上一步\"按鈕設置其它設備。",
+  "\"열기\"를 눌러 카메라 페이지를 열어 보거나, \"이전\"을 눌러 다른 장치를 설정하십시오.")
 w("设置没有完成: %1", "The setting was not made: %1", "設置沒有完成: %1", "설정되지 않았습니다: %1")
 w("没有需要修改的参数: 所有的值都和摄像机当前的一样。", "Nothing to change: every value is already the camera's own.",
   "沒有需要修改的參數: 所有的值都和攝像機當前的一樣。", "변경할 내용이 없습니다: 모든 값이 카메라의 현재 값과 같습니다.")

@@ -240,8 +240,16 @@ void TWifiDialog::reportFailure(const WebResult<Nothing> &r, Step step, const QS
   unsigned icon = MsgBox::IconWarning;
   switch (r.outcome) {
   case WebOutcome::Answered:
-  case WebOutcome::Cancelled:
     return;
+  case WebOutcome::Cancelled:
+    // A read changes nothing; a set's request may have reached the camera before the wait for
+    // its answer was cancelled.
+    if (step != Step::Set)
+      return;
+    text =
+        tr("Sent, not confirmed: the wait for the camera's answer was cancelled, and it may have taken the "
+           "new settings.");
+    break;
   case WebOutcome::LoginRefused:
     text = refused.isEmpty() ? wrongAccountText() : refused;
     icon = MsgBox::IconError;

@@ -103,8 +103,8 @@ protected:
   WebCall *beginWait(const QList<QWidget *> &blocked);
   void endWait();
 
-  // Says in words why an exchange failed; says nothing for a cancelled one. `refused` is the
-  // dialog's own text for a refused account.
+  // Says in words why an exchange failed; says nothing for a cancelled read or scan, and "sent,
+  // not confirmed" for a cancelled set. `refused` is the dialog's own text for a refused account.
   void reportFailure(const WebResult<Nothing> &r, Step step, const QString &refused, const QString &caption);
   template <typename T>
   void reportFailure(const WebResult<T> &r, Step step, const QString &refused, const QString &caption)

@@ -38,6 +38,7 @@ void AccessCheck::attempt()
   if (!m_call)
     return;
   ++m_attempts;
+  Q_EMIT attemptStarted(m_attempts);
   WebCall *call = m_call.get();
   call->get("/", [this, call](WebOutcome outcome, int status, const QByteArray &, const QString &) {
     if (m_call.get() == call)

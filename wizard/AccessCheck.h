@@ -29,6 +29,8 @@ public:
   int attempts() const { return m_attempts; }
 
 Q_SIGNALS:
+  // An attempt (counted from 1) goes out; the first from within start().
+  void attemptStarted(int attempt);
   // status: the HTTP status the server answered with, 0 without one.
   void finished(bool reachable, int status);
 

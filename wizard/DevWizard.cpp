@@ -37,9 +37,10 @@ TfrmDev::TfrmDev(const AppConfig &config, SettingsStore store, QWidget *parent)
 {
   InstallWizardFrameRole();
   ui->setupUi(this);
-  m_check = std::make_unique<PageAccessCheck>(
-      PageAccessCheck::Controls{*ui->lblhint, *ui->lbl22, *ui->lbl21, *ui->btnNext},
-      [this] { return m_step == 3; });
+  m_check = std::make_unique<PageAccessCheck>(PageAccessCheck::Controls{*ui->lblhint, *ui->lbl22,
+                                                                        *ui->lblCheck, *ui->lbl21,
+                                                                        *ui->btnNext, *ui->btnCheckCancel},
+                                              [this] { return m_step == 3; });
   m_host = std::make_unique<FinderHost>(*ui->Panel5, *ui->pnlmodes, m_config, m_store);
   m_place = std::make_unique<WindowPlacement>(*this, m_store, FinderSetting::Window, kDesignedSize);
   m_search = std::make_unique<WizardSearch>(m_config, ui->lvdata, this);
@@ -107,6 +108,7 @@ void TfrmDev::FormCreate()
   connect(ui->btnQset, &QPushButton::clicked, this, &TfrmDev::btnQsetClick);
   connect(ui->btnManualSet, &QPushButton::clicked, this, &TfrmDev::btnManualSetClick);
   connect(ui->lbl21, &QPushButton::clicked, this, &TfrmDev::lbl21Click);
+  connect(ui->btnCheckCancel, &QPushButton::clicked, this, &TfrmDev::btnCheckCancelClick);
   connect(ui->AppleImg, &QToolButton::clicked, this, &TfrmDev::AppleImgClick);
   connect(ui->AndroidImg, &QToolButton::clicked, this, &TfrmDev::AndroidImgClick);
   connect(ui->lvdata->header(), &QHeaderView::sectionClicked, this, &TfrmDev::lvdataColumnClick);
@@ -379,6 +381,11 @@ bool TfrmDev::isChecking() const
 void TfrmDev::endCheck()
 {
   m_check->end();
+}
+
+void TfrmDev::btnCheckCancelClick()
+{
+  m_check->cancel();
 }
 
 void TfrmDev::ShowSetIPPage(const TDevInfo &info)

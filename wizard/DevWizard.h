@@ -64,6 +64,8 @@ public Q_SLOTS:
   void btnQsetClick();
   void btnManualSetClick();
   void lbl21Click();
+  // Page 3's check is only a read: the user may stop waiting for it.
+  void btnCheckCancelClick();
   void AppleImgClick();
   void AndroidImgClick();
 

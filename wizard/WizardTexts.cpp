@@ -22,7 +22,13 @@ void TfrmDev::loadTexts()
        .reachable = tr("网络摄像机能正常访问到，可点\"打开\"按钮立即访问。"),
        .reachableAdvice = tr("点击 \"下一步\" ,下载手机\"Pivora\"软件; 否则点击\"上一步\"按钮设置其它设备。"),
        .unreachable = tr("网络摄像机不能正常访问，请确定摄像机是否像\"第一步\"正常连接。"),
-       .unreachableAdvice = tr("请检查网络是否正常!")});
+       .unreachableAdvice = tr("请检查网络是否正常!"),
+       .cancelled = tr("检查已取消: 不知道网络摄像机能否访问。"),
+       .cancelledAdvice = tr("可点\"打开\"按钮试试访问; 或者点击\"上一步\"按钮设置其它设备。"),
+       .attempt = tr("访问检查: 第 %1 次尝试, 共 %2 次…"),
+       .reachableWord = tr("访问检查: 能访问"),
+       .unreachableWord = tr("访问检查: 不能访问"),
+       .cancelledWord = tr("访问检查: 已取消")});
 }
 
 SetFlow::Texts TfrmDev::setTexts() const

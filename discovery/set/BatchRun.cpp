@@ -12,6 +12,16 @@ namespace {
 
 constexpr int kWatchIntervalMs = 200;
 
+// Why a row that only the search can confirm stays unconfirmed.
+QString noReply()
+{
+  return QStringLiteral("no search reply since the set showed its new values");
+}
+QString waitStopped()
+{
+  return QStringLiteral("the wait for its confirmation was stopped");
+}
+
 // Rows the search can still confirm: sent, no restart pending, every change told by the reply.
 bool awaitsSearch(const BatchRowResult &r)
 {
@@ -36,7 +46,7 @@ BatchRun::BatchRun(SearchSession &session, int answerTimeoutMs, WebSetterMaker s
   m_watchTimer.setInterval(kWatchIntervalMs);
   connect(&m_watchTimer, &QTimer::timeout, this, &BatchRun::watch);
   m_windowTimer.setSingleShot(true);
-  connect(&m_windowTimer, &QTimer::timeout, this, &BatchRun::finish);
+  connect(&m_windowTimer, &QTimer::timeout, this, [this] { finish(noReply()); });
 }
 
 BatchRun::~BatchRun()
@@ -70,8 +80,10 @@ void BatchRun::start(std::vector<BatchEntry> entries, QHash<int, BatchAccount> a
 
 void BatchRun::cancel()
 {
-  if (!m_running || !m_sending)
+  if (!m_running)
     return;
+  if (!m_sending)
+    return finish(waitStopped());
   m_cancelled = true;
   if (m_reader) {
     // A read changes nothing: the camera under way is not sent either.
@@ -89,7 +101,7 @@ void BatchRun::next()
   while (++m_current < static_cast<int>(m_entries.size())) {
     const BatchEntry &e = m_entries[static_cast<std::size_t>(m_current)];
     if (m_cancelled) {
-      endRow(m_current, BatchState::NotSent, QStringLiteral("cancelled"));
+      endRow(m_current, BatchState::NotStarted);
       continue;
     }
     if (!e.notSent.isEmpty()) {
@@ -227,7 +239,7 @@ void BatchRun::endSending()
   if (awaiting)
     m_windowTimer.start(m_confirmWindowMs);
   else
-    finish();
+    finish(noReply());
 }
 
 void BatchRun::relist()
@@ -265,7 +277,7 @@ void BatchRun::watch()
   }
   if (!awaiting && !m_sending && m_running && m_windowTimer.isActive()) {
     m_windowTimer.stop();
-    finish();
+    finish(noReply());
   }
 }
 
@@ -276,7 +288,7 @@ bool BatchRun::showsSet(std::size_t index) const
                         {m_entries[index].camera, m_results[index].sentTo, awaited.changed, awaited.after});
 }
 
-void BatchRun::finish()
+void BatchRun::finish(const QString &unconfirmedWhy)
 {
   if (!m_running)
     return;
@@ -284,7 +296,7 @@ void BatchRun::finish()
   m_windowTimer.stop();
   for (std::size_t i = 0; i < m_results.size(); ++i)
     if (awaitsSearch(m_results[i])) {
-      m_results[i].why = QStringLiteral("no search reply since the set showed its new values");
+      m_results[i].why = unconfirmedWhy;
       Q_EMIT rowChanged(static_cast<int>(i));
     }
   m_running = false;

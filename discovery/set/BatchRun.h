@@ -19,17 +19,18 @@ class SetOperation;
 
 // Where one camera of a batch stands, as its result cell shows it.
 enum class BatchState {
-  Waiting,   // not its turn yet
-  Reading,   // its details are read with the account first
-  Sending,   // its set runs
-  Sent,      // sent, not confirmed (yet): the family does not answer, and no search reply since
-             // the set showed every changed value (or its reply does not tell them all)
-  Confirmed, // the camera acknowledged the set, or a search reply after it shows its new values
-  Unchanged, // nothing differed from the camera's values: nothing sent
-  Refused,   // the camera refused the account
-  NoAnswer,  // the camera did not answer in time
-  NotSent,   // not sent: why
-  Failed,    // the camera answered a request with a failure (a web set): why
+  Waiting,    // not its turn yet
+  Reading,    // its details are read with the account first
+  Sending,    // its set runs
+  Sent,       // sent, not confirmed (yet): the family does not answer, and no search reply since
+              // the set showed every changed value (or its reply does not tell them all)
+  Confirmed,  // the camera acknowledged the set, or a search reply after it shows its new values
+  Unchanged,  // nothing differed from the camera's values: nothing sent
+  Refused,    // the camera refused the account
+  NoAnswer,   // the camera did not answer in time
+  NotSent,    // not sent: why
+  NotStarted, // its turn never came: the batch was stopped before it
+  Failed,     // the camera answered a request with a failure (a web set): why
 };
 
 struct BatchRowResult
@@ -72,9 +73,15 @@ public:
   // Starts the batch: `accounts` by family number (a family whose set carries no account needs
   // none). Ignored while running.
   void start(std::vector<BatchEntry> entries, QHash<int, BatchAccount> accounts);
-  // Stops before the next camera: the one under way ends and reports, the rest are not sent.
+  // Stops before the next camera: a set under way ends and reports (a request sent is never
+  // abandoned), a read under way is dropped (it changes nothing), the rest are not started.
+  // Once every camera had its turn, stops the wait for search replies: the cameras they have
+  // not confirmed stay sent, not confirmed.
   void cancel();
   bool isRunning() const { return m_running; }
+  // Cameras still have their turn to come (or under way); false once only confirmations are
+  // awaited.
+  bool isSending() const { return m_running && m_sending; }
 
   const std::vector<BatchEntry> &entries() const { return m_entries; }
   const std::vector<BatchRowResult> &results() const { return m_results; }
@@ -99,7 +106,7 @@ private:
   void relist();
   void watch();
   bool showsSet(std::size_t index) const;
-  void finish();
+  void finish(const QString &unconfirmedWhy);
 
   SearchSession &m_session;
   AccountReaderMaker m_readers;

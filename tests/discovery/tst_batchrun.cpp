@@ -301,11 +301,39 @@ private Q_SLOTS:
     });
     run->start(plan, admin());
     QVERIFY(finished.wait(30000));
-    QCOMPARE(states(*run), (QList{BatchState::Confirmed, BatchState::NotSent, BatchState::NotSent}));
-    QCOMPARE(run->results()[1].why, u"cancelled"_s);
+    // The set under way ran to its end; the cameras after it never had their turn.
+    QCOMPARE(states(*run), (QList{BatchState::Confirmed, BatchState::NotStarted, BatchState::NotStarted}));
     QCOMPARE(rig.ipOf(0), u"127.0.0.60"_s);
     QCOMPARE(rig.ipOf(1), u"127.0.0.42"_s);
     QCOMPARE(rig.ipOf(2), u"127.0.0.43"_s);
+  }
+
+  // Stopped once every camera had its turn, the wait for search replies ends at once: a camera
+  // they have not shown yet stays sent, not confirmed, and says why.
+  void cancelEndsTheWaitForConfirmation()
+  {
+    Rig rig({cam(SimFamily::W, u"SIMW000000001"_s, u"127.0.0.44"_s)});
+    QVERIFY2(rig.session, qPrintable(rig.sim->errorString()));
+    const std::vector<TDevInfo> cams = rig.listed(1);
+    QCOMPARE(cams.size(), 1u);
+    // No search reply can come now: only the stop ends the wait.
+    rig.session->stopTimer();
+    std::vector<BatchEntry> plan =
+        PlanBatch(cams, {u"127.0.0.61"_s, u"255.255.255.0"_s, {}, {}, {}, {}, {}}, {u"127.0.0.44"_s}, {});
+    std::unique_ptr<BatchRun> run = rig.run();
+    run->setConfirmWindowMs(60000);
+    QSignalSpy finished(run.get(), &BatchRun::finished);
+    QSignalSpy sendingEnded(run.get(), &BatchRun::sendingEnded);
+    run->start(plan, admin());
+    QVERIFY(sendingEnded.wait(30000));
+    QVERIFY(run->isRunning());
+    QCOMPARE(states(*run), QList{BatchState::Sent});
+    run->cancel();
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!run->isRunning());
+    QCOMPARE(states(*run), QList{BatchState::Sent});
+    QCOMPARE(run->results()[0].why, u"the wait for its confirmation was stopped"_s);
+    QTRY_COMPARE(rig.ipOf(0), u"127.0.0.61"_s); // sent, and taken: only nothing confirmed it
   }
 
   void readsFirstWhereTheFamilyNeedsTheAccount()

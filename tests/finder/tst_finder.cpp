@@ -33,6 +33,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
@@ -664,6 +665,76 @@ private Q_SLOTS:
     QCOMPARE(list()->model()->index(rowNamed(u"门-4"_s), 2).data().toString(), u"127.0.0.22"_s);
   }
 
+  // While a slow camera (its web server answers after two seconds) has its turn, the dialog
+  // says which row of how many is under way; Stop, whose tool tip says a request sent is never
+  // abandoned, drops that camera's read (it changes nothing) and starts no later row: those
+  // say "not started", and their cameras keep their settings.
+  void setAddressesShowsTheRowUnderWayAndStops()
+  {
+    // Time enough for every slow answer: only Stop ends this camera's turn.
+    AppConfig config;
+    config.webTimeoutSeconds = 30;
+    m_window.reset(); // its sockets first
+    m_window = std::make_unique<TfrmDevFinder>(m_demo->redirect(config),
+                                               SettingsStore(m_settings.filePath(u"settings.ini"_s)));
+    m_window->show();
+    QTRY_COMPARE_WITH_TIMEOUT(list()->model()->rowCount(), 8, 20000);
+    InstallLanguage(u"ENU"_s);
+    const auto restore = qScopeGuard([] { InstallLanguage({}); });
+    m_demo->web().setFault(camera(SimFamily::ONVIF, u"53494d4f-4e56-4946-8000-000000000001"_s),
+                           SimWebFault::Slow);
+    m_window->ListViewColumnClick(2); // by address: .11 K9, .16 ONVIF, .18 K8
+    QItemSelectionModel *selection = list()->selectionModel();
+    for (const QString &name : {u"前门 Front door"_s, u"大厅 Hall"_s, u"Dock"_s})
+      selection->select(list()->model()->index(rowNamed(name), 0),
+                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const QString dockAddress = camera(SimFamily::K8, u"025349380001"_s)->setup().ip;
+
+    QString underWay, stopTip, stopped;
+    int doneAtRow2 = -1;
+    QStringList results;
+    SetNextModalAnswer([&](QDialog &d) {
+      auto box = [&d](const char *name) { return d.findChild<QLineEdit *>(QLatin1StringView(name)); };
+      auto *table = d.findChild<QTableWidget *>(u"tblPlan"_s);
+      auto *status = d.findChild<QLabel *>(u"lblStatus"_s);
+      auto *stop = d.findChild<QPushButton *>(u"btnClose"_s);
+      box("edStart")->setText(u"127.0.0.40"_s);
+      box("edMask")->setText(u"255.255.255.0"_s);
+      box("edGateway")->setText(u"127.0.0.254"_s);
+      d.findChild<QPushButton *>(u"btnPreview"_s)->click();
+      m_prompts->nextBoxAnswers = {MsgBox::IdOk}; // past a warning, should one come
+      SetNextModalAnswer(okPrompt(u"admin"_s));   // K9
+      SetNextModalAnswer(okPrompt(u"admin"_s));   // ONVIF
+      d.findChild<QPushButton *>(u"btnSet"_s)->click();
+      auto *dialog = static_cast<BatchSetDialog *>(&d);
+      if (!QTest::qWaitFor([status] { return status->text().contains(u"row 2 of 3"_s); }, 60000))
+        return int(QDialog::Rejected);
+      underWay = status->text();
+      doneAtRow2 = d.findChild<QProgressBar *>(u"barProgress"_s)->value();
+      stopTip = stop->toolTip();
+      stop->click();
+      if (!QTest::qWaitFor([dialog] { return !dialog->isRunning(); }, 60000))
+        return int(QDialog::Rejected);
+      stopped = status->text();
+      for (int r = 0; r < table->rowCount(); ++r)
+        results << table->item(r, 6)->text();
+      stop->click();
+      return int(QDialog::Rejected);
+    });
+    child<QAbstractButton>("spbSetAddresses")->click();
+    QCOMPARE(PendingModalAnswers(), 0);
+
+    QVERIFY2(underWay.startsWith(u"Setting row 2 of 3: 大厅 Hall (127.0.0.16)"_s), qPrintable(underWay));
+    QCOMPARE(doneAtRow2, 1);
+    QVERIFY2(stopTip.contains(u"a request already sent is never abandoned halfway"_s), qPrintable(stopTip));
+    QCOMPARE(results, (QStringList{u"confirmed"_s, u"not sent: stopped"_s, u"not started"_s}));
+    QVERIFY2(stopped.contains(u"1 not started"_s), qPrintable(stopped));
+    QCOMPARE(camera(SimFamily::K9, u"02:53:49:4D:00:01"_s)->setup().ip, u"127.0.0.40"_s);
+    QCOMPARE(camera(SimFamily::ONVIF, u"53494d4f-4e56-4946-8000-000000000001"_s)->setup().ip,
+             u"127.0.0.16"_s);
+    QCOMPARE(camera(SimFamily::K8, u"025349380001"_s)->setup().ip, dockAddress);
+  }
+
   // The plan shows each camera's new name. A value the camera's family cannot set is marked
   // "cannot be set for this family" (in its column, else in the check) and left out of its
   // row, whose other values are sent and confirmed; a W4 name with a blank is not sent at all,
@@ -1026,6 +1097,71 @@ private Q_SLOTS:
     QVERIFY(child<QPushButton>("GetZorviIDBtn")->isEnabled());
   }
 
+  // A read of a silent camera (its cloud ID, its settings with the account) says in the status
+  // line what it waits for, with a Cancel: a read changes nothing, so cancelling it is safe. The
+  // Cancel ends the wait at once and says so; nothing comes of the read afterwards.
+  void readsShowTheirWaitAndCancel_data()
+  {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("button"); // what starts the read
+    QTest::addColumn<QString>("waiting");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("cloud ID") << u"Lobby"_s << u"GetZorviIDBtn"_s
+                              << u"Reading the cloud ID of Lobby (127.0.0.14)…"_s << u"Cloud ID: cancelled"_s;
+    QTest::newRow("account read") << u"大厅 Hall"_s << u"btnLogin"_s
+                                  << u"Reading 大厅 Hall (127.0.0.16) with its account…"_s
+                                  << u"Read cancelled"_s;
+  }
+
+  void readsShowTheirWaitAndCancel()
+  {
+    QFETCH(QString, name);
+    QFETCH(QString, button);
+    QFETCH(QString, waiting);
+    QFETCH(QString, word);
+    InstallLanguage(u"ENU"_s);
+    const auto restore = qScopeGuard([] { InstallLanguage({}); });
+    QVERIFY(select(name));
+    for (qsizetype i = 0; i < m_demo->simulator().cameraCount(); ++i)
+      if (m_demo->simulator().camera(i)->setup().name == name)
+        m_demo->web().setFault(m_demo->simulator().camera(i), SimWebFault::Silent);
+    SetNextModalAnswer(okPrompt(u"admin"_s));
+    auto *start = child<QPushButton>(button.toLatin1().constData());
+    start->click();
+    QCOMPARE(PendingModalAnswers(), 0);
+    auto *status = child<QLabel>("lblStatus");
+    auto *cancel = child<QPushButton>("btnCancelWait");
+    QCOMPARE(status->text(), waiting);
+    QVERIFY(cancel->isVisible());
+    QCOMPARE(cancel->toolTip(),
+             u"只是读取, 取消它不会改变摄像机。"_s); // the window's texts: set at its creation
+    cancel->click();
+    QCOMPARE(status->text(), word);
+    QVERIFY(cancel->isHidden());
+    QVERIFY(!QApplication::overrideCursor());
+    QTRY_VERIFY(start->isVisible() && start->isEnabled()); // the read may be asked again
+    QTest::qWait(2500);                                    // past the read's time-out: nothing comes of it
+    QVERIFY(m_prompts->boxes.isEmpty());
+    QCOMPARE(status->text(), word);
+  }
+
+  // Apply says in the status line which camera it sets while the set waits (a set has no
+  // Cancel: a request sent is never abandoned halfway), and the line goes with its result.
+  void applySaysWhatItSetsWhileItWaits()
+  {
+    InstallLanguage(u"ENU"_s);
+    const auto restore = qScopeGuard([] { InstallLanguage({}); });
+    QVERIFY(select(u"前门 Front door"_s));
+    child<QLineEdit>("edtname")->setText(u"Gate"_s);
+    SetNextModalAnswer(okPrompt(u"admin"_s));
+    child<QPushButton>("btnapply")->click();
+    auto *status = child<QLabel>("lblStatus");
+    QCOMPARE(status->text(), u"Setting 前门 Front door (127.0.0.11)…"_s);
+    QVERIFY(child<QPushButton>("btnCancelWait")->isHidden());
+    QTRY_VERIFY(!m_prompts->boxes.isEmpty());
+    QCOMPARE(status->text(), QString());
+  }
+
   void autoConfigRefusesADynamicCameraAndAsksFirst()
   {
     // The current-computer boxes as a PC without DNS servers shows them.
@@ -1060,6 +1196,50 @@ private Q_SLOTS:
     QCOMPARE(child<QLineEdit>("edtgateway")->text(), u"10.0.0.1"_s);
     QCOMPARE(child<QLineEdit>("edtmaindnsserver")->text(), u"10.0.0.1"_s); // no PC DNS: the gateway
     QCOMPARE(PendingModalAnswers(), 0);
+  }
+
+  // Auto Config's set says in the status line that it runs, then how it ended: the camera's
+  // own yes, a search reply with the new values, or what went wrong.
+  void autoConfigEndsInAWord_data()
+  {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("between"); // once the set is sent, before its end ("": none)
+    QTest::addColumn<QString>("word");    // its end (the start of it)
+    QTest::newRow("K9 answers yes") << u"前门 Front door"_s << u"admin"_s << QString()
+                                    << u"Auto Config: done"_s;
+    QTest::newRow("K9 refuses the account")
+        << u"前门 Front door"_s << u"wrong"_s << QString() << u"Auto Config: not done: "_s;
+    QTest::newRow("K5 confirmed by its search")
+        << u"Lobby"_s << u"admin"_s << u"Auto Config: sent, waiting for the camera to come back"_s
+        << u"Auto Config: done"_s;
+  }
+
+  void autoConfigEndsInAWord()
+  {
+    QFETCH(QString, name);
+    QFETCH(QString, password);
+    QFETCH(QString, between);
+    QFETCH(QString, word);
+    InstallLanguage(u"ENU"_s);
+    const auto restore = qScopeGuard([] { InstallLanguage({}); });
+    // The PC's network with another gateway: the camera keeps its address, and its gateway moves.
+    child<QLineEdit>("edCurIP")->setText(u"127.0.0.1"_s);
+    child<QLineEdit>("edCurSubmask")->setText(u"255.255.255.0"_s);
+    child<QLineEdit>("edCurGate")->setText(u"127.0.0.1"_s);
+    child<QLineEdit>("edCurDNS")->setText(u"127.0.0.53"_s);
+    child<QLineEdit>("edCurDNS2")->setText(u"127.0.0.53"_s);
+    QVERIFY(select(name));
+    child<QComboBox>("cbbnettype")->setCurrentIndex(2);        // a fixed address, where the family asks
+    m_prompts->nextBoxAnswers = {MsgBox::IdYes, MsgBox::IdOk}; // Auto Config? Yes; past a warning
+    SetNextModalAnswer(okPrompt(password));
+    auto *status = child<QLabel>("lblStatus");
+    child<QPushButton>("btnFill")->click();
+    QCOMPARE(PendingModalAnswers(), 0);
+    QCOMPARE(status->text(), u"Auto Config: setting…"_s);
+    if (!between.isEmpty())
+      QTRY_VERIFY_WITH_TIMEOUT(status->text().startsWith(between), 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(status->text().startsWith(word), qPrintable(status->text()), 20000);
   }
 
   void exportAndOpen()

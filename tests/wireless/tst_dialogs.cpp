@@ -435,6 +435,36 @@ private Q_SLOTS:
     QCOMPARE(d->result(), int(QDialog::Rejected));
   }
 
+  // Cancel while a set waits for the camera's answer ends the wait, and says what is known: the
+  // settings were sent, not confirmed (the camera may have taken them).
+  void cancelledSetSaysSentNotConfirmed_data()
+  {
+    QTest::addColumn<SimFamily>("family");
+    QTest::newRow("raw request (K5)") << SimFamily::K5;
+    QTest::newRow("URL request (W)") << SimFamily::W;
+  }
+
+  void cancelledSetSaysSentNotConfirmed()
+  {
+    QFETCH(SimFamily, family);
+    const Form form = formOf(family);
+    auto d = dialogFor(family);
+    QVERIFY(showAndRead(*d));
+    m_demo->web().setFault(camera(family), SimWebFault::Silent);
+    auto *keyBox = child<QLineEdit>(d.get(), form.key);
+    keyBox->setText(u"n3w key"_s);
+    if (form.confirm)
+      child<QLineEdit>(d.get(), form.confirm)->setText(u"n3w key"_s);
+    child<QPushButton>(d.get(), form.set)->click();
+    QVERIFY(d->isWaiting());
+    child<QPushButton>(d.get(), "btncancel")->click();
+    QTRY_VERIFY(!d->isWaiting());
+    QVERIFY(d->isVisible());
+    QCOMPARE(m_prompts->boxes.size(), 1);
+    QVERIFY2(m_prompts->boxes[0].text.startsWith(u"Sent, not confirmed"_s),
+             qPrintable(m_prompts->boxes[0].text));
+  }
+
   // Each security mode shows its own fields.
   void securityModeFields_data()
   {

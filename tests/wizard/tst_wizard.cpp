@@ -978,22 +978,28 @@ private Q_SLOTS:
   {
     QTest::addColumn<bool>("serverUp");
     QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("word"); // the progress line's last
     QTest::newRow("web server answers") << true
                                         << "The IP Camera can be accessed,Click \"Open\" button to "
-                                           "immediately to access。";
+                                           "immediately to access。"
+                                        << "Access check: reachable";
     QTest::newRow("connection dropped on every attempt")
-        << false << "The IP Camera can not access,Please check it!";
+        << false << "The IP Camera can not access,Please check it!"
+        << "Access check: not reachable";
   }
 
   void accessCheckDecidesPage3()
   {
     QFETCH(bool, serverUp);
     QFETCH(QString, hint);
+    QFETCH(QString, word);
     if (!serverUp)
       m_demo->web().setFault(camera(u"Porch"_s), SimWebFault::CloseAtOnce);
     open();
     QVERIFY(toPage3(u"Porch"_s));
     QCOMPARE(child<QLabel>("lblhint")->text(), hint);
+    QCOMPARE(child<QLabel>("lblCheck")->text(), word);
+    QVERIFY(child<QWidget>("btnCheckCancel")->isHidden());
     QCOMPARE(!child<QWidget>("lbl21")->isHidden(), serverUp);
     QCOMPARE(child<QPushButton>("btnNext")->isEnabled(), serverUp);
     const QString url = u"http://127.0.0.15:%1"_s.arg(camera(u"Porch"_s)->setup().httpPort);
@@ -1023,6 +1029,36 @@ private Q_SLOTS:
     QVERIFY(!QApplication::overrideCursor());
     QTest::qWait(2500); // past the first attempt's time-out: nothing comes back to the page
     QCOMPARE(child<QLabel>("lblhint")->text(), checking);
+  }
+
+  // A silent camera: the progress line counts the attempts; Cancel (the check only reads) ends
+  // the wait at once, says so, and claims nothing: "Open" and Next are the user's to try.
+  void checkCountsItsAttemptsAndCancels()
+  {
+    m_demo->web().setFault(camera(u"Porch"_s), SimWebFault::Silent);
+    open();
+    m_window->btngeniusmodeClick();
+    m_window->btnNextClick();
+    QTRY_VERIFY_WITH_TIMEOUT(select(u"Porch"_s), 10000);
+    m_window->btnNextClick();
+    auto *line = child<QLabel>("lblCheck");
+    auto *cancel = child<QPushButton>("btnCheckCancel");
+    QCOMPARE(line->text(), u"Access check: attempt 1 of 5…"_s);
+    QVERIFY(cancel->isVisible());
+    QVERIFY(cancel->toolTip().contains(u"cancelling it is safe"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(line->text(), u"Access check: attempt 2 of 5…"_s, 10000);
+    QVERIFY(m_window->isChecking());
+    cancel->click();
+    QVERIFY(!m_window->isChecking());
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(line->text(), u"Access check: cancelled"_s);
+    QCOMPARE(child<QLabel>("lblhint")->text(),
+             u"The check was cancelled: whether the IP Camera can be accessed is not known."_s);
+    QVERIFY(cancel->isHidden());
+    QVERIFY(!child<QWidget>("lbl21")->isHidden());
+    QVERIFY(child<QPushButton>("btnNext")->isEnabled());
+    QTest::qWait(1500); // past the attempt's time-out: nothing comes back to the page
+    QCOMPARE(line->text(), u"Access check: cancelled"_s);
   }
 
   void appPageOpensTheConfiguredAddresses()
