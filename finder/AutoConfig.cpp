@@ -28,7 +28,10 @@ AutoConfigValues AutoConfigFrom(const PcNetwork &pc, const QString &cameraIp, bo
   if (dnsByHand) {
     const bool pcHasDns = !pc.dns1.trimmed().isEmpty();
     v.dns1 = pcHasDns ? pc.dns1 : pc.gateway;
-    v.dns2 = pcHasDns ? pc.dns2 : pc.gateway;
+    // A PC with one server would blank the camera's second one, which families that need an
+    // address there refuse: the one server serves as both.
+    const bool pcHasDns2 = !pc.dns2.trimmed().isEmpty();
+    v.dns2 = !pcHasDns ? pc.gateway : pcHasDns2 ? pc.dns2 : pc.dns1;
   }
   return v;
 }

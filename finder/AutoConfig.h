@@ -20,6 +20,6 @@ struct AutoConfigValues
 
 // Moves a camera into the PC's network: the first three parts of the PC's address with the
 // camera's own host number (the text after the third dot of its address, whatever the PC's
-// mask), the PC's mask and gateway, and, when DNS is set by hand, the PC's DNS servers or, when
-// the PC has none, its gateway for both.
+// mask), the PC's mask and gateway, and, when DNS is set by hand, the PC's DNS servers (its one
+// server for both when it has one) or, when the PC has none, its gateway for both.
 AutoConfigValues AutoConfigFrom(const PcNetwork &pc, const QString &cameraIp, bool dnsByHand);

@@ -47,6 +47,9 @@ private Q_SLOTS:
     QTest::newRow("by hand: the PC's servers") << withDns << true << u"10.0.0.53"_s << u"8.8.8.8"_s;
     QTest::newRow("by hand, PC without servers: its gateway for both")
         << withoutDns << true << u"10.0.0.1"_s << u"10.0.0.1"_s;
+    const PcNetwork oneDns{u"10.0.0.5"_s, u"255.0.0.0"_s, u"10.0.0.1"_s, u"10.0.0.53"_s, QString()};
+    QTest::newRow("by hand, PC with one server: it for both")
+        << oneDns << true << u"10.0.0.53"_s << u"10.0.0.53"_s;
     QTest::newRow("automatic: left alone") << withDns << false << QString() << QString();
   }
 
@@ -61,6 +64,7 @@ private Q_SLOTS:
     QCOMPARE(v.gateway, pc.gateway);
     QCOMPARE(v.dns1.has_value(), !dns1.isNull());
     QCOMPARE(v.dns1.value_or(QString()), dns1);
+    QCOMPARE(v.dns2.has_value(), !dns2.isNull());
     QCOMPARE(v.dns2.value_or(QString()), dns2);
   }
 };
