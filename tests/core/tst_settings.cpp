@@ -5,6 +5,7 @@
 #include "core/SettingsStore.h"
 
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -63,6 +64,22 @@ private Q_SLOTS:
     const QString path = dir.filePath(u"Tolvane.conf"_s);
     writeFile(path, "[General]\n" + line + "\n");
     QCOMPARE(SettingsStore(path).ReadSetting(u"Language"_s), expected);
+  }
+
+  // A number the registry holds as text (REG_SZ, as a .reg file or a script may write it)
+  // reads as that number.
+  void registryTextNumber()
+  {
+#ifdef Q_OS_WIN
+    const QString name = u"TestNumberAsText"_s;
+    const auto remove = qScopeGuard(
+        [&] { QSettings(u"HKEY_CURRENT_USER\\Software\\Tolvane"_s, QSettings::NativeFormat).remove(name); });
+    SettingsStore store;
+    store.writeText(name, u"42"_s);
+    QCOMPARE(store.readInt(name), 42);
+#else
+    QSKIP("the registry is Windows's");
+#endif
   }
 
   void unwritableStoreWritesNothing()
