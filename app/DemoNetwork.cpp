@@ -1,5 +1,6 @@
 #include "app/DemoNetwork.h"
 
+#include "core/AnsiCodec.h"
 #include "discovery/codecs/W4Codec.h"
 #include "sim/FixedPorts.h"
 #include "sim/SimConfig.h"
@@ -100,6 +101,7 @@ bool DemoNetwork::start(QString *error)
   FixedPorts ports;
   SimConfig config;
   config.cameras = demoCameras(ports);
+  config.codePage = AnsiCodec::instance().codePage(); // the cameras speak the finder's code page
   for (SimFamily f :
        {SimFamily::K9, SimFamily::W, SimFamily::K5, SimFamily::W4, SimFamily::K8, SimFamily::ONVIF})
     config.ports.insert(f, 0);

@@ -49,7 +49,8 @@ endfunction()
 # with the project's language level, warnings and defines: no Linux build compiles them, so
 # include-order and API slips would otherwise first show on a Windows machine.
 # Every source with a Windows-only branch.
-set(IPCAM_WINDOWS_SOURCES ${PROJECT_SOURCE_DIR}/hostnet/AdapterInventoryWin.cpp ${PROJECT_SOURCE_DIR}/core/AnsiCodec.cpp)
+set(IPCAM_WINDOWS_SOURCES ${PROJECT_SOURCE_DIR}/hostnet/AdapterInventoryWin.cpp ${PROJECT_SOURCE_DIR}/core/AnsiCodec.cpp
+  ${PROJECT_SOURCE_DIR}/sim/SimBytes.cpp)
 find_program(IPCAM_MINGW_CXX NAMES x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-g++)
 if(IPCAM_MINGW_CXX)
   set(_qt_includes

@@ -2,12 +2,15 @@
 
 #include <QByteArray>
 #include <QString>
+#ifndef Q_OS_WIN
 #include <QStringDecoder>
 #include <QStringEncoder>
+#endif
 
 // The one converter between the UI's Unicode and the 8-bit ("ANSI") texts of the wire and the
 // device record. Its code page is a setting: "System" (the locale's encoding, the default) or
-// any encoding name the platform knows ("GBK", "CP936", "windows-1252", ...).
+// any encoding name the platform knows ("GBK", "CP936", "windows-1252", ...). On Windows the
+// system converts, by the code page number of the name (see CodePageNames.h).
 class AnsiCodec
 {
 public:
@@ -31,9 +34,13 @@ public:
 
 private:
   QString m_name = QStringLiteral("System");
+#ifdef Q_OS_WIN
+  unsigned m_codePage = 0; // CP_ACP: the system's code page
+#else
   // Stateless converters: every call converts one whole text, so they can be reused.
   mutable QStringDecoder m_decoder{QStringConverter::System, QStringConverter::Flag::Stateless};
   mutable QStringEncoder m_encoder{QStringConverter::System, QStringConverter::Flag::Stateless};
+#endif
 };
 
 // Shorthands over the process-wide codec.

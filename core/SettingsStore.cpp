@@ -33,15 +33,13 @@ std::optional<int> SettingsStore::readInt(const QString &name) const
       return v.toInt();
     case QMetaType::UInt: // a registry DWORD
       return static_cast<int>(v.toUInt());
-#ifndef Q_OS_WIN
-    case QMetaType::QString: { // text files keep numbers as text
+    case QMetaType::QString: { // INI files and REG_SZ values keep numbers as text
       bool ok = false;
       const qlonglong n = v.toString().toLongLong(&ok);
       if (ok && n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
         return static_cast<int>(n);
       return std::nullopt;
     }
-#endif
     default:
       return std::nullopt;
     }

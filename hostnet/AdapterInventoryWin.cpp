@@ -1,137 +1,127 @@
-#include "hostnet/AdapterInventory.h"
+#include "hostnet/AdapterInventoryWin.h"
+
+#include "core/AddressText.h"
+#include "core/AnsiCodec.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-// The order matters and is not alphabetical: winsock2.h before windows.h (or the old winsock.h
-// comes in and clashes), and iphlpapi.h needs the types of both.
-// clang-format off
-#include <winsock2.h>
-#include <windows.h>
-#include <iphlpapi.h>
-// clang-format on
-
-// Qt 6 runs on Windows 10 and later only, so the IP helper's adapter list is always there; the
-// values come from the stored TCP/IP configuration of each adapter.
-
-using namespace Qt::StringLiterals;
-
 namespace {
 
-// The list can grow between two calls (an adapter appears); a few retries cover that.
+// The list can grow between two calls (an adapter appears); a few attempts cover that.
 constexpr int kListAttempts = 4;
-constexpr ULONG kFirstGuessEntries = 16;
+constexpr ULONG kFirstGuessBytes = 15 * 1024; // what the API's documentation suggests
+constexpr ULONG kMaxPrefixLength = 32;
 
-class RegKey
+// The IPv4 address of a socket address; nothing for another family.
+std::optional<std::array<std::uint8_t, 4>> ipv4Bytes(const SOCKET_ADDRESS &address)
 {
-public:
-  RegKey(HKEY parent, const QString &path)
-  {
-    if (RegOpenKeyExW(parent, reinterpret_cast<LPCWSTR>(path.utf16()), 0, KEY_QUERY_VALUE, &m_key) !=
-        ERROR_SUCCESS)
-      m_key = nullptr;
-  }
-  ~RegKey()
-  {
-    if (m_key)
-      RegCloseKey(m_key);
-  }
-  RegKey(const RegKey &) = delete;
-  RegKey &operator=(const RegKey &) = delete;
+  if (!address.lpSockaddr || address.lpSockaddr->sa_family != AF_INET ||
+      address.iSockaddrLength < static_cast<INT>(sizeof(sockaddr_in)))
+    return std::nullopt;
+  sockaddr_in in{};
+  std::memcpy(&in, address.lpSockaddr, sizeof(in));
+  std::array<std::uint8_t, 4> bytes{};
+  std::memcpy(bytes.data(), &in.sin_addr, bytes.size()); // network order: first byte first
+  return bytes;
+}
 
-  bool isOpen() const { return m_key != nullptr; }
-
-  std::optional<DWORD> dword(const wchar_t *name) const
-  {
-    DWORD value = 0;
-    DWORD type = 0;
-    DWORD size = sizeof(value);
-    if (RegQueryValueExW(m_key, name, nullptr, &type, reinterpret_cast<LPBYTE>(&value), &size) !=
-            ERROR_SUCCESS ||
-        type != REG_DWORD)
-      return std::nullopt;
-    return value;
-  }
-
-  // A text value; of a multi-string value its first entry. Missing or not text: empty.
-  QString text(const wchar_t *name) const
-  {
-    DWORD type = 0;
-    DWORD size = 0;
-    if (RegQueryValueExW(m_key, name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
-        (type != REG_SZ && type != REG_EXPAND_SZ && type != REG_MULTI_SZ))
-      return {};
-    // Stored texts need not end in a zero: one spare unit, zero-filled, guarantees one.
-    std::vector<wchar_t> buffer((size + 1) / sizeof(wchar_t) + 1, L'\0');
-    DWORD bytes = static_cast<DWORD>((buffer.size() - 1) * sizeof(wchar_t));
-    if (RegQueryValueExW(m_key, name, nullptr, &type, reinterpret_cast<LPBYTE>(buffer.data()), &bytes) !=
-        ERROR_SUCCESS)
-      return {};
-    return QString::fromWCharArray(buffer.data()); // up to the first zero
-  }
-
-private:
-  HKEY m_key = nullptr;
-};
-
-// The adapter list in a buffer grown until it fits (a fixed buffer lost every adapter once the
-// machine had more than it could hold).
-std::vector<IP_ADAPTER_INFO> readAdapterInfo(DWORD &status)
+QString ipv4Text(const std::array<std::uint8_t, 4> &bytes)
 {
-  std::vector<IP_ADAPTER_INFO> buffer;
-  ULONG bytes = kFirstGuessEntries * sizeof(IP_ADAPTER_INFO);
+  return QString::fromLatin1(IPBytesToStr(bytes));
+}
+
+bool isUsable(const std::array<std::uint8_t, 4> &bytes)
+{
+  return bytes != std::array<std::uint8_t, 4>{} && bytes[0] != 127;
+}
+
+QString maskText(ULONG prefixLength)
+{
+  const std::uint32_t mask = prefixLength == 0 ? 0 : ~std::uint32_t{0} << (kMaxPrefixLength - prefixLength);
+  return ipv4Text({static_cast<std::uint8_t>(mask >> 24), static_cast<std::uint8_t>(mask >> 16),
+                   static_cast<std::uint8_t>(mask >> 8), static_cast<std::uint8_t>(mask)});
+}
+
+const IP_ADAPTER_UNICAST_ADDRESS_LH *firstUsableAddress(const IP_ADAPTER_ADDRESSES_LH &adapter)
+{
+  for (const auto *unicast = adapter.FirstUnicastAddress; unicast; unicast = unicast->Next) {
+    const auto bytes = ipv4Bytes(unicast->Address);
+    if (bytes && isUsable(*bytes) && unicast->OnLinkPrefixLength <= kMaxPrefixLength)
+      return unicast;
+  }
+  return nullptr;
+}
+
+QString firstGateway(const IP_ADAPTER_ADDRESSES_LH &adapter)
+{
+  for (const auto *gateway = adapter.FirstGatewayAddress; gateway; gateway = gateway->Next)
+    if (const auto bytes = ipv4Bytes(gateway->Address); bytes && *bytes != std::array<std::uint8_t, 4>{})
+      return ipv4Text(*bytes);
+  return {};
+}
+
+QStringList nameServers(const IP_ADAPTER_ADDRESSES_LH &adapter)
+{
+  QStringList servers;
+  for (const auto *server = adapter.FirstDnsServerAddress; server; server = server->Next)
+    if (const auto bytes = ipv4Bytes(server->Address))
+      servers.append(ipv4Text(*bytes));
+  return servers;
+}
+
+// The adapter list in a buffer grown until it fits. ULONGLONG elements keep the entries aligned.
+std::vector<ULONGLONG> readAdapterAddresses(ULONG &status)
+{
+  constexpr ULONG flags = GAA_FLAG_INCLUDE_GATEWAYS | GAA_FLAG_SKIP_ANYCAST | GAA_FLAG_SKIP_MULTICAST;
+  std::vector<ULONGLONG> buffer;
+  ULONG bytes = kFirstGuessBytes;
   status = ERROR_BUFFER_OVERFLOW;
   for (int attempt = 0; attempt < kListAttempts && status == ERROR_BUFFER_OVERFLOW; ++attempt) {
-    buffer.assign((bytes + sizeof(IP_ADAPTER_INFO) - 1) / sizeof(IP_ADAPTER_INFO), IP_ADAPTER_INFO{});
-    bytes = static_cast<ULONG>(buffer.size() * sizeof(IP_ADAPTER_INFO));
-    status = GetAdaptersInfo(buffer.data(), &bytes);
+    buffer.assign((bytes + sizeof(ULONGLONG) - 1) / sizeof(ULONGLONG), 0);
+    bytes = static_cast<ULONG>(buffer.size() * sizeof(ULONGLONG));
+    status = GetAdaptersAddresses(AF_INET, flags, nullptr,
+                                  reinterpret_cast<IP_ADAPTER_ADDRESSES_LH *>(buffer.data()), &bytes);
   }
   return buffer;
 }
 
-// The text in a fixed, NUL-padded field of the adapter entry.
-template <std::size_t N> QByteArrayView fieldText(const char (&field)[N])
-{
-  return QByteArrayView(field, static_cast<qsizetype>(qstrnlen(field, N)));
-}
-
 } // namespace
+
+void AppendAdapterRecords(const IP_ADAPTER_ADDRESSES_LH *first, AdapterList &list)
+{
+  for (const auto *adapter = first; adapter; adapter = adapter->Next) {
+    if (adapter->IfType == IF_TYPE_SOFTWARE_LOOPBACK || adapter->OperStatus != IfOperStatusUp)
+      continue;
+    const IP_ADAPTER_UNICAST_ADDRESS_LH *unicast = firstUsableAddress(*adapter);
+    if (!unicast)
+      continue;
+    auto record = std::make_unique<AdapterRecord>();
+    record->setName(ToAnsi(adapter->Description ? QString::fromWCharArray(adapter->Description) : QString()));
+    record->setIP(ipv4Text(*ipv4Bytes(unicast->Address)));
+    record->setMask(maskText(unicast->OnLinkPrefixLength));
+    record->setGateway(firstGateway(*adapter));
+    const NameServerPair dns = SplitNameServers(nameServers(*adapter).join(u','));
+    record->setDns1(dns.dns1);
+    record->setDns2(dns.dns2);
+    list.push_back(std::move(record));
+  }
+}
 
 bool GetSystemAdapterList(AdapterList &list)
 {
-  DWORD status = ERROR_SUCCESS;
-  const std::vector<IP_ADAPTER_INFO> buffer = readAdapterInfo(status);
+  ULONG status = ERROR_SUCCESS;
+  std::vector<ULONGLONG> buffer = readAdapterAddresses(status);
   if (status == ERROR_NO_DATA)
     return true; // enumeration worked; there is no adapter
   if (status != ERROR_SUCCESS)
     return false;
-
-  for (const IP_ADAPTER_INFO *adapter = buffer.data(); adapter; adapter = adapter->Next) {
-    const QString guid = QString::fromLatin1(fieldText(adapter->AdapterName));
-    const RegKey key(HKEY_LOCAL_MACHINE,
-                     u"SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces\\"_s + guid);
-    if (!key.isOpen())
-      continue;
-    auto record = std::make_unique<AdapterRecord>();
-    // Already 8-bit text in the system's code page.
-    record->setName(fieldText(adapter->Description));
-    const bool dhcp = key.dword(L"EnableDHCP") == DWORD{1};
-    record->setGateway(key.text(dhcp ? L"DhcpDefaultGateway" : L"DefaultGateway"));
-    record->setIP(key.text(dhcp ? L"DhcpIPAddress" : L"IPAddress"));
-    record->setMask(key.text(dhcp ? L"DhcpSubnetMask" : L"SubnetMask"));
-    const NameServerPair dns = SplitNameServers(key.text(dhcp ? L"DhcpNameServer" : L"NameServer"));
-    record->setDns1(dns.dns1);
-    record->setDns2(dns.dns2);
-    if (record->hasAddress())
-      list.push_back(std::move(record));
-  }
+  AppendAdapterRecords(reinterpret_cast<const IP_ADAPTER_ADDRESSES_LH *>(buffer.data()), list);
   return true;
 }

@@ -1,5 +1,15 @@
 #include "sim/SimBytes.h"
 
+#ifdef Q_OS_WIN
+#include <optional>
+#include <vector>
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 namespace SimBytes {
 namespace {
 
@@ -121,6 +131,8 @@ QByteArray FieldText(QByteArrayView data, qsizetype offset, qsizetype width)
 
 } // namespace SimBytes
 
+#ifndef Q_OS_WIN
+
 bool SimCodePage::select(const QString &name)
 {
   constexpr auto flags = QStringConverter::Flag::Stateless;
@@ -139,3 +151,80 @@ bool SimCodePage::select(const QString &name)
   m_decoder = std::move(decoder);
   return true;
 }
+
+#else // Q_OS_WIN
+
+namespace {
+
+struct SimNamedPage
+{
+  const char *name; // lower case, as written in a config
+  unsigned codePage;
+};
+
+// The code pages the simulated cameras are given; "cpNNN" and "windows-NNN" name their number.
+constexpr SimNamedPage kSimPages[] = {
+    {"gbk", 936},           {"gb2312", 936},   {"cp936", 936},        {"big5", 950},
+    {"shift_jis", 932},     {"euc-kr", 949},   {"iso-8859-1", 28591}, {"latin1", 28591},
+    {"iso-8859-15", 28605}, {"koi8-r", 20866}, {"utf-8", 65001},
+};
+
+std::optional<unsigned> simCodePageNumber(const QString &name)
+{
+  const QString lower = name.toLower();
+  for (const SimNamedPage &page : kSimPages)
+    if (lower == QLatin1StringView(page.name))
+      return page.codePage;
+  for (const QLatin1StringView prefix : {QLatin1StringView("windows-"), QLatin1StringView("cp")}) {
+    bool ok = false;
+    const uint number = lower.startsWith(prefix) ? QStringView(lower).sliced(prefix.size()).toUInt(&ok) : 0;
+    if (ok && number > 0 && number <= 65535)
+      return number;
+  }
+  return std::nullopt;
+}
+
+} // namespace
+
+bool SimCodePage::select(const QString &name)
+{
+  const QString wanted = name.trimmed();
+  if (wanted.isEmpty() || wanted.compare(QLatin1StringView("System"), Qt::CaseInsensitive) == 0) {
+    m_codePage = 0;
+    return true;
+  }
+  const std::optional<unsigned> number = simCodePageNumber(wanted);
+  if (!number || !IsValidCodePage(*number))
+    return false;
+  m_codePage = *number;
+  return true;
+}
+
+QByteArray SimCodePage::encode(const QString &text) const
+{
+  if (text.isEmpty())
+    return {};
+  const auto *wide = reinterpret_cast<const wchar_t *>(text.utf16());
+  const int units = static_cast<int>(text.size());
+  const int size = WideCharToMultiByte(m_codePage, 0, wide, units, nullptr, 0, nullptr, nullptr);
+  if (size <= 0)
+    return {};
+  QByteArray out(size, Qt::Uninitialized);
+  WideCharToMultiByte(m_codePage, 0, wide, units, out.data(), size, nullptr, nullptr);
+  return out;
+}
+
+QString SimCodePage::decode(QByteArrayView bytes) const
+{
+  if (bytes.isEmpty())
+    return {};
+  const int size = static_cast<int>(bytes.size());
+  const int units = MultiByteToWideChar(m_codePage, 0, bytes.data(), size, nullptr, 0);
+  if (units <= 0)
+    return {};
+  std::vector<wchar_t> wide(static_cast<std::size_t>(units));
+  MultiByteToWideChar(m_codePage, 0, bytes.data(), size, wide.data(), units);
+  return QString::fromWCharArray(wide.data(), units);
+}
+
+#endif // Q_OS_WIN

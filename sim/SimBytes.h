@@ -3,9 +3,11 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
+#ifndef Q_OS_WIN
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <QStringView>
+#endif
 
 // The camera side's own byte and text helpers. They are written apart from the finder's on
 // purpose: were both sides to share one helper, a mistake in it would be made on both ends of
@@ -37,7 +39,8 @@ QByteArray FieldText(QByteArrayView data, qsizetype offset, qsizetype width);
 } // namespace SimBytes
 
 // The cameras' 8-bit code page: "System" (any case, or empty) is the locale's encoding; any
-// other name must be one the platform's converters know ("GBK", "windows-1252", ...).
+// other name must be one the platform's converters know ("GBK", "windows-1252", ...). Qt on
+// Windows knows few by name (no ICU there): the system converts, by code page number.
 class SimCodePage
 {
 public:
@@ -47,11 +50,25 @@ public:
   // False, and no change, for a name the platform does not know.
   bool select(const QString &name);
 
-  QByteArray encode(const QString &text) const { return m_encoder.encode(text); }
-  QString decode(QByteArrayView bytes) const { return m_decoder.decode(bytes); }
+#ifdef Q_OS_WIN
+  QByteArray encode(const QString &text) const;
+  QString decode(QByteArrayView bytes) const;
+
+private:
+  unsigned m_codePage = 0; // CP_ACP: the system's code page
+#else
+  QByteArray encode(const QString &text) const
+  {
+    return m_encoder.encode(text);
+  }
+  QString decode(QByteArrayView bytes) const
+  {
+    return m_decoder.decode(bytes);
+  }
 
 private:
   // Stateless: every call is one whole text, so a cut-off sequence never leaks into the next.
   mutable QStringEncoder m_encoder{QStringConverter::System, QStringConverter::Flag::Stateless};
   mutable QStringDecoder m_decoder{QStringConverter::System, QStringConverter::Flag::Stateless};
+#endif
 };

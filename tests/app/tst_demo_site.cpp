@@ -1,4 +1,5 @@
 #include "app/DemoNetwork.h"
+#include "core/AnsiCodec.h"
 #include "finder/BatchSetDialog.h"
 #include "finder/DevFinder.h"
 #include "gui/ModalSeam.h"
@@ -138,6 +139,10 @@ class TestDemoSite : public QObject
   }
 
 private Q_SLOTS:
+  // The demo's names are Chinese: a code page that holds them, whatever the system's is.
+  void initTestCase() { QVERIFY(AnsiCodec::instance().setCodePage(u"UTF-8"_s)); }
+  void cleanupTestCase() { AnsiCodec::instance().setCodePage(u"System"_s); }
+
   void init()
   {
     m_prompts.reset();

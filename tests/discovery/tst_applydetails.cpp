@@ -97,10 +97,12 @@ private Q_SLOTS:
     QCOMPARE(CollectDetails(untouched, in), CollectResult::BadHttpPort);
   }
 
-  // Bytes the code page cannot show (a Latin-1 "Café" on a UTF-8 system) survive a set that
-  // did not touch them; a name the user typed is sent as typed.
+  // Bytes the code page cannot show (a Latin-1 "Café" under UTF-8) survive a set that did not
+  // touch them; a name the user typed is sent as typed.
   void uneditedTextsKeepTheCamerasBytes()
   {
+    const auto restore = qScopeGuard([] { AnsiCodec::instance().setCodePage(u"System"_s); });
+    QVERIFY(AnsiCodec::instance().setCodePage(u"UTF-8"_s));
     const QByteArray latin1Name("Caf\xE9", 4);
     TDevInfo old = camera(FamilyType::K9, 0);
     old.szName = " " + latin1Name + " ";

@@ -1,4 +1,3 @@
-#include "core/AnsiCodec.h"
 #include "core/AppConfig.h"
 #include "core/Families.h"
 #include "core/OnvifData.h"
@@ -214,7 +213,7 @@ private Q_SLOTS:
     QCOMPARE(rec.nDevType, FamilyType::ONVIF);
     QCOMPARE(rec.szIP, "192.0.2.7");
     QCOMPARE(rec.Port, 8080);
-    QCOMPARE(FromAnsi(rec.szName), u"Gate 北"_s);
+    QCOMPARE(rec.szName, u"Gate 北"_s.toUtf8()); // a standard camera's texts are UTF-8 on the record
     const OnvifData *data = OnvifData::Of(rec.familyData);
     QVERIFY(data);
     QCOMPARE(data->values().endpoint, kCamera);

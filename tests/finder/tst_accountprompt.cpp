@@ -1,3 +1,4 @@
+#include "core/AnsiCodec.h"
 #include "core/Families.h"
 #include "finder/AccountPrompt.h"
 #include "gui/ModalSeam.h"
@@ -136,6 +137,9 @@ private Q_SLOTS:
     QFETCH(int, nDevType);
     QFETCH(QString, expected);
     const QString typed = u"Пароль-密码-très-long-2026"_s;
+    // A code page that holds the text, whatever the system's is: the K9 box then only cuts it.
+    const auto restore = qScopeGuard([] { AnsiCodec::instance().setCodePage(u"System"_s); });
+    QVERIFY(AnsiCodec::instance().setCodePage(u"UTF-8"_s));
     QString kept;
     SetNextModalAnswer([&](QDialog &d) {
       for (QLineEdit *box : d.findChildren<QLineEdit *>())

@@ -93,6 +93,10 @@ class TestConveniences : public QObject
   }
 
 private Q_SLOTS:
+  // The demo's names are Chinese: a code page that holds them, whatever the system's is.
+  void initTestCase() { QVERIFY(AnsiCodec::instance().setCodePage(u"UTF-8"_s)); }
+  void cleanupTestCase() { AnsiCodec::instance().setCodePage(u"System"_s); }
+
   void init()
   {
     m_prompts.reset();

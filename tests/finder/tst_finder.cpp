@@ -139,6 +139,10 @@ class TestFinder : public QObject
   }
 
 private Q_SLOTS:
+  // The demo's names are Chinese: a code page that holds them, whatever the system's is.
+  void initTestCase() { QVERIFY(AnsiCodec::instance().setCodePage(u"UTF-8"_s)); }
+  void cleanupTestCase() { AnsiCodec::instance().setCodePage(u"System"_s); }
+
   void init()
   {
     // A test whose init failed skipped cleanup: the old prompts must go before the new ones

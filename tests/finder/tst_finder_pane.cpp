@@ -1,4 +1,5 @@
 #include "app/DemoNetwork.h"
+#include "core/AnsiCodec.h"
 #include "core/AppConfig.h"
 #include "core/SettingsStore.h"
 #include "finder/DevFinder.h"
@@ -96,6 +97,10 @@ class TestFinderPane : public QObject
   }
 
 private Q_SLOTS:
+  // The demo's names are Chinese: a code page that holds them, whatever the system's is.
+  void initTestCase() { QVERIFY(AnsiCodec::instance().setCodePage(u"UTF-8"_s)); }
+  void cleanupTestCase() { AnsiCodec::instance().setCodePage(u"System"_s); }
+
   void init()
   {
     m_prompts.reset();

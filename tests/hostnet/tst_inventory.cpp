@@ -127,6 +127,8 @@ private Q_SLOTS:
   // window opened counts for the next set).
   void pcAddressesNowReadsTheSourceEachTime()
   {
+    const auto restore = qScopeGuard([] { AnsiCodec::instance().setCodePage(u"System"_s); });
+    QVERIFY(AnsiCodec::instance().setCodePage(u"GBK"_s));
     int plugged = 1;
     auto source = [&plugged](AdapterList &list) {
       for (int i = 0; i < plugged; ++i) {

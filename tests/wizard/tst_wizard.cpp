@@ -185,6 +185,10 @@ class TestWizard : public QObject
   }
 
 private Q_SLOTS:
+  // The demo's names are Chinese: a code page that holds them, whatever the system's is.
+  void initTestCase() { QVERIFY(AnsiCodec::instance().setCodePage(u"UTF-8"_s)); }
+  void cleanupTestCase() { AnsiCodec::instance().setCodePage(u"System"_s); }
+
   void init()
   {
     m_prompts = std::make_unique<ScriptedPrompts>();
