@@ -236,18 +236,19 @@ void snapshotGet(WebCall &call, const QByteArray &target, const QByteArray &auth
 
 void ReadOnvifMedia(WebCall &call, const QString &servicePath, WebDone<OnvifMedia> done)
 {
-  openMedia<OnvifMedia>(call, servicePath, done, [done](const StatePtr &state) {
+  auto next = [done](const StatePtr &state) {
     if (!state->offered)
       return done(failed<OnvifMedia>(WebOutcome::WrongAnswer, tr("the camera offers no media service")));
     auto out = std::make_shared<OnvifMedia>();
     out->media2 = state->version == Version::Media2;
     readStreams(state, out, 0, done);
-  });
+  };
+  openMedia<OnvifMedia>(call, servicePath, std::move(done), std::move(next));
 }
 
 void ReadOnvifSnapshotUri(WebCall &call, const QString &servicePath, WebDone<OnvifSnapshotAddress> done)
 {
-  openMedia<OnvifSnapshotAddress>(call, servicePath, done, [done](const StatePtr &state) {
+  auto next = [done](const StatePtr &state) {
     OnvifSnapshotAddress none;
     none.offered = false;
     if (!state->offered || state->profiles.isEmpty())
@@ -276,7 +277,8 @@ void ReadOnvifSnapshotUri(WebCall &call, const QString &servicePath, WebDone<Onv
           address.profileToken = token;
           done(answered(address));
         });
-  });
+  };
+  openMedia<OnvifSnapshotAddress>(call, servicePath, std::move(done), std::move(next));
 }
 
 void FetchOnvifSnapshot(const QUrl &url, const QByteArray &user, const QByteArray &password,
@@ -294,4 +296,16 @@ void FetchOnvifSnapshot(const QUrl &url, const QByteArray &user, const QByteArra
   if (url.scheme().compare(u"http", Qt::CaseInsensitive) != 0 || !IsRequestTarget(path))
     return later(*call, finish, failed<QByteArray>(WebOutcome::InvalidRequest));
   snapshotGet(*call, path, {}, false, finish);
+}
+
+QString RtspWithAccount(const QUrl &rtsp, const QString &user, const QString &password)
+{
+  QUrl bare = rtsp;
+  bare.setUserInfo(QString());
+  QString text = bare.toString(QUrl::FullyEncoded);
+  const qsizetype at = text.indexOf(u"://");
+  if (at < 0)
+    return text;
+  return text.left(at + 3) + QString::fromLatin1(QUrl::toPercentEncoding(user)) + u':' +
+         QString::fromLatin1(QUrl::toPercentEncoding(password)) + u'@' + text.mid(at + 3);
 }

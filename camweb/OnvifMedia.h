@@ -44,6 +44,11 @@ void ReadOnvifMedia(WebCall &call, const QString &servicePath, WebDone<OnvifMedi
 // no snapshot; one on another host is WrongAnswer with the reason.
 void ReadOnvifSnapshotUri(WebCall &call, const QString &servicePath, WebDone<OnvifSnapshotAddress> done);
 
+// The RTSP address with the account in it, for players that take it so:
+// rtsp://user:password@host..., user and password percent-encoded (every byte but letters,
+// digits and "-._~"), so no character of theirs ends the account early.
+QString RtspWithAccount(const QUrl &rtsp, const QString &user, const QString &password);
+
 // The picture at `url` (http only), asked once with the account the camera asks for: a 401
 // with an HTTP Digest challenge this tool can answer, or one with Basic, is answered once
 // (Digest before Basic). The bytes as they came; at most `limits.replyCap` of them.

@@ -18,6 +18,7 @@
 #include "finder/ListExport.h"
 #include "finder/PcAdapterBoxes.h"
 #include "finder/SetFlow.h"
+#include "finder/StreamsTab.h"
 #include "finder/SweepStatus.h"
 #include "finder/W4KeyPrompt.h"
 #include "finder/WifiLauncher.h"
@@ -94,6 +95,7 @@ void TfrmDevFinder::FormCreate()
       m_pane->showCloudId(*m_session->list().record(row));
   });
   m_reader = std::make_unique<DetailsReader>(*this, m_config);
+  m_pane->streams().setConfig(m_config);
   connect(m_reader.get(), &DetailsReader::finished, this, &TfrmDevFinder::detailsRead);
   connect(ui->cmbCards, &QComboBox::activated, this, &TfrmDevFinder::cmbCardsChange);
   connect(ui->btnsearch, &QPushButton::clicked, this, &TfrmDevFinder::btnsearchClick);
@@ -232,6 +234,7 @@ void TfrmDevFinder::ShowSelectedDevice()
 {
   const TDevInfo *rec = selectedRecord();
   m_pane->showCamera(paneRecord());
+  showStreams();
   updateActions();
   if (!rec)
     return;
@@ -263,7 +266,16 @@ void TfrmDevFinder::refreshSelected()
 {
   if (const TDevInfo *rec = paneRecord())
     m_pane->refresh(*rec);
+  showStreams();
   updateActions();
+}
+
+void TfrmDevFinder::showStreams()
+{
+  // Only with the account that read the camera: moving through the list never prompts.
+  const TDevInfo *rec = paneRecord();
+  const TDevInfo *listed = selectedRecord();
+  m_pane->streams().showCamera(rec, listed ? m_reader->accountOf(*listed) : std::nullopt);
 }
 
 void TfrmDevFinder::updateActions()

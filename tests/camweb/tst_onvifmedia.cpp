@@ -204,6 +204,37 @@ private Q_SLOTS:
     QCOMPARE(rig.snapshotRequests(), 2);
   }
 
+  // The account goes into the address percent-encoded, so none of its characters can end the
+  // user, the password or the authority early; an account the camera put there is replaced.
+  void rtspWithAccount_data()
+  {
+    QTest::addColumn<QString>("rtsp");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("wanted");
+    QTest::newRow("plain") << u"rtsp://192.0.2.10:554/stream1"_s << u"admin"_s << u"admin"_s
+                           << u"rtsp://admin:admin@192.0.2.10:554/stream1"_s;
+    QTest::newRow("characters of the URL's syntax")
+        << u"rtsp://192.0.2.10/s?x=1"_s << u"a:b@c"_s << u"p/w#?%"_s
+        << u"rtsp://a%3Ab%40c:p%2Fw%23%3F%25@192.0.2.10/s?x=1"_s;
+    QTest::newRow("non-ASCII and blanks") << u"rtsp://192.0.2.10/"_s << u"\u7528\u6237"_s << u"p w\u00e4"_s
+                                          << u"rtsp://%E7%94%A8%E6%88%B7:p%20w%C3%A4@192.0.2.10/"_s;
+    QTest::newRow("the camera's own account replaced")
+        << u"rtsp://root:old@192.0.2.10/s"_s << u"admin"_s << u"new"_s << u"rtsp://admin:new@192.0.2.10/s"_s;
+  }
+  void rtspWithAccount()
+  {
+    QFETCH(QString, rtsp);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QString, wanted);
+    const QString withAccount = RtspWithAccount(QUrl(rtsp), user, password);
+    QCOMPARE(withAccount, wanted);
+    const QUrl back(withAccount, QUrl::StrictMode);
+    QCOMPARE(back.userName(), user);
+    QCOMPARE(back.password(), password);
+  }
+
   // A refused account is not tried again: one request, its challenge answered once.
   void snapshotWithWrongPassword_data()
   {
