@@ -11,28 +11,6 @@ namespace OnvifExchange {
 
 namespace {
 
-// The value of a header of the final reply (several lines joined with ", "), found by its name
-// without case. Lines may end in LF alone.
-QByteArray headerValue(const QByteArray &data, const QByteArray &statusLine, const QByteArray &name)
-{
-  qsizetype at = data.indexOf(statusLine);
-  if (at < 0)
-    return {};
-  QList<QByteArray> values;
-  at = data.indexOf('\n', at);
-  while (at >= 0) {
-    const qsizetype end = data.indexOf('\n', at + 1);
-    const QByteArray line = data.mid(at + 1, end < 0 ? -1 : end - at - 1).trimmed();
-    if (line.isEmpty())
-      break;
-    const qsizetype colon = line.indexOf(':');
-    if (colon > 0 && line.left(colon).trimmed().compare(name, Qt::CaseInsensitive) == 0)
-      values.append(line.mid(colon + 1).trimmed());
-    at = end;
-  }
-  return values.join(", ");
-}
-
 template <typename T> void later(WebCall &call, WebDone<T> done, WebResult<T> result)
 {
   QTimer::singleShot(0, &call, [done = std::move(done), result = std::move(result)] { done(result); });
@@ -74,6 +52,7 @@ void attempt(WebCall &call, const SessionPtr &session, const OnvifSoap::Body &bo
       *wire, ReadPlan::Http(),
       [&call, session, body, withAccount, answeringChallenge, done](WebOutcome o, const QByteArray &data) {
         call.closeConnection();
+        session->lastFault.reset();
         if (o != WebOutcome::Answered)
           return done(failed<QByteArray>(o));
         const HttpReply reply = ReadHttpReply(data, true);
@@ -98,7 +77,7 @@ void attempt(WebCall &call, const SessionPtr &session, const OnvifSoap::Body &bo
           if (answeringChallenge)
             return done(failed<QByteArray>(WebOutcome::LoginRefused, statusDetail(reply.statusLine)));
           const HttpDigest::ChallengeResult c =
-              HttpDigest::ParseChallenge(headerValue(data, reply.statusLine, "WWW-Authenticate"));
+              HttpDigest::ParseChallenge(HttpHeaderValue(data, reply.statusLine, "WWW-Authenticate"));
           if (c.unsupported)
             return done(failed<QByteArray>(WebOutcome::UnsupportedLogin, c.error));
           if (!c.ok())
@@ -109,6 +88,7 @@ void attempt(WebCall &call, const SessionPtr &session, const OnvifSoap::Body &bo
           return attempt(call, session, body, withAccount, true, done);
         }
         if (const std::optional<OnvifSoap::Fault> fault = OnvifSoap::ReadFault(reply.body)) {
+          session->lastFault = fault;
           const WebOutcome outcome =
               OnvifSoap::IsNotAuthorized(*fault) ? WebOutcome::LoginRefused : WebOutcome::WrongAnswer;
           return done(failed<QByteArray>(outcome, OnvifSoap::FaultText(*fault)));

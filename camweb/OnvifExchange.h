@@ -31,6 +31,9 @@ struct Session
   std::optional<HttpDigest::Challenge> digest;
   quint32 digestCount = 0; // requests answered with digest's nonce
   QByteArray digestCnonce; // ours for that nonce: a -sess session key is made from it
+  // The fault the last request ended in (nothing when it did not end in one): whose subcode
+  // tells a missing call from a refused one.
+  std::optional<OnvifSoap::Fault> lastFault;
 };
 using SessionPtr = std::shared_ptr<Session>;
 
@@ -55,15 +58,17 @@ void Request(WebCall &call, const SessionPtr &session, const OnvifSoap::Body &bo
              std::function<OnvifSoap::Reply<T>(const QByteArray &)> read, WebDone<T> done)
 {
   Post(call, session, body, withAccount,
-       WebExchange::afterAnswer<QByteArray>(done, [done, read = std::move(read)](const QByteArray &xml) {
-         OnvifSoap::Reply<T> r = read(xml);
-         if (r.ok())
-           return done(WebExchange::answered(std::move(*r.value)));
-         if (r.fault && OnvifSoap::IsNotAuthorized(*r.fault))
-           return done(WebExchange::failed<T>(WebOutcome::LoginRefused, OnvifSoap::FaultText(*r.fault)));
-         done(WebExchange::failed<T>(WebOutcome::WrongAnswer,
-                                     r.fault ? OnvifSoap::FaultText(*r.fault) : r.error));
-       }));
+       WebExchange::afterAnswer<QByteArray>(
+           done, [session, done, read = std::move(read)](const QByteArray &xml) {
+             OnvifSoap::Reply<T> r = read(xml);
+             session->lastFault = r.fault;
+             if (r.ok())
+               return done(WebExchange::answered(std::move(*r.value)));
+             if (r.fault && OnvifSoap::IsNotAuthorized(*r.fault))
+               return done(WebExchange::failed<T>(WebOutcome::LoginRefused, OnvifSoap::FaultText(*r.fault)));
+             done(WebExchange::failed<T>(WebOutcome::WrongAnswer,
+                                         r.fault ? OnvifSoap::FaultText(*r.fault) : r.error));
+           }));
 }
 
 // GetSystemDateAndTime without an account; its answer sets the session's clock offset.

@@ -142,7 +142,8 @@ Fault faultOf(const SoapXml::Element &f)
 
 // Opens a reply and hands the operation's response element to read, which fills the value or
 // the error.
-template <typename T, typename F> Reply<T> readReply(const QByteArray &xml, QStringView operation, F &&read)
+template <typename T, typename F>
+Reply<T> readReply(const QByteArray &xml, QStringView operation, F &&read, QLatin1StringView ns = kDevice)
 {
   Reply<T> reply;
   const SoapXml::Document doc = SoapXml::Read(xml, kMaxReply, kMaxDepth);
@@ -161,7 +162,7 @@ template <typename T, typename F> Reply<T> readReply(const QByteArray &xml, QStr
                       .arg(FaultText(*reply.fault));
     return reply;
   }
-  if (!env.payload || !env.payload->is(kDevice, operation.toString() + u"Response")) {
+  if (!env.payload || !env.payload->is(ns, operation.toString() + u"Response")) {
     reply.error =
         QCoreApplication::translate("OnvifSoap", "the camera's reply is not an answer to %1").arg(operation);
     return reply;
@@ -225,8 +226,8 @@ Request Envelope(const Body &body, const std::optional<UsernameToken> &token)
 
 QByteArray ContentType(const Body &body)
 {
-  return "application/soap+xml; charset=utf-8; action=\"" + QByteArray(kDeviceNs) + '/' +
-         body.operation.toLatin1() + '"';
+  return "application/soap+xml; charset=utf-8; action=\"" +
+         (body.ns.isEmpty() ? QByteArray(kDeviceNs) : body.ns) + '/' + body.operation.toLatin1() + '"';
 }
 
 Body GetSystemDateAndTime()
@@ -388,6 +389,12 @@ std::optional<Fault> ReadFault(const QByteArray &xml)
   if (!doc.ok() || !env.ok() || !env.payload || !env.payload->is(kEnvelope, u"Fault"))
     return std::nullopt;
   return faultOf(*env.payload);
+}
+
+Reply<SoapXml::Element> ReadResponse(const QByteArray &xml, QLatin1StringView ns, QStringView operation)
+{
+  return readReply<SoapXml::Element>(
+      xml, operation, [](const SoapXml::Element &r, Reply<SoapXml::Element> &reply) { reply.value = r; }, ns);
 }
 
 Reply<QDateTime> ReadSystemDateAndTime(const QByteArray &xml)

@@ -39,6 +39,8 @@ struct Body
   QString operation;
   QByteArray xml;
   QString error;
+  // The namespace of the operation's service (its SOAP action); empty: the device service.
+  QByteArray ns = {};
   bool ok() const { return error.isEmpty(); }
 };
 
@@ -200,6 +202,10 @@ struct Scope
 struct Done
 {
 };
+
+// The response element of `operation` in the service namespace `ns` ("{operation}Response"),
+// as a copy: for the readers of the other services' replies.
+Reply<SoapXml::Element> ReadResponse(const QByteArray &xml, QLatin1StringView ns, QStringView operation);
 
 // The camera's clock in UTC.
 Reply<QDateTime> ReadSystemDateAndTime(const QByteArray &xml);

@@ -473,3 +473,25 @@ QByteArray ReadVarValue(const QList<QByteArray> &lines, const QByteArray &name)
   }
   return varUpToFirstSemicolon(joined.mid(at, kVarReach), name);
 }
+
+// The value of a header of the final reply (several lines joined with ", "), found by its name
+// without case. Lines may end in LF alone.
+QByteArray HttpHeaderValue(const QByteArray &data, const QByteArray &statusLine, const QByteArray &name)
+{
+  qsizetype at = data.indexOf(statusLine);
+  if (at < 0)
+    return {};
+  QList<QByteArray> values;
+  at = data.indexOf('\n', at);
+  while (at >= 0) {
+    const qsizetype end = data.indexOf('\n', at + 1);
+    const QByteArray line = data.mid(at + 1, end < 0 ? -1 : end - at - 1).trimmed();
+    if (line.isEmpty())
+      break;
+    const qsizetype colon = line.indexOf(':');
+    if (colon > 0 && line.left(colon).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+      values.append(line.mid(colon + 1).trimmed());
+    at = end;
+  }
+  return values.join(", ");
+}

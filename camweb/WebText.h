@@ -129,6 +129,9 @@ struct HttpReply
 };
 // `ended`: the camera closed the connection after `data`, which ends a reply without a length.
 HttpReply ReadHttpReply(const QByteArray &data, bool ended);
+// The value of a header of the reply whose status line is `statusLine` (several lines joined
+// with ", "), found by its name without case. Lines may end in LF alone.
+QByteArray HttpHeaderValue(const QByteArray &data, const QByteArray &statusLine, const QByteArray &name);
 
 // Status tests compare exactly, anywhere in the examined text: "HTTP/1.0 200 OK" does not pass
 // a test for "HTTP/1.1 200 OK" and the reverse.

@@ -26,6 +26,8 @@ constexpr int SomeRowsFailed = 7;
 constexpr int CertificateNotTrusted = 8;
 // The camera asks for a login method this tool does not speak.
 constexpr int UnsupportedLogin = 9;
+// The camera does not offer what was asked for (a snapshot).
+constexpr int NotOffered = 10;
 } // namespace Exit
 
 // How long a command that acts on one camera searches for it.

@@ -3,6 +3,7 @@
 #include "cli/AdaptersCommand.h"
 #include "cli/CliCommon.h"
 #include "cli/ExportCommand.h"
+#include "cli/MediaCommand.h"
 #include "cli/SearchCommand.h"
 #include "cli/SetBatchCommand.h"
 #include "cli/SetCommand.h"
@@ -30,9 +31,11 @@ const char kHelpTail[] =
     "  4  the camera refused the account\n"
     "  5  the camera did not answer\n"
     "  6  the camera's web server cannot be reached\n"
-    "  7  set-batch: some rows not done (only sent and not confirmed, or not done at all)\n"
+    "  7  set-batch: some rows not done (only sent and not confirmed, or not done at all);\n"
+    "     streams --all: some cameras not read\n"
     "  8  the camera's certificate is not trusted (HTTPS device services, later)\n"
-    "  9  the camera asks for a login method this tool does not support\n";
+    "  9  the camera asks for a login method this tool does not support\n"
+    "  10 the camera does not offer what was asked for (snapshot: it has none)\n";
 
 const QCommandLineOption *findOption(const Command &command, QStringView name)
 {
@@ -189,7 +192,8 @@ const QList<Command> &Commands()
 {
   static const QList<Command> commands = [] {
     QList<Command> all{SearchCommand(),   SetCommand(),        SetBatchCommand(), ExportCommand(),
-                       AdaptersCommand(), LoginCheckCommand(), CloudIdCommand(),  WifiCommand()};
+                       AdaptersCommand(), LoginCheckCommand(), CloudIdCommand(),  WifiCommand(),
+                       StreamsCommand(),  SnapshotCommand()};
     return all;
   }();
   return commands;

@@ -5,6 +5,7 @@
 #include "cli/CameraArgs.h"
 #include "cli/CliCommon.h"
 #include "cli/SearchRun.h"
+#include "cli/WebCamera.h"
 #include "core/AddressText.h"
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
@@ -123,54 +124,6 @@ std::optional<WebOptions> parse(const CommandArgs &args, const QStringList &word
   return o;
 }
 
-int exitFor(WebOutcome outcome, const QString &detail)
-{
-  // A detail may quote the camera (its status line): shown as text, like every camera text.
-  const QString why =
-      Visible(detail.isEmpty() ? OutcomeText(outcome) : OutcomeText(outcome) + u": "_qs + detail);
-  switch (outcome) {
-  case WebOutcome::Answered:
-    return Exit::Ok;
-  case WebOutcome::InvalidRequest:
-  case WebOutcome::InvalidHost:
-    // Refused here, before anything went out: a matter of what was asked for.
-    PrintErr(QStringLiteral("ipcam-cli: %1").arg(Visible(detail.isEmpty() ? OutcomeText(outcome) : detail)));
-    return Exit::Usage;
-  case WebOutcome::LoginRefused:
-    PrintErr(QStringLiteral("the camera refused the user name or password (%1)").arg(why));
-    return Exit::WrongAccount;
-  case WebOutcome::UnsupportedLogin:
-    // The detail says it all: what the camera asked for.
-    PrintErr(Visible(detail.isEmpty() ? OutcomeText(outcome) : detail));
-    return Exit::UnsupportedLogin;
-  case WebOutcome::TimedOut:
-    PrintErr(QStringLiteral("the camera did not answer in time (%1)").arg(why));
-    return Exit::NoAnswer;
-  case WebOutcome::ConnectionRefused:
-  case WebOutcome::Unreachable:
-    PrintErr(QStringLiteral("the camera's web server cannot be reached (%1)").arg(why));
-    return Exit::Unreachable;
-  default:
-    PrintErr(QStringLiteral("the camera's answer was not what was expected (%1)").arg(why));
-    return Exit::Failure;
-  }
-}
-
-template <typename T> WebResult<T> await(const std::function<void(WebDone<T>)> &start)
-{
-  QEventLoop loop;
-  WebResult<T> result;
-  bool done = false;
-  start([&](WebResult<T> r) {
-    result = std::move(r);
-    done = true;
-    loop.quit();
-  });
-  if (!done)
-    loop.exec(); // every exchange ends by itself within its time-outs
-  return result;
-}
-
 QString text(const QByteArray &ansi)
 {
   return FromAnsi(ansi);
@@ -209,64 +162,6 @@ void printList(const QList<QJsonObject> &rows, bool json)
     PrintTable(titles, cells);
 }
 
-// The camera, its web target and its record fields the commands need.
-struct Camera
-{
-  WebTarget target;
-  std::optional<QByteArray> fullName; // only when the search's record holds it whole
-  QByteArray uid;
-};
-
-int findCamera(const WebOptions &o, const AppConfig &config, Camera &cam)
-{
-  if (!o.ip.isEmpty()) {
-    cam.target.host = o.ip.toLatin1();
-    cam.target.port = static_cast<std::uint16_t>(o.port.value_or(80));
-    return Exit::Ok;
-  }
-  SearchSession session(ListLayout::Finder, config);
-  // Only the camera's own family must be able to search.
-  for (const SearchSession::Problem &p : session.open()) {
-    if (p.family == o.family->nDevType || p.family == 0) {
-      PrintErr(p.text);
-      return Exit::Failure;
-    }
-  }
-  DeviceList &list = session.list();
-  const bool foundIt = RunSearchCycles(session, kFindSeconds, [&] {
-    return list.find(o.family->nDevType, ListedKey(list, *o.family, o.key)) >= 0;
-  });
-  const QByteArray key = ListedKey(list, *o.family, o.key);
-  // A camera sharing another's key shows only when both have answered.
-  if (foundIt && o.family->keyMayRepeat)
-    RunSearchCycles(session, 1);
-  const int row = list.find(o.family->nDevType, key);
-  if (row < 0) {
-    PrintErr(QStringLiteral("not found: no %1 camera with key %2 answered")
-                 .arg(QLatin1StringView(o.family->code), o.key));
-    return Exit::NotFound;
-  }
-  if (const std::vector<int> all = list.findAll(o.family->nDevType, key); all.size() > 1) {
-    QStringList addresses;
-    for (int i : all)
-      addresses << QString::fromLatin1(list.record(i)->szIP);
-    PrintErr(
-        QStringLiteral("ipcam-cli: cameras at %1 answer with the key %2 (one shares its identity with the "
-                       "other); --ip with the address of the one meant asks it; nothing was sent")
-            .arg(addresses.join(QStringLiteral(", ")), o.key));
-    return Exit::Usage;
-  }
-  const TDevInfo &rec = *list.record(row);
-  // Where the family's web service was found (a standard camera's device service).
-  const WebTarget found = AccountTarget(rec, {}, {});
-  cam.target.host = found.host;
-  cam.target.port = o.port ? static_cast<std::uint16_t>(*o.port) : found.port;
-  cam.target.servicePath = found.servicePath;
-  cam.fullName = FullCameraName(rec);
-  cam.uid = rec.Uid;
-  return Exit::Ok;
-}
-
 // Every text of a request travels in the code page: one it would change is refused, naming it.
 int refuseUnfit(const QString &field, const QString &text)
 {
@@ -277,8 +172,8 @@ int refuseUnfit(const QString &field, const QString &text)
 }
 
 // `key`: for wifi set, where the Wi-Fi key is read after the password.
-int prepare(const CommandArgs &args, const QStringList &words, WebOptions &o, Camera &cam, AppConfig &config,
-            QString *key = nullptr)
+int prepare(const CommandArgs &args, const QStringList &words, WebOptions &o, WebCamera &cam,
+            AppConfig &config, QString *key = nullptr)
 {
   int status = Exit::Ok;
   const std::optional<WebOptions> parsed = parse(args, words, status);
@@ -309,7 +204,7 @@ int prepare(const CommandArgs &args, const QStringList &words, WebOptions &o, Ca
          {std::pair{u"user name"_qs, o.user.trimmed()}, {u"password"_qs, password}})
       if (const int s = refuseUnfit(field, text); s != Exit::Ok)
         return s;
-  if (const int s = findCamera(o, config, cam); s != Exit::Ok)
+  if (const int s = FindWebCamera(*o.family, o.key, o.ip, o.port, config, cam); s != Exit::Ok)
     return s;
   cam.target.user = unicode ? o.user.trimmed().toUtf8() : ToAnsi(o.user.trimmed());
   cam.target.password = unicode ? password.toUtf8() : ToAnsi(password);
@@ -326,18 +221,18 @@ QJsonObject jsonOf(const WifiFacts &facts)
 
 int show(WebCall &call, const FamilyWeb &web, bool json)
 {
-  const auto r = await<WifiFacts>([&](auto d) { web.readWifi(call, d); });
+  const auto r = AwaitWeb<WifiFacts>([&](auto d) { web.readWifi(call, d); });
   if (!r.ok())
-    return exitFor(r.outcome, r.detail);
+    return WebExit(r.outcome, r.detail);
   print(jsonOf(r.value), json); // keys are never printed
   return Exit::Ok;
 }
 
 int scan(WebCall &call, const FamilyWeb &web, bool json)
 {
-  const auto r = await<QList<WifiFacts>>([&](auto d) { web.scanWifi(call, d); });
+  const auto r = AwaitWeb<QList<WifiFacts>>([&](auto d) { web.scanWifi(call, d); });
   if (!r.ok())
-    return exitFor(r.outcome, r.detail);
+    return WebExit(r.outcome, r.detail);
   QList<QJsonObject> rows;
   for (const WifiFacts &point : r.value)
     rows.append(jsonOf(point));
@@ -354,12 +249,12 @@ int set(WebCall &call, const FamilyWeb &web, const WebOptions &o, const QString 
   request.cipher =
       o.cipher == CipherWord(WifiRequest::Cipher::Aes) ? WifiRequest::Cipher::Aes : WifiRequest::Cipher::Tkip;
   request.key = key;
-  WebResult<Nothing> r = await<Nothing>([&](auto d) { web.setWifi(call, request, d); });
+  WebResult<Nothing> r = AwaitWeb<Nothing>([&](auto d) { web.setWifi(call, request, d); });
   const bool restart = o.reboot && web.hasReboot();
   if (r.ok() && restart)
-    r = await<Nothing>([&](auto d) { web.reboot(call, d); });
+    r = AwaitWeb<Nothing>([&](auto d) { web.reboot(call, d); });
   if (!r.ok())
-    return exitFor(r.outcome, r.detail);
+    return WebExit(r.outcome, r.detail);
   // A family without a restart command only sets: never said to restart when it does not.
   PrintOut(restart ? QStringLiteral("wireless settings set; the camera restarts")
            : o.reboot
@@ -373,7 +268,7 @@ int set(WebCall &call, const FamilyWeb &web, const WebOptions &o, const QString 
 int runLoginCheck(const CommandArgs &args)
 {
   WebOptions o;
-  Camera cam;
+  WebCamera cam;
   AppConfig config;
   if (const int s = prepare(args, args.positional(), o, cam, config); s != Exit::Ok)
     return s;
@@ -382,9 +277,9 @@ int runLoginCheck(const CommandArgs &args)
     return usageError(
         QStringLiteral("%1 cameras have no login probe").arg(QLatin1StringView(o.family->code)));
   WebCall call(cam.target, WebLimits::FromConfig(config));
-  const auto r = await<Nothing>([&](auto d) { web->probeLogin(call, cam.fullName, d); });
+  const auto r = AwaitWeb<Nothing>([&](auto d) { web->probeLogin(call, cam.fullName, d); });
   if (!r.ok())
-    return exitFor(r.outcome, r.detail);
+    return WebExit(r.outcome, r.detail);
   PrintOut(QStringLiteral("login accepted"));
   return Exit::Ok;
 }
@@ -392,7 +287,7 @@ int runLoginCheck(const CommandArgs &args)
 int runCloudId(const CommandArgs &args)
 {
   WebOptions o;
-  Camera cam;
+  WebCamera cam;
   AppConfig config;
   if (const int s = prepare(args, args.positional(), o, cam, config); s != Exit::Ok)
     return s;
@@ -400,9 +295,9 @@ int runCloudId(const CommandArgs &args)
   if (!web || !web->hasCloudId())
     return usageError(QStringLiteral("only K5 and W cameras have a cloud ID"));
   WebCall call(cam.target, WebLimits::FromConfig(config));
-  const auto r = await<QByteArray>([&](auto d) { web->fetchCloudId(call, cam.uid, d); });
+  const auto r = AwaitWeb<QByteArray>([&](auto d) { web->fetchCloudId(call, cam.uid, d); });
   if (!r.ok())
-    return exitFor(r.outcome, r.detail);
+    return WebExit(r.outcome, r.detail);
   PrintOut(Visible(text(r.value)));
   return Exit::Ok;
 }
@@ -414,7 +309,7 @@ int runWifi(const CommandArgs &args)
   if (action != u"show" && action != u"scan" && action != u"set")
     return usageError(QStringLiteral("wifi takes show, scan or set"));
   WebOptions o;
-  Camera cam;
+  WebCamera cam;
   AppConfig config;
   const bool setting = action == u"set";
   QString key;

@@ -7,6 +7,7 @@
 #include "core/RecordText.h"
 #include "finder/AutoConfig.h"
 #include "finder/CloudIdFetcher.h"
+#include "finder/StreamsTab.h"
 
 #include "ui_DetailsPane.h"
 
@@ -115,6 +116,10 @@ DetailsPane::DetailsPane(QWidget *parent)
   connect(ui.GetZorviIDBtn, &QPushButton::clicked, this, &DetailsPane::cloudIdClicked);
   connect(ui.btnsetwifi, &QPushButton::clicked, this, &DetailsPane::wirelessClicked);
   connect(ui.btnLogin, &QPushButton::clicked, this, &DetailsPane::loginClicked);
+  // A tab of its own, so the form's two stay as they are.
+  m_streams = new StreamsTab(ui.PageControl1);
+  ui.PageControl1->addTab(m_streams, tr("码流"));
+  ui.PageControl1->setTabVisible(ui.PageControl1->indexOf(m_streams), false);
 }
 
 DetailsPane::~DetailsPane() = default;
@@ -122,8 +127,9 @@ DetailsPane::~DetailsPane() = default;
 void DetailsPane::setPagesEnabled(bool enabled)
 {
   for (int i = 0; i < ui.PageControl1->count(); ++i)
-    for (QWidget *w : ui.PageControl1->widget(i)->findChildren<QWidget *>())
-      w->setEnabled(enabled);
+    if (ui.PageControl1->widget(i) != m_streams) // it keeps its own buttons' states
+      for (QWidget *w : ui.PageControl1->widget(i)->findChildren<QWidget *>())
+        w->setEnabled(enabled);
 }
 
 void DetailsPane::clear()
@@ -152,6 +158,7 @@ void DetailsPane::fill(const TDevInfo *rec)
 void DetailsPane::fillBoxes(const TDevInfo *rec)
 {
   setPagesEnabled(rec != nullptr);
+  ui.PageControl1->setTabVisible(ui.PageControl1->indexOf(m_streams), StreamsTab::shows(rec));
   m_shownType = rec ? rec->nDevType : 0;
   // The last camera's reasons go with it; this one's boxes get their own below.
   for (QWidget *w : findChildren<QWidget *>())

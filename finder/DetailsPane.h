@@ -23,6 +23,7 @@ class DetailsPane;
 class QAction;
 class QLabel;
 class QSpinBox;
+class StreamsTab;
 struct PcNetwork;
 
 // The finder's details pane, the box "设备信息" with a form of its own: the selected camera's
@@ -114,6 +115,8 @@ public:
   // The word on the last set that only the search confirms (empty: none); `warning` for one
   // that did not come back.
   void showSetResult(const QString &text, bool warning);
+  // The "Streams" tab, shown for standard cameras only; the window gives it the account.
+  StreamsTab &streams() const { return *m_streams; }
 
 Q_SIGNALS:
   void openInnerClicked();
@@ -157,4 +160,5 @@ private:
   QList<Mark> m_marks;
   QString m_notSentText;
   QObject m_context; // the box signals' receiver, gone with the pane
+  StreamsTab *m_streams = nullptr;
 };

@@ -21,6 +21,7 @@
 #include "finder/ListExport.h"
 #include "finder/PcAdapterBoxes.h"
 #include "finder/SetFlow.h"
+#include "finder/StreamsTab.h"
 #include "finder/SweepStatus.h"
 #include "finder/W4KeyPrompt.h"
 #include "finder/WaitLine.h"
@@ -116,6 +117,7 @@ void TfrmDevFinder::FormCreate()
       m_pane->showCloudId(*m_session->list().record(row));
   });
   m_reader = std::make_unique<DetailsReader>(*this, m_config);
+  m_pane->streams().setConfig(m_config);
   connect(m_reader.get(), &DetailsReader::finished, this, &TfrmDevFinder::detailsRead);
   connect(ui->cmbCards, &QComboBox::activated, this, &TfrmDevFinder::cmbCardsChange);
   connect(ui->btnsearch, &QPushButton::clicked, this, &TfrmDevFinder::btnsearchClick);
@@ -264,6 +266,7 @@ void TfrmDevFinder::ShowSelectedDevice()
   if (m_reader && !m_reader->busy())
     m_waitLine->end(WaitLine::Wait::Read);
   m_pane->showCamera(paneRecord());
+  showStreams();
   updateActions();
   if (!rec)
     return;
@@ -304,7 +307,16 @@ void TfrmDevFinder::refreshSelected()
 {
   if (const TDevInfo *rec = paneRecord())
     m_pane->refresh(*rec);
+  showStreams();
   updateActions();
+}
+
+void TfrmDevFinder::showStreams()
+{
+  // Only with the account that read the camera: moving through the list never prompts.
+  const TDevInfo *rec = paneRecord();
+  const TDevInfo *listed = selectedRecord();
+  m_pane->streams().showCamera(rec, listed ? m_reader->accountOf(*listed) : std::nullopt);
 }
 
 void TfrmDevFinder::updateActions()

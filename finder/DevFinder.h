@@ -111,6 +111,8 @@ private:
   // The selected camera's record changed (a reply with new values, a read, a set, a batch):
   // the pane takes the new values where the user has not typed.
   void refreshSelected();
+  // The pane's streams tab: the camera shown and the account that read it.
+  void showStreams();
   void makeSetFlow(WebSetterMaker webSetters);
   // Apply: true when the set went out.
   bool applyPane();

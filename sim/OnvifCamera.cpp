@@ -88,6 +88,24 @@ QString OnvifCamera::mediaUrl() const
   return QString(serviceUrl()).replace(kServicePath, kMediaPath);
 }
 
+QString OnvifCamera::media2Url() const
+{
+  return QString(serviceUrl()).replace(kServicePath, kMedia2Path);
+}
+
+QString OnvifCamera::streamUri(const QString &streamPath) const
+{
+  const QString host = m_setup.onvif.mediaHost.isEmpty() ? m_setup.ip : m_setup.onvif.mediaHost;
+  return u"rtsp://%1:%2/%3"_s.arg(host).arg(m_setup.onvif.rtspPort).arg(streamPath);
+}
+
+QString OnvifCamera::snapshotUri() const
+{
+  const QString host = m_setup.onvif.mediaHost.isEmpty() ? m_setup.ip : m_setup.onvif.mediaHost;
+  const QString port = servicePort() == 80 ? QString() : u":%1"_s.arg(servicePort());
+  return u"http://"_s + host + port + kSnapshotPath;
+}
+
 QStringList OnvifCamera::xaddrs() const
 {
   const QString port = servicePort() == 80 ? QString() : u":%1"_s.arg(servicePort());

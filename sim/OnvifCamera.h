@@ -21,6 +21,7 @@ inline constexpr QLatin1StringView kTds{"http://www.onvif.org/ver10/device/wsdl"
 inline constexpr QLatin1StringView kTt{"http://www.onvif.org/ver10/schema"};
 inline constexpr QLatin1StringView kTer{"http://www.onvif.org/ver10/error"};
 inline constexpr QLatin1StringView kTrt{"http://www.onvif.org/ver10/media/wsdl"};
+inline constexpr QLatin1StringView kTr2{"http://www.onvif.org/ver20/media/wsdl"};
 inline constexpr QLatin1StringView kWsse{
     "http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-secext-1.0.xsd"};
 inline constexpr QLatin1StringView kWsu{
@@ -45,6 +46,9 @@ public:
   static constexpr QLatin1StringView kServicePath{"/onvif/device_service"};
   // A minimal media service (one profile), for clients that will not go on without one.
   static constexpr QLatin1StringView kMediaPath{"/onvif/media_service"};
+  static constexpr QLatin1StringView kMedia2Path{"/onvif/media2_service"};
+  // The picture GetSnapshotUri names, on the device service's port.
+  static constexpr QLatin1StringView kSnapshotPath{"/onvif/snapshot.jpg"};
 
   explicit OnvifCamera(CameraSetup setup);
 
@@ -55,6 +59,10 @@ public:
   // Where its device service listens: the configured service port, else its HTTP port.
   quint16 servicePort() const;
   QString mediaUrl() const;
+  QString media2Url() const;
+  // What GetStreamUri and GetSnapshotUri hand back: on the camera's address, or on `mediaHost`.
+  QString streamUri(const QString &streamPath) const;
+  QString snapshotUri() const;
   // The XAddrs it announces, as the config's choice orders them (the IPv4 URL always among them).
   QStringList xaddrs() const;
   // "dn:NetworkVideoTransmitter tds:Device" or one of the two.

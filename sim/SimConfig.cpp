@@ -21,9 +21,10 @@ const QStringList kCommonKeys{u"family"_s,       u"name"_s,       u"ip"_s,     u
                               u"ddnsPassword"_s, u"ddnsServer"_s, u"version"_s};
 
 // ONVIF cameras found at one place that report another.
-const QStringList kOnvifPlacementKeys{u"reportedIp"_s,     u"servicePort"_s,   u"secondIp"_s,
-                                      u"extraAddresses"_s, u"ipv6Gateways"_s,  u"ipv6Dns"_s,
-                                      u"listZeroDns"_s,    u"closeAfterSet"_s, u"endpointReference"_s};
+const QStringList kOnvifPlacementKeys{
+    u"reportedIp"_s, u"servicePort"_s,   u"secondIp"_s,      u"extraAddresses"_s,    u"ipv6Gateways"_s,
+    u"ipv6Dns"_s,    u"listZeroDns"_s,   u"closeAfterSet"_s, u"endpointReference"_s, u"media2"_s,
+    u"snapshot"_s,   u"snapshotBasic"_s, u"mediaHost"_s};
 
 QStringList ownKeys(SimFamily family)
 {
@@ -311,6 +312,10 @@ QString readCamera(const QJsonObject &o, CameraSetup &setup)
     flag(u"listZeroDns"_s, on.listZeroDns);
     flag(u"closeAfterSet"_s, on.closeAfterSet);
     flag(u"endpointReference"_s, on.endpointReference);
+    flag(u"media2"_s, on.media2);
+    flag(u"snapshot"_s, on.snapshot);
+    flag(u"snapshotBasic"_s, on.snapshotBasic);
+    text(u"mediaHost"_s, on.mediaHost);
     for (const auto &[key, list] :
          {std::pair{u"extraAddresses"_s, &on.extraAddresses}, std::pair{u"ipv6Gateways"_s, &on.ipv6Gateways},
           std::pair{u"ipv6Dns"_s, &on.ipv6Dns}}) {
@@ -527,6 +532,8 @@ QString CheckSetup(const CameraSetup &setup)
       return u"'mask' must have a prefix length: '%1'"_s.arg(setup.mask);
     if (!isHostname(on.hostname))
       return u"'hostname' must be letters, digits, hyphens and dots: '%1'"_s.arg(on.hostname);
+    if (!on.mediaHost.isEmpty() && !isHostname(on.mediaHost))
+      return u"'mediaHost' must be letters, digits, hyphens and dots: '%1'"_s.arg(on.mediaHost);
     for (const auto &[key, value] : std::initializer_list<TextField>{{"name", &setup.name},
                                                                      {"model", &setup.model},
                                                                      {"sn", &setup.serial},

@@ -68,6 +68,12 @@ struct OnvifSetup
   bool closeAfterSet = false;    // a set takes effect, then the connection closes without an answer
   bool endpointReference = true; // answers GetEndpointReference (without an account)
 
+  // Media.
+  bool media2 = true;         // offers the Media2 service beside Media (its second profile is H.265)
+  bool snapshot = true;       // answers GetSnapshotUri and serves the picture
+  bool snapshotBasic = false; // the picture asks for HTTP Basic instead of Digest
+  QString mediaHost;          // not empty: the host its stream and snapshot addresses name
+
   // State that only sets change.
   QStringList extraScopes;   // Configurable scopes other than name and location
   QStringList searchDomains; // SetDNS

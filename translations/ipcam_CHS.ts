@@ -415,6 +415,29 @@
     </message>
 </context>
 <context>
+    <name>OnvifMedia</name>
+    <message>
+        <source>the camera's media service is not on plain HTTP: %1</source>
+        <translation>摄像机的媒体服务不在普通 HTTP 上: %1</translation>
+    </message>
+    <message>
+        <source>the camera gave no stream address</source>
+        <translation>摄像机没有给出码流地址</translation>
+    </message>
+    <message>
+        <source>not an RTSP address: %1</source>
+        <translation>不是 RTSP 地址: %1</translation>
+    </message>
+    <message>
+        <source>the camera offers no media service</source>
+        <translation>摄像机没有媒体服务</translation>
+    </message>
+    <message>
+        <source>the snapshot is not on plain HTTP: %1</source>
+        <translation>快照不在普通 HTTP 上: %1</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAuthInput</name>
     <message>
         <source>Konto:</source>

@@ -415,6 +415,29 @@
     </message>
 </context>
 <context>
+    <name>OnvifMedia</name>
+    <message>
+        <source>the camera's media service is not on plain HTTP: %1</source>
+        <translation>攝像機的媒體服務不在普通 HTTP 上: %1</translation>
+    </message>
+    <message>
+        <source>the camera gave no stream address</source>
+        <translation>攝像機沒有給出碼流位址</translation>
+    </message>
+    <message>
+        <source>not an RTSP address: %1</source>
+        <translation>不是 RTSP 位址: %1</translation>
+    </message>
+    <message>
+        <source>the camera offers no media service</source>
+        <translation>攝像機沒有媒體服務</translation>
+    </message>
+    <message>
+        <source>the snapshot is not on plain HTTP: %1</source>
+        <translation>快照不在普通 HTTP 上: %1</translation>
+    </message>
+</context>
+<context>
     <name>TfrmDevFinder</name>
     <message>
         <source>查找器</source>
@@ -824,6 +847,11 @@
     <message>
         <source>登录…</source>
         <translation>登錄…</translation>
+    </message>
+    <message>
+        <source>码流</source>
+        <comment>the tab of a standard camera's media profiles</comment>
+        <translation>碼流</translation>
     </message>
 </context>
 <context>
@@ -1329,6 +1357,70 @@
     <message>
         <source>取消</source>
         <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>StreamsTab</name>
+    <message>
+        <source>码流</source>
+        <comment>accessible name of the list of profiles</comment>
+        <translation>碼流</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>编码</source>
+        <translation>編碼</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>解析度</translation>
+    </message>
+    <message>
+        <source>帧率</source>
+        <translation>幀率</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <comment>copies the address without the account</comment>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>连同账号复制</source>
+        <comment>copies rtsp://user:password@...</comment>
+        <translation>連同帳號複製</translation>
+    </message>
+    <message>
+        <source>无快照</source>
+        <comment>the camera has none</comment>
+        <translation>無快照</translation>
+    </message>
+    <message>
+        <source>拍摄于 %1</source>
+        <comment>%1: date and time</comment>
+        <translation>拍攝於 %1</translation>
+    </message>
+    <message>
+        <source>读取码流需要这台摄像机的账号</source>
+        <translation>讀取碼流需要這台攝像機的帳號</translation>
+    </message>
+    <message>
+        <source>正在读取…</source>
+        <translation>正在讀取…</translation>
+    </message>
+    <message>
+        <source>无法读取码流: %1</source>
+        <translation>無法讀取碼流: %1</translation>
+    </message>
+    <message>
+        <source>无法读取快照: %1</source>
+        <translation>無法讀取快照: %1</translation>
+    </message>
+    <message>
+        <source>无法显示这张图片</source>
+        <translation>無法顯示這張圖片</translation>
     </message>
 </context>
 <context>

@@ -499,6 +499,11 @@
         <source>登录…</source>
         <translation>Log in…</translation>
     </message>
+    <message>
+        <source>码流</source>
+        <comment>the tab of a standard camera's media profiles</comment>
+        <translation>Streams</translation>
+    </message>
 </context>
 <context>
     <name>ApplyInput</name>
@@ -1020,6 +1025,89 @@
     <message>
         <source>取消</source>
         <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>StreamsTab</name>
+    <message>
+        <source>码流</source>
+        <comment>accessible name of the list of profiles</comment>
+        <translation>Streams</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>编码</source>
+        <translation>Encoding</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>帧率</source>
+        <translation>Frame rate</translation>
+    </message>
+    <message>
+        <source>RTSP 地址</source>
+        <translation>RTSP address</translation>
+    </message>
+    <message>
+        <source>快照</source>
+        <comment>accessible name of the picture</comment>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <comment>takes the snapshot afresh</comment>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <comment>copies the address without the account</comment>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>连同账号复制</source>
+        <comment>copies rtsp://user:password@...</comment>
+        <translation>Copy with account</translation>
+    </message>
+    <message>
+        <source>无快照</source>
+        <comment>the camera has none</comment>
+        <translation>no snapshot</translation>
+    </message>
+    <message>
+        <source>拍摄于 %1</source>
+        <comment>%1: date and time</comment>
+        <translation>Taken at %1</translation>
+    </message>
+    <message>
+        <source>读取码流需要这台摄像机的账号</source>
+        <translation>Log in to see this camera's streams</translation>
+    </message>
+    <message>
+        <source>正在读取…</source>
+        <translation>Reading…</translation>
+    </message>
+    <message>
+        <source>无法读取码流: %1</source>
+        <translation>Cannot read the streams: %1</translation>
+    </message>
+    <message>
+        <source>无法读取快照: %1</source>
+        <translation>Cannot read the snapshot: %1</translation>
+    </message>
+    <message>
+        <source>无法显示这张图片</source>
+        <translation>the picture cannot be shown</translation>
+    </message>
+    <message>
+        <source>未使用: %1</source>
+        <comment>an address the camera handed back, refused</comment>
+        <translation>not used: %1</translation>
     </message>
 </context>
 <context>

@@ -415,6 +415,29 @@
     </message>
 </context>
 <context>
+    <name>OnvifMedia</name>
+    <message>
+        <source>the camera's media service is not on plain HTTP: %1</source>
+        <translation>카메라의 미디어 서비스가 일반 HTTP에 있지 않습니다: %1</translation>
+    </message>
+    <message>
+        <source>the camera gave no stream address</source>
+        <translation>카메라가 스트림 주소를 주지 않았습니다</translation>
+    </message>
+    <message>
+        <source>not an RTSP address: %1</source>
+        <translation>RTSP 주소가 아닙니다: %1</translation>
+    </message>
+    <message>
+        <source>the camera offers no media service</source>
+        <translation>카메라에 미디어 서비스가 없습니다</translation>
+    </message>
+    <message>
+        <source>the snapshot is not on plain HTTP: %1</source>
+        <translation>스냅샷이 일반 HTTP에 있지 않습니다: %1</translation>
+    </message>
+</context>
+<context>
     <name>TfrmDevFinder</name>
     <message>
         <source>查找器</source>
@@ -903,6 +926,11 @@
     <message>
         <source>登录…</source>
         <translation>로그인…</translation>
+    </message>
+    <message>
+        <source>码流</source>
+        <comment>the tab of a standard camera's media profiles</comment>
+        <translation>스트림</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1453,89 @@
     <message>
         <source>取消</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>StreamsTab</name>
+    <message>
+        <source>码流</source>
+        <comment>accessible name of the list of profiles</comment>
+        <translation>스트림</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>编码</source>
+        <translation>인코딩</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>해상도</translation>
+    </message>
+    <message>
+        <source>帧率</source>
+        <translation>프레임 속도</translation>
+    </message>
+    <message>
+        <source>RTSP 地址</source>
+        <translation>RTSP 주소</translation>
+    </message>
+    <message>
+        <source>快照</source>
+        <comment>accessible name of the picture</comment>
+        <translation>스냅샷</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <comment>takes the snapshot afresh</comment>
+        <translation>새로 고침</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <comment>copies the address without the account</comment>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>连同账号复制</source>
+        <comment>copies rtsp://user:password@...</comment>
+        <translation>계정 포함 복사</translation>
+    </message>
+    <message>
+        <source>无快照</source>
+        <comment>the camera has none</comment>
+        <translation>스냅샷 없음</translation>
+    </message>
+    <message>
+        <source>拍摄于 %1</source>
+        <comment>%1: date and time</comment>
+        <translation>촬영 시각 %1</translation>
+    </message>
+    <message>
+        <source>读取码流需要这台摄像机的账号</source>
+        <translation>이 카메라의 스트림을 보려면 로그인하십시오</translation>
+    </message>
+    <message>
+        <source>正在读取…</source>
+        <translation>읽는 중…</translation>
+    </message>
+    <message>
+        <source>无法读取码流: %1</source>
+        <translation>스트림을 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>无法读取快照: %1</source>
+        <translation>스냅샷을 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>无法显示这张图片</source>
+        <translation>그림을 표시할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>未使用: %1</source>
+        <comment>an address the camera handed back, refused</comment>
+        <translation>사용하지 않음: %1</translation>
     </message>
 </context>
 <context>

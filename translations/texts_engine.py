@@ -209,3 +209,13 @@ e("K5Family", "K5 cameras answer only to their multicast group, which does not c
   "K5 카메라는 멀티캐스트 그룹으로만 응답하며 멀티캐스트는 라우터를 넘지 못합니다: 이 PC의 네트워크에서만 찾을 수 있습니다")
 e("CameraIdentity", "shares its identity with %1", "与 %1 共用同一个身份", "與 %1 共用同一個身分",
   "%1 과(와) 같은 식별자를 사용합니다")
+
+# What a standard camera's media services hand back that is not used.
+M = "OnvifMedia"
+e(M, "the camera's media service is not on plain HTTP: %1", "摄像机的媒体服务不在普通 HTTP 上: %1",
+  "攝像機的媒體服務不在普通 HTTP 上: %1", "카메라의 미디어 서비스가 일반 HTTP에 있지 않습니다: %1")
+e(M, "the camera gave no stream address", "摄像机没有给出码流地址", "攝像機沒有給出碼流位址", "카메라가 스트림 주소를 주지 않았습니다")
+e(M, "not an RTSP address: %1", "不是 RTSP 地址: %1", "不是 RTSP 位址: %1", "RTSP 주소가 아닙니다: %1")
+e(M, "the camera offers no media service", "摄像机没有媒体服务", "攝像機沒有媒體服務", "카메라에 미디어 서비스가 없습니다")
+e(M, "the snapshot is not on plain HTTP: %1", "快照不在普通 HTTP 上: %1", "快照不在普通 HTTP 上: %1",
+  "스냅샷이 일반 HTTP에 있지 않습니다: %1")

@@ -52,3 +52,29 @@ rows("SetFlow", [
      "密碼含有空格或逗號, 這個系列的攝像機會把它當作字段的分隔",
      "비밀번호에 공백이나 쉼표가 있습니다. 이 계열의 카메라는 이를 필드 경계로 읽습니다"),
 ])
+
+# The pane's "Streams" tab of a standard camera: its profiles, their addresses and the snapshot.
+rows("DetailsPane", [
+    ("码流", "Streams", "碼流", "스트림", "the tab of a standard camera's media profiles"),
+])
+rows("StreamsTab", [
+    ("码流", "Streams", "碼流", "스트림", "accessible name of the list of profiles"),
+    ("名称", "Name", "名稱", "이름"),
+    ("编码", "Encoding", "編碼", "인코딩"),
+    ("分辨率", "Resolution", "解析度", "해상도"),
+    ("帧率", "Frame rate", "幀率", "프레임 속도"),
+    ("RTSP 地址", "RTSP address", "RTSP 地址", "RTSP 주소"),
+    ("快照", "Snapshot", "快照", "스냅샷", "accessible name of the picture"),
+    ("刷新", "Refresh", "刷新", "새로 고침", "takes the snapshot afresh"),
+    ("复制", "Copy", "複製", "복사", "copies the address without the account"),
+    ("连同账号复制", "Copy with account", "連同帳號複製", "계정 포함 복사", "copies rtsp://user:password@..."),
+    ("无快照", "no snapshot", "無快照", "스냅샷 없음", "the camera has none"),
+    ("拍摄于 %1", "Taken at %1", "拍攝於 %1", "촬영 시각 %1", "%1: date and time"),
+    ("读取码流需要这台摄像机的账号", "Log in to see this camera's streams", "讀取碼流需要這台攝像機的帳號",
+     "이 카메라의 스트림을 보려면 로그인하십시오"),
+    ("正在读取…", "Reading…", "正在讀取…", "읽는 중…"),
+    ("无法读取码流: %1", "Cannot read the streams: %1", "無法讀取碼流: %1", "스트림을 읽을 수 없습니다: %1"),
+    ("无法读取快照: %1", "Cannot read the snapshot: %1", "無法讀取快照: %1", "스냅샷을 읽을 수 없습니다: %1"),
+    ("无法显示这张图片", "the picture cannot be shown", "無法顯示這張圖片", "그림을 표시할 수 없습니다"),
+    ("未使用: %1", "not used: %1", "未使用: %1", "사용하지 않음: %1", "an address the camera handed back, refused"),
+])

@@ -260,4 +260,36 @@ Verdict Check(OnvifCamera &camera, const SimHttpRequest &request, const SimXmlNo
   return verdict;
 }
 
+Verdict CheckHttp(OnvifCamera &camera, const SimHttpRequest &request, bool basic)
+{
+  Verdict verdict;
+  QString user;
+  if (basic) {
+    QByteArray u, p;
+    const bool given = request.basicAuth(&u, &p);
+    user = QString::fromUtf8(u);
+    if (given && user == camera.setup().user && QString::fromUtf8(p) == camera.setup().password) {
+      verdict.account = u"HTTP Basic "_s + user;
+      return verdict;
+    }
+    verdict.kind = Verdict::Kind::Challenge;
+    verdict.why = given ? u"wrong user or password"_s : u"no HTTP Basic"_s;
+    if (given)
+      verdict.account = u"HTTP Basic "_s + user;
+    verdict.challenge = "WWW-Authenticate: Basic realm=\"" + QByteArray(kRealm) + "\"\r\n";
+    return verdict;
+  }
+  bool stale = false;
+  if (const QString refused = checkHttpDigest(camera, request, &user, &stale); !refused.isEmpty()) {
+    if (!user.isEmpty())
+      verdict.account = u"HTTP Digest "_s + user;
+    verdict.kind = Verdict::Kind::Challenge;
+    verdict.why = refused;
+    verdict.challenge = challenge(camera, stale);
+    return verdict;
+  }
+  verdict.account = u"HTTP Digest "_s + user;
+  return verdict;
+}
+
 } // namespace OnvifAuth

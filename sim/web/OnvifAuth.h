@@ -33,4 +33,8 @@ struct Verdict
 // `header`: the SOAP envelope's Header (nullptr when none).
 Verdict Check(OnvifCamera &camera, const SimHttpRequest &request, const SimXmlNode *header);
 
+// A plain HTTP request (the snapshot): HTTP Digest by the camera's offers whatever its `auth`,
+// or HTTP Basic with `basic`. A refusal is always a Challenge.
+Verdict CheckHttp(OnvifCamera &camera, const SimHttpRequest &request, bool basic);
+
 } // namespace OnvifAuth

@@ -194,14 +194,17 @@ Outcome capabilities(OnvifCamera &camera, const SimXmlNode &request)
 Outcome services(OnvifCamera &camera, const SimXmlNode &request)
 {
   const bool withCapabilities = XsdBool(request.childText(kTds, u"IncludeCapability")).value_or(false);
-  return Answered(
-      Response(u"GetServices"_s,
-               El(u"tds:Service"_s,
-                  Text(u"tds:Namespace"_s, kTds) + Text(u"tds:XAddr"_s, camera.serviceUrl()) +
-                      (withCapabilities
-                           ? El(u"tds:Capabilities"_s, El(u"tds:Capabilities"_s, serviceCapabilities(camera)))
-                           : QString()) +
-                      El(u"tds:Version"_s, El(u"tt:Major"_s, u"2"_s) + El(u"tt:Minor"_s, u"40"_s)))));
+  const auto service = [withCapabilities](QLatin1StringView ns, const QString &xaddr, const QString &caps) {
+    return El(u"tds:Service"_s,
+              Text(u"tds:Namespace"_s, ns) + Text(u"tds:XAddr"_s, xaddr) +
+                  (withCapabilities ? El(u"tds:Capabilities"_s, caps) : QString()) +
+                  El(u"tds:Version"_s, El(u"tt:Major"_s, u"2"_s) + El(u"tt:Minor"_s, u"40"_s)));
+  };
+  QString out = service(kTds, camera.serviceUrl(), El(u"tds:Capabilities"_s, serviceCapabilities(camera))) +
+                service(OnvifNs::kTrt, camera.mediaUrl(), OnvifOperations::MediaCapabilities(camera));
+  if (camera.setup().onvif.media2)
+    out += service(OnvifNs::kTr2, camera.media2Url(), OnvifOperations::Media2Capabilities(camera));
+  return Answered(Response(u"GetServices"_s, out));
 }
 
 Outcome endpointReference(OnvifCamera &camera, const SimXmlNode &)

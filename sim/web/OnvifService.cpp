@@ -4,6 +4,7 @@
 #include "sim/SimXml.h"
 #include "sim/web/OnvifAuth.h"
 #include "sim/web/OnvifOperations.h"
+#include "sim/web/OnvifSnapshot.h"
 #include "sim/web/SimHttpRequest.h"
 
 #include <array>
@@ -13,13 +14,20 @@ using namespace SimSoap;
 
 namespace {
 
-// A service: its path, the namespace of its calls and its tables of operations.
+// A service: its path, the namespace of its calls and its tables of operations; where the
+// camera may lack it, whether this one has it.
 struct Service
 {
   QLatin1StringView path;
   QLatin1StringView ns;
   std::array<std::span<const OnvifOperation>, 2> tables;
+  bool (*offered)(const OnvifCamera &camera) = nullptr;
 };
+
+bool offersMedia2(const OnvifCamera &camera)
+{
+  return camera.setup().onvif.media2;
+}
 
 // The device service first.
 std::span<const Service> services()
@@ -29,14 +37,15 @@ std::span<const Service> services()
        OnvifNs::kTds,
        {OnvifOperations::DeviceReads(), OnvifOperations::DeviceSets()}},
       {OnvifCamera::kMediaPath, OnvifNs::kTrt, {OnvifOperations::Media(), {}}},
+      {OnvifCamera::kMedia2Path, OnvifNs::kTr2, {OnvifOperations::Media2(), {}}, offersMedia2},
   };
   return kServices;
 }
 
-const Service *serviceAt(const QByteArray &path)
+const Service *serviceAt(const OnvifCamera &camera, const QByteArray &path)
 {
   for (const Service &service : services())
-    if (path == QByteArray(service.path.latin1()))
+    if (path == QByteArray(service.path.latin1()) && (!service.offered || service.offered(camera)))
       return &service;
   return nullptr;
 }
@@ -82,7 +91,9 @@ QByteArray Answer(OnvifCamera &camera, const QByteArray &head, const QByteArray 
                    (f.detail.isEmpty() ? QString() : u"; "_s + f.detail));
   };
 
-  const Service *service = serviceAt(request.path);
+  if (request.path == QByteArray(OnvifCamera::kSnapshotPath.latin1()))
+    return OnvifSnapshot::Answer(camera, request, peer, peerPort);
+  const Service *service = serviceAt(camera, request.path);
   if (!service)
     return log(SimEvent::Kind::Refused, HttpReply(404, {}), u"no such path"_s);
   if (request.method != "POST")

@@ -77,9 +77,9 @@ QByteArray HttpReply(int status, const QByteArray &body, const QByteArray &extra
 QByteArray Envelope(const QString &body)
 {
   return (u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<env:Envelope xmlns:env=\""_s + OnvifNs::kSoap +
-          u"\" xmlns:tds=\""_s + OnvifNs::kTds + u"\" xmlns:trt=\""_s + OnvifNs::kTrt + u"\" xmlns:tt=\""_s +
-          OnvifNs::kTt + u"\" xmlns:ter=\""_s + OnvifNs::kTer + u"\"><env:Body>"_s + body +
-          u"</env:Body></env:Envelope>"_s)
+          u"\" xmlns:tds=\""_s + OnvifNs::kTds + u"\" xmlns:trt=\""_s + OnvifNs::kTrt + u"\" xmlns:tr2=\""_s +
+          OnvifNs::kTr2 + u"\" xmlns:tt=\""_s + OnvifNs::kTt + u"\" xmlns:ter=\""_s + OnvifNs::kTer +
+          u"\"><env:Body>"_s + body + u"</env:Body></env:Envelope>"_s)
       .toUtf8();
 }
 

@@ -40,6 +40,13 @@ export a.tsv b.tsv|ipcam-cli export: unexpected argument "b.tsv"
 adapters --json=1|ipcam-cli adapters: unknown argument "--json=1"
 search --json --csv|--json and --csv exclude each other
 export --csv|usage: ipcam-cli export [--csv] FILE
+streams --family K9 --key a|ipcam-cli streams: K9 cameras have no media service here
+streams --family ONVIF --key a --csv|ipcam-cli streams: --csv goes with --all
+streams --all --key a|ipcam-cli streams: --all reads every standard camera found
+streams --family ONVIF --key a --password x|ipcam-cli streams: secrets are never given on the command line
+snapshot --family ONVIF --key a|ipcam-cli snapshot: give --out FILE
+snapshot --family ONVIF --ip 192.0.2.1 --out /etc/passwd|ipcam-cli snapshot: /etc/passwd exists; --force replaces it
+snapshot --all --out a.jpg|ipcam-cli snapshot: unknown argument "--all"
 CASES
 
 # set-batch refuses a file it cannot use before it searches, naming what is wrong, and says

@@ -150,6 +150,34 @@ async function readAll(entry, cam, where, want) {
         scopes.err ? String(scopes.err) : scopes.data);
 }
 
+// The media services as the client finds them: GetServices tells it whether Media2 is there, and
+// it asks Media2 (or Media) for the profiles, each profile's stream address and the snapshot
+// address, which the camera hands out on its own address.
+async function readMedia(entry, cam, where) {
+  const label = `${entry.name} (${where})`;
+  const media2 = entry.media2 !== false;
+  await call(cam, 'getSystemDateAndTime'); // the client learns the camera's clock for its token
+  const services = await call(cam, 'getServices', false);
+  check(`${label}: GetServices names Media${media2 ? ' and Media2' : ' only'}`,
+        !services.err && !!(cam.uri || {}).media && cam.media2Support === media2,
+        services.err ? String(services.err) : { media2Support: cam.media2Support, uri: Object.keys(cam.uri || {}) });
+  const profiles = await call(cam, 'getProfiles');
+  const tokens = listed(profiles.data).map((p) => str((p.$ || {}).token));
+  check(`${label}: two profiles`, !profiles.err && tokens.join(' ') === 'profile_1 profile_2',
+        profiles.err ? String(profiles.err) : tokens);
+  const port = entry.port || 80;
+  for (const [i, token] of tokens.entries()) {
+    const stream = await call(cam, 'getStreamUri', { protocol: media2 ? 'RtspUnicast' : 'RTSP', profileToken: token });
+    const want = `rtsp://${where}:${entry.rtspPort || 554}/stream${i + 1}`;
+    check(`${label}: ${token}'s stream address`, !stream.err && str((stream.data || {}).uri) === want,
+          stream.err ? String(stream.err) : stream.data);
+  }
+  const snapshot = await call(cam, 'getSnapshotUri', { profileToken: 'profile_1' });
+  const wantSnapshot = `http://${where}${port === 80 ? '' : ':' + port}/onvif/snapshot.jpg`;
+  check(`${label}: the snapshot address`, !snapshot.err && str((snapshot.data || {}).uri) === wantSnapshot,
+        snapshot.err ? String(snapshot.err) : snapshot.data);
+}
+
 async function main() {
   const all = plan.cameras;
   // The client probes for video transmitters only: a camera that lists only the device type
@@ -171,6 +199,7 @@ async function main() {
 
   for (const entry of transmitters) {
     await readAll(entry, camera(entry, entry.ip, entry.password || 'admin'), entry.ip, expected(entry));
+    await readMedia(entry, camera(entry, entry.ip, entry.password || 'admin'), entry.ip);
 
     // A wrong password is refused (by a SOAP fault or, for an HTTP Digest camera, by 401).
     const wrong = camera(entry, entry.ip, plan.wrongPassword);

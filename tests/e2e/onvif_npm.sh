@@ -3,6 +3,8 @@
 # standard cameras in "lan": it discovers them, reads them, moves two of them to new addresses and
 # finds them there again (onvif_npm.js does the talking). One camera checks accounts by
 # WS-Security with its clock hours ahead, one by HTTP Digest; a wrong password is refused by both.
+# Their media services too: profiles, stream and snapshot addresses over Media2 (Gate) and Media
+# alone (Yard).
 # The package is installed by scripts/install-npm-peers.sh; without it (no registry) this skips.
 set -uo pipefail
 E2E_SIM=$2
@@ -34,7 +36,7 @@ cat >"$E2E_TMP/plan.json" <<'JSON'
   {"family": "ONVIF", "uuid": "0a0b0c0d-1111-4222-8333-444455556602", "name": "门口 Yard", "ip": "192.0.2.11",
    "mac": "02:53:49:4F:00:02", "gateway": "192.0.2.1", "dns1": "192.0.2.54",
    "manufacturer": "Acme", "model": "HD-300", "version": "3.0.0", "sn": "SN0002", "hardwareId": "HW-2",
-   "hostname": "yard-cam", "auth": "http-digest"},
+   "hostname": "yard-cam", "auth": "http-digest", "media2": false},
   {"family": "ONVIF", "uuid": "0a0b0c0d-1111-4222-8333-444455556603", "name": "Hall", "ip": "192.0.2.12",
    "types": "Device"}],
  "moves": {

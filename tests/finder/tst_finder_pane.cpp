@@ -13,15 +13,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+#include <QTreeWidget>
 
 #include <memory>
 
@@ -263,6 +266,91 @@ private Q_SLOTS:
       QVERIFY(!apply->isEnabled());
     }
     QCOMPARE(asked, 2);
+    QVERIFY2(m_prompts->boxes.isEmpty(), qPrintable(boxTexts().join(u'\n')));
+  }
+
+  // A standard camera's "Streams" tab reads only with the account that read the camera (none
+  // yet: it says so, and nothing prompts), then lists each profile with its address; "Copy"
+  // puts the address on the clipboard, "Copy with account" the address with the user and
+  // password percent-encoded; the snapshot is shown with when it was taken, taken afresh on
+  // "Refresh"; a camera without one says "no snapshot". Other families have no such tab.
+  void streamsOfAStandardCamera()
+  {
+    const QString password = u"p@ss:w/rd \u00e4"_s;
+    auto *garage =
+        dynamic_cast<OnvifCamera *>(camera(SimFamily::ONVIF, u"53494d4f-4e56-4946-8000-000000000002"_s));
+    auto *hall =
+        dynamic_cast<OnvifCamera *>(camera(SimFamily::ONVIF, u"53494d4f-4e56-4946-8000-000000000001"_s));
+    QVERIFY(garage && hall);
+    garage->mutableSetup().password = hall->mutableSetup().password = password;
+    hall->mutableSetup().onvif.snapshot = false;
+    const auto snapshots = [](const SimCamera &cam) {
+      int n = 0;
+      for (const SimEvent &e : cam.events())
+        if (e.kind == SimEvent::Kind::Answered && e.note.startsWith(u"GetSnapshot ("_s))
+          ++n;
+      return n;
+    };
+    auto *tabs = child<QTabWidget>("PageControl1");
+    auto *tab = child<QWidget>("tabStreams");
+    auto *note = child<QLabel>("lblStreamsNote");
+    auto *streams = child<QTreeWidget>("lvStreams");
+    auto *picture = child<QLabel>("lblSnapshot");
+
+    QVERIFY(select(u"Lobby"_s));
+    QVERIFY(!tabs->isTabVisible(tabs->indexOf(tab)));
+    int asked = 0;
+    SetNextModalAnswer(prompt(asked)); // must not come
+    QVERIFY(select(u"Garage"_s));
+    QVERIFY(tabs->isTabVisible(tabs->indexOf(tab)));
+    QCOMPARE(tabs->tabText(tabs->indexOf(tab)), u"码流"_s);
+    tabs->setCurrentWidget(tab);
+    QTest::qWait(300);
+    QCOMPARE(asked, 0);
+    QCOMPARE(note->text(), u"读取码流需要这台摄像机的账号"_s);
+    QCOMPARE(streams->topLevelItemCount(), 0);
+    QCOMPARE(snapshots(*garage), 0);
+    ClearModalAnswers();
+
+    SetNextModalAnswer(prompt(asked, u"admin"_s, password));
+    child<QPushButton>("btnLogin")->click();
+    QCOMPARE(asked, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(streams->topLevelItemCount(), 2, 15000);
+    const QString ip = garage->setup().ip;
+    QStringList rows;
+    for (int i = 0; i < streams->topLevelItemCount(); ++i) {
+      QStringList cells;
+      for (int c = 0; c < 5; ++c)
+        cells << streams->topLevelItem(i)->text(c);
+      rows << cells.join(u' ');
+    }
+    QCOMPARE(rows, (QStringList{u"MainStream H264 1920x1080 25 rtsp://%1:554/stream1"_s.arg(ip),
+                                u"SubStream H265 640x360 15 rtsp://%1:554/stream2"_s.arg(ip)}));
+    QGuiApplication::clipboard()->clear();
+    child<QPushButton>("btnCopyStream1")->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"rtsp://%1:554/stream2"_s.arg(ip));
+    child<QPushButton>("btnCopyStreamWithAccount0")->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             u"rtsp://admin:p%40ss%3Aw%2Frd%20%C3%A4@%1:554/stream1"_s.arg(ip));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!picture->pixmap().isNull(), 15000);
+    QVERIFY(child<QLabel>("lblSnapshotTaken")->text().startsWith(u"拍摄于 "_s));
+    QCOMPARE(snapshots(*garage), 1);
+    auto *refresh = child<QPushButton>("btnRefreshSnapshot");
+    QTRY_VERIFY(refresh->isEnabled());
+    refresh->click();
+    QTRY_COMPARE_WITH_TIMEOUT(snapshots(*garage), 2, 15000);
+    QTRY_VERIFY(refresh->isEnabled());
+    QVERIFY(!picture->pixmap().isNull());
+
+    // The other standard camera, read quietly with Garage's account: it has no snapshot.
+    SetNextModalAnswer(prompt(asked)); // must not come
+    QVERIFY(select(u"大厅 Hall"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(streams->topLevelItemCount(), 2, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(picture->text(), u"无快照"_s, 15000);
+    QVERIFY(picture->pixmap().isNull());
+    QVERIFY(!refresh->isEnabled());
+    QCOMPARE(asked, 1);
     QVERIFY2(m_prompts->boxes.isEmpty(), qPrintable(boxTexts().join(u'\n')));
   }
 

@@ -22,6 +22,7 @@ inline const QHash<QString, QString> kNs{
     {QStringLiteral("tt"), QStringLiteral("http://www.onvif.org/ver10/schema")},
     {QStringLiteral("ter"), QStringLiteral("http://www.onvif.org/ver10/error")},
     {QStringLiteral("trt"), QStringLiteral("http://www.onvif.org/ver10/media/wsdl")},
+    {QStringLiteral("tr2"), QStringLiteral("http://www.onvif.org/ver20/media/wsdl")},
 };
 
 struct Hit
@@ -167,6 +168,34 @@ inline HttpReply post(const QHostAddress &host, quint16 port, const QByteArray &
         return socket.state() == QAbstractSocket::UnconnectedState;
       },
       waitMs);
+  data += socket.readAll();
+  HttpReply reply;
+  const qsizetype end = data.indexOf("\r\n\r\n");
+  if (end < 0)
+    return reply;
+  reply.head = data.left(end);
+  reply.body = data.mid(end + 4);
+  reply.status = reply.head.split(' ').value(1).toInt();
+  return reply;
+}
+
+// One GET over a fresh connection (the snapshot), read as post() reads.
+inline HttpReply get(const QHostAddress &host, quint16 port, const QByteArray &target,
+                     const QByteArray &extraHeaders = {})
+{
+  QTcpSocket socket;
+  socket.connectToHost(host, port);
+  if (!socket.waitForConnected(5000))
+    return {};
+  socket.write("GET " + target + " HTTP/1.1\r\nHost: " + host.toString().toLatin1() + ':' +
+               QByteArray::number(port) + "\r\n" + extraHeaders + "\r\n");
+  QByteArray data;
+  [[maybe_unused]] const bool closed = QTest::qWaitFor(
+      [&] {
+        data += socket.readAll();
+        return socket.state() == QAbstractSocket::UnconnectedState;
+      },
+      10000);
   data += socket.readAll();
   HttpReply reply;
   const qsizetype end = data.indexOf("\r\n\r\n");

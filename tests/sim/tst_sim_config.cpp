@@ -259,6 +259,10 @@ private Q_SLOTS:
         << QByteArray("{" + onvif + R"(,"xaddrs":"ipv6"})") << u"'xaddrs'"_s;
     QTest::newRow("ONVIF host name with a blank")
         << QByteArray("{" + onvif + R"(,"hostname":"cam 1"})") << u"'hostname'"_s;
+    QTest::newRow("ONVIF media host with a slash")
+        << QByteArray("{" + onvif + R"(,"mediaHost":"192.0.2.9/x"})") << u"'mediaHost'"_s;
+    QTest::newRow("ONVIF snapshot as text")
+        << QByteArray("{" + onvif + R"(,"snapshot":"no"})") << u"'snapshot'"_s;
     QTest::newRow("ONVIF mask without a prefix length")
         << QByteArray("{" + onvif + R"(,"mask":"255.0.255.0"})") << u"'mask'"_s;
     QTest::newRow("ONVIF user with a colon") << QByteArray("{" + onvif + R"(,"user":"a:b"})") << u"'user'"_s;

@@ -101,6 +101,41 @@ void checkBody(const QByteArray &body, const QStringList &checks, quint16 port)
 
 const QString kAuthorized = u"(WS-Security admin)"_s;
 
+// Each profile of a GetProfiles reply (either media service) as "token name encoding WxH fps":
+// its own Name, and its video encoder's values (empty where it has none).
+QStringList describeProfiles(const QByteArray &xml)
+{
+  QStringList out;
+  QXmlStreamReader reader(xml);
+  QStringList at;
+  qsizetype profileDepth = -1;
+  QHash<QString, QString> v;
+  while (!reader.atEnd()) {
+    const auto t = reader.readNext();
+    if (t == QXmlStreamReader::StartElement) {
+      at.append(reader.name().toString());
+      if (at.constLast() == u"Profiles"_s && profileDepth < 0) {
+        profileDepth = at.size();
+        v = {{u"token"_s, reader.attributes().value(u"token"_s).toString()}};
+      }
+    } else if (t == QXmlStreamReader::Characters && profileDepth > 0 && !reader.isWhitespace()) {
+      const QString &local = at.constLast();
+      if (local != u"Name"_s || at.size() == profileDepth + 1)
+        v.insert(local, reader.text().toString().trimmed());
+    } else if (t == QXmlStreamReader::EndElement) {
+      if (at.size() == profileDepth) {
+        const QString size = v.contains(u"Width"_s) ? v[u"Width"_s] + u'x' + v[u"Height"_s] : QString();
+        out.append(
+            QStringList{v[u"token"_s], v[u"Name"_s], v[u"Encoding"_s], size, v[u"FrameRateLimit"_s]}.join(
+                u' '));
+        profileDepth = -1;
+      }
+      at.removeLast();
+    }
+  }
+  return out;
+}
+
 } // namespace
 
 class TestSimOnvifService : public QObject
@@ -171,8 +206,10 @@ private Q_SLOTS:
                "<tds:GetServices><tds:IncludeCapability>false</tds:IncludeCapability></tds:GetServices>")
         << false
         << QStringList{
-               u"tds:GetServicesResponse/tds:Service/tds:Namespace=http://www.onvif.org/ver10/device/wsdl"_s,
-               u"tds:GetServicesResponse/tds:Service/tds:XAddr=http://127.0.0.2:$port/onvif/device_service"_s};
+               u"tds:GetServicesResponse/tds:Service/tds:Namespace=http://www.onvif.org/ver10/device/wsdl|"
+               u"http://www.onvif.org/ver10/media/wsdl|http://www.onvif.org/ver20/media/wsdl"_s,
+               u"tds:GetServicesResponse/tds:Service/tds:XAddr=http://127.0.0.2:$port/onvif/device_service|"
+               u"http://127.0.0.2:$port/onvif/media_service|http://127.0.0.2:$port/onvif/media2_service"_s};
   }
   void reads()
   {
@@ -192,36 +229,199 @@ private Q_SLOTS:
     QCOMPARE(logged.note, name + u' ' + kAuthorized);
   }
 
-  // Enough of a media service for clients that read a profile before anything else.
-  void mediaServiceHasOneProfile()
+  // The media services as a client finds and reads them: GetServices names Media and, where
+  // offered, Media2; both list the two profiles, and each profile's stream address comes from
+  // GetStreamUri (RTP-Unicast over RTSP, or RtspUnicast), on `mediaHost` when one is set.
+  void mediaProfilesAndStreams_data()
   {
+    QTest::addColumn<bool>("media2");
+    QTest::addColumn<QString>("mediaHost");
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QStringList>("profiles"); // "token name encoding WxH fps" per profile
+    QTest::newRow("Media") << false << QString() << QByteArray("/onvif/media_service")
+                           << QStringList{u"profile_1 MainStream H264 1920x1080 25"_s,
+                                          u"profile_2 SubStream H264 640x360 15"_s};
+    // Media cannot name H.265: that profile shows no encoder there.
+    QTest::newRow("Media beside Media2")
+        << true << QString() << QByteArray("/onvif/media_service")
+        << QStringList{u"profile_1 MainStream H264 1920x1080 25"_s, u"profile_2 SubStream   "_s};
+    QTest::newRow("Media2") << true << QString() << QByteArray("/onvif/media2_service")
+                            << QStringList{u"profile_1 MainStream H264 1920x1080 25"_s,
+                                           u"profile_2 SubStream H265 640x360 15"_s};
+    QTest::newRow("Media2, addresses on another host")
+        << true << u"192.0.2.99"_s << QByteArray("/onvif/media2_service")
+        << QStringList{u"profile_1 MainStream H264 1920x1080 25"_s, u"profile_2 SubStream H265 640x360 15"_s};
+  }
+  void mediaProfilesAndStreams()
+  {
+    QFETCH(bool, media2);
+    QFETCH(QString, mediaHost);
+    QFETCH(QByteArray, path);
+    QFETCH(QStringList, profiles);
     Rig rig;
-    QVERIFY(rig.start());
-    const HttpReply caps =
-        rig.call("<tds:GetCapabilities><tds:Category>All</tds:Category></tds:GetCapabilities>");
-    const QString media = text(
-        caps.body, u"s:Envelope/s:Body/tds:GetCapabilitiesResponse/tds:Capabilities/tt:Media/tt:XAddr"_s);
-    QCOMPARE(media, u"http://127.0.0.2:%1/onvif/media_service"_s.arg(rig.port()));
-    const QByteArray trt = "xmlns:trt=\"http://www.onvif.org/ver10/media/wsdl\"";
+    QVERIFY(rig.start([&](CameraSetup &c) {
+      c.onvif.media2 = media2;
+      c.onvif.mediaHost = mediaHost;
+      c.onvif.rtspPort = 8554;
+    }));
+    const QString base = u"http://127.0.0.2:%1"_s.arg(rig.port());
+    const HttpReply services =
+        rig.call("<tds:GetServices><tds:IncludeCapability>false</tds:IncludeCapability>"
+                 "</tds:GetServices>");
+    QStringList wanted{u"http://www.onvif.org/ver10/device/wsdl "_s + base + u"/onvif/device_service"_s,
+                       u"http://www.onvif.org/ver10/media/wsdl "_s + base + u"/onvif/media_service"_s};
+    if (media2)
+      wanted.append(u"http://www.onvif.org/ver20/media/wsdl "_s + base + u"/onvif/media2_service"_s);
+    QStringList listed;
+    const QString service = u"s:Envelope/s:Body/tds:GetServicesResponse/tds:Service/"_s;
+    const QStringList namespaces = texts(services.body, service + u"tds:Namespace"_s);
+    const QStringList xaddrs = texts(services.body, service + u"tds:XAddr"_s);
+    for (qsizetype i = 0; i < namespaces.size(); ++i)
+      listed.append(namespaces[i] + u' ' + xaddrs.value(i));
+    QCOMPARE(listed, wanted);
+
+    const bool two = path.contains("media2");
+    const QByteArray ns = two ? "xmlns:m=\"http://www.onvif.org/ver20/media/wsdl\""
+                              : "xmlns:m=\"http://www.onvif.org/ver10/media/wsdl\"";
     auto mediaCall = [&](const QByteArray &operation) {
-      return post(rig.host(), rig.port(), envelope(rig.account(), operation), {}, "/onvif/media_service");
+      return post(rig.host(), rig.port(), envelope(rig.account(), operation), {}, path);
     };
-    const HttpReply profiles = mediaCall("<trt:GetProfiles " + trt + "/>");
-    QCOMPARE(profiles.status, 200);
-    const QList<Hit> profile =
-        find(profiles.body, u"s:Envelope/s:Body/trt:GetProfilesResponse/trt:Profiles"_s);
-    QCOMPARE(profile.size(), 1);
-    const QString token = profile[0].attributes.value(u"token"_s).toString();
-    const HttpReply uri = mediaCall("<trt:GetStreamUri " + trt + "><trt:ProfileToken>" + token.toLatin1() +
-                                    "</trt:ProfileToken></trt:GetStreamUri>");
-    QCOMPARE(text(uri.body, u"s:Envelope/s:Body/trt:GetStreamUriResponse/trt:MediaUri/tt:Uri"_s),
-             u"rtsp://127.0.0.2:554/stream1"_s);
+    const HttpReply reply =
+        mediaCall(two ? QByteArray("<m:GetProfiles " + ns + "><m:Type>All</m:Type></m:GetProfiles>")
+                      : QByteArray("<m:GetProfiles " + ns + "/>"));
+    QCOMPARE(reply.status, 200);
+    const QStringList described = describeProfiles(reply.body);
+    QCOMPARE(described, profiles);
+    for (qsizetype i = 0; i < described.size(); ++i) {
+      const QByteArray token = described[i].section(u' ', 0, 0).toLatin1();
+      const QByteArray uriCall =
+          two ? QByteArray("<m:GetStreamUri " + ns + "><m:Protocol>RtspUnicast</m:Protocol><m:ProfileToken>" +
+                           token + "</m:ProfileToken></m:GetStreamUri>")
+              : QByteArray("<m:GetStreamUri " + ns +
+                           "><m:StreamSetup><tt:Stream>RTP-Unicast</tt:Stream><tt:Transport><tt:Protocol>RTSP"
+                           "</tt:Protocol></tt:Transport></m:StreamSetup><m:ProfileToken>" +
+                           token + "</m:ProfileToken></m:GetStreamUri>");
+      const HttpReply uri = mediaCall(uriCall);
+      const QString uriPath = two ? u"s:Envelope/s:Body/tr2:GetStreamUriResponse/tr2:Uri"_s
+                                  : u"s:Envelope/s:Body/trt:GetStreamUriResponse/trt:MediaUri/tt:Uri"_s;
+      QCOMPARE(text(uri.body, uriPath),
+               u"rtsp://%1:8554/stream%2"_s.arg(mediaHost.isEmpty() ? u"127.0.0.2"_s : mediaHost).arg(i + 1));
+    }
+    // Another transport than unicast RTSP is refused, not answered with an address it is not.
+    const HttpReply other = mediaCall(
+        two ? QByteArray("<m:GetStreamUri " + ns +
+                         "><m:Protocol>RtspMulticast</m:Protocol><m:ProfileToken>profile_1</m:ProfileToken>"
+                         "</m:GetStreamUri>")
+            : QByteArray(
+                  "<m:GetStreamUri " + ns +
+                  "><m:StreamSetup><tt:Stream>RTP-Multicast</tt:Stream><tt:Transport><tt:Protocol>UDP"
+                  "</tt:Protocol></tt:Transport></m:StreamSetup><m:ProfileToken>profile_1</m:ProfileToken>"
+                  "</m:GetStreamUri>"));
+    QCOMPARE(other.status, 400);
     // Its calls belong on its own path, and need the account there too.
-    QCOMPARE(rig.call("<trt:GetProfiles " + trt + "/>").status, 500);
-    QCOMPARE(post(rig.host(), rig.port(), envelope({}, "<trt:GetProfiles " + trt + "/>"), {},
-                  "/onvif/media_service")
-                 .status,
-             400);
+    QCOMPARE(rig.call("<m:GetProfiles " + ns + "/>").status, 500);
+    QCOMPARE(post(rig.host(), rig.port(), envelope({}, "<m:GetProfiles " + ns + "/>"), {}, path).status, 400);
+    if (!media2)
+      QCOMPARE(
+          post(rig.host(), rig.port(),
+               envelope(rig.account(), "<m:GetProfiles xmlns:m=\"http://www.onvif.org/ver20/media/wsdl\"/>"),
+               {}, "/onvif/media2_service")
+              .status,
+          404);
+  }
+
+  // The snapshot: GetSnapshotUri names it (on `mediaHost` when set), and the picture comes
+  // behind HTTP Digest, or Basic where the camera asks for it; a camera without one lacks the
+  // call and the picture.
+  void snapshot_data()
+  {
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<bool>("basic");
+    QTest::addColumn<QByteArray>("authorization"); // "digest", "digest-wrong", "basic", "basic-wrong", ""
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("digest") << true << false << QByteArray("digest") << 200
+                            << u"GetSnapshot (HTTP Digest admin)"_s;
+    QTest::newRow("digest, wrong password") << true << false << QByteArray("digest-wrong") << 401
+                                            << u"GetSnapshot (HTTP Digest admin): wrong user or password"_s;
+    QTest::newRow("no account") << true << false << QByteArray() << 401
+                                << u"GetSnapshot (no account): no HTTP Digest"_s;
+    QTest::newRow("Basic where Digest is asked")
+        << true << false << QByteArray("basic") << 401
+        << u"GetSnapshot (no account): not an HTTP Digest authorization"_s;
+    QTest::newRow("basic") << true << true << QByteArray("basic") << 200
+                           << u"GetSnapshot (HTTP Basic admin)"_s;
+    QTest::newRow("basic, wrong password") << true << true << QByteArray("basic-wrong") << 401
+                                           << u"GetSnapshot (HTTP Basic admin): wrong user or password"_s;
+    QTest::newRow("no snapshot") << false << false << QByteArray("digest") << 404
+                                 << u"GetSnapshot (no account): no snapshot"_s;
+  }
+  void snapshot()
+  {
+    QFETCH(bool, offered);
+    QFETCH(bool, basic);
+    QFETCH(QByteArray, authorization);
+    QFETCH(int, status);
+    QFETCH(QString, logged);
+    Rig rig;
+    QVERIFY(rig.start([&](CameraSetup &c) {
+      c.onvif.snapshot = offered;
+      c.onvif.snapshotBasic = basic;
+    }));
+    for (const QByteArray &path : {QByteArray("/onvif/media_service"), QByteArray("/onvif/media2_service")}) {
+      const QByteArray ns = path.contains("media2") ? "xmlns:m=\"http://www.onvif.org/ver20/media/wsdl\""
+                                                    : "xmlns:m=\"http://www.onvif.org/ver10/media/wsdl\"";
+      const HttpReply uri =
+          post(rig.host(), rig.port(),
+               envelope(rig.account(), "<m:GetSnapshotUri " + ns +
+                                           "><m:ProfileToken>profile_1</m:ProfileToken></m:GetSnapshotUri>"),
+               {}, path);
+      if (!offered) {
+        QCOMPARE(uri.status, 500);
+        QCOMPARE(text(uri.body, u"s:Envelope/s:Body/s:Fault/s:Code/s:Subcode/s:Value"_s),
+                 u"ter:ActionNotSupported"_s);
+        continue;
+      }
+      QCOMPARE(uri.status, 200);
+      const QStringList all =
+          texts(uri.body, u"s:Envelope/s:Body/tr2:GetSnapshotUriResponse/tr2:Uri"_s) +
+          texts(uri.body, u"s:Envelope/s:Body/trt:GetSnapshotUriResponse/trt:MediaUri/tt:Uri"_s);
+      QCOMPARE(all, QStringList{u"http://127.0.0.2:%1/onvif/snapshot.jpg"_s.arg(rig.port())});
+    }
+    const QByteArray target = "/onvif/snapshot.jpg";
+    QByteArray header;
+    const QByteArray password = authorization.endsWith("wrong") ? QByteArray("wrong") : kPassword;
+    if (authorization.startsWith("basic"))
+      header = "Authorization: Basic " + QByteArray("admin:" + password).toBase64() + "\r\n";
+    if (authorization.startsWith("digest")) {
+      const HttpReply first = get(rig.host(), rig.port(), target);
+      QCOMPARE(first.status, offered ? 401 : 404);
+      const QRegularExpression nonceField(u"nonce=\"([^\"]*)\""_s);
+      const QByteArray nonce =
+          nonceField.match(QString::fromLatin1(first.header("WWW-Authenticate"))).captured(1).toLatin1();
+      auto md5 = [](const QByteArray &t) {
+        return QCryptographicHash::hash(t, QCryptographicHash::Md5).toHex();
+      };
+      const QByteArray response = md5(md5("admin:ONVIF camera:" + password) + ':' + nonce +
+                                      ":00000001:0a4f113b:auth:" + md5("GET:" + target));
+      header = "Authorization: Digest username=\"admin\", realm=\"ONVIF camera\", nonce=\"" + nonce +
+               "\", uri=\"" + target + "\", algorithm=MD5, response=\"" + response +
+               "\", qop=auth, nc=00000001, cnonce=\"0a4f113b\"\r\n";
+    }
+    const HttpReply reply = get(rig.host(), rig.port(), target, header);
+    QCOMPARE(reply.status, status);
+    QCOMPARE(rig.camera->events().constLast().note, logged);
+    if (status == 401)
+      QVERIFY2(
+          reply.header("WWW-Authenticate").startsWith(basic ? "Basic realm=\"ONVIF camera\"" : "Digest "),
+          reply.head.constData());
+    if (status != 200)
+      return;
+    QCOMPARE(reply.header("Content-Type"), QByteArray("image/jpeg"));
+    QCOMPARE(reply.body.size(), reply.header("Content-Length").toInt());
+    QVERIFY(reply.body.startsWith("\xff\xd8\xff\xfe"));
+    QVERIFY(reply.body.endsWith("\xff\xd9"));
+    QVERIFY(reply.body.contains(rig.camera->endpointAddress().toLatin1())); // whose picture it is
   }
 
   // Each row of the operation tables answers in its own name: a row given another call's
@@ -241,6 +441,7 @@ private Q_SLOTS:
     rows("/onvif/device_service", "tds", OnvifOperations::DeviceReads());
     rows("/onvif/device_service", "tds", OnvifOperations::DeviceSets());
     rows("/onvif/media_service", "trt", OnvifOperations::Media());
+    rows("/onvif/media2_service", "tr2", OnvifOperations::Media2());
   }
   void everyOperationAnswersInItsOwnName()
   {
@@ -249,8 +450,9 @@ private Q_SLOTS:
     QFETCH(QString, name);
     Rig rig;
     QVERIFY(rig.start());
-    const QByteArray call =
-        "<" + prefix + ":" + name.toLatin1() + " xmlns:trt=\"http://www.onvif.org/ver10/media/wsdl\"/>";
+    const QByteArray call = "<" + prefix + ":" + name.toLatin1() +
+                            " xmlns:trt=\"http://www.onvif.org/ver10/media/wsdl\" "
+                            "xmlns:tr2=\"http://www.onvif.org/ver20/media/wsdl\"/>";
     const HttpReply reply = post(rig.host(), rig.port(), envelope(rig.account(), call), {}, path);
     if (reply.status == 200) {
       QCOMPARE(find(reply.body, u"s:Envelope/s:Body/%1:%2Response"_s.arg(QString::fromLatin1(prefix), name))
