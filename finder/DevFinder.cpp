@@ -17,6 +17,7 @@
 #include "finder/FinderLayout.h"
 #include "finder/ListExport.h"
 #include "finder/PcAdapterBoxes.h"
+#include "finder/RememberedAccounts.h"
 #include "finder/SetFlow.h"
 #include "finder/SweepStatus.h"
 #include "finder/W4KeyPrompt.h"
@@ -37,6 +38,7 @@ TfrmDevFinder::TfrmDevFinder(const AppConfig &config, SettingsStore store, QWidg
     : QWidget(parent), ui(std::make_unique<Ui::TfrmDevFinder>()), m_config(config), m_store(std::move(store))
 {
   ui->setupUi(this);
+  KeepRememberedLabelsIn(m_store);
   FormCreate();
 }
 

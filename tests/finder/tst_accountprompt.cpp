@@ -32,7 +32,8 @@ std::pair<QLineEdit *, QLineEdit *> accountBoxes(QDialog &d)
 {
   QLineEdit *user = nullptr, *password = nullptr;
   for (QLineEdit *box : d.findChildren<QLineEdit *>())
-    (box->echoMode() == QLineEdit::Password ? password : user) = box;
+    if (box->isEnabled()) // not the label to remember the account by, off until asked for
+      (box->echoMode() == QLineEdit::Password ? password : user) = box;
   return {user, password};
 }
 
@@ -91,8 +92,10 @@ private Q_SLOTS:
     SetNextModalAnswer([&shown](QDialog &d) {
       const QList<QLineEdit *> boxes = d.findChildren<QLineEdit *>();
       QLineEdit *user = nullptr, *password = nullptr;
+      // The account's two boxes (the label to remember it by stays off until asked for).
       for (QLineEdit *box : boxes)
-        (box->echoMode() == QLineEdit::Password ? password : user) = box;
+        if (box->isEnabled())
+          (box->echoMode() == QLineEdit::Password ? password : user) = box;
       if (!user || !password)
         return int(QDialog::Rejected);
       shown =
