@@ -17,6 +17,7 @@ source "$here/netns.sh"
 for tool in dbus-run-session gnome-keyring-daemon; do
   command -v "$tool" >/dev/null || netns_skip "$tool is not installed (scripts/install-deps.sh)"
 done
+QT_QPA_PLATFORM=offscreen "$E2E_PROMPT" built-in 2>/dev/null || netns_skip "this build has no keyring library (qtkeychain not found)"
 netns_setup
 # shellcheck source=e2e_lib.sh
 source "$here/e2e_lib.sh"

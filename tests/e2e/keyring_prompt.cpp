@@ -3,7 +3,8 @@
 // password: the first two lines of standard input) into a real prompt, asks it to be
 // remembered under LABEL and clicks OK; `offer SETTINGS LABEL` opens a prompt and chooses LABEL
 // among the remembered ones. Either prints what the prompt ended with and every message it
-// showed, never the password itself (only whether the boxes hold the one given).
+// showed, never the password itself (only whether the boxes hold the one given). `built-in`
+// exits 0 only when the build has a keyring library.
 #include "core/SettingsStore.h"
 #include "finder/AuthInput.h"
 #include "finder/RememberedAccounts.h"
@@ -27,6 +28,8 @@ int main(int argc, char **argv)
 {
   QApplication app(argc, argv);
   const QStringList args = app.arguments();
+  if (args.size() == 2 && args[1] == u"built-in")
+    return KeyringBuiltIn() ? 0 : 1;
   if (args.size() != 4 || (args[1] != u"store" && args[1] != u"offer")) {
     std::fputs("usage: keyring-prompt store|offer SETTINGS LABEL (user and password on stdin)\n", stderr);
     return 2;
