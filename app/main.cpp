@@ -5,6 +5,7 @@
 #include "app/WirelessTour.h"
 #include "core/AnsiCodec.h"
 #include "core/AppConfig.h"
+#include "finder/RememberedAccounts.h"
 #include "gui/AppTitle.h"
 #include "gui/UserPrompts.h"
 #include "wizard/DevWizard.h"
@@ -23,6 +24,8 @@ int main(int argc, char **argv)
 
   const SettingsStore store;
   AppConfig config = AppConfig::Load(store);
+  // The account prompts list the labels of the accounts remembered in the keyring here.
+  KeepRememberedLabelsIn(store);
   AnsiCodec::instance().setCodePage(config.codePage);
 
   // --demo: simulated cameras on loopback instead of the network.

@@ -1,7 +1,10 @@
 #include "cli/CameraArgs.h"
 
+#include "cli/CliCommon.h"
+#include "cli/Command.h"
 #include "core/RecordText.h"
 #include "discovery/list/DeviceList.h"
+#include "keyring/Keyring.h"
 
 #include <QTextStream>
 
@@ -87,4 +90,40 @@ std::optional<QString> ReadPassword(bool fromStdin)
   if (qEnvironmentVariableIsSet("IPCAM_PASSWORD"))
     return qEnvironmentVariable("IPCAM_PASSWORD");
   return std::nullopt;
+}
+
+KeyringAccountGiven AccountFromKeyring(const CommandArgs &args)
+{
+  const std::optional<QString> label = args.given(CommonOption::Keyring());
+  if (!label)
+    return {};
+  if (args.isSet(CommonOption::User()) || args.isSet(CommonOption::PasswordStdin()))
+    return {args.usageError(QStringLiteral("--keyring gives the user name and the password: "
+                                           "leave out --user and --password-stdin")),
+            {},
+            {}};
+  if (const QString why = KeyringLabelProblem(*label); !why.isEmpty())
+    return {args.usageError(QStringLiteral("--keyring takes a label (it is %1)").arg(why)), {}, {}};
+  const KeyringResult r = ReadFromKeyringNow(*label);
+  const QString name = args.command().errorName;
+  auto fail = [&](const QString &why) {
+    PrintErr((name.isEmpty() ? QStringLiteral("ipcam-cli: ") : QStringLiteral("ipcam-cli %1: ").arg(name)) +
+             why);
+    return KeyringAccountGiven{Exit::Failure, {}, {}};
+  };
+  switch (r.status) {
+  case KeyringStatus::Done:
+    return {Exit::Ok, r.account.user, r.account.password};
+  case KeyringStatus::NotFound:
+    return fail(QStringLiteral("the keyring holds no account labelled \"%1\"").arg(label->trimmed()));
+  case KeyringStatus::NoKeyring:
+    return fail(KeyringBuiltIn()
+                    ? QStringLiteral("no keyring service answered within %1 s").arg(kKeyringWaitMs / 1000)
+                    : QStringLiteral("there is no keyring on this system"));
+  case KeyringStatus::Denied:
+    return fail(QStringLiteral("the keyring refused access: %1").arg(r.detail));
+  case KeyringStatus::Failed:
+    break;
+  }
+  return fail(QStringLiteral("the keyring cannot be used: %1").arg(r.detail));
 }

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class CommandArgs;
 class DeviceList;
 
 // How every command reads what names a camera and its account, so that `set`, `set-batch` and
@@ -35,3 +36,15 @@ QString StdinLine();
 // The account's password: standard input's next line with --password-stdin, else
 // IPCAM_PASSWORD; nothing when neither gave one (the caller picks the family's preset).
 std::optional<QString> ReadPassword(bool fromStdin);
+
+// The account a command runs with, where --keyring LABEL names one kept in the system's
+// keyring: read from it (within the keyring's bounded wait), never printed. Beside it --user
+// and --password-stdin are refused (exit 2) and IPCAM_PASSWORD is not read. `status` is
+// Exit::Ok with no account when the option is not given; else a failure (1: no entry under the
+// label, no keyring, the keyring refused) or a usage error, after saying why on standard error.
+struct KeyringAccountGiven
+{
+  int status = 0;
+  std::optional<QString> user, password;
+};
+KeyringAccountGiven AccountFromKeyring(const CommandArgs &args);

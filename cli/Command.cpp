@@ -134,6 +134,12 @@ const QCommandLineOption &PasswordStdin()
   return option;
 }
 
+const QCommandLineOption &Keyring()
+{
+  static const QCommandLineOption option = ValueOption(QStringLiteral("keyring"), QStringLiteral("LABEL"));
+  return option;
+}
+
 const QCommandLineOption &Seconds()
 {
   static const QCommandLineOption option = ValueOption(QStringLiteral("seconds"), QStringLiteral("N"));

@@ -67,6 +67,8 @@ const QCommandLineOption &Key();
 const QCommandLineOption &Target();
 const QCommandLineOption &User();
 const QCommandLineOption &PasswordStdin();
+// --keyring LABEL: the account kept in the system's keyring under LABEL.
+const QCommandLineOption &Keyring();
 const QCommandLineOption &Seconds();
 const QCommandLineOption &Json();
 const QCommandLineOption &Csv();

@@ -129,7 +129,7 @@ bool readWithAccount(DeviceList &list, const AppConfig &config, const QString &u
 
 const char kHelp[] =
     "  search [--seconds N] [--json [--show-secrets] | --csv] [--details [--user U] [--password-stdin]]\n"
-    "         [--target T]...\n"
+    "         [--details --keyring LABEL] [--target T]...\n"
     "                                  list the cameras that answer within N seconds (3),\n"
     "                                  by family and address, each with the key set --key\n"
     "                                  takes (--json: \"key\" and the caption \"family\" beside\n"
@@ -140,11 +140,13 @@ const char kHelp[] =
     "                                  behind a router (instead of the settings' SearchTargets);\n"
     "                                  --details also fetches the K8 cameras' versions and\n"
     "                                  reads the ONVIF cameras with the account (password\n"
-    "                                  from IPCAM_PASSWORD or standard input)\n";
+    "                                  from IPCAM_PASSWORD or standard input, or user and\n"
+    "                                  password from the account remembered under LABEL in the\n"
+    "                                  system's keyring with --keyring, never printed)\n";
 
 const char kUsage[] =
     "usage: ipcam-cli search [--seconds N] [--json [--show-secrets] | --csv] [--target T]...\n"
-    "                        [--details [--user U] [--password-stdin]]\n"
+    "                        [--details [--user U] [--password-stdin] | --details --keyring LABEL]\n"
     "The cameras are listed by family, then by address, each with its key (what set --key\n"
     "takes); --json rows carry \"key\" and the family's caption \"family\" beside the\n"
     "record's own fields.\n"
@@ -152,7 +154,9 @@ const char kUsage[] =
     "CIDR block up to /16), for cameras behind a router; it replaces the\n"
     "settings' SearchTargets for this run.\n"
     "With --details, cameras that tell their settings only with their account\n"
-    "(ONVIF) are read with it: the password from IPCAM_PASSWORD or standard input.";
+    "(ONVIF) are read with it: the password from IPCAM_PASSWORD or standard input; --keyring\n"
+    "takes user and password from the account remembered under LABEL in the system's keyring\n"
+    "(never printed).";
 
 const QCommandLineOption kDetails = FlagOption(QStringLiteral("details"));
 const QCommandLineOption kShowSecrets = FlagOption(QStringLiteral("show-secrets"));
@@ -189,10 +193,17 @@ int run(const CommandArgs &args)
   const bool secrets = args.isSet(kShowSecrets);
   if (json && csv)
     return refuse(QStringLiteral("--json and --csv exclude each other"));
-  const QString user = args.given(User()).value_or(QStringLiteral("admin"));
+  if (args.isSet(Keyring()) && !details)
+    return refuse(QStringLiteral("--keyring goes with --details"));
+  const KeyringAccountGiven kept = AccountFromKeyring(args);
+  if (kept.status != Exit::Ok)
+    return kept.status;
+  const QString user = kept.user.value_or(args.given(User()).value_or(QStringLiteral("admin")));
   const bool passwordStdin = args.isSet(PasswordStdin());
 
-  const QString password = details ? ReadPassword(passwordStdin).value_or(QString()) : QString();
+  const QString password = !details        ? QString()
+                           : kept.password ? *kept.password
+                                           : ReadPassword(passwordStdin).value_or(QString());
   return WithSearchedSession(
       seconds,
       [&](SearchSession &session, const AppConfig &config) {
@@ -222,7 +233,8 @@ Command SearchCommand()
   Command c{.name = QStringLiteral("search"),
             .help = QString::fromLatin1(kHelp),
             .usage = QString::fromLatin1(kUsage),
-            .options = {Seconds(), Json(), kShowSecrets, Csv(), kDetails, User(), PasswordStdin(), Target()},
+            .options = {Seconds(), Json(), kShowSecrets, Csv(), kDetails, User(), PasswordStdin(), Keyring(),
+                        Target()},
             .run = run};
   c.missingValue = [](const CommandArgs &, const QString &option) {
     return refuse(option == u"--seconds" ? secondsWanted() : QStringLiteral("%1 needs a value").arg(option));

@@ -43,7 +43,8 @@ constexpr int kGuardMarginMs = 10 * 1000;
 constexpr int kConfirmWindowMs = 5000;
 const char kUsage[] =
     "usage: ipcam-cli set-batch FILE.csv [--dry-run] [--json] [--target T]... [--user U]\n"
-    "                           [--password-stdin] [--reboot] [--force] [--seconds N]\n"
+    "                           [--password-stdin | --keyring LABEL] [--reboot] [--force]\n"
+    "                           [--seconds N]\n"
     "FILE is CSV (UTF-8) whose header names its columns, in any order: family, key, ip, mask,\n"
     "gateway, dns, dns1, dns2, port, name. family and key name the camera as set --family and\n"
     "--key do; an empty cell leaves the value as the camera has it; dns holds one server (the\n"
@@ -60,7 +61,8 @@ const char kUsage[] =
     "with problems, unless --force).\n"
     "Otherwise the cameras are set one after another, with one account for every row (user\n"
     "admin unless --user; the password from IPCAM_PASSWORD, or standard input with\n"
-    "--password-stdin), and each row's result is printed (--json: an array of objects, one per\n"
+    "--password-stdin; or both from the account remembered under LABEL in the system's keyring\n"
+    "with --keyring, never printed), and each row's result is printed (--json: an array of objects, one per\n"
     "row), then how many rows ended which way:\n"
     "  confirmed            the camera answered that it took the settings, or a search reply\n"
     "                       after the set shows every changed value\n"
@@ -88,7 +90,7 @@ struct BatchOptions
 
 const char kHelp[] =
     "  set-batch FILE.csv [--dry-run] [--json] [--target T]... [--user U] [--password-stdin]\n"
-    "            [--reboot] [--force] [--seconds N]\n"
+    "            [--keyring LABEL] [--reboot] [--force] [--seconds N]\n"
     "                                  set many cameras from a CSV file (columns family, key,\n"
     "                                  ip, mask, gateway, dns or dns1 and dns2, port, name; an\n"
     "                                  empty cell keeps the camera's value; a file export --csv\n"
@@ -427,7 +429,7 @@ bool refuseUnfitTexts(const std::vector<BatchCsvRow> &rows, const QHash<int, Bat
 int run(const CommandArgs &args)
 {
   int status = Exit::Ok;
-  const std::optional<BatchOptions> o = parse(args, status);
+  std::optional<BatchOptions> o = parse(args, status);
   if (!o)
     return status;
   QFile in(o->file);
@@ -441,7 +443,12 @@ int run(const CommandArgs &args)
   const std::vector<BatchCsvRow> &csvRows = std::get<std::vector<BatchCsvRow>>(parsed);
 
   const AppConfig config = LoadCliConfig();
-  const std::optional<QString> password = ReadPassword(o->passwordFromStdin);
+  const KeyringAccountGiven kept = AccountFromKeyring(args);
+  if (kept.status != Exit::Ok)
+    return kept.status;
+  if (kept.user)
+    o->user = kept.user;
+  const std::optional<QString> password = kept.password ? kept.password : ReadPassword(o->passwordFromStdin);
   QHash<int, BatchAccount> accounts;
   for (const BatchCsvRow &row : csvRows)
     accounts.insert(row.nDevType, accountFor(row.nDevType, *o, password, config));
@@ -559,7 +566,8 @@ Command SetBatchCommand()
   return {.name = QStringLiteral("set-batch"),
           .help = QString::fromLatin1(kHelp),
           .usage = QString::fromLatin1(kUsage),
-          .options = {kDryRun, Json(), Target(), User(), PasswordStdin(), Reboot(), Force(), Seconds()},
+          .options = {kDryRun, Json(), Target(), User(), PasswordStdin(), Keyring(), Reboot(), Force(),
+                      Seconds()},
           .run = run,
           .secretOptions = {QStringLiteral("password")},
           .secretWhy = QStringLiteral(

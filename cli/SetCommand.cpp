@@ -29,8 +29,11 @@ constexpr int kWebSetGuardMs = 120 * 1000;
 const char kUsage[] =
     "usage: ipcam-cli set --family CAPTION --key KEY [--ip A] [--mask M] [--gateway G]\n"
     "                     [--dns1 D] [--dns2 D] [--port P] [--name N] [--dhcp on|off]\n"
-    "                     [--user U] [--password-stdin] [--reboot] [--force] [--target T]...\n"
-    "The password is read from IPCAM_PASSWORD, or from standard input with --password-stdin.\n"
+    "                     [--user U] [--password-stdin | --keyring LABEL] [--reboot] [--force]\n"
+    "                     [--target T]...\n"
+    "The password is read from IPCAM_PASSWORD, or from standard input with --password-stdin;\n"
+    "--keyring takes user and password from the account remembered under LABEL in the system's\n"
+    "keyring (never printed; not beside --user or --password-stdin).\n"
     "New values that conflict (an address another listed camera or this PC uses, a network or\n"
     "broadcast address, a bad mask, a gateway outside the subnet, a subnet this PC has no\n"
     "adapter in) are refused with exit status 2 and each problem on standard error; --force\n"
@@ -60,9 +63,10 @@ struct SetOptions
 const char kHelp[] =
     "  set --family CAPTION --key KEY [--ip A] [--mask M] [--gateway G] [--dns1 D] [--dns2 D]\n"
     "      [--port P] [--name N] [--dhcp on|off] [--user U] [--password-stdin] [--reboot] [--force]\n"
-    "      [--target T]...\n"
+    "      [--keyring LABEL] [--target T]...\n"
     "                                  change a camera's network settings (password from\n"
-    "                                  IPCAM_PASSWORD or standard input); an ONVIF camera is\n"
+    "                                  IPCAM_PASSWORD or standard input, or the account\n"
+    "                                  remembered in the keyring under LABEL); an ONVIF camera is\n"
     "                                  read first and set one request per changed setting,\n"
     "                                  --reboot restarts it when it needs that; new values that\n"
     "                                  conflict (address in use, network or broadcast address,\n"
@@ -244,8 +248,11 @@ int run(const CommandArgs &args)
   }
 
   const AppConfig config = LoadCliConfig();
-  const QString password = readPassword(*o, *family, config);
-  const QString user = o->user.value_or(QStringLiteral("admin"));
+  const KeyringAccountGiven kept = AccountFromKeyring(args);
+  if (kept.status != Exit::Ok)
+    return kept.status;
+  const QString password = kept.password ? *kept.password : readPassword(*o, *family, config);
+  const QString user = kept.user.value_or(o->user.value_or(QStringLiteral("admin")));
   // A text the family cannot carry would reach the camera as another one: refused before the
   // search, as the windows refuse it before Apply.
   const BatchChange given{o->ip, o->mask, o->gateway, o->dns1, o->dns2, std::nullopt, o->name};
@@ -354,7 +361,7 @@ Command SetCommand()
           .help = QString::fromLatin1(kHelp),
           .usage = QString::fromLatin1(kUsage),
           .options = {Family(), Key(), Ip(), kMask, kGateway, kDns1, kDns2, Port(), kName, kDhcp, User(),
-                      PasswordStdin(), Reboot(), Force(), Target()},
+                      PasswordStdin(), Keyring(), Reboot(), Force(), Target()},
           .run = run,
           .secretOptions = {QStringLiteral("password")},
           .secretWhy = QStringLiteral(

@@ -25,13 +25,16 @@
 namespace {
 
 const char kUsage[] =
-    "usage: ipcam-cli login-check CAMERA [--user U] [--password-stdin]\n"
-    "       ipcam-cli cloud-id CAMERA [--user U] [--password-stdin]\n"
-    "       ipcam-cli wifi show|scan CAMERA [--user U] [--password-stdin] [--json]\n"
+    "usage: ipcam-cli login-check CAMERA [--user U] [--password-stdin | --keyring LABEL]\n"
+    "       ipcam-cli cloud-id CAMERA [--user U] [--password-stdin | --keyring LABEL]\n"
+    "       ipcam-cli wifi show|scan CAMERA [--user U] [--password-stdin | --keyring LABEL] [--json]\n"
     "       ipcam-cli wifi set CAMERA --ssid S [--security none|wep|wpa|wpa2] [--cipher aes|tkip]\n"
-    "                          [--disable] [--reboot] [--user U] [--password-stdin] [--key-stdin]\n"
+    "                          [--disable] [--reboot] [--user U] [--password-stdin | --keyring LABEL]\n"
+    "                          [--key-stdin]\n"
     "CAMERA is --family F --key KEY (found by a search) or --family F --ip A [--port P].\n"
-    "The password comes from IPCAM_PASSWORD or standard input (--password-stdin), the Wi-Fi key\n"
+    "The password comes from IPCAM_PASSWORD or standard input (--password-stdin); --keyring\n"
+    "takes user and password from the account remembered under LABEL in the system's keyring\n"
+    "(never printed; not beside --user or --password-stdin). The Wi-Fi key\n"
     "from IPCAM_WIFI_KEY or standard input (--key-stdin; after the password when both are read);\n"
     "every security but none needs a key.\n"
     "show and scan name the security and cipher by the words set takes (none, wep, wpa, wpa2;\n"
@@ -185,7 +188,12 @@ int prepare(const CommandArgs &args, const QStringList &words, WebOptions &o, We
   config = LoadCliConfig();
   // Read secrets before the search, so a script's standard input is consumed at once. Without
   // a password given, what the finder's wireless prompt holds, for every web command alike.
-  const std::optional<QString> given = ReadPassword(o.passwordStdin);
+  const KeyringAccountGiven kept = AccountFromKeyring(args);
+  if (kept.status != Exit::Ok)
+    return kept.status;
+  if (kept.user)
+    o.user = *kept.user;
+  const std::optional<QString> given = kept.password ? kept.password : ReadPassword(o.passwordStdin);
   const QString password = given ? *given
                            : PresetsDefaultPassword(*o.family, AccountUse::Wireless)
                                ? config.defaultDevicePassword
@@ -334,8 +342,8 @@ Command webCommand(const QString &name, const QString &help, std::function<int(c
   return {.name = name,
           .help = help,
           .usage = QString::fromLatin1(kUsage),
-          .options = {Family(), Key(), Ip(), Port(), User(), PasswordStdin(), kKeyStdin, Json(), kSsid,
-                      kSecurity, kCipher, kDisable, Reboot()},
+          .options = {Family(), Key(), Ip(), Port(), User(), PasswordStdin(), Keyring(), kKeyStdin, Json(),
+                      kSsid, kSecurity, kCipher, kDisable, Reboot()},
           .run = std::move(run),
           .errorName = QString(),
           .secretOptions = {QStringLiteral("password"), QStringLiteral("wifi-key")},

@@ -28,14 +28,13 @@ QByteArray DetailsReader::keyOf(const TDevInfo &rec)
 
 const TDevInfo *DetailsReader::readOf(const TDevInfo &rec) const
 {
-  const auto it = m_known.constFind(keyOf(rec));
-  return it != m_known.cend() && it->values ? &*it->values : nullptr;
+  const auto it = m_values.constFind(keyOf(rec));
+  return it != m_values.cend() ? &*it : nullptr;
 }
 
 std::optional<Account> DetailsReader::accountOf(const TDevInfo &rec) const
 {
-  const auto it = m_known.constFind(keyOf(rec));
-  return it != m_known.cend() ? std::optional<Account>(it->account) : std::nullopt;
+  return m_accounts.ownOf(keyOf(rec));
 }
 
 bool DetailsReader::reading(const TDevInfo &rec) const
@@ -45,9 +44,7 @@ bool DetailsReader::reading(const TDevInfo &rec) const
 
 void DetailsReader::forgetValues(const TDevInfo &rec)
 {
-  const auto it = m_known.find(keyOf(rec));
-  if (it != m_known.end())
-    it->values.reset();
+  m_values.remove(keyOf(rec));
 }
 
 void DetailsReader::webSetEnded(const TDevInfo &camera, bool newAddress)
@@ -107,12 +104,13 @@ void DetailsReader::start(const TDevInfo &rec, AccountUse use)
     return;
   std::optional<Account> account = accountOf(rec);
   if (!account) {
-    account = AskAccount(&m_window, rec, use, m_config.defaultDevicePassword, m_lastAccount,
-                         AccountPurpose::ReadSettings);
+    // Preset with the most recent account that worked here and this camera has not refused.
+    account = AskAccount(&m_window, rec, use, m_config.defaultDevicePassword,
+                         m_accounts.nextToTry(keyOf(rec)), AccountPurpose::ReadSettings);
     if (!account)
       return;
   }
-  read(rec, *account);
+  read(rec, *account, false);
 }
 
 bool DetailsReader::startQuietly(const TDevInfo &rec)
@@ -121,29 +119,22 @@ bool DetailsReader::startQuietly(const TDevInfo &rec)
   const QByteArray key = keyOf(rec);
   if (!web || !web->readsDetails() || key.isEmpty() || reading(rec))
     return false;
-  std::optional<Account> account = accountOf(rec);
-  if (!account) {
-    // Another camera's account is tried once here: a refused one is not sent again and again.
-    const auto failed = m_quietFailed.constFind(key);
-    if (!m_lastAccount || (failed != m_quietFailed.cend() && failed->user == m_lastAccount->user &&
-                           failed->password == m_lastAccount->password))
-      return false;
-    account = m_lastAccount;
-  }
-  read(rec, *account);
+  const std::optional<Account> account = m_accounts.nextToTry(key);
+  if (!account)
+    return false;
+  read(rec, *account, true);
   return true;
 }
 
-void DetailsReader::read(const TDevInfo &rec, const Account &account)
+void DetailsReader::read(const TDevInfo &rec, const Account &account, bool quiet)
 {
   const FamilyWeb *web = FamilyWebOf(rec.nDevType);
   const QByteArray key = keyOf(rec);
   cancelRunning();
-  const bool known = m_known.contains(key);
   const WebTarget target = AccountTarget(rec, account.user, account.password);
   WebCall &call = m_call.start(target, WebLimits::FromConfig(m_config));
   m_readingKey = key;
-  web->readDetails(call, rec, [this, rec, key, account, known](const WebResult<TDevInfo> &r) {
+  web->readDetails(call, rec, [this, rec, key, account, quiet](const WebResult<TDevInfo> &r) {
     if (!m_call || m_readingKey != key)
       return;
     m_call.drop();
@@ -151,11 +142,16 @@ void DetailsReader::read(const TDevInfo &rec, const Account &account)
     if (r.outcome == WebOutcome::Cancelled)
       return;
     if (!r.ok()) {
-      // A refused account is not kept: the next read asks again.
+      // A refused account is not kept, nor sent to this camera again; a quiet read goes on
+      // with the next account that worked elsewhere.
       if (r.outcome == WebOutcome::LoginRefused) {
-        m_known.remove(key);
-        if (!known)
-          m_quietFailed.insert(key, account);
+        m_values.remove(key);
+        m_accounts.refused(key, account);
+        if (quiet)
+          if (const std::optional<Account> next = m_accounts.nextToTry(key)) {
+            read(rec, *next, true);
+            return;
+          }
       }
       // The camera's own words where it refused the request, what it asks for where that is a
       // login method this tool does not speak; else the outcome in the window's language.
@@ -167,10 +163,9 @@ void DetailsReader::read(const TDevInfo &rec, const Account &account)
       Q_EMIT finished(rec, false, why);
       return;
     }
-    m_known.insert(key, Known{account, r.value});
+    m_values.insert(key, r.value);
     m_problems.remove(key);
-    m_quietFailed.remove(key);
-    m_lastAccount = account;
+    m_accounts.worked(key, account);
     Q_EMIT finished(rec, true, {});
   });
 }

@@ -4,6 +4,7 @@
 #include "core/AppConfig.h"
 #include "core/DevInfo.h"
 #include "finder/AccountPrompt.h"
+#include "finder/SessionAccounts.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -21,8 +22,9 @@ struct BatchRowResult;
 // once the user has given the account, kept per camera for this session with the account
 // that read them. The account lives in memory only and is forgotten when it is refused.
 // Choosing a camera reads it quietly, never prompting: with the account that read it before,
-// else with the one that last read another camera this session (sites often share one), each
-// tried once per camera; without either the user asks for the read ("Log in…").
+// else with the ones that read other cameras this session (sites often share one), the most
+// recent first, each tried once per camera (SessionAccounts); without any the user asks for
+// the read ("Log in…").
 class DetailsReader : public QObject
 {
   Q_OBJECT
@@ -46,9 +48,9 @@ public:
   // Reads the camera: with the account that read it before, else after asking for one
   // for `use` (nothing when the user cancels). A read under way for another camera is dropped.
   void start(const TDevInfo &rec, AccountUse use = AccountUse::FinderApply);
-  // Reads the camera without asking: with the account that read it before, else with the one
-  // that last read another camera, unless that one already failed for it. False when there is
-  // none to try (nothing starts).
+  // Reads the camera without asking: with the account that read it before, else with those
+  // that read other cameras, the most recent first, each one it has not refused; a refusal
+  // goes on to the next. False when there is none to try (nothing starts).
   bool startQuietly(const TDevInfo &rec);
   // Why the camera's last read failed (the window's language); empty when none did.
   QString problemOf(const TDevInfo &rec) const { return m_problems.value(keyOf(rec)); }
@@ -85,21 +87,15 @@ Q_SIGNALS:
   void finished(const TDevInfo &listed, bool ok, const QString &problem);
 
 private:
-  struct Known
-  {
-    Account account;
-    std::optional<TDevInfo> values;
-  };
   static QByteArray keyOf(const TDevInfo &rec);
   void cancelRunning();
-  void read(const TDevInfo &rec, const Account &account);
+  void read(const TDevInfo &rec, const Account &account, bool quiet);
 
   QWidget &m_window;
   const AppConfig &m_config;
-  QHash<QByteArray, Known> m_known;
-  QHash<QByteArray, QString> m_problems;    // why a camera's last read failed
-  QHash<QByteArray, Account> m_quietFailed; // the other cameras' account, tried and failed here
-  std::optional<Account> m_lastAccount;     // preset for the next camera: sites often share one
+  QHash<QByteArray, TDevInfo> m_values;  // what each camera's last read gave
+  QHash<QByteArray, QString> m_problems; // why a camera's last read failed
+  SessionAccounts m_accounts;
   WebCallOwner m_call;
   QByteArray m_readingKey;
   // The read after a set: the camera as listed when set, and the ticks it may still wait.

@@ -20,6 +20,7 @@
 #include "finder/FinderLayout.h"
 #include "finder/ListExport.h"
 #include "finder/PcAdapterBoxes.h"
+#include "finder/RememberedAccounts.h"
 #include "finder/SetFlow.h"
 #include "finder/StreamsTab.h"
 #include "finder/SweepStatus.h"
@@ -54,6 +55,7 @@ TfrmDevFinder::TfrmDevFinder(const AppConfig &config, SettingsStore store, QWidg
     : QWidget(parent), ui(std::make_unique<Ui::TfrmDevFinder>()), m_config(config), m_store(std::move(store))
 {
   ui->setupUi(this);
+  KeepRememberedLabelsIn(m_store);
   FormCreate();
 }
 

@@ -11,6 +11,9 @@ packages=(
   iproute2 procps python3 util-linux mount
   dpkg-dev desktop-file-utils appstream groff-base
   wsdd onvif-tools
+  qtkeychain-qt6-dev
+  # The keyring tests: a D-Bus session of their own with gnome-keyring's Secret Service in it.
+  dbus-daemon dbus-bin gnome-keyring
 )
 # Daemons installed only to be run inside the test namespaces: their services never start on
 # this machine's own network (a WS-Discovery daemon would announce itself on it).

@@ -459,6 +459,14 @@
         <source>Anuluj</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Zapamiętane:</source>
+        <translation>已记住的账号:</translation>
+    </message>
+    <message>
+        <source>Zapamiętaj jako:</source>
+        <translation>记住为:</translation>
+    </message>
 </context>
 <context>
     <name>Tfrmauthority</name>

@@ -894,6 +894,49 @@
         <source>Anuluj</source>
         <translation>取消(&amp;C)</translation>
     </message>
+    <message>
+        <source>Zapamiętane:</source>
+        <translation>已記住的帳號:</translation>
+    </message>
+    <message>
+        <source>Zapamiętaj jako:</source>
+        <translation>記住為:</translation>
+    </message>
+</context>
+<context>
+    <name>AccountKeyring</name>
+    <message>
+        <source>这个系统没有钥匙环。</source>
+        <translation>這個系統沒有鑰匙環。</translation>
+    </message>
+    <message>
+        <source>没有钥匙环服务在 2 秒内应答。</source>
+        <translation>沒有鑰匙環服務在 2 秒內應答。</translation>
+    </message>
+    <message>
+        <source>钥匙环拒绝了访问: %1</source>
+        <translation>鑰匙環拒絕了訪問: %1</translation>
+    </message>
+    <message>
+        <source>钥匙环无法使用: %1</source>
+        <translation>鑰匙環無法使用: %1</translation>
+    </message>
+    <message>
+        <source>这个账号只保存在内存中, 直到程序关闭。</source>
+        <translation>這個帳號只保存在內存中, 直到程序關閉。</translation>
+    </message>
+    <message>
+        <source>请输入记住这个账号所用的名称 (例如现场的名称)。</source>
+        <translation>請輸入記住這個帳號所用的名稱 (例如現場的名稱)。</translation>
+    </message>
+    <message>
+        <source>钥匙环里没有名为 "%1" 的账号。</source>
+        <translation>鑰匙環裡沒有名為 "%1" 的帳號。</translation>
+    </message>
+    <message>
+        <source>无法从钥匙环读取 "%1": %2</source>
+        <translation>無法從鑰匙環讀取 "%1": %2</translation>
+    </message>
 </context>
 <context>
     <name>AccountPrompt</name>

@@ -545,6 +545,49 @@
         <source>Anuluj</source>
         <translation>&amp;Cancel</translation>
     </message>
+    <message>
+        <source>Zapamiętane:</source>
+        <translation>&amp;Remembered:</translation>
+    </message>
+    <message>
+        <source>Zapamiętaj jako:</source>
+        <translation>Remember as:</translation>
+    </message>
+</context>
+<context>
+    <name>AccountKeyring</name>
+    <message>
+        <source>这个系统没有钥匙环。</source>
+        <translation>There is no keyring on this system.</translation>
+    </message>
+    <message>
+        <source>没有钥匙环服务在 2 秒内应答。</source>
+        <translation>No keyring service answered within 2 s.</translation>
+    </message>
+    <message>
+        <source>钥匙环拒绝了访问: %1</source>
+        <translation>The keyring refused access: %1</translation>
+    </message>
+    <message>
+        <source>钥匙环无法使用: %1</source>
+        <translation>The keyring cannot be used: %1</translation>
+    </message>
+    <message>
+        <source>这个账号只保存在内存中, 直到程序关闭。</source>
+        <translation>The account is kept in memory only, until the program closes.</translation>
+    </message>
+    <message>
+        <source>请输入记住这个账号所用的名称 (例如现场的名称)。</source>
+        <translation>Type a label to remember the account by (the site's name, say).</translation>
+    </message>
+    <message>
+        <source>钥匙环里没有名为 "%1" 的账号。</source>
+        <translation>The keyring holds no account labelled "%1".</translation>
+    </message>
+    <message>
+        <source>无法从钥匙环读取 "%1": %2</source>
+        <translation>Cannot read "%1" from the keyring: %2</translation>
+    </message>
 </context>
 <context>
     <name>AccountPrompt</name>

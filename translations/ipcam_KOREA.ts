@@ -973,6 +973,49 @@
         <source>Anuluj</source>
         <translation>취소</translation>
     </message>
+    <message>
+        <source>Zapamiętane:</source>
+        <translation>기억된 계정:</translation>
+    </message>
+    <message>
+        <source>Zapamiętaj jako:</source>
+        <translation>다음 이름으로 기억:</translation>
+    </message>
+</context>
+<context>
+    <name>AccountKeyring</name>
+    <message>
+        <source>这个系统没有钥匙环。</source>
+        <translation>이 시스템에는 키링이 없습니다.</translation>
+    </message>
+    <message>
+        <source>没有钥匙环服务在 2 秒内应答。</source>
+        <translation>2초 안에 응답한 키링 서비스가 없습니다.</translation>
+    </message>
+    <message>
+        <source>钥匙环拒绝了访问: %1</source>
+        <translation>키링이 접근을 거부했습니다: %1</translation>
+    </message>
+    <message>
+        <source>钥匙环无法使用: %1</source>
+        <translation>키링을 사용할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>这个账号只保存在内存中, 直到程序关闭。</source>
+        <translation>이 계정은 프로그램을 닫을 때까지 메모리에만 보관됩니다.</translation>
+    </message>
+    <message>
+        <source>请输入记住这个账号所用的名称 (例如现场的名称)。</source>
+        <translation>계정을 기억할 이름을 입력하십시오 (예: 현장 이름).</translation>
+    </message>
+    <message>
+        <source>钥匙环里没有名为 "%1" 的账号。</source>
+        <translation>키링에 "%1"(이)라는 계정이 없습니다.</translation>
+    </message>
+    <message>
+        <source>无法从钥匙环读取 "%1": %2</source>
+        <translation>키링에서 "%1"을(를) 읽을 수 없습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>AccountPrompt</name>

@@ -155,6 +155,26 @@ f("无法打开无线设置: %1", "Cannot open the wireless settings: %1", "無�
 f("未发送", "not sent", "未發送", "전송되지 않음",
   "a value typed into the pane that a failed set did not deliver")
 
+# The account prompt's remembered accounts: the keyring and what it answered.
+add(A, "Zapamiętane:", {"ENU": "&Remembered:", "CHS": "已记住的账号:", "CHT": "已記住的帳號:", "KOREA": "기억된 계정:"})
+add(A, "Zapamiętaj jako:", {"ENU": "Remember as:", "CHS": "记住为:", "CHT": "記住為:", "KOREA": "다음 이름으로 기억:"})
+for src, enu, cht, ko in [
+    ("这个系统没有钥匙环。", "There is no keyring on this system.", "這個系統沒有鑰匙環。", "이 시스템에는 키링이 없습니다."),
+    ("没有钥匙环服务在 2 秒内应答。", "No keyring service answered within 2 s.", "沒有鑰匙環服務在 2 秒內應答。",
+     "2초 안에 응답한 키링 서비스가 없습니다."),
+    ("钥匙环拒绝了访问: %1", "The keyring refused access: %1", "鑰匙環拒絕了訪問: %1", "키링이 접근을 거부했습니다: %1"),
+    ("钥匙环无法使用: %1", "The keyring cannot be used: %1", "鑰匙環無法使用: %1", "키링을 사용할 수 없습니다: %1"),
+    ("这个账号只保存在内存中, 直到程序关闭。", "The account is kept in memory only, until the program closes.",
+     "這個帳號只保存在內存中, 直到程序關閉。", "이 계정은 프로그램을 닫을 때까지 메모리에만 보관됩니다."),
+    ("请输入记住这个账号所用的名称 (例如现场的名称)。", "Type a label to remember the account by (the site's name, say).",
+     "請輸入記住這個帳號所用的名稱 (例如現場的名稱)。", "계정을 기억할 이름을 입력하십시오 (예: 현장 이름)."),
+    ("钥匙环里没有名为 \"%1\" 的账号。", "The keyring holds no account labelled \"%1\".", "鑰匙環裡沒有名為 \"%1\" 的帳號。",
+     "키링에 \"%1\"(이)라는 계정이 없습니다."),
+    ("无法从钥匙环读取 \"%1\": %2", "Cannot read \"%1\" from the keyring: %2", "無法從鑰匙環讀取 \"%1\": %2",
+     "키링에서 \"%1\"을(를) 읽을 수 없습니다: %2"),
+]:
+    add("AccountKeyring", src, {"ENU": enu, "CHT": cht, "KOREA": ko})
+
 # Both account prompts say whom and what the account is for.
 for src, enu, cht, ko in [
     ("%1 的账号, %2", "The account of %1, %2", "%1 的帳號, %2", "%1의 계정, %2"),

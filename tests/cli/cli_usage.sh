@@ -34,6 +34,10 @@ search -x|ipcam-cli search: unknown argument "-x"
 search --seconds|ipcam-cli search: --seconds needs a whole number from 1 to 86400
 set --family K9 --key a --user|ipcam-cli set: "--user" needs a value
 set --family K9 --key a --password x|ipcam-cli set: a password is never given on the command line
+set --family ONVIF --key a --keyring Site --user admin|ipcam-cli set: --keyring gives the user name and the password
+login-check --family ONVIF --ip 192.0.2.1 --keyring Site --password-stdin|ipcam-cli: --keyring gives the user name and the password
+search --keyring Site|ipcam-cli search: --keyring goes with --details
+set --family K9 --key a --keyring|ipcam-cli set: "--keyring" needs a value
 wifi show --family K9 --ip 192.0.2.1 --wifi-key k|ipcam-cli: secrets are never given on the command line
 wifi --family K9 --ip 192.0.2.1|ipcam-cli: wifi takes show, scan or set
 export a.tsv b.tsv|ipcam-cli export: unexpected argument "b.tsv"

@@ -1,10 +1,16 @@
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
 #include "finder/AccountPrompt.h"
+#include "finder/AuthInput.h"
+#include "finder/RememberedAccounts.h"
 #include "gui/ModalSeam.h"
 #include "gui/Translations.h"
+#include "tests/support/ScriptedPrompts.h"
+#include "tests/support/SettingsFile.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +39,8 @@ std::pair<QLineEdit *, QLineEdit *> accountBoxes(QDialog &d)
 {
   QLineEdit *user = nullptr, *password = nullptr;
   for (QLineEdit *box : d.findChildren<QLineEdit *>())
-    (box->echoMode() == QLineEdit::Password ? password : user) = box;
+    if (box->isEnabled()) // not the label to remember the account by, off until asked for
+      (box->echoMode() == QLineEdit::Password ? password : user) = box;
   return {user, password};
 }
 
@@ -92,8 +99,10 @@ private Q_SLOTS:
     SetNextModalAnswer([&shown](QDialog &d) {
       const QList<QLineEdit *> boxes = d.findChildren<QLineEdit *>();
       QLineEdit *user = nullptr, *password = nullptr;
+      // The account's two boxes (the label to remember it by stays off until asked for).
       for (QLineEdit *box : boxes)
-        (box->echoMode() == QLineEdit::Password ? password : user) = box;
+        if (box->isEnabled())
+          (box->echoMode() == QLineEdit::Password ? password : user) = box;
       if (!user || !password)
         return int(QDialog::Rejected);
       shown =
@@ -301,6 +310,56 @@ private Q_SLOTS:
     QCOMPARE(account.has_value(), accepted);
     if (accepted)
       QCOMPARE(account->password, u"typed"_s);
+  }
+
+  // The prompt offers the labels of the accounts remembered in the keyring, the latest first,
+  // and nothing where none is: the accounts themselves are never in the settings.
+  void remembersLabelsNotAccounts()
+  {
+    SettingsFile settings;
+    QVERIFY(settings.isValid());
+    KeepRememberedLabelsIn(settings.store());
+    const auto forget = qScopeGuard([] { KeepRememberedLabelsIn(std::nullopt); });
+    {
+      TfrmAuthInput prompt;
+      prompt.show();
+      QVERIFY(prompt.findChild<QComboBox *>(u"cbbRemembered"_s)->isHidden());
+    }
+    AddRememberedLabel(u"Depot"_s);
+    AddRememberedLabel(u"Main street"_s);
+    AddRememberedLabel(u"Depot"_s);
+    TfrmAuthInput prompt;
+    prompt.show();
+    auto *remembered = prompt.findChild<QComboBox *>(u"cbbRemembered"_s);
+    QVERIFY(remembered->isVisible());
+    QStringList offered;
+    for (int i = 0; i < remembered->count(); ++i)
+      offered << remembered->itemText(i);
+    QCOMPARE(offered, (QStringList{u"Depot"_s, u"Main street"_s}));
+    QCOMPARE(remembered->currentIndex(), -1); // nothing chosen: the boxes stay as preset
+    DropRememberedLabel(u"Depot"_s);
+    QCOMPARE(RememberedLabels(), QStringList{u"Main street"_s});
+  }
+
+  // "Remember as" without a label keeps the prompt open and says why; nothing is asked of the
+  // keyring and the account is not taken yet.
+  void rememberingNeedsALabel()
+  {
+    ScriptedPrompts prompts;
+    TfrmAuthInput prompt;
+    prompt.acceptAnyText();
+    prompt.show();
+    prompt.findChild<QLineEdit *>(u"edPwd"_s)->setText(u"secret"_s);
+    auto *remember = prompt.findChild<QCheckBox *>(u"chkRemember"_s);
+    auto *label = prompt.findChild<QLineEdit *>(u"edLabel"_s);
+    QVERIFY(!label->isEnabled());
+    remember->setChecked(true);
+    QVERIFY(label->isEnabled());
+    label->setText(u"   "_s);
+    QTest::mouseClick(prompt.findChild<QPushButton *>(u"btnOK"_s), Qt::LeftButton);
+    QVERIFY(prompt.isVisible());
+    QCOMPARE(prompts.boxes.size(), 1);
+    QVERIFY(!prompts.boxes.front().text.contains(u"secret"_s));
   }
 };
 

@@ -3,6 +3,7 @@
 #include "discovery/search/FamilySearch.h"
 #include "discovery/set/BatchRun.h"
 #include "finder/DetailsReader.h"
+#include "finder/SessionAccounts.h"
 
 #include <QTest>
 #include <QWidget>
@@ -147,6 +148,56 @@ private Q_SLOTS:
     const std::optional<TDevInfo> chosen = SelectedRecord(Selected(selected));
     reader.batchEnded(entries, results, chosen ? &*chosen : nullptr);
     QCOMPARE(TicksUntilReread(reader, chosen), ticks);
+  }
+
+  // The accounts a camera is tried with, without asking, after the session's reads: `events`
+  // are "+cam:account" (it read the camera) and "-cam:account" (the camera refused it), in
+  // order; `tries` the accounts camera C is then tried with, one after another, each refused.
+  void sessionAccountsTryTheMostRecentFirstEachOnce_data()
+  {
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QStringList>("tries");
+    QTest::newRow("none worked: nothing to try") << QStringList{} << QStringList{};
+    QTest::newRow("one worked: tried once") << QStringList{u"+A:site"_s} << QStringList{u"site"_s};
+    QTest::newRow("several: the most recent first, then the others")
+        << QStringList{u"+A:old"_s, u"+B:new"_s} << QStringList{u"new"_s, u"old"_s};
+    QTest::newRow("one that worked again becomes the most recent")
+        << QStringList{u"+A:old"_s, u"+B:new"_s, u"+D:old"_s} << QStringList{u"old"_s, u"new"_s};
+    QTest::newRow("a refusal by this camera is never tried again")
+        << QStringList{u"+A:old"_s, u"+B:new"_s, u"-C:new"_s} << QStringList{u"old"_s};
+    QTest::newRow("another camera's refusal does not count here")
+        << QStringList{u"+A:old"_s, u"-B:old"_s} << QStringList{u"old"_s};
+    QTest::newRow("the camera's own account first, even when older")
+        << QStringList{u"+C:own"_s, u"+A:new"_s} << QStringList{u"own"_s, u"new"_s};
+    QTest::newRow("its own account refused later: the others, not it")
+        << QStringList{u"+C:own"_s, u"+A:new"_s, u"-C:own"_s} << QStringList{u"new"_s};
+  }
+
+  void sessionAccountsTryTheMostRecentFirstEachOnce()
+  {
+    QFETCH(QStringList, events);
+    QFETCH(QStringList, tries);
+    SessionAccounts accounts;
+    for (const QString &e : events) {
+      const QByteArray camera = e.mid(1, 1).toLatin1();
+      const Account account{u"admin"_s, e.mid(3)};
+      if (e.startsWith(u'+'))
+        accounts.worked(camera, account);
+      else
+        accounts.refused(camera, account);
+    }
+    QStringList tried;
+    // Bounded: a rule that offered a refused account again would loop.
+    for (int i = 0; i < 10; ++i) {
+      const std::optional<Account> next = accounts.nextToTry("C");
+      if (!next)
+        break;
+      tried << next->password;
+      accounts.refused("C", *next);
+    }
+    QCOMPARE(tried, tries);
+    for (const QString &password : tries)
+      QVERIFY(accounts.wasRefused("C", {u"admin"_s, password}));
   }
 };
 

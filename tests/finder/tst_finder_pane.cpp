@@ -354,6 +354,52 @@ private Q_SLOTS:
     QVERIFY2(m_prompts->boxes.isEmpty(), qPrintable(boxTexts().join(u'\n')));
   }
 
+  // A camera that refused an account is never sent it again this session: choosing it again
+  // reads nothing quietly, and "Log in…" is not preset with it.
+  void aRefusedAccountIsNotSentAgain()
+  {
+    auto *hall =
+        dynamic_cast<OnvifCamera *>(camera(SimFamily::ONVIF, u"53494d4f-4e56-4946-8000-000000000001"_s));
+    QVERIFY(hall);
+    hall->mutableSetup().password = u"hall-only"_s;
+    // The requests the camera refused that carried an account.
+    auto refusals = [](const SimCamera &cam) {
+      int n = 0;
+      for (const SimEvent &e : cam.events())
+        if (e.kind == SimEvent::Kind::Refused && !e.note.contains(u"(no account)"_s))
+          ++n;
+      return n;
+    };
+    auto *login = child<QPushButton>("btnLogin");
+    auto *apply = child<QPushButton>("btnapply");
+    int asked = 0;
+    QVERIFY(select(u"Garage"_s));
+    SetNextModalAnswer(prompt(asked, u"admin"_s, u"admin"_s));
+    login->click();
+    QTRY_VERIFY_WITH_TIMEOUT(apply->isEnabled(), 15000);
+
+    QVERIFY(select(u"大厅 Hall"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>("lblLogin")->text(), u"用户名或密码错误，请确认!"_s, 15000);
+    const int refusedOnce = refusals(*hall);
+    QVERIFY(refusedOnce > 0);
+    QVERIFY(select(u"Garage"_s));
+    QVERIFY(select(u"大厅 Hall"_s));
+    QTest::qWait(1000);
+    QCOMPARE(refusals(*hall), refusedOnce);
+    QVERIFY(login->isVisible());
+
+    QString presetPassword = u"unset"_s;
+    SetNextModalAnswer([&](QDialog &d) {
+      presetPassword = d.findChild<QLineEdit *>(u"edPwd"_s)->text();
+      return prompt(asked, u"admin"_s, u"hall-only"_s)(d);
+    });
+    login->click();
+    QVERIFY2(presetPassword != u"admin"_s, "the prompt is preset with the account the camera refused");
+    QTRY_VERIFY_WITH_TIMEOUT(apply->isEnabled(), 15000);
+    QCOMPARE(refusals(*hall), refusedOnce);
+    QCOMPARE(asked, 2);
+  }
+
   // The boxes of the settings a family's set does not carry are off, each saying why (to the
   // eye and to assistive technology); the next camera's boxes are open again without it.
   void boxesTheFamilysSetCannotCarryAreOff_data()
