@@ -127,13 +127,13 @@ if ! locale -a 2>/dev/null | grep -qix 'zh_CN.utf8'; then
 fi
 
 timed() { # timed PART: runs part_PART and prints its time
-  local start end
-  start=$(date +%s.%N)
+  local start tenths
+  start=$(date +%s%N)
   echo "== $1"
   "part_$1"
   wine_stop
-  end=$(date +%s.%N)
-  printf '== %s took %.1f s\n' "$1" "$(echo "$end - $start" | bc)"
+  tenths=$((($(date +%s%N) - start) / 100000000))
+  echo "== $1 took $((tenths / 10)).$((tenths % 10)) s"
 }
 
 # The prefix once per work folder; wineboot takes a few seconds.
