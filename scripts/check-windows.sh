@@ -140,9 +140,10 @@ timed() { # timed PART: runs part_PART and prints its time
 part_prefix() {
   if [[ ! -f $WINEPREFIX/system.reg ]]; then
     netns_add_bare boot || return 1
-    wine_start boot || return 1
+    # wineboot starts the prefix's wineserver inside the namespace; the part's end stops it.
+    wine_server=boot
     netns_exec boot timeout 120 wineboot -i >/dev/null 2>&1
-    check "a Wine prefix is made" test -f "$WINEPREFIX/system.reg"
+    check "a Wine prefix is made" test -d "$WINEPREFIX/drive_c/windows"
   fi
 }
 
