@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Usage errors and help of ipcam-cli that need no network: each case ends before any socket
-# is opened. Argument: the ipcam-cli program.
+# is opened. Arguments: the ipcam-cli program, after the emulator that runs it (Wine, for a
+# Windows build).
 set -u
-cli=$1
+cli=("$@")
 failed=0
 fail() {
   echo "FAIL: $*" >&2
@@ -16,7 +17,7 @@ fail() {
 # Columns: the command's arguments | text stderr must hold.
 while IFS='|' read -r arguments expected; do
   # shellcheck disable=SC2086 # the arguments are words
-  err=$("$cli" $arguments 2>&1 >/dev/null)
+  err=$("${cli[@]}" $arguments 2>&1 >/dev/null)
   status=$?
   [[ $status -eq 2 ]] || fail "$arguments: exit $status, not 2"
   [[ $err == *"$expected"* ]] || fail "$arguments: no '$expected' in: $err"
@@ -63,7 +64,7 @@ while IFS='|' read -r name content extra expected; do
   # shellcheck disable=SC2059 # the content is a format
   [[ -n $content ]] && printf "$content" >"$dir/$name"
   # shellcheck disable=SC2086
-  err=$("$cli" set-batch ${name:+"$dir/$name"} $extra 2>&1 >/dev/null)
+  err=$("${cli[@]}" set-batch ${name:+"$dir/$name"} $extra 2>&1 >/dev/null)
   status=$?
   [[ $status -eq 2 ]] || fail "set-batch $name $extra: exit $status, not 2"
   [[ $err == *"$expected"* ]] || fail "set-batch $name $extra: no '$expected' in: $err"
@@ -84,7 +85,7 @@ huge.csv|||a batch file may have 10 MB
 CASES
 
 # Help names the option and says which family a search by address cannot find, and why.
-help=$("$cli" help 2>&1)
+help=$("${cli[@]}" help 2>&1)
 for expected in "--target" "K5 cameras answer only to their multicast group" "set-batch FILE.csv" \
   "7  set-batch: some rows not done" "9  the camera asks for a login method" "export [--csv] FILE" \
   "--csv prints" "changes nothing" "sent, not" "may" "have been sent"; do

@@ -1,3 +1,5 @@
+#include "tests/support/UnderWine.h"
+
 #include "discovery/codecs/K5Codec.h"
 #include "discovery/codecs/K9Codec.h"
 #include "discovery/codecs/W4Codec.h"
@@ -94,6 +96,10 @@ private Q_SLOTS:
 
   void k9StatusReplyOnlyFromTheCameraBeingSet()
   {
+
+    if (RunningUnderWine())
+
+      QSKIP(kWineLoopbackSenders);
     Rig rig;
     QVERIFY(rig.open());
     TSearchK9 k9(rig.list, rig.finder, rig.endpoints);
@@ -137,6 +143,10 @@ private Q_SLOTS:
 
   void w4SettingsGoOnceToTheCameraBeingSet()
   {
+
+    if (RunningUnderWine())
+
+      QSKIP(kWineLoopbackSenders);
     Rig rig;
     QVERIFY(rig.open());
     const W4Codec::ScrambleKey key{1, 2, 3, 4, 5, 6, 7, 8};

@@ -1,4 +1,5 @@
 #include "discovery/search/UdpChannel.h"
+#include "tests/support/UnderWine.h"
 
 #include <QNetworkInterface>
 #include <QSignalSpy>
@@ -29,6 +30,8 @@ private Q_SLOTS:
     QFETCH(int, bufferSize);
     QFETCH(int, sent);
     QFETCH(int, received);
+    if (sent > bufferSize && RunningUnderWine())
+      QSKIP(kWineTruncatedDatagrams);
     UdpChannel rx(bufferSize);
     QVERIFY2(rx.bind(0), qPrintable(rx.errorString()));
     UdpChannel tx;

@@ -1,5 +1,7 @@
 // ONVIF cameras' discovery side on loopback: probe matching, the ProbeMatch they send, directed
 // probes, what they ignore, Hello and Bye. The group is the unicast stand-in 127.0.0.1.
+#include "tests/support/UnderWine.h"
+
 #include "OnvifKit.h"
 #include "SimProbe.h"
 #include "sim/Simulator.h"
@@ -150,6 +152,8 @@ private Q_SLOTS:
   }
   void probeMatchesByTypesAndScopes()
   {
+    if (RunningUnderWine())
+      QSKIP(kWineLoopbackSenders);
     QFETCH(QByteArray, inner);
     QFETCH(QByteArray, ns);
     QFETCH(QString, answering);
@@ -170,6 +174,10 @@ private Q_SLOTS:
 
   void probeMatchCarriesTheCamera()
   {
+
+    if (RunningUnderWine())
+
+      QSKIP(kWineLoopbackSenders);
     Rig rig;
     QVERIFY2(rig.sim.start(), qPrintable(rig.sim.errorString()));
     const QByteArray id = "urn:uuid:6a5f3e2c-1d0b-4a99-8888-0123456789ab";
@@ -246,6 +254,8 @@ private Q_SLOTS:
   // A probe to one camera's address is that camera's alone; the group's is everyone's.
   void directedProbeReachesOneCamera()
   {
+    if (RunningUnderWine())
+      QSKIP(kWineLoopbackSenders);
     Rig rig;
     QVERIFY2(rig.sim.start(), qPrintable(rig.sim.errorString()));
     for (qsizetype i = 0; i < 3; ++i)
@@ -259,6 +269,8 @@ private Q_SLOTS:
   // Datagrams repeat (several interfaces, resends): one MessageID gets one answer.
   void repeatedProbeIsAnsweredOnce()
   {
+    if (RunningUnderWine())
+      QSKIP(kWineLoopbackSenders);
     Rig rig;
     QVERIFY2(rig.sim.start(), qPrintable(rig.sim.errorString()));
     const QByteArray p = probe("uuid:r1", types("tds:Device"));
@@ -309,6 +321,10 @@ private Q_SLOTS:
 
   void helloAtStartByeAtStop()
   {
+
+    if (RunningUnderWine())
+
+      QSKIP(kWineLoopbackSenders);
     Rig rig;
     QVERIFY2(rig.sim.start(), qPrintable(rig.sim.errorString()));
     // C is configured to stay quiet.

@@ -8,6 +8,7 @@
 #include "sim/web/OnvifOperations.h"
 #include "sim/web/SimWebServer.h"
 #include "tests/support/OnvifTestCamera.h"
+#include "tests/support/UnderWine.h"
 
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -647,6 +648,8 @@ private Q_SLOTS:
   }
   void addressOrPortMovesTheCamera()
   {
+    if (RunningUnderWine())
+      QSKIP(kWineLoopbackSenders);
     QFETCH(bool, newAddress);
     QFETCH(bool, rebootNeeded);
     Rig rig;

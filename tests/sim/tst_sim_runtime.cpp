@@ -1,3 +1,5 @@
+#include "tests/support/UnderWine.h"
+
 #include "SimProbe.h"
 #include "sim/FixedPorts.h"
 #include "sim/Simulator.h"
@@ -82,6 +84,8 @@ private Q_SLOTS:
   }
   void replyLeavesFromTheCameraAddressWhenItIsLocal()
   {
+    if (RunningUnderWine())
+      QSKIP(kWineLoopbackSenders);
     QFETCH(QString, cameraIp);
     QFETCH(QString, sender);
     QFETCH(QString, notePrefix);
@@ -132,6 +136,8 @@ private Q_SLOTS:
   void unicastQueryIsAnsweredByTheAddressedCameraOnly_data() { addSearchQueryRows(); }
   void unicastQueryIsAnsweredByTheAddressedCameraOnly()
   {
+    if (RunningUnderWine())
+      QSKIP(kWineLoopbackSenders);
     QFETCH(SimFamily, family);
     QFETCH(QString, id);
     QFETCH(QByteArray, query);
