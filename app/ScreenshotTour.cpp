@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 
@@ -48,6 +49,12 @@ void selectFamily(QWidget &window, const QString &caption, const QString &passwo
       return dialog.result();
     });
     list->setCurrentIndex(list->model()->index(row, 0));
+    // Choosing a row never prompts: the pane's "Log in…" asks for the account.
+    QTimer::singleShot(500, &window, [&window] {
+      if (auto *login = window.findChild<QPushButton *>(QStringLiteral("btnLogin"));
+          login && login->isEnabled())
+        login->click();
+    });
     return;
   }
 }
@@ -78,6 +85,20 @@ void ScheduleScreenshot(TfrmDev &wizard, const QString &page, const QString &pat
     QTimer::singleShot(0, w, [w] { w->btnadvanceClick(); });
     QTimer::singleShot(3000, w, [w] { selectFamily(*w, QStringLiteral("ONVIF"), QStringLiteral("admin")); });
     QTimer::singleShot(5000, w, [w, path] { saveAndQuit(*w, path); });
+    return;
+  }
+  if (page == u"advanced-streams") {
+    // The same camera's "Streams" tab: its profiles and its snapshot, read with the account.
+    QTimer::singleShot(0, w, [w] { w->btnadvanceClick(); });
+    QTimer::singleShot(3000, w, [w] { selectFamily(*w, QStringLiteral("ONVIF"), QStringLiteral("admin")); });
+    QTimer::singleShot(5000, w, [w] {
+      // A tab's page sits in the tab widget's stack.
+      auto *streams = w->findChild<QWidget *>(QStringLiteral("tabStreams"));
+      QWidget *stack = streams ? streams->parentWidget() : nullptr;
+      if (auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr)
+        tabs->setCurrentWidget(streams);
+    });
+    QTimer::singleShot(8000, w, [w, path] { saveAndQuit(*w, path); });
     return;
   }
   if (page == u"advanced-targets") {

@@ -40,6 +40,7 @@ done
 index=0
 for code in ENU CHS; do
   shot "$code" "$index" advanced-onvif "docs/finder-onvif-$code.png"
+  shot "$code" "$index" advanced-streams "docs/finder-streams-$code.png"
   index=$((index + 1))
 done
 index=0
