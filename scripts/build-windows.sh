@@ -425,11 +425,12 @@ cat >"$OUT/wine-run.sh" <<EOF
 set -euo pipefail
 export WINEPREFIX=\${WINEPREFIX:-$OUT/wineprefix}
 export WINEDEBUG=\${WINEDEBUG:--all} WINEDLLOVERRIDES=\${WINEDLLOVERRIDES:-mscoree,mshtml=}
-export WINEPATH="Z:${DEPLOY//\//\\\\};Z:${QT//\//\\\\}\\\\bin;Z:${RUNTIME_DIR//\//\\\\};Z:${SYSROOT_BIN//\//\\\\}\${WINEPATH:+;\$WINEPATH}"
+# Qt's own bin first: Qt finds its plugins beside the Qt6Core.dll it loaded.
+export WINEPATH="Z:${QT//\//\\\\}\\\\bin;Z:${RUNTIME_DIR//\//\\\\};Z:${SYSROOT_BIN//\//\\\\}\${WINEPATH:+;\$WINEPATH}"
 export WINEQT_FORCE_STDERR_LOGGING=\${WINEQT_FORCE_STDERR_LOGGING:-1}
-while IFS='=' read -r name _; do
+for name in \$(compgen -e); do
   case \$name in QT_*) export "WINE\$name=\${!name}" ;; esac
-done < <(env)
+done
 exec wine "\$@"
 EOF
 chmod +x "$OUT/wine-run.sh"
