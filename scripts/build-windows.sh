@@ -356,8 +356,15 @@ fi
 # ---------------------------------------------------------------------------------------------
 # The project, with the toolchain file of cmake/ and the prefixes above as its only roots.
 configure_project() {
-  local dir=$1
+  local dir=$1 key
   shift
+  # A build folder made against another Qt (rebuilt, or named by IPCAM_WIN_QT) starts afresh:
+  # CMake keeps the Qt it found first.
+  key=$(printf '%s\n' "$QT" "$QT_KEY" "$DEPS" "$QR_KEY")
+  if [ ! -f "$dir.qt-key" ] || [ "$(cat "$dir.qt-key")" != "$key" ]; then
+    rm -rf "$dir"
+    printf '%s\n' "$key" >"$dir.qt-key"
+  fi
   PKG_CONFIG_LIBDIR=$DEPS/lib/pkgconfig PKG_CONFIG_PATH="" logged "$dir.configure.log" \
     cmake -S "$SRC" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     "-DCMAKE_TOOLCHAIN_FILE=$TOOLCHAIN_SRC" "-DIPCAM_MINGW_ROOTS=$QT;$DEPS" \
@@ -425,7 +432,7 @@ cat >"$OUT/wine-run.sh" <<EOF
 set -euo pipefail
 export WINEPREFIX=\${WINEPREFIX:-$OUT/wineprefix}
 export WINEDEBUG=\${WINEDEBUG:--all} WINEDLLOVERRIDES=\${WINEDLLOVERRIDES:-mscoree,mshtml=}
-# Qt's own bin first: Qt finds its plugins beside the Qt6Core.dll it loaded.
+# Qt's own bin, not the program folder: Qt finds its plugins beside the Qt6Core.dll it loaded.
 export WINEPATH="Z:${QT//\//\\\\}\\\\bin;Z:${RUNTIME_DIR//\//\\\\};Z:${SYSROOT_BIN//\//\\\\}\${WINEPATH:+;\$WINEPATH}"
 export WINEQT_FORCE_STDERR_LOGGING=\${WINEQT_FORCE_STDERR_LOGGING:-1}
 for name in \$(compgen -e); do
