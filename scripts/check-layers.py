@@ -13,6 +13,7 @@ Exit status: 0 when every include fits, 1 when some do not, 2 when the table can
 
 import os
 import re
+import subprocess
 import sys
 
 SOURCE_SUFFIXES = ('.cpp', '.h', '.cc', '.hpp', '.cxx', '.hxx')
@@ -103,6 +104,15 @@ def is_build_tree(path):
     return os.path.exists(os.path.join(path, 'CMakeCache.txt'))
 
 
+def is_ignored(root, top):
+    """A folder git ignores holds no source of the product (build-win/ holds Qt's, for one)."""
+    try:
+        return subprocess.run(['git', '-C', root, 'check-ignore', '-q', top + '/'],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
+    except OSError:
+        return False
+
+
 def source_files(root, folder):
     for directory, subdirs, files in os.walk(os.path.join(root, folder)):
         subdirs[:] = sorted(d for d in subdirs
@@ -144,6 +154,8 @@ def main(argv):
     for top in sorted(os.listdir(root)):
         path = os.path.join(root, top)
         if top.startswith('.') or not os.path.isdir(path) or is_build_tree(path) or top in allowed:
+            continue
+        if is_ignored(root, top):
             continue
         if next(source_files(root, top), None):
             why = 'holds no code by' if top in codeless else 'has no row in'

@@ -7,8 +7,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-
 using namespace Qt::StringLiterals;
 
 class TestSingleInstance : public QObject
@@ -82,7 +80,8 @@ private Q_SLOTS:
   {
     QProcess finder;
     QVERIFY(startFinder(finder));
-    ::kill(static_cast<pid_t>(finder.processId()), SIGKILL);
+    // SIGKILL on Linux, TerminateProcess on Windows: the copy gets no chance to release its lock.
+    finder.kill();
     QVERIFY(finder.waitForFinished(5000));
     QVERIFY(QFile::exists(SingleInstance(m_runtime.path()).lockFilePath())); // left behind
     SingleInstance next(m_runtime.path());

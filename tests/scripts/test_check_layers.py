@@ -36,6 +36,7 @@ INCLUDES = [
     ('tests include anything', 'tests/core/tst_sample.cpp', '#include "wizard/DevWizard.h"', None),
     ('benchmarks include anything', 'bench/sample.cpp', '#include "app/DemoNetwork.h"', None),
     ('a build tree is not read', 'build/core/Sample.cpp', '#include "finder/DevFinder.h"', None),
+    ('a folder git ignores is not read', 'build-win/src/Sample.cpp', '#include "finder/DevFinder.h"', None),
 ]
 
 
@@ -61,6 +62,11 @@ class CheckLayers(unittest.TestCase):
         os.makedirs(os.path.join(root, 'build'))
         with open(os.path.join(root, 'build', 'CMakeCache.txt'), 'w', encoding='utf-8'):
             pass
+        # A checkout, as the real tree is: the Windows build's output (Qt's sources among it) is
+        # ignored there.
+        with open(os.path.join(root, '.gitignore'), 'w', encoding='utf-8') as f:
+            f.write('/build-win/\n')
+        subprocess.run(['git', 'init', '-q', root], check=True)
         return root
 
     def add(self, path, text):
