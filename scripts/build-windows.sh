@@ -17,11 +17,9 @@
 #   build-win/deploy/             ipcam-finder.exe, ipcam-cli.exe and every DLL and plugin they
 #                                 load, stripped: the folder the zip and the installer hold
 #   build-win/ipcam-finder-VERSION-win64.zip, build-win/ipcam-finder-VERSION-setup.exe
-#   build-win/wine-run.sh         runs a Windows program under Wine with the Qt, MinGW and deploy
-#                                 DLLs on WINEPATH and every QT_* variable passed as WINEQT_*;
-#                                 it makes no namespace: its caller runs it inside one
 # With IPCAM_WIN_TESTS=1 it also configures and builds the unit suites for Windows in
-# build-win/tests (IPCAM_BUILD_TESTS=ON, CMAKE_CROSSCOMPILING_EMULATOR=build-win/wine-run.sh), so
+# build-win/tests (IPCAM_BUILD_TESTS=ON, CMAKE_CROSSCOMPILING_EMULATOR=tests/windows/wine-run.sh,
+# which runs a program under Wine with this Qt's DLLs and every QT_* variable as WINEQT_*), so
 # `ctest` there runs them under Wine; it does not run them.
 #
 # IPCAM_WIN_OUT moves build-win/; IPCAM_WIN_JOBS sets the build jobs (default: the CPUs this
@@ -423,28 +421,13 @@ wine_in_netns "$OUT/check-installer.log" "$OUT/wineprefix-installer" \
 grep '^installer ok' "$OUT/check-installer.log"
 rm -rf "$OUT/wineprefix-installer"
 
-# ---------------------------------------------------------------------------------------------
-# A helper for the Windows suites and checks: Wine drops QT_* variables, so they go as WINEQT_*.
-cat >"$OUT/wine-run.sh" <<EOF
-#!/usr/bin/env bash
-# Runs a Windows program of this build under Wine (made by scripts/build-windows.sh). Run it
-# inside a network namespace: it makes none.
-set -euo pipefail
-export WINEPREFIX=\${WINEPREFIX:-$OUT/wineprefix}
-export WINEDEBUG=\${WINEDEBUG:--all} WINEDLLOVERRIDES=\${WINEDLLOVERRIDES:-mscoree,mshtml=}
-# Qt's own bin, not the program folder: Qt finds its plugins beside the Qt6Core.dll it loaded.
-export WINEPATH="Z:${QT//\//\\\\}\\\\bin;Z:${RUNTIME_DIR//\//\\\\};Z:${SYSROOT_BIN//\//\\\\}\${WINEPATH:+;\$WINEPATH}"
-export WINEQT_FORCE_STDERR_LOGGING=\${WINEQT_FORCE_STDERR_LOGGING:-1}
-for name in \$(compgen -e); do
-  case \$name in QT_*) export "WINE\$name=\${!name}" ;; esac
-done
-exec wine "\$@"
-EOF
-chmod +x "$OUT/wine-run.sh"
+# The Windows suites run under Wine through the tree's runner, with this Qt's DLLs on WINEPATH
+# (Qt finds its plugins beside the Qt6Core.dll it loaded, so its own bin, not a copy).
+RUNNER="$SRC/tests/windows/wine-run.sh"
 
 if [ "${IPCAM_WIN_TESTS:-0}" = 1 ]; then
   stage tests
-  configure_project "$OUT/tests" -DIPCAM_BUILD_TESTS=ON "-DCMAKE_CROSSCOMPILING_EMULATOR=$OUT/wine-run.sh"
+  configure_project "$OUT/tests" -DIPCAM_BUILD_TESTS=ON "-DCMAKE_CROSSCOMPILING_EMULATOR=$RUNNER;--dll-dirs=$QT/bin"
   logged "$OUT/tests.build.log" cmake --build "$OUT/tests" --parallel "$JOBS"
 fi
 finish_stage
@@ -456,7 +439,6 @@ echo "  Qt for Windows  $QT ($(size "$QT"))"
 echo "  programs        $DEPLOY ($(size "$DEPLOY"), $(find "$DEPLOY" -type f | wc -l) files)"
 echo "  zip             $ZIP ($(size "$ZIP"))"
 echo "  installer       $SETUP ($(size "$SETUP"))"
-echo "  Wine runner     $OUT/wine-run.sh"
 [ "${IPCAM_WIN_TESTS:-0}" = 1 ] && echo "  unit suites     $OUT/tests (ctest --test-dir $OUT/tests, inside a namespace)"
 echo "Times:"
 printf '  %s\n' "${TIMES[@]}"

@@ -71,7 +71,7 @@ expect_failure() { # expect_failure WHY DESCRIPTION CMD ARGS...
 # The Windows adapter list (GetAdaptersAddresses) is on its way; until it lands, adapters --json
 # prints [] under Wine and a set that moves a camera is refused (no adapter in its new subnet).
 # Then: 0.
-adapters_pending=1
+adapters_pending=0
 needs_adapters() { # needs_adapters DESCRIPTION CMD ARGS...
   if ((adapters_pending)); then
     expect_failure "Windows adapters not read yet" "$@"

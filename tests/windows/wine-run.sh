@@ -27,9 +27,16 @@ for d in "${folders[@]}"; do
   [[ -n $d ]] || continue
   winepath+="${winepath:+;}Z:${d//\//\\}"
 done
-export WINEPATH=$winepath
-export WINEDEBUG=${WINEDEBUG:--all}
+export WINEPATH=$winepath${WINEPATH:+;$WINEPATH}
+export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 export WINEQT_QPA_PLATFORM=${QT_QPA_PLATFORM:-${WINEQT_QPA_PLATFORM:-offscreen}}
 export WINEQT_FORCE_STDERR_LOGGING=1
+# Every other Qt variable the caller sets; the font folder is a path, so it goes as Windows's.
+for name in $(compgen -e); do
+  case $name in
+  QT_QPA_PLATFORM | QT_QPA_FONTDIR) ;;
+  QT_*) export "WINE$name=${!name}" ;;
+  esac
+done
 [[ -z ${QT_QPA_FONTDIR:-} ]] || export WINEQT_QPA_FONTDIR="Z:${QT_QPA_FONTDIR//\//\\}"
 exec wine "$@"
