@@ -2,8 +2,9 @@
 # Installs what is missing, checks the formatting and the layers of the includes, compiles the
 # Windows sources with MinGW-w64, builds once (optimised, AddressSanitizer + UBSan, warnings as
 # errors), runs clang-tidy over that build's sources, runs every suite in that build (unit, GUI
-# and end-to-end), builds and checks the .deb (scripts/package.sh), then gives every fuzz target
-# a short run.
+# and end-to-end), cross-builds the Windows programs, installer and suites and checks them under
+# Wine (scripts/build-windows.sh, scripts/check-windows.sh), builds and checks the .deb
+# (scripts/package.sh), then gives every fuzz target a short run.
 # End-to-end suites need root (they create network namespaces); without it they are skipped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -51,6 +52,14 @@ if ! (cd "$build" && ctest --output-on-failure -j "$jobs"); then
   grep -h -A3 -E '^(FAIL!|QFATAL|FAIL:)' "$build"/Testing/Temporary/LastTest*.log | tail -n 60 || true
   exit 1
 fi
+
+# The Windows programs and their installer, then the programs against this build's simulator and
+# every unit suite, under Wine inside namespaces of their own (Qt for Windows is built once and
+# kept in build-win/ while its key holds).
+echo "== Windows build (MinGW-w64: Qt, the programs, zip, installer, the suites)"
+IPCAM_WIN_TESTS=1 scripts/build-windows.sh
+echo "== Windows programs and suites under Wine"
+IPCAM_LINUX_BUILD="$build" scripts/check-windows.sh build-win/deploy build-win/tests
 
 # The .deb from a release build of its own (never the sanitizer build above), checked from a
 # throw-away root: validators, man pages, dependencies, and the installed programs started.
