@@ -124,12 +124,14 @@ int main(int argc, char **argv)
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
   const QString simPath = argument(args, QStringLiteral("--sim"));
-  const int cameras = std::clamp(argument(args, QStringLiteral("--cameras"), QStringLiteral("100")).toInt(), 1, 250);
-  const int delayMs = std::clamp(argument(args, QStringLiteral("--delay-ms"), QStringLiteral("200")).toInt(), 0, 5000);
+  const int cameras =
+      std::clamp(argument(args, QStringLiteral("--cameras"), QStringLiteral("100")).toInt(), 1, 250);
+  const int delayMs =
+      std::clamp(argument(args, QStringLiteral("--delay-ms"), QStringLiteral("200")).toInt(), 0, 5000);
   AppConfig config;
-  const int concurrency =
-      std::clamp(argument(args, QStringLiteral("--concurrency"), QString::number(config.batchConcurrency)).toInt(),
-                 AppConfig::kMinBatchConcurrency, AppConfig::kMaxBatchConcurrency);
+  const int concurrency = std::clamp(
+      argument(args, QStringLiteral("--concurrency"), QString::number(config.batchConcurrency)).toInt(),
+      AppConfig::kMinBatchConcurrency, AppConfig::kMaxBatchConcurrency);
   if (simPath.isEmpty()) {
     std::fputs("usage: bench-batch-set --sim PATH [--cameras N] [--delay-ms MS] [--concurrency C]\n", stderr);
     return 2;

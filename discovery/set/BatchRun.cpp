@@ -80,13 +80,13 @@ void BatchRun::start(std::vector<BatchEntry> entries, QHash<int, BatchAccount> a
   m_watchTimer.start();
   std::vector<BatchRunner::Job> jobs;
   jobs.reserve(m_entries.size());
-  for (std::size_t i = 0; i < m_entries.size(); ++i) {
-    const FamilyInfo *family = FindFamily(m_entries[i].camera.nDevType);
+  int index = 0;
+  for (const BatchEntry &e : m_entries) {
+    const FamilyInfo *family = FindFamily(e.camera.nDevType);
     // Such a family's answer could belong to any of its cameras being set: one at a time.
     const int lane = family && family->setAnswerUnnamed ? family->nDevType : BatchRunner::kNoLane;
-    jobs.push_back({lane, [this, index = static_cast<int>(i)](BatchRunner::Done done) {
-                      begin(index, std::move(done));
-                    }});
+    jobs.push_back({lane, [this, index](BatchRunner::Done done) { begin(index, std::move(done)); }});
+    ++index;
   }
   m_runner.start(std::move(jobs));
 }

@@ -30,8 +30,10 @@ struct Rig
   {
     lanes = rowLanes;
     std::vector<BatchRunner::Job> out;
-    for (std::size_t i = 0; i < rowLanes.size(); ++i)
-      out.push_back({rowLanes[i], [this, row = int(i)](BatchRunner::Done done) {
+    out.reserve(rowLanes.size());
+    int next = 0;
+    for (const int lane : rowLanes)
+      out.push_back({lane, [this, row = next++](BatchRunner::Done done) {
                        events.push_back({row, -1});
                        maxRunning = std::max(maxRunning, ++running);
                        step(row, 0, std::move(done));
@@ -160,8 +162,9 @@ private Q_SLOTS:
     runner.setConcurrency(2);
     int started = 0;
     std::vector<BatchRunner::Job> jobs;
+    jobs.reserve(5000);
     for (int i = 0; i < 5000; ++i)
-      jobs.push_back({i % 2 ? 3 : BatchRunner::kNoLane, [&started](BatchRunner::Done done) {
+      jobs.push_back({i % 2 ? 3 : BatchRunner::kNoLane, [&started](const BatchRunner::Done &done) {
                         ++started;
                         done();
                       }});
