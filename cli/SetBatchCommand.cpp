@@ -44,7 +44,7 @@ constexpr int kConfirmWindowMs = 5000;
 const char kUsage[] =
     "usage: ipcam-cli set-batch FILE.csv [--dry-run] [--json] [--target T]... [--user U]\n"
     "                           [--password-stdin | --keyring LABEL] [--reboot] [--force]\n"
-    "                           [--seconds N]\n"
+    "                           [--seconds N] [--concurrency N]\n"
     "FILE is CSV (UTF-8) whose header names its columns, in any order: family, key, ip, mask,\n"
     "gateway, dns, dns1, dns2, port, name. family and key name the camera as set --family and\n"
     "--key do; an empty cell leaves the value as the camera has it; dns holds one server (the\n"
@@ -59,7 +59,9 @@ const char kUsage[] =
     "--dry-run changes nothing, but reads the ONVIF cameras with the account to plan (their\n"
     "search does not tell what a set needs); it prints the plan and its problems (exit 0; 2\n"
     "with problems, unless --force).\n"
-    "Otherwise the cameras are set one after another, with one account for every row (user\n"
+    "Otherwise the cameras are set, N at a time (--concurrency, 1 to 32; default the setting\n"
+    "BatchConcurrency, 8), each camera's requests in order; the cameras of K9 and W4, whose answer\n"
+    "does not name the camera, one after another. One account serves every row (user\n"
     "admin unless --user; the password from IPCAM_PASSWORD, or standard input with\n"
     "--password-stdin; or both from the account remembered under LABEL in the system's keyring\n"
     "with --keyring, never printed), and each row's result is printed (--json: an array of objects, one per\n"
@@ -85,16 +87,20 @@ struct BatchOptions
   bool reboot = false;
   bool force = false;
   int seconds = kFindSeconds;
+  std::optional<int> concurrency; // else the setting's
   TargetList targets;
 };
 
 const char kHelp[] =
     "  set-batch FILE.csv [--dry-run] [--json] [--target T]... [--user U] [--password-stdin]\n"
     "            [--keyring LABEL] [--reboot] [--force] [--seconds N]\n"
+    "            [--concurrency N]\n"
     "                                  set many cameras from a CSV file (columns family, key,\n"
     "                                  ip, mask, gateway, dns or dns1 and dns2, port, name; an\n"
     "                                  empty cell keeps the camera's value; a file export --csv\n"
-    "                                  wrote, as it is), one after another, with one account;\n"
+    "                                  wrote, as it is), N cameras at a time (--concurrency,\n"
+    "                                  1 to 32, default the setting BatchConcurrency, 8; K9 and\n"
+    "                                  W4 cameras one after another), with one account;\n"
     "                                  checked first like set, and no address given twice;\n"
     "                                  10 MB and 10,000 rows at most; --dry-run changes nothing\n"
     "                                  but reads the ONVIF cameras with the account to plan, and\n"
@@ -106,6 +112,7 @@ const char kHelp[] =
     "                                  answer, not sent, failed; then how many of each\n";
 
 const QCommandLineOption kDryRun = FlagOption(QStringLiteral("dry-run"));
+const QCommandLineOption kConcurrency(QStringLiteral("concurrency"), QString(), QStringLiteral("N"));
 
 std::optional<BatchOptions> parse(const CommandArgs &args, int &status)
 {
@@ -130,6 +137,15 @@ std::optional<BatchOptions> parse(const CommandArgs &args, int &status)
       return std::nullopt;
     }
     o.seconds = *n;
+  }
+  if (const std::optional<QString> value = args.given(kConcurrency)) {
+    o.concurrency = ParseBounded(*value, AppConfig::kMinBatchConcurrency, AppConfig::kMaxBatchConcurrency);
+    if (!o.concurrency) {
+      status = args.usageError(QStringLiteral("--concurrency takes a number from %1 to %2")
+                                   .arg(AppConfig::kMinBatchConcurrency)
+                                   .arg(AppConfig::kMaxBatchConcurrency));
+      return std::nullopt;
+    }
   }
   if (files.isEmpty()) {
     status = args.usageError(QStringLiteral("the CSV file is required"));
@@ -530,6 +546,7 @@ int run(const CommandArgs &args)
   BatchRun run(session, config.setAnswerTimeoutMs, WebSetters(WebLimits::FromConfig(config)),
                AccountReaders(WebLimits::FromConfig(config)));
   run.setConfirmWindowMs(kConfirmWindowMs);
+  run.setConcurrency(o->concurrency.value_or(config.batchConcurrency));
   run.setRestartQuestion([reboot = o->reboot] { return reboot; });
   QEventLoop loop;
   QObject::connect(&run, &BatchRun::finished, &loop, &QEventLoop::quit);
@@ -567,7 +584,7 @@ Command SetBatchCommand()
           .help = QString::fromLatin1(kHelp),
           .usage = QString::fromLatin1(kUsage),
           .options = {kDryRun, Json(), Target(), User(), PasswordStdin(), Keyring(), Reboot(), Force(),
-                      Seconds()},
+                      Seconds(), kConcurrency},
           .run = run,
           .secretOptions = {QStringLiteral("password")},
           .secretWhy = QStringLiteral(

@@ -3,6 +3,8 @@
 #include "core/AddressText.h"
 #include "core/SearchTargets.h"
 
+#include <algorithm>
+
 namespace {
 
 void overlayText(const SettingsStore &store, const QString &name, QString &value)
@@ -54,6 +56,8 @@ AppConfig AppConfig::Load(const SettingsStore &store)
     c.searchTargets = *t;
   if (const auto r = store.readInt(SettingName::TargetRatePerSecond); r && *r >= 1 && *r <= kMaxTargetRate)
     c.targetRatePerSecond = *r;
+  if (const auto n = store.readInt(SettingName::BatchConcurrency))
+    c.batchConcurrency = std::clamp(*n, kMinBatchConcurrency, kMaxBatchConcurrency);
 
   DiscoveryEndpoints &e = c.endpoints;
   const QString g = QStringLiteral("Discovery/");

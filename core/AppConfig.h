@@ -68,6 +68,11 @@ struct AppConfig
   // Datagrams per second those searches may send, all families together.
   int targetRatePerSecond = 2000;
   static constexpr int kMaxTargetRate = 100000;
+  // Cameras a batch reads or sets at once (a family whose answer names no camera still goes
+  // one camera at a time). A stored value outside 1..32 is taken as the nearest of the two.
+  int batchConcurrency = 8;
+  static constexpr int kMinBatchConcurrency = 1;
+  static constexpr int kMaxBatchConcurrency = 32;
 
   DiscoveryEndpoints endpoints;
 
@@ -100,4 +105,5 @@ inline const QString SetAnswerTimeoutMs = QStringLiteral("SetAnswerTimeoutMs");
 inline const QString SetConfirmSeconds = QStringLiteral("SetConfirmSeconds");
 inline const QString SearchTargets = QStringLiteral("SearchTargets");
 inline const QString TargetRatePerSecond = QStringLiteral("TargetRatePerSecond");
+inline const QString BatchConcurrency = QStringLiteral("BatchConcurrency");
 } // namespace SettingName

@@ -97,6 +97,9 @@ struct FamilyInfo
   // Its commands are comma texts the camera reads unquoted: a name or an account that
   // SplitsCommaFields would reach it as several fields, so it is refused before sending.
   bool commaTextFields = false;
+  // Its answer to a set does not name the camera (K9's status reply, W4's success answer):
+  // only one of its cameras may await one at a time, so a batch sets them one after another.
+  bool setAnswerUnnamed = false;
 };
 
 // A blank, a comma or a control character: where a comma text read unquoted splits its fields.

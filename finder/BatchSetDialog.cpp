@@ -408,10 +408,14 @@ void BatchSetDialog::setAll()
   m_setButton->setEnabled(false);
   m_closeButton->setText(tr("停止"));
   // What Stop does, where the user looks before clicking it.
-  m_closeButton->setToolTip(tr("在下一台摄像机之前停止: 正在设置的这台会完成 (已发出的请求决不会中途放弃), "
-                               "之后的摄像机不会开始。"));
+  m_closeButton->setToolTip(tr("不再开始新的摄像机: 正在设置的摄像机会完成 (已发出的请求决不会中途放弃), "
+                               "其余的摄像机不会开始。"));
   m_closeButton->setAccessibleDescription(m_closeButton->toolTip());
-  m_status->setText(tr("正在设置, 一次一台摄像机。点 \"停止\" 会在下一台之前停止。"));
+  m_run->setConcurrency(m_config.batchConcurrency);
+  m_status->setText(m_config.batchConcurrency <= 1
+                        ? tr("正在设置, 一次一台摄像机。点 \"停止\" 会在下一台之前停止。")
+                        : tr("正在设置, 一次最多 %1 台摄像机。点 \"停止\" 后不再开始新的摄像机。")
+                              .arg(std::min(m_config.batchConcurrency, BatchRunner::kMaxConcurrency)));
   m_progress->setRange(0, static_cast<int>(m_plan.size()));
   m_progress->setValue(0);
   m_progress->show();
@@ -469,9 +473,11 @@ void BatchSetDialog::showProgress(int row)
   const BatchRowResult &r = results[static_cast<std::size_t>(row)];
   if (!m_run->isSending() || (r.state != BatchState::Reading && r.state != BatchState::Sending))
     return;
-  m_status->setText(tr("第 %1 行, 共 %2 行: 正在设置 %3。点 \"停止\" 会在下一台之前停止。")
-                        .arg(row + 1)
+  // Several rows run at once: how many are done and under way, and the camera started last.
+  m_status->setText(tr("已完成 %1 台, 共 %2 台, %3 台进行中: 正在设置 %4。点 \"停止\" 后不再开始新的摄像机。")
+                        .arg(m_run->doneCount())
                         .arg(results.size())
+                        .arg(m_run->underWayCount())
                         .arg(cameraLabel(m_plan[static_cast<std::size_t>(row)].camera)));
 }
 
@@ -524,10 +530,11 @@ void BatchSetDialog::reject()
     return;
   }
   if (isRunning()) {
-    // Stops before the next camera; the one under way ends, and its result is shown.
+    // Starts no further camera; those under way end, and their results are shown.
     m_run->cancel();
     m_closeButton->setEnabled(false);
-    m_status->setText(tr("正在停止: 当前这台摄像机完成后不再发送。"));
+    if (m_run->isSending())
+      m_status->setText(tr("正在停止: 进行中的 %1 台摄像机完成后不再发送。").arg(m_run->underWayCount()));
     return;
   }
   QDialog::reject();

@@ -29,7 +29,7 @@ class SearchSession;
 // "Set addresses…": one start address, mask, gateway and DNS (and optionally an HTTP port and
 // a numbered name) for several cameras. The plan is shown first, camera by camera, with the
 // addresses it skips already skipped; nothing is sent before the user confirms it. The cameras
-// are then set one after another, each row's result filled in as it comes.
+// are then set several at a time (BatchConcurrency), each row's result filled in as it comes.
 class BatchSetDialog : public QDialog
 {
   Q_OBJECT
@@ -60,8 +60,8 @@ public Q_SLOTS:
   void preview();
   // Confirms the plan shown: warnings, the accounts, then the set.
   void setAll();
-  // While cameras are set: stops before the next camera; while their confirmations are
-  // awaited: stops waiting. Otherwise closes.
+  // While cameras are set: starts no further camera; while their confirmations are awaited:
+  // stops waiting. Otherwise closes.
   void reject() override;
 
 private:
@@ -69,7 +69,7 @@ private:
   void showPlan();
   void planInvalidated();
   void showResult(int row);
-  // Where the batch stands: the row whose turn it is of all, or the confirmations awaited.
+  // Where the batch stands: how many rows are done and under way, and the camera started last.
   void showProgress(int row);
   void sendingEnded();
   void finished();

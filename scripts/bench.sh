@@ -3,7 +3,8 @@
 # its own figures. Extra arguments go to every benchmark (e.g. --benchmark_repetitions=5).
 # A first argument naming a section runs only that one: `scripts/bench.sh list-sink`, or
 # `sudo scripts/bench.sh scale`, `sudo scripts/bench.sh window` or `sudo scripts/bench.sh sweep`
-# (they build network namespaces, so they need root; without root the full run skips them).
+# (they build network namespaces, so they need root; without root the full run skips them), or
+# `scripts/bench.sh batch` (loopback only, no root).
 # Nothing here is asserted: the figures are read, not checked.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,7 +21,7 @@ fi
 
 section=all
 case ${1:-} in
-list-sink | scale | window | sweep)
+list-sink | scale | window | sweep | batch)
   section=$1
   shift
   ;;
@@ -34,6 +35,7 @@ if want list-sink; then targets+=(bench-list-sink); fi
 if want scale; then targets+=(bench-discovery-scale ipcam-sim); fi
 if want window; then targets+=(bench-finder-window bench-discovery-scale ipcam-sim); fi
 if want sweep; then targets+=(bench-finder-sweep ipcam-sim); fi
+if want batch; then targets+=(bench-batch-set ipcam-sim); fi
 
 echo "== build (release)"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DIPCAM_BUILD_TESTS=OFF >/dev/null
@@ -73,4 +75,11 @@ if want sweep; then
   else
     echo "skipped: it builds network namespaces and needs root (sudo scripts/bench.sh sweep)"
   fi
+fi
+
+if want batch; then
+  echo
+  echo "== a batch set of 100 simulated standard cameras (each answering after 200 ms) on loopback, through the batch runner"
+  # "change password" and "set time" have no batch yet: the set is the address batch's set of a name.
+  "$build/bench/bench-batch-set" --sim "$build/sim/ipcam-sim" --cameras 100 --delay-ms 200
 fi

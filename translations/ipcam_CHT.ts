@@ -1319,12 +1319,20 @@
         <translation>進度</translation>
     </message>
     <message>
-        <source>在下一台摄像机之前停止: 正在设置的这台会完成 (已发出的请求决不会中途放弃), 之后的摄像机不会开始。</source>
-        <translation>在下一台攝像機之前停止: 正在設置的這台會完成 (已發出的請求決不會中途放棄), 之後的攝像機不會開始。</translation>
+        <source>不再开始新的摄像机: 正在设置的摄像机会完成 (已发出的请求决不会中途放弃), 其余的摄像机不会开始。</source>
+        <translation>不再開始新的攝像機: 正在設置的攝像機會完成 (已發出的請求決不會中途放棄), 其餘的攝像機不會開始。</translation>
     </message>
     <message>
-        <source>第 %1 行, 共 %2 行: 正在设置 %3。点 "停止" 会在下一台之前停止。</source>
-        <translation>第 %1 行, 共 %2 行: 正在設置 %3。點 "停止" 會在下一台之前停止。</translation>
+        <source>已完成 %1 台, 共 %2 台, %3 台进行中: 正在设置 %4。点 "停止" 后不再开始新的摄像机。</source>
+        <translation>已完成 %1 台, 共 %2 台, %3 台進行中: 正在設置 %4。點 "停止" 後不再開始新的攝像機。</translation>
+    </message>
+    <message>
+        <source>正在设置, 一次最多 %1 台摄像机。点 "停止" 后不再开始新的摄像机。</source>
+        <translation>正在設置, 一次最多 %1 台攝像機。點 "停止" 後不再開始新的攝像機。</translation>
+    </message>
+    <message>
+        <source>正在停止: 进行中的 %1 台摄像机完成后不再发送。</source>
+        <translation>正在停止: 進行中的 %1 台攝像機完成後不再發送。</translation>
     </message>
     <message>
         <source>每台摄像机都已轮到。正在等待搜索回复确认 %1 台摄像机… 点 "停止" 结束等待。</source>
@@ -1353,10 +1361,6 @@
     <message>
         <source>完成: %1 台中 %2 台已设置, %3 台已发送但未确认。</source>
         <translation>完成: %1 台中 %2 台已設置, %3 台已發送但未確認。</translation>
-    </message>
-    <message>
-        <source>正在停止: 当前这台摄像机完成后不再发送。</source>
-        <translation>正在停止: 當前這台攝像機完成後不再發送。</translation>
     </message>
     <message>
         <source>新名称</source>

@@ -979,12 +979,20 @@
         <translation>Progress</translation>
     </message>
     <message>
-        <source>在下一台摄像机之前停止: 正在设置的这台会完成 (已发出的请求决不会中途放弃), 之后的摄像机不会开始。</source>
-        <translation>Stops before the next camera: the one under way finishes (a request already sent is never abandoned halfway); the cameras after it are not started.</translation>
+        <source>不再开始新的摄像机: 正在设置的摄像机会完成 (已发出的请求决不会中途放弃), 其余的摄像机不会开始。</source>
+        <translation>Starts no further camera: the ones under way finish (a request already sent is never abandoned halfway); the others are not started.</translation>
     </message>
     <message>
-        <source>第 %1 行, 共 %2 行: 正在设置 %3。点 "停止" 会在下一台之前停止。</source>
-        <translation>Setting row %1 of %2: %3. "Stop" stops before the next camera.</translation>
+        <source>已完成 %1 台, 共 %2 台, %3 台进行中: 正在设置 %4。点 "停止" 后不再开始新的摄像机。</source>
+        <translation>%1 of %2 done, %3 under way: setting %4. "Stop" starts no further camera.</translation>
+    </message>
+    <message>
+        <source>正在设置, 一次最多 %1 台摄像机。点 "停止" 后不再开始新的摄像机。</source>
+        <translation>Setting the cameras, up to %1 at a time. "Stop" starts no further camera.</translation>
+    </message>
+    <message>
+        <source>正在停止: 进行中的 %1 台摄像机完成后不再发送。</source>
+        <translation>Stopping: nothing more is sent once the %1 cameras under way finish.</translation>
     </message>
     <message>
         <source>每台摄像机都已轮到。正在等待搜索回复确认 %1 台摄像机… 点 "停止" 结束等待。</source>
@@ -1013,10 +1021,6 @@
     <message>
         <source>完成: %1 台中 %2 台已设置, %3 台已发送但未确认。</source>
         <translation>Done: %2 of %1 cameras set, %3 sent but not confirmed.</translation>
-    </message>
-    <message>
-        <source>正在停止: 当前这台摄像机完成后不再发送。</source>
-        <translation>Stopping: nothing more is sent after the current camera.</translation>
     </message>
     <message>
         <source>新名称</source>

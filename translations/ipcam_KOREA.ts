@@ -1407,12 +1407,20 @@
         <translation>진행</translation>
     </message>
     <message>
-        <source>在下一台摄像机之前停止: 正在设置的这台会完成 (已发出的请求决不会中途放弃), 之后的摄像机不会开始。</source>
-        <translation>다음 카메라 전에 멈춥니다: 진행 중인 카메라는 끝까지 진행되고(이미 보낸 요청은 중간에 버리지 않습니다), 그 뒤의 카메라는 시작하지 않습니다.</translation>
+        <source>不再开始新的摄像机: 正在设置的摄像机会完成 (已发出的请求决不会中途放弃), 其余的摄像机不会开始。</source>
+        <translation>새 카메라를 더 시작하지 않습니다: 진행 중인 카메라는 끝까지 진행되고(이미 보낸 요청은 중간에 버리지 않습니다), 나머지 카메라는 시작하지 않습니다.</translation>
     </message>
     <message>
-        <source>第 %1 行, 共 %2 行: 正在设置 %3。点 "停止" 会在下一台之前停止。</source>
-        <translation>%2행 중 %1행 설정 중: %3. "중지"는 다음 카메라 전에 멈춥니다.</translation>
+        <source>已完成 %1 台, 共 %2 台, %3 台进行中: 正在设置 %4。点 "停止" 后不再开始新的摄像机。</source>
+        <translation>%2대 중 %1대 완료, %3대 진행 중: %4 설정 중. "중지"를 누르면 새 카메라를 더 시작하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>正在设置, 一次最多 %1 台摄像机。点 "停止" 后不再开始新的摄像机。</source>
+        <translation>카메라를 한 번에 최대 %1대씩 설정하는 중입니다. "중지"를 누르면 새 카메라를 더 시작하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>正在停止: 进行中的 %1 台摄像机完成后不再发送。</source>
+        <translation>중지하는 중: 진행 중인 카메라 %1대가 끝나면 더 보내지 않습니다.</translation>
     </message>
     <message>
         <source>每台摄像机都已轮到。正在等待搜索回复确认 %1 台摄像机… 点 "停止" 结束等待。</source>
@@ -1441,10 +1449,6 @@
     <message>
         <source>完成: %1 台中 %2 台已设置, %3 台已发送但未确认。</source>
         <translation>완료: %1대 중 %2대 설정됨, %3대는 보냈지만 확인되지 않음.</translation>
-    </message>
-    <message>
-        <source>正在停止: 当前这台摄像机完成后不再发送。</source>
-        <translation>중지하는 중: 현재 카메라 이후에는 보내지 않습니다.</translation>
     </message>
     <message>
         <source>新名称</source>

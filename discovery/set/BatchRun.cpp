@@ -8,6 +8,8 @@
 #include "discovery/set/SearchConfirm.h"
 #include "discovery/set/SetOperation.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int kWatchIntervalMs = 200;
@@ -38,11 +40,11 @@ int listedRow(const DeviceList &list, const TDevInfo &camera)
 
 BatchRun::BatchRun(SearchSession &session, int answerTimeoutMs, WebSetterMaker setters,
                    AccountReaderMaker readers, QObject *parent)
-    : QObject(parent), m_session(session), m_readers(std::move(readers)),
-      m_setOp(std::make_unique<SetOperation>(session, answerTimeoutMs, std::move(setters)))
+    : QObject(parent), m_session(session), m_answerTimeoutMs(answerTimeoutMs), m_setters(std::move(setters)),
+      m_readers(std::move(readers))
 {
-  connect(m_setOp.get(), &SetOperation::finished, this, &BatchRun::setFinished);
-  m_setOp->setRestartQuestion([this] { return m_restartQuestion && m_restartQuestion(); });
+  connect(&m_runner, &BatchRunner::rowEnded, this, &BatchRun::rowEnded);
+  connect(&m_runner, &BatchRunner::finished, this, &BatchRun::endSending);
   m_watchTimer.setInterval(kWatchIntervalMs);
   connect(&m_watchTimer, &QTimer::timeout, this, &BatchRun::watch);
   m_windowTimer.setSingleShot(true);
@@ -51,8 +53,9 @@ BatchRun::BatchRun(SearchSession &session, int answerTimeoutMs, WebSetterMaker s
 
 BatchRun::~BatchRun()
 {
-  if (m_reader)
-    m_reader->cancel();
+  for (Turn &t : m_turns)
+    if (t.reader)
+      t.reader->cancel();
 }
 
 bool BatchRun::needsAccount(int nDevType)
@@ -68,14 +71,24 @@ void BatchRun::start(std::vector<BatchEntry> entries, QHash<int, BatchAccount> a
   m_entries = std::move(entries);
   m_results.assign(m_entries.size(), BatchRowResult{});
   m_awaited.assign(m_entries.size(), Awaited{});
+  m_turns.clear();
+  m_turns.resize(m_entries.size());
   m_accounts = std::move(accounts);
-  m_current = -1;
   m_running = true;
   m_cancelled = false;
   m_sending = true;
   m_watchTimer.start();
-  // The first camera's turn comes from the event loop, like every later one.
-  QTimer::singleShot(0, this, &BatchRun::next);
+  std::vector<BatchRunner::Job> jobs;
+  jobs.reserve(m_entries.size());
+  int index = 0;
+  for (const BatchEntry &e : m_entries) {
+    const FamilyInfo *family = FindFamily(e.camera.nDevType);
+    // Such a family's answer could belong to any of its cameras being set: one at a time.
+    const int lane = family && family->setAnswerUnnamed ? family->nDevType : BatchRunner::kNoLane;
+    jobs.push_back({lane, [this, index](BatchRunner::Done done) { begin(index, std::move(done)); }});
+    ++index;
+  }
+  m_runner.start(std::move(jobs));
 }
 
 void BatchRun::cancel()
@@ -85,69 +98,73 @@ void BatchRun::cancel()
   if (!m_sending)
     return finish(waitStopped());
   m_cancelled = true;
-  if (m_reader) {
+  m_runner.stop();
+  for (std::size_t i = 0; i < m_turns.size(); ++i) {
+    Turn &t = m_turns[i];
+    if (!t.reader)
+      continue;
     // A read changes nothing: the camera under way is not sent either.
-    m_reader->cancel();
-    m_reader.reset();
-    endRow(m_current, BatchState::NotSent, QStringLiteral("cancelled"));
-    QTimer::singleShot(0, this, &BatchRun::next);
+    t.reader->cancel();
+    t.reader.reset();
+    endRow(static_cast<int>(i), BatchState::NotSent, QStringLiteral("cancelled"));
+    endTurn(static_cast<int>(i));
   }
 }
 
-void BatchRun::next()
+void BatchRun::rowEnded(int index)
 {
-  if (!m_sending)
-    return;
-  while (++m_current < static_cast<int>(m_entries.size())) {
-    const BatchEntry &e = m_entries[static_cast<std::size_t>(m_current)];
-    if (m_cancelled) {
-      endRow(m_current, BatchState::NotStarted);
-      continue;
-    }
-    if (!e.notSent.isEmpty()) {
-      endRow(m_current, BatchState::NotSent, e.notSent);
-      continue;
-    }
-    const int type = e.camera.nDevType;
-    if (needsAccount(type) && !m_accounts.contains(type)) {
-      endRow(m_current, BatchState::NotSent, QStringLiteral("no account was given for its family"));
-      continue;
-    }
-    const BatchAccount account = m_accounts.value(type);
-    if (m_readers && (m_reader = m_readers(type)))
-      return read(m_current, account);
-    return send(m_current, e.camera, account);
+  if (m_runner.state(index) == BatchRunner::RowState::NotStarted)
+    endRow(index, BatchState::NotStarted);
+}
+
+void BatchRun::begin(int index, BatchRunner::Done done)
+{
+  m_turns[static_cast<std::size_t>(index)].done = std::move(done);
+  const BatchEntry &e = m_entries[static_cast<std::size_t>(index)];
+  if (!e.notSent.isEmpty()) {
+    endRow(index, BatchState::NotSent, e.notSent);
+    return endTurn(index);
   }
-  endSending();
+  const int type = e.camera.nDevType;
+  if (needsAccount(type) && !m_accounts.contains(type)) {
+    endRow(index, BatchState::NotSent, QStringLiteral("no account was given for its family"));
+    return endTurn(index);
+  }
+  const BatchAccount account = m_accounts.value(type);
+  if (m_readers) {
+    Turn &t = m_turns[static_cast<std::size_t>(index)];
+    if ((t.reader = m_readers(type)))
+      return read(index, account);
+  }
+  send(index, e.camera, account);
 }
 
 void BatchRun::read(int index, const BatchAccount &account)
 {
   m_results[static_cast<std::size_t>(index)].state = BatchState::Reading;
   Q_EMIT rowChanged(index);
-  m_reader->start(m_entries[static_cast<std::size_t>(index)].camera, account.user, account.password,
-                  [this, index, account](const AccountReader::Result &r) {
-                    // Kept until the next read: this runs inside the reader's own handler.
-                    m_spentReader = std::move(m_reader);
-                    switch (r.outcome) {
-                    case SetOutcome::Acknowledged:
-                      if (m_cancelled) {
-                        endRow(index, BatchState::NotSent, QStringLiteral("cancelled"));
-                        break;
-                      }
-                      return send(index, r.record, account);
-                    case SetOutcome::Refused:
-                      endRow(index, BatchState::Refused, r.why);
-                      break;
-                    case SetOutcome::NoAnswer:
-                      endRow(index, BatchState::NoAnswer, r.why);
-                      break;
-                    default:
-                      endRow(index, BatchState::NotSent, r.why);
-                      break;
-                    }
-                    QTimer::singleShot(0, this, &BatchRun::next);
-                  });
+  m_turns[static_cast<std::size_t>(index)].reader->start(
+      m_entries[static_cast<std::size_t>(index)].camera, account.user, account.password,
+      [this, index, account](const AccountReader::Result &r) {
+        switch (r.outcome) {
+        case SetOutcome::Acknowledged:
+          if (m_cancelled) {
+            endRow(index, BatchState::NotSent, QStringLiteral("cancelled"));
+            break;
+          }
+          return send(index, r.record, account);
+        case SetOutcome::Refused:
+          endRow(index, BatchState::Refused, r.why);
+          break;
+        case SetOutcome::NoAnswer:
+          endRow(index, BatchState::NoAnswer, r.why);
+          break;
+        default:
+          endRow(index, BatchState::NotSent, r.why);
+          break;
+        }
+        endTurn(index);
+      });
 }
 
 void BatchRun::send(int index, const TDevInfo &base, const BatchAccount &account)
@@ -157,8 +174,7 @@ void BatchRun::send(int index, const TDevInfo &base, const BatchAccount &account
   const std::optional<TDevInfo> changed = ApplyChange(base, e.change, &why);
   if (!changed) {
     endRow(index, BatchState::NotSent, why);
-    QTimer::singleShot(0, this, &BatchRun::next);
-    return;
+    return endTurn(index);
   }
   BatchRowResult &row = m_results[static_cast<std::size_t>(index)];
   row.state = BatchState::Sending;
@@ -166,14 +182,47 @@ void BatchRun::send(int index, const TDevInfo &base, const BatchAccount &account
   const FieldSet changedFields = ChangedFields(base, *changed);
   m_awaited[static_cast<std::size_t>(index)].changed = changedFields;
   Q_EMIT rowChanged(index);
+  auto op = std::make_unique<SetOperation>(m_session, m_answerTimeoutMs, m_setters);
+  connect(op.get(), &SetOperation::finished, this,
+          [this, index](const SetResult &r) { setFinished(index, r); });
+  op->setRestartQuestion([this] { return askRestart(); });
+  SetOperation &started = *op;
+  m_turns[static_cast<std::size_t>(index)].op = std::move(op);
   // Only what the row changes: a web set leaves every other setting as the camera has it then.
-  m_setOp->start(base, *changed, account.user, account.password, SetCaller::Finder,
-                 SettingsOf(changedFields));
+  started.start(base, *changed, account.user, account.password, SetCaller::Finder, SettingsOf(changedFields));
 }
 
-void BatchRun::setFinished(const SetResult &r)
+bool BatchRun::askRestart()
 {
-  const int index = m_current;
+  // The question may run its own event loop, where another camera may come to ask: it is not
+  // restarted unasked.
+  if (m_asking || !m_restartQuestion)
+    return false;
+  m_asking = true;
+  const bool yes = m_restartQuestion();
+  m_asking = false;
+  return yes;
+}
+
+void BatchRun::endTurn(int index)
+{
+  Turn &t = m_turns[static_cast<std::size_t>(index)];
+  // This may run inside the set's or the read's own handler: they go from the event loop.
+  if (t.op)
+    m_spentOps.push_back(std::move(t.op));
+  if (t.reader)
+    m_spentReaders.push_back(std::move(t.reader));
+  if (!m_spentOps.empty() || !m_spentReaders.empty())
+    QTimer::singleShot(0, this, [this] {
+      m_spentOps.clear();
+      m_spentReaders.clear();
+    });
+  if (BatchRunner::Done done = std::exchange(t.done, {}))
+    done();
+}
+
+void BatchRun::setFinished(int index, const SetResult &r)
+{
   BatchRowResult &row = m_results[static_cast<std::size_t>(index)];
   row.set = r;
   // Only a search reply that arrives from now on can show what the camera took.
@@ -219,7 +268,7 @@ void BatchRun::setFinished(const SetResult &r)
     break;
   }
   watch();
-  QTimer::singleShot(0, this, &BatchRun::next);
+  endTurn(index);
 }
 
 void BatchRun::endRow(int index, BatchState state, const QString &why)

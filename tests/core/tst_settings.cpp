@@ -124,11 +124,12 @@ private Q_SLOTS:
     QVERIFY(defaults.searchTargets.isEmpty()); // nothing is swept unless asked for
     QCOMPARE(defaults.targetRatePerSecond, 2000);
     QCOMPARE(defaults.setConfirmSeconds, 10);
+    QCOMPARE(defaults.batchConcurrency, 8);
 
     writeFile(path, "[General]\nCodePage=GBK\nW4ScrambleKey=0102030405060708\n"
                     "DefaultDevicePassword=abcde\n"
                     "SearchTargets=\"198.51.100.0/24, 10.1.3.7\"\nTargetRatePerSecond=500\n"
-                    "SetConfirmSeconds=25\n"
+                    "SetConfirmSeconds=25\nBatchConcurrency=3\n"
                     "[Discovery]\nBroadcastAddress=127.0.0.1\nK9LocalPort=17999\n");
     const AppConfig c = AppConfig::Load(SettingsStore(path));
     QCOMPARE(c.codePage, u"GBK"_s);
@@ -141,6 +142,29 @@ private Q_SLOTS:
     QCOMPARE(c.searchTargets, u"198.51.100.0/24, 10.1.3.7"_s);
     QCOMPARE(c.targetRatePerSecond, 500);
     QCOMPARE(c.setConfirmSeconds, 25);
+    QCOMPARE(c.batchConcurrency, 3);
+  }
+
+  // Out of range is taken as the nearest bound; what is no number keeps the default.
+  void batchConcurrencyClamps_data()
+  {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("0") << QByteArray("0") << 1;
+    QTest::newRow("-5") << QByteArray("-5") << 1;
+    QTest::newRow("33") << QByteArray("33") << 32;
+    QTest::newRow("1") << QByteArray("1") << 1;
+    QTest::newRow("32") << QByteArray("32") << 32;
+    QTest::newRow("many") << QByteArray("many") << 8;
+  }
+  void batchConcurrencyClamps()
+  {
+    QFETCH(QByteArray, stored);
+    QFETCH(int, expected);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Tolvane.conf"_s);
+    writeFile(path, "[General]\nBatchConcurrency=" + stored + "\n");
+    QCOMPARE(AppConfig::Load(SettingsStore(path)).batchConcurrency, expected);
   }
 
   void appConfigRejectsMalformedValues()

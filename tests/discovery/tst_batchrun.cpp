@@ -1,5 +1,6 @@
 #include "core/Families.h"
 #include "core/OnvifData.h"
+#include "discovery/search/FamilySearch.h"
 #include "discovery/search/SearchSession.h"
 #include "discovery/set/BatchPlan.h"
 #include "discovery/set/BatchRun.h"
@@ -174,17 +175,25 @@ private Q_SLOTS:
     std::unique_ptr<BatchRun> run = rig.run();
     QSignalSpy finished(run.get(), &BatchRun::finished);
     QSignalSpy sendingEnded(run.get(), &BatchRun::sendingEnded);
-    int sendingAtOnce = 0, maxAtOnce = 0;
+    // Rows 0 and 4 are K9 cameras, whose status reply does not name the camera.
+    int maxAtOnce = 0;
+    bool k9Together = false;
     connect(run.get(), &BatchRun::rowChanged, this, [&](int) {
-      sendingAtOnce = 0;
-      for (const BatchRowResult &r : run->results())
-        sendingAtOnce += r.state == BatchState::Sending;
-      maxAtOnce = std::max(maxAtOnce, sendingAtOnce);
+      const auto underWay = [&](std::size_t i) {
+        const BatchState s = run->results()[i].state;
+        return s == BatchState::Sending || s == BatchState::Reading;
+      };
+      int atOnce = 0;
+      for (std::size_t i = 0; i < run->results().size(); ++i)
+        atOnce += underWay(i);
+      maxAtOnce = std::max(maxAtOnce, atOnce);
+      k9Together = k9Together || (underWay(0) && underWay(4));
     });
     run->start(plan, admin());
     QVERIFY(finished.wait(30000));
     QCOMPARE(sendingEnded.size(), 1);
-    QCOMPARE(maxAtOnce, 1); // one camera after another
+    QVERIFY(!k9Together);   // one K9 camera after the other
+    QCOMPARE(maxAtOnce, 4); // one of each family at once
 
     // .22 to .24 and .30 are listed: skipped.
     const QStringList planned{u"127.0.0.25"_s, u"127.0.0.26"_s, u"127.0.0.27"_s, u"127.0.0.28"_s,
@@ -200,6 +209,20 @@ private Q_SLOTS:
         QCOMPARE(rig.sim->camera(i)->setup().name, u"Door-%1"_s.arg(i + 1));
     }
     QCOMPARE(rig.ipOf(4), u"127.0.0.30"_s);
+  }
+
+  // The family table says which families answer a set without naming the camera; the batch
+  // sets their cameras one at a time by it. It must agree with the search objects that wait
+  // for such an answer.
+  void unnamedAnswersAreTheFamiliesThatAnswerSets()
+  {
+    Rig rig({});
+    QVERIFY2(rig.session, qPrintable(rig.sim->errorString()));
+    for (const FamilyInfo &f : AllFamilies()) {
+      const FamilySearch *search = rig.session->family(f.nDevType);
+      QVERIFY2(search, f.code);
+      QVERIFY2(f.setAnswerUnnamed == search->answersSet(), f.code);
+    }
   }
 
   void confirmsOnlyWhatALaterReplyShows_data()

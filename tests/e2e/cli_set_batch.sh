@@ -5,7 +5,8 @@
 # before anything is sent; the real batch
 # gives each camera its address from the file, one camera whose password differs is refused
 # while the others go on, the exit status says not every row succeeded, and a fresh search
-# finds every other camera at its new address. A port-only change that a silent camera
+# finds every other camera at its new address. The standard cameras are set at once, the K9
+# cameras one after another. A port-only change that a silent camera
 # ignores (another password) ends "sent, not confirmed" with exit 7, and says how many.
 set -uo pipefail
 E2E_CLI=$2
@@ -127,6 +128,36 @@ e2e_check "every camera of the datagram families but the refused one applied its
   bash -c "[[ \$(grep -P '\tapplied\t' '$E2E_TMP/sim.log' | grep -vP '^ONVIF' | cut -f1,2 | sort -u | wc -l) -eq 16 ]]"
 e2e_check "every standard camera took its new address" \
   bash -c "[[ \$(grep -P '^ONVIF\t[^\t]*\tapplied\t[^\t]*\tSetNetworkInterfaces' '$E2E_TMP/sim.log' | cut -f2 | sort -u | wc -l) -eq 3 ]]"
+
+# The order of the cameras' log (not its times): from the batch's first K9 set on, the second
+# standard camera was asked before the first one had taken its address (their sets overlapped),
+# while each K9 set was answered before the next K9 set went out (a K9 status reply names no
+# camera, so the family goes one camera at a time).
+cat >"$E2E_TMP/order.py" <<'PY'
+import sys
+lines = [l.rstrip("\n").split("\t") for l in open(sys.argv[1], encoding="utf-8", errors="replace")]
+lines = [l + [""] * (7 - len(l)) for l in lines]
+start = next(i for i, l in enumerate(lines) if l[0] == "K9" and l[2] == "received" and l[6].startswith("CMD "))
+first, second = "0a0b0c0d-1111-4222-8333-444455550001", "0a0b0c0d-1111-4222-8333-444455550002"
+taken = next(i for i, l in enumerate(lines) if i > start and l[0] == "ONVIF" and l[1] == first
+             and l[2] == "applied" and l[4].startswith("SetNetworkInterfaces"))
+asked = next(i for i, l in enumerate(lines) if i > start and l[0] == "ONVIF" and l[1] == second
+             and l[2] == "received" and l[6].startswith("POST /onvif/device_service"))
+k9_command, k9_open, k9_overlap, k9_sets = None, False, False, 0
+for l in lines[start:]:
+    if l[0] != "K9":
+        continue
+    if l[2] == "received" and l[6].startswith("CMD ") and l[5] != k9_command:
+        k9_overlap = k9_overlap or k9_open
+        k9_command, k9_open, k9_sets = l[5], True, k9_sets + 1
+    elif l[2] == "answered" and not l[6].startswith("REPLY"):
+        k9_open = False
+print(sys.argv[2] == "onvif" and asked < taken or sys.argv[2] == "k9" and k9_sets == 4 and not k9_overlap)
+PY
+e2e_check "two standard cameras' sets overlapped" \
+  bash -c "[[ \$(python3 '$E2E_TMP/order.py' '$E2E_TMP/sim.log' onvif) == True ]]"
+e2e_check "the four K9 sets went one after another, each answered before the next" \
+  bash -c "[[ \$(python3 '$E2E_TMP/order.py' '$E2E_TMP/sim.log' k9) == True ]]"
 
 # The address shows unchanged in every reply: only a reply with the new port could confirm it.
 printf 'family,key,port\nW,WCAM000000098,8080\n' >"$E2E_TMP/port.csv"

@@ -670,14 +670,16 @@ private Q_SLOTS:
   }
 
   // While a slow camera (its web server answers after two seconds) has its turn, the dialog
-  // says which row of how many is under way; Stop, whose tool tip says a request sent is never
-  // abandoned, drops that camera's read (it changes nothing) and starts no later row: those
-  // say "not started", and their cameras keep their settings.
+  // says how many rows are done and under way, and which camera it sets; Stop, whose tool tip
+  // says a request sent is never abandoned, drops that camera's read (it changes nothing) and
+  // starts no later row: those say "not started", and their cameras keep their settings. One
+  // camera at a time, so that a row is still waiting when Stop comes.
   void setAddressesShowsTheRowUnderWayAndStops()
   {
     // Time enough for every slow answer: only Stop ends this camera's turn.
     AppConfig config;
     config.webTimeoutSeconds = 30;
+    config.batchConcurrency = 1;
     m_window.reset(); // its sockets first
     m_window = std::make_unique<TfrmDevFinder>(m_demo->redirect(config),
                                                SettingsStore(m_settings.filePath(u"settings.ini"_s)));
@@ -711,7 +713,7 @@ private Q_SLOTS:
       SetNextModalAnswer(okPrompt(u"admin"_s));   // ONVIF
       d.findChild<QPushButton *>(u"btnSet"_s)->click();
       auto *dialog = static_cast<BatchSetDialog *>(&d);
-      if (!QTest::qWaitFor([status] { return status->text().contains(u"row 2 of 3"_s); }, 60000))
+      if (!QTest::qWaitFor([status] { return status->text().contains(u"大厅 Hall"_s); }, 60000))
         return int(QDialog::Rejected);
       underWay = status->text();
       doneAtRow2 = d.findChild<QProgressBar *>(u"barProgress"_s)->value();
@@ -728,7 +730,8 @@ private Q_SLOTS:
     child<QAbstractButton>("spbSetAddresses")->click();
     QCOMPARE(PendingModalAnswers(), 0);
 
-    QVERIFY2(underWay.startsWith(u"Setting row 2 of 3: 大厅 Hall (127.0.0.16)"_s), qPrintable(underWay));
+    QVERIFY2(underWay.startsWith(u"1 of 3 done, 1 under way: setting 大厅 Hall (127.0.0.16)"_s),
+             qPrintable(underWay));
     QCOMPARE(doneAtRow2, 1);
     QVERIFY2(stopTip.contains(u"a request already sent is never abandoned halfway"_s), qPrintable(stopTip));
     QCOMPARE(results, (QStringList{u"confirmed"_s, u"not sent: stopped"_s, u"not started"_s}));
