@@ -97,7 +97,13 @@ struct FamilyInfo
   // Its commands are comma texts the camera reads unquoted: a name or an account that
   // SplitsCommaFields would reach it as several fields, so it is refused before sending.
   bool commaTextFields = false;
+  // The camera's model as its replies tell it; nullptr where they carry none. (The serial
+  // number, where a family's replies carry one, is the record's szSN.)
+  QString (*model)(const TDevInfo &rec) = nullptr;
 };
+
+// The camera's model as its family tells it; empty where it carries none.
+QString CameraModel(const TDevInfo &rec);
 
 // A blank, a comma or a control character: where a comma text read unquoted splits its fields.
 bool SplitsCommaFields(QByteArrayView text);
