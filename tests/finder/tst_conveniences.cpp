@@ -169,6 +169,30 @@ private Q_SLOTS:
     QVERIFY(header()->sectionSize(0) > 10);
   }
 
+  // Columns stored before the model and serial columns came (nine widths) get those two, which
+  // show from the start; a choice stored since keeps them out when the user left them out.
+  void columnsAddedSinceTheStoredChoiceShow_data()
+  {
+    QTest::addColumn<QString>("widths");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("stored with nine columns")
+        << u"50 90 90 90 50 50 90 90 50"_s
+        << QStringList{u"名称"_s, u"IP 地址"_s, u"MAC 地址"_s, u"型号"_s, u"序列号"_s};
+    QTest::newRow("stored with eleven")
+        << u"50 90 90 90 50 50 90 90 50 90 90"_s << QStringList{u"名称"_s, u"IP 地址"_s, u"MAC 地址"_s};
+  }
+
+  void columnsAddedSinceTheStoredChoiceShow()
+  {
+    QFETCH(QString, widths);
+    QFETCH(QStringList, shown);
+    m_window.reset();
+    m_settings->set(FinderSetting::Columns, u"1 2 3"_s);
+    m_settings->set(FinderSetting::ColumnWidths, widths);
+    openWindow();
+    QCOMPARE(titles(), shown);
+  }
+
   // A click on a new column's header sorts the list by it, the HTTP port by number.
   void headerClickSortsByANewColumn()
   {
