@@ -36,6 +36,7 @@ QList<CameraSetup> demoCameras(FixedPorts &ports)
                           QStringLiteral("前门 Front door"), QString());
   k9.ddnsUser = QStringLiteral("M100");
   k9.ddnsServer = QStringLiteral("ddns.example.net");
+  k9.serial = QStringLiteral("SIMK9000001"); // its replies carry one, as K8's do
   // A K5 camera names its MAC in every set, so it needs one to be set at all.
   CameraSetup k5 =
       camera(SimFamily::K5, QStringLiteral("SIMK5000000001"), QStringLiteral("Lobby"), QString());

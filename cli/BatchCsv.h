@@ -15,7 +15,7 @@
 // name the camera as `set --family --key` does; an empty cell leaves that value as the camera
 // has it; dns holds one server (the first) or two, separated by blanks or ';'; dns1 and dns2
 // one each, as `export --csv` writes them (a file has either dns or those). The export's other
-// columns (mac, version, interface: discovery/list/CsvExport) are read past, and the guard it
+// columns (mac, version, interface, model, serial: discovery/list/CsvExport) are read past, and the guard it
 // puts before a text that would run as a formula is taken off, so an exported file is a batch
 // file as it is; any other column is refused.
 

@@ -12,6 +12,7 @@
 #include "core/RecordText.h"
 #include "discovery/list/CameraKey.h"
 #include "discovery/list/CsvExport.h"
+#include "discovery/list/ListColumns.h"
 #include "discovery/search/SearchSession.h"
 
 #include <QEventLoop>
@@ -24,17 +25,25 @@
 
 namespace {
 
+// A column's text as the finder's list shows it.
+QString cell(const DeviceList &list, int row, ListColumnId column)
+{
+  return ListCellText(ListLayout::Finder, list.row(row), int(column));
+}
+
 // The key last: what set --key takes, for each family its own (an ONVIF endpoint is long).
 void printTable(const DeviceList &list)
 {
   QStringList titles{QStringLiteral("Family"), QStringLiteral("Name"), QStringLiteral("IP"),
-                     QStringLiteral("Port"),   QStringLiteral("MAC"),  QStringLiteral("Key")};
+                     QStringLiteral("Port"),   QStringLiteral("MAC"),  QStringLiteral("Model"),
+                     QStringLiteral("Serial"), QStringLiteral("Key")};
   QList<QStringList> rows;
   bool shared = false;
   for (int i = 0; i < list.count(); ++i) {
     const TDevInfo &r = *list.record(i);
     rows.append({FromAnsi(list.row(i).caption), RecordText(r, r.szName), RecordText(r, r.szIP),
-                 QString::number(r.Port), RecordText(r, r.szMac), CameraKeyText(r), SharedIdentityNote(r)});
+                 QString::number(r.Port), RecordText(r, r.szMac), cell(list, i, ListColumnId::Model),
+                 cell(list, i, ListColumnId::Serial), CameraKeyText(r), SharedIdentityNote(r)});
     shared = shared || !r.sharesIdentityWith.isEmpty();
   }
   // The column only when two cameras share a key, so that the usual table stays as it was.
@@ -54,6 +63,10 @@ void printJson(const DeviceList &list, bool withSecrets)
     // Beside the record's own fields: the family's caption and the key set --key takes.
     o.insert(QStringLiteral("family"), FromAnsi(list.row(i).caption));
     o.insert(QStringLiteral("key"), CameraKeyText(*list.record(i)));
+    // Which physical camera it is, as the finder's columns show it ("" where its family's
+    // replies do not tell it, or the account read has not).
+    o.insert(QStringLiteral("model"), cell(list, i, ListColumnId::Model));
+    o.insert(QStringLiteral("serial"), cell(list, i, ListColumnId::Serial));
     // The address of the row listed first with this row's key; "" when the key is its own.
     o.insert(QStringLiteral("sharesIdentityWith"), QString::fromLatin1(list.record(i)->sharesIdentityWith));
     // What the family keeps beside the record (a standard camera's endpoint, model...).
@@ -132,8 +145,9 @@ const char kHelp[] =
     "         [--details --keyring LABEL] [--target T]...\n"
     "                                  list the cameras that answer within N seconds (3),\n"
     "                                  by family and address, each with the key set --key\n"
-    "                                  takes (--json: \"key\" and the caption \"family\" beside\n"
-    "                                  the record's fields); --csv prints them as export\n"
+    "                                  takes (--json: \"key\", the caption \"family\", \"model\"\n"
+    "                                  and \"serial\" beside the record's fields); --csv prints\n"
+    "                                  them as export\n"
     "                                  --csv writes them;\n"
     "                                  --target (repeatable: an address, A-B or a CIDR block up\n"
     "                                  to /16) also asks each of those addresses, for cameras\n"
@@ -148,8 +162,8 @@ const char kUsage[] =
     "usage: ipcam-cli search [--seconds N] [--json [--show-secrets] | --csv] [--target T]...\n"
     "                        [--details [--user U] [--password-stdin] | --details --keyring LABEL]\n"
     "The cameras are listed by family, then by address, each with its key (what set --key\n"
-    "takes); --json rows carry \"key\" and the family's caption \"family\" beside the\n"
-    "record's own fields.\n"
+    "takes); --json rows carry \"key\", the family's caption \"family\", \"model\" and\n"
+    "\"serial\" beside the record's own fields.\n"
     "--target (repeatable): also ask each address of T one by one (A, A-B or a\n"
     "CIDR block up to /16), for cameras behind a router; it replaces the\n"
     "settings' SearchTargets for this run.\n"

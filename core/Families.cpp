@@ -1,6 +1,8 @@
 #include "core/Families.h"
 
 #include "core/FamilyData.h"
+#include "core/OnvifData.h"
+#include "core/RecordText.h"
 
 #include <QCoreApplication>
 
@@ -44,6 +46,18 @@ const FieldSet kK5Shows{F::szName,       F::szIP,           F::szSubMask, F::szG
 // K8's wizard handler leaves the version, DDNS user and DNS cells to the partial replies.
 constexpr std::uint32_t kK8WizardCells =
     (1u << 0) | (1u << 1) | (1u << 2) | (1u << 5) | (1u << 6) | (1u << 8);
+
+QString onvifModel(const TDevInfo &rec)
+{
+  const OnvifData *data = OnvifData::Of(rec.familyData);
+  return data ? data->model() : QString();
+}
+
+// Its replies' Device-Model, kept in szAcc.
+QString k5Model(const TDevInfo &rec)
+{
+  return RecordText(rec, rec.szAcc);
+}
 
 constexpr std::uint8_t kCloudOnly = UseBit(AccountUse::CloudId);
 
@@ -110,7 +124,8 @@ const std::array<FamilyInfo, 6> kFamilies{{
      .netTypeChoice = true,
      .emptyDnsAsBlank = false,
      .dhcpInChannelCount = true,
-     .searchShows = kK5Shows},
+     .searchShows = kK5Shows,
+     .model = k5Model},
     {.nDevType = FamilyType::K8,
      .code = "K8",
      .caption = "N2",
@@ -178,7 +193,8 @@ const std::array<FamilyInfo, 6> kFamilies{{
      .unicodeTexts = true,
      // The rest comes with the account, not with the search.
      .searchShows = {F::szName, F::szIP, F::Port},
-     .keyMayRepeat = true},
+     .keyMayRepeat = true,
+     .model = onvifModel},
 }};
 
 } // namespace
@@ -220,6 +236,12 @@ QByteArray CameraIdentity(const TDevInfo &rec)
   if (!rec.sharesIdentityWith.isEmpty())
     id += '@' + rec.szIP;
   return id;
+}
+
+QString CameraModel(const TDevInfo &rec)
+{
+  const FamilyInfo *family = FindFamily(rec.nDevType);
+  return family && family->model ? family->model(rec) : QString();
 }
 
 QString SharedIdentityNote(const TDevInfo &rec)

@@ -100,7 +100,13 @@ struct FamilyInfo
   // Its answer to a set does not name the camera (K9's status reply, W4's success answer):
   // only one of its cameras may await one at a time, so a batch sets them one after another.
   bool setAnswerUnnamed = false;
+  // The camera's model as its replies tell it; nullptr where they carry none. (The serial
+  // number, where a family's replies carry one, is the record's szSN.)
+  QString (*model)(const TDevInfo &rec) = nullptr;
 };
+
+// The camera's model as its family tells it; empty where it carries none.
+QString CameraModel(const TDevInfo &rec);
 
 // A blank, a comma or a control character: where a comma text read unquoted splits its fields.
 bool SplitsCommaFields(QByteArrayView text);

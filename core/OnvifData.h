@@ -46,6 +46,9 @@ public:
 
   const Values &values() const { return m_values; }
   const ReadValues &read() const { return m_read; }
+  // The model as the device service gave it once read with the account; before, the hardware
+  // scope discovery gave.
+  const QString &model() const { return m_read.model.isEmpty() ? m_values.hardware : m_read.model; }
   bool sameAs(const FamilyData &other) const override
   {
     const auto *o = dynamic_cast<const OnvifData *>(&other);

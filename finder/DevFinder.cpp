@@ -272,6 +272,8 @@ void TfrmDevFinder::ShowSelectedDevice()
   updateActions();
   if (!rec)
     return;
+  // A row listed afresh (aged out, or searched again) shows what was read of it again.
+  showReadInList();
   // Some cameras tell their version and web version only when asked.
   m_session->queryDetails({*rec});
   // Others tell their details only with the account: read quietly with one that worked, right
@@ -300,9 +302,21 @@ void TfrmDevFinder::detailsRead(const TDevInfo &listed, bool ok, const QString &
   m_waitLine->end(WaitLine::Wait::Read);
   if (!ok && !m_reader->endedQuietly())
     ShowMsgBox(this, problem, MsgWarningCaption, MsgBox::Ok | MsgBox::IconWarning);
-  if (const TDevInfo *rec = selectedRecord(); ok && rec && DetailsReader::sameCamera(*rec, listed))
+  if (const TDevInfo *rec = selectedRecord(); ok && rec && DetailsReader::sameCamera(*rec, listed)) {
+    showReadInList();
     refreshSelected();
+  }
   updateActions();
+}
+
+void TfrmDevFinder::showReadInList()
+{
+  const TDevInfo *rec = selectedRecord();
+  if (!rec || !DetailsReader::needed(*rec))
+    return;
+  // The list's model, serial and version columns show what the account read told.
+  if (const TDevInfo *read = m_reader->readOf(*rec))
+    m_session->list().setAccountRead(m_model->selectedRow(), *read);
 }
 
 void TfrmDevFinder::refreshSelected()

@@ -110,6 +110,7 @@ private:
   void detailsRead(const TDevInfo &listed, bool ok, const QString &problem);
   // The selected camera's record changed (a reply with new values, a read, a set, a batch):
   // the pane takes the new values where the user has not typed.
+  void showReadInList();
   void refreshSelected();
   // The pane's streams tab: the camera shown and the account that read it.
   void showStreams();

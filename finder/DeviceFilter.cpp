@@ -86,6 +86,12 @@ bool DeviceFilter::matches(int sourceRow, const QString &text) const
       ascii(rec->szIP) || ascii(rec->szMac) ||
       RecordText(*rec, rec->szName).contains(wanted, Qt::CaseInsensitive))
     return true;
+  // Model and serial number tell the physical camera (on its label or its box).
+  for (const ListColumnId column : {ListColumnId::Model, ListColumnId::Serial})
+    if (m_source.data(m_source.index(sourceRow, int(column)), Qt::DisplayRole)
+            .toString()
+            .contains(wanted, Qt::CaseInsensitive))
+      return true;
   // A MAC or device ID typed with other separators than the list shows, or none.
   const QByteArray digits = keyDigits(wanted);
   if (digits.size() < 2)

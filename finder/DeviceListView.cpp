@@ -268,6 +268,12 @@ void DeviceListView::restoreState(const SettingsStore &store)
   }
   if (columns.isEmpty())
     columns = ColumnsShownAtFirst(ListLayout::Finder);
+  else if (!widths.isEmpty())
+    // The widths were saved one per column the list had then: a column added since that is
+    // shown from the start joins the user's choice, as it would a new user's list.
+    for (const int c : ColumnsShownAtFirst(ListLayout::Finder))
+      if (c >= widths.size() && !columns.contains(c))
+        columns.append(c);
   showColumns(columns);
 }
 

@@ -23,10 +23,7 @@ struct Registration
 QByteArray OnvifModel(const TDevInfo &d)
 {
   const OnvifData *data = OnvifData::Of(d.familyData);
-  if (!data)
-    return {};
-  // The device service's model once read; before, the hardware scope discovery gave.
-  return RecordBytes(d, data->read().model.isEmpty() ? data->values().hardware : data->read().model);
+  return data ? RecordBytes(d, data->model()) : QByteArray();
 }
 
 bool OnvifNameFixed(const TDevInfo &d)

@@ -151,9 +151,10 @@ QString OnvifCamera::locationScope(const QString &location)
 
 QStringList OnvifCamera::fixedScopes() const
 {
-  QStringList out{kScopePrefix + u"type/video_encoder"_s,
-                  kScopePrefix + u"hardware/"_s +
-                      QString::fromLatin1(QUrl::toPercentEncoding(m_setup.model))};
+  QStringList out{
+      kScopePrefix + u"type/video_encoder"_s,
+      kScopePrefix + u"hardware/"_s +
+          QString::fromLatin1(QUrl::toPercentEncoding(m_setup.onvif.hardwareScope.value_or(m_setup.model)))};
   if (m_setup.onvif.fixedName && !m_setup.name.isEmpty())
     out.append(nameScope(m_setup.name));
   return out;

@@ -49,7 +49,8 @@ QStringList ownKeys(SimFamily family)
             u"types"_s,        u"xaddrs"_s,       u"auth"_s,
             u"fixedName"_s,    u"rebootNeeded"_s, u"hello"_s,
             u"silent"_s,       u"soapFault"_s,    u"clockOffsetHours"_s,
-            u"lateReplyMs"_s,  u"digest"_s,       u"cloned"_s};
+            u"lateReplyMs"_s,  u"digest"_s,       u"cloned"_s,
+            u"hardware"_s};
   }
   return {};
 }
@@ -287,6 +288,11 @@ QString readCamera(const QJsonObject &o, CameraSetup &setup)
     OnvifSetup &on = setup.onvif;
     text(u"manufacturer"_s, on.manufacturer);
     text(u"hardwareId"_s, on.hardwareId);
+    if (o.contains(u"hardware"_s)) {
+      QString hardware;
+      text(u"hardware"_s, hardware);
+      on.hardwareScope = hardware;
+    }
     text(u"location"_s, on.location);
     text(u"hostname"_s, on.hostname);
     text(u"soapFault"_s, on.soapFault);
@@ -545,6 +551,8 @@ QString CheckSetup(const CameraSetup &setup)
                                                                      {"soapFault", &on.soapFault}})
       if (hasControl(*value))
         return u"'%1' holds a control character"_s.arg(QLatin1StringView(key));
+    if (on.hardwareScope && hasControl(*on.hardwareScope))
+      return u"'hardware' holds a control character"_s;
     // The user travels in a quoted HTTP header value and before a colon.
     if (setup.user.isEmpty() || hasControl(setup.user) || setup.user.contains(u'"') ||
         setup.user.contains(u'\\') || setup.user.contains(u':'))

@@ -38,6 +38,9 @@ struct OnvifSetup
 
   QString manufacturer = QStringLiteral("Simulated Cameras");
   QString hardwareId = QStringLiteral("HW-1");
+  // The hardware scope's value where it differs from the model GetDeviceInformation gives
+  // (cameras name a model family there); nothing: the model.
+  std::optional<QString> hardwareScope;
   QString location = QStringLiteral("Office");
   QString hostname = QStringLiteral("ipcam");
   bool dnsFromDhcp = false;

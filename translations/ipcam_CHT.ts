@@ -628,6 +628,16 @@
         <translation>網卡</translation>
     </message>
     <message>
+        <source>型号</source>
+        <comment>list column</comment>
+        <translation>型號</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <comment>list column</comment>
+        <translation>序號</translation>
+    </message>
+    <message>
         <source>筛选 (Ctrl+F)</source>
         <translation>篩選 (Ctrl+F)</translation>
     </message>

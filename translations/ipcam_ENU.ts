@@ -243,6 +243,16 @@
         <translation>Adapter</translation>
     </message>
     <message>
+        <source>型号</source>
+        <comment>list column</comment>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <comment>list column</comment>
+        <translation>Serial number</translation>
+    </message>
+    <message>
         <source>筛选 (Ctrl+F)</source>
         <translation>Filter (Ctrl+F)</translation>
     </message>

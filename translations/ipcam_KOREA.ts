@@ -679,6 +679,16 @@
         <translation>네트워크 카드</translation>
     </message>
     <message>
+        <source>型号</source>
+        <comment>list column</comment>
+        <translation>모델</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <comment>list column</comment>
+        <translation>일련번호</translation>
+    </message>
+    <message>
         <source>筛选 (Ctrl+F)</source>
         <translation>필터 (Ctrl+F)</translation>
     </message>

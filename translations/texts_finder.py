@@ -425,6 +425,8 @@ for src, enu, cht, ko in [
     ("子网掩码", "Mask", "子網掩碼", "서브넷 마스크"),
     ("网关", "Gateway", "網關", "게이트웨이"),
     ("网卡", "Adapter", "網卡", "네트워크 카드"),
+    ("型号", "Model", "型號", "모델"),
+    ("序列号", "Serial number", "序號", "일련번호"),
 ]:
     f(src, enu, cht, ko, "list column")
 for src, enu, cht, ko in [

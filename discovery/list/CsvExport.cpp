@@ -23,6 +23,15 @@ constexpr FileOnlyField kAfterColumns[] = {
     {"dns2", [](const TDevInfo &rec) { return RecordText(rec, rec.szDnsServer2); }},
 };
 
+// The file's fields keep their places as columns are added (scripts read them by position):
+// the columns after this one come after dns1, dns2.
+constexpr int kLastColumnBeforeDns = int(ListColumnId::Adapter);
+
+bool beforeDns(const ListColumn &column)
+{
+  return column.id <= kLastColumnBeforeDns;
+}
+
 // Camera names are whatever a camera (or whoever set it up) reports: a field a spreadsheet
 // would take as a formula gets a leading apostrophe, so it is shown as the text it is.
 constexpr char16_t kFormulaStarts[] = u"=+-@\t\r";
@@ -38,12 +47,17 @@ QStringList CsvColumnNames()
 {
   QStringList names;
   for (const ListColumn &column : ListColumns(ListLayout::Finder)) {
+    if (!beforeDns(column))
+      continue;
     names << QLatin1StringView(column.csvName);
     if (column.id == int(ListColumnId::Family))
       names << QLatin1StringView(kKey.name);
   }
   for (const FileOnlyField &field : kAfterColumns)
     names << QLatin1StringView(field.name);
+  for (const ListColumn &column : ListColumns(ListLayout::Finder))
+    if (!beforeDns(column))
+      names << QLatin1StringView(column.csvName);
   return names;
 }
 
@@ -100,12 +114,17 @@ QByteArray CsvText(const DeviceList &list, const InterfaceNamer &interfaceName)
     if (!row.record)
       continue;
     for (const ListColumn &column : columns) {
+      if (!beforeDns(column))
+        continue;
       add(column.text(row, names));
       if (column.id == int(ListColumnId::Family))
         add(kKey.text(*row.record));
     }
     for (const FileOnlyField &field : kAfterColumns)
       add(field.text(*row.record));
+    for (const ListColumn &column : columns)
+      if (!beforeDns(column))
+        add(column.text(row, names));
     endLine();
   }
   return QByteArray(kUtf8Bom) + out.toUtf8();

@@ -153,6 +153,17 @@ void DeviceList::touch(int index)
     m_observer->rowChanged(index);
 }
 
+void DeviceList::setAccountRead(int index, const TDevInfo &read)
+{
+  DeviceRow &r = *m_rows[static_cast<std::size_t>(index)];
+  const bool same = r.accountRead && r.accountRead->szSN == read.szSN &&
+                    r.accountRead->szVersion == read.szVersion &&
+                    CameraModel(*r.accountRead) == CameraModel(read);
+  r.accountRead = std::make_shared<const TDevInfo>(read);
+  if (!same && m_observer)
+    m_observer->rowChanged(index);
+}
+
 void DeviceList::renumberFrom(int index)
 {
   for (std::size_t i = static_cast<std::size_t>(index); i < m_rows.size(); ++i)

@@ -34,6 +34,9 @@ struct DeviceRow
   // record as an earlier reply wrote it.
   std::uint64_t repliedAt = 0;
   std::uint64_t writtenAt = 0;
+  // The camera as a read with its account gave it (model, serial, firmware the search does not
+  // tell), where one was read; a search reply that rewrites the record leaves it.
+  std::shared_ptr<const TDevInfo> accountRead;
 };
 
 // Told about every change so a view model can follow (plain C++; the Qt model implements it).
@@ -86,6 +89,9 @@ public:
   void setCells(int index, std::vector<std::pair<int, QByteArray>> cells);
   // Tells the observer that a row's record changed without a cell rewrite.
   void touch(int index);
+  // What a read with the camera's account gave for the camera of row `index`
+  // (DeviceRow::accountRead); the observer hears of it when it shows anything new.
+  void setAccountRead(int index, const TDevInfo &read);
 
   // One timer tick: every row's lifetime goes down by one; a row whose lifetime was 1 is
   // removed with its record. Returns the number of rows removed.

@@ -1,6 +1,7 @@
 #include "discovery/list/ListColumns.h"
 
 #include "core/AnsiCodec.h"
+#include "core/Families.h"
 #include "core/RecordText.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,31 @@ template <QByteArray TDevInfo::*Field> QString field(const DeviceRow &row, const
   return row.record ? RecordText(*row.record, row.record.get()->*Field) : QString();
 }
 
+// The camera as best known: as its account read gave it, where it was read (the search does
+// not tell its model, serial or firmware), else as listed.
+const TDevInfo *known(const DeviceRow &row)
+{
+  return row.accountRead ? row.accountRead.get() : row.record.get();
+}
+
+QString version(const DeviceRow &row, const InterfaceNamer &)
+{
+  const TDevInfo *rec = known(row);
+  return rec ? RecordText(*rec, rec->szVersion) : QString();
+}
+
+QString model(const DeviceRow &row, const InterfaceNamer &)
+{
+  const TDevInfo *rec = known(row);
+  return rec ? CameraModel(*rec) : QString();
+}
+
+QString serial(const DeviceRow &row, const InterfaceNamer &)
+{
+  const TDevInfo *rec = known(row);
+  return rec ? RecordText(*rec, rec->szSN) : QString();
+}
+
 QString httpPort(const DeviceRow &row, const InterfaceNamer &)
 {
   return row.record ? QString::number(row.record->Port) : QString();
@@ -50,7 +76,7 @@ constexpr char kWizard[] = "TfrmDev";
 
 // The texts are marked here for the translation tables in the contexts of the windows that
 // show them; header() translates them.
-constexpr std::array<ListColumn, 9> kFinderColumns{{
+constexpr std::array<ListColumn, 11> kFinderColumns{{
     {int(Id::Family), kFinder, QT_TRANSLATE_NOOP3("TfrmDevFinder", "系列", "list column"), "ONVIF", Text,
      AtFirst, "family", caption},
     {int(Id::Name), kFinder, QT_TRANSLATE_NOOP3("TfrmDevFinder", "名称", "list column"), "MMMMMMMMMMMM", Text,
@@ -62,13 +88,18 @@ constexpr std::array<ListColumn, 9> kFinderColumns{{
     {int(Id::HttpPort), kFinder, QT_TRANSLATE_NOOP3("TfrmDevFinder", "HTTP 端口", "list column"), "65535",
      Number, OnRequest, "port", httpPort},
     {int(Id::Version), kFinder, QT_TRANSLATE_NOOP3("TfrmDevFinder", "版本", "list column"), "V00.00.00.00",
-     Text, OnRequest, "version", field<&TDevInfo::szVersion>},
+     Text, OnRequest, "version", version},
     {int(Id::Mask), kFinder, QT_TRANSLATE_NOOP3("TfrmDevFinder", "子网掩码", "list column"),
      "255.255.255.255", Dotted, OnRequest, "mask", field<&TDevInfo::szSubMask>},
     {int(Id::Gateway), kFinder, QT_TRANSLATE_NOOP3("TfrmDevFinder", "网关", "list column"), "255.255.255.255",
      Dotted, OnRequest, "gateway", field<&TDevInfo::szGateway>},
     {int(Id::Adapter), kFinder, QT_TRANSLATE_NOOP3("TfrmDevFinder", "网卡", "list column"), "eth0000", Text,
      OnRequest, "interface", adapter},
+    // Which physical camera a row is: an installer's first question, so shown from the start.
+    {int(Id::Model), kFinder, QT_TRANSLATE_NOOP3("TfrmDevFinder", "型号", "list column"), "MMMMMMMMMMMM",
+     Text, AtFirst, "model", model},
+    {int(Id::Serial), kFinder, QT_TRANSLATE_NOOP3("TfrmDevFinder", "序列号", "list column"), "00000000000000",
+     Text, AtFirst, "serial", serial},
 }};
 
 // The wizard shows every cell as last written (a reply may rewrite only some), sizes its

@@ -15,7 +15,19 @@ QString SystemInterfaceName(int ifIndex);
 
 // The finder's columns, in the list's order: a column's place is its number in the list, in the
 // model and in the saved settings (FinderColumns, FinderColumnWidths), so new columns go last.
-enum class ListColumnId { Family, Name, Address, Mac, HttpPort, Version, Mask, Gateway, Adapter };
+enum class ListColumnId {
+  Family,
+  Name,
+  Address,
+  Mac,
+  HttpPort,
+  Version,
+  Mask,
+  Gateway,
+  Adapter,
+  Model,
+  Serial
+};
 
 // How a column sorts. Every text comparison ignores case.
 enum class ColumnSort {

@@ -1,8 +1,14 @@
 // The batch file reader: what the cells of a CSV file (as spreadsheets and editors write it)
 // become, and the files it refuses, naming the column, row or line.
 #include "cli/BatchCsv.h"
+#include "core/Families.h"
+#include "core/OnvifData.h"
+#include "discovery/list/CsvExport.h"
+#include "discovery/list/ListSink.h"
 
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -44,6 +50,7 @@ private Q_SLOTS:
   void refuses();
   void limits_data();
   void limits();
+  void readsTheExportOfAList();
 };
 
 void TestBatchCsv::reads_data()
@@ -87,10 +94,10 @@ void TestBatchCsv::reads_data()
   // What export --csv writes is a batch file as it is.
   QTest::newRow("an export: its own columns read past, dns1 and dns2, the formula guard off")
       << QByteArray("\xEF\xBB\xBF"
-                    "family,key,name,ip,mac,port,version,mask,gateway,interface,dns1,dns2\r\n"
+                    "family,key,name,ip,mac,port,version,mask,gateway,interface,dns1,dns2,model,serial\r\n"
                     "K9,02:00:00:00:09:01,'=1+2,192.0.2.10,02:00:00:00:09:01,80,V1.2,255.255.255.0,192.0.2.1,"
-                    "eth0,192.0.2.53,198.51.100.53\r\n"
-                    "W,WCAM000000001,'-north,192.0.2.11,WCAM000000001,8080,,255.255.255.0,,,,\r\n")
+                    "eth0,192.0.2.53,198.51.100.53,,'-SN1\r\n"
+                    "W,WCAM000000001,'-north,192.0.2.11,WCAM000000001,8080,,255.255.255.0,,,,,,\r\n")
       << QByteArrayList{
              "1|K9|02:00:00:00:09:01|192.0.2.10|255.255.255.0|192.0.2.1|192.0.2.53|198.51.100.53|80|=1+2",
              "2|W|WCAM000000001|192.0.2.11|255.255.255.0|-|-|-|8080|-north"};
@@ -124,7 +131,7 @@ void TestBatchCsv::refuses_data()
   QTest::newRow("a column name mistyped")
       << QByteArray("family,key,gatway\nK9,a,192.0.2.1\n") << QByteArray("unknown column \"gatway\"");
   QTest::newRow("a column the export does not write either")
-      << QByteArray("family,key,mac,serial\n") << QByteArray("unknown column \"serial\"");
+      << QByteArray("family,key,mac,hostname\n") << QByteArray("unknown column \"hostname\"");
   QTest::newRow("dns beside dns1") << QByteArray("family,key,dns,dns1\nK9,a,192.0.2.53,192.0.2.54\n")
                                    << QByteArray("the columns \"dns\" and \"dns1\" both name DNS servers");
   QTest::newRow("dns beside dns2") << QByteArray("family,key,dns2,dns\n")
@@ -223,6 +230,46 @@ void TestBatchCsv::limits()
     QVERIFY2(refused->text.contains(QString::fromUtf8(error)), qPrintable(refused->text));
   }
   QCOMPARE(BatchFileTooLarge(file.size()).has_value(), file.size() > kBatchFileMaxBytes);
+}
+
+// The whole way: a list with models and serial numbers (a comma, formula starts) written as
+// export --csv writes it is read back by set-batch as the cameras and their listed values.
+void TestBatchCsv::readsTheExportOfAList()
+{
+  DeviceList list;
+  TDevInfo k9;
+  k9.nDevType = FamilyType::K9;
+  k9.szMac = "02:00:00:00:09:01";
+  k9.szName = "Gate";
+  k9.szIP = "192.0.2.10";
+  k9.Port = 80;
+  k9.szSN = "+SN,1";
+  SinkReply(list, ListLayout::Finder, k9);
+  TDevInfo onvif;
+  onvif.nDevType = FamilyType::ONVIF;
+  onvif.szIP = "192.0.2.12";
+  onvif.Port = 8080;
+  onvif.szName = "Dock";
+  OnvifData::Values values;
+  values.endpoint = u"urn:uuid:cam-1"_s;
+  values.hardware = u"=IPC \"4MP\", dome"_s;
+  onvif.familyData = std::make_shared<const OnvifData>(values);
+  SinkReply(list, ListLayout::Finder, onvif);
+  TDevInfo read = onvif;
+  read.szSN = "@SN-9";
+  list.setAccountRead(1, read);
+
+  const QByteArray file = CsvText(list, [](int) { return QString(); });
+  QVERIFY(file.contains(",\"'=IPC \"\"4MP\"\", dome\","));
+  QVERIFY(file.contains("'@SN-9"));
+  const BatchCsv csv = ParseBatchCsv(file);
+  const auto *rows = std::get_if<std::vector<BatchCsvRow>>(&csv);
+  QVERIFY2(rows, qPrintable(errorOf(csv)));
+  QByteArrayList got;
+  for (const BatchCsvRow &r : *rows)
+    got << describe(r).toUtf8();
+  QCOMPARE(got, (QByteArrayList{"1|K9|02:00:00:00:09:01|192.0.2.10|-|-|-|-|80|Gate",
+                                "2|ONVIF|urn:uuid:cam-1|192.0.2.12|-|-|-|-|8080|Dock"}));
 }
 
 QTEST_GUILESS_MAIN(TestBatchCsv)

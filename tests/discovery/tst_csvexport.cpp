@@ -79,6 +79,7 @@ private Q_SLOTS:
     k9.szGateway = "192.0.2.1";
     k9.szDnsServer = "192.0.2.53";
     k9.szDnsServer2 = "198.51.100.53";
+    k9.szSN = "-SN01"; // a camera's texts never run as formulas, the new columns' neither
     SinkReply(list, ListLayout::Finder, k9, 3);
 
     TDevInfo k5;
@@ -87,6 +88,7 @@ private Q_SLOTS:
     k5.szMac = "AA:BB";
     k5.szName = "=cmd|' /C calc'!A0";
     k5.szIP = "192.0.2.11";
+    k5.szAcc = "@HD-200"; // its Device-Model
     SinkReply(list, ListLayout::Finder, k5, 7);
 
     TDevInfo onvif;
@@ -95,6 +97,7 @@ private Q_SLOTS:
     onvif.Port = 80;
     OnvifData::Values values;
     values.endpoint = u"urn:uuid:é-1"_s; // the endpoint is UTF-8 whatever the code page
+    values.hardware = u"IPC, 4 MP"_s;    // its hardware scope
     onvif.familyData = std::make_shared<const OnvifData>(values);
     SinkReply(list, ListLayout::Finder, onvif); // interface unknown
 
@@ -109,11 +112,11 @@ private Q_SLOTS:
     QCOMPARE(
         lines,
         (QStringList{
-            u"family,key,name,ip,mac,port,version,mask,gateway,interface,dns1,dns2"_s,
+            u"family,key,name,ip,mac,port,version,mask,gateway,interface,dns1,dns2,model,serial"_s,
             u"K9,00-1A-2B-3C-4D-5E,"_s + name +
-                u",192.0.2.10,00-1A-2B-3C-4D-5E,8080,V2.1,255.255.255.0,192.0.2.1,eth0,192.0.2.53,198.51.100.53"_s,
-            u"K5,id-5,'=cmd|' /C calc'!A0,192.0.2.11,AA:BB,0,,,,,,"_s,
-            u"ONVIF,urn:uuid:é-1,,192.0.2.12,,80,,,,,,"_s, QString()}));
+                u",192.0.2.10,00-1A-2B-3C-4D-5E,8080,V2.1,255.255.255.0,192.0.2.1,eth0,192.0.2.53,198.51.100.53,,'-SN01"_s,
+            u"K5,id-5,'=cmd|' /C calc'!A0,192.0.2.11,AA:BB,0,,,,,,,'@HD-200,"_s,
+            u"ONVIF,urn:uuid:é-1,,192.0.2.12,,80,,,,,,,\"IPC, 4 MP\","_s, QString()}));
     QCOMPARE(asked, (QList<int>{3, 7})); // no look-up for an unknown interface
 
     list.sort(2, false); // the file follows the list as sorted on screen
@@ -151,7 +154,7 @@ private Q_SLOTS:
     SinkReply(list, ListLayout::Finder, *rec);
     const QStringList lines =
         QString::fromUtf8(CsvText(list, [](int) { return QString(); }).mid(3)).split(u"\r\n"_s);
-    QCOMPARE(lines.value(1), u"ONVIF,urn:uuid:cam-1,"_s + name + u",192.0.2.12,,80,,,,,,"_s);
+    QCOMPARE(lines.value(1), u"ONVIF,urn:uuid:cam-1,"_s + name + u",192.0.2.12,,80,,,,,,,,"_s);
   }
 
   // The interface column names the PC's adapter, and says nothing for one it cannot name.
@@ -174,9 +177,10 @@ private Q_SLOTS:
   void emptyListGivesTheHeaderOnly()
   {
     DeviceList list;
-    QCOMPARE(CsvText(list, [](int) { return QString(); }),
-             QByteArray("\xEF\xBB\xBF"
-                        "family,key,name,ip,mac,port,version,mask,gateway,interface,dns1,dns2\r\n"));
+    QCOMPARE(
+        CsvText(list, [](int) { return QString(); }),
+        QByteArray("\xEF\xBB\xBF"
+                   "family,key,name,ip,mac,port,version,mask,gateway,interface,dns1,dns2,model,serial\r\n"));
   }
 };
 

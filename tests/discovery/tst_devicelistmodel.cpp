@@ -198,7 +198,7 @@ private Q_SLOTS:
     DeviceList list;
     DeviceListModel model(list);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    QCOMPARE(model.columnCount(), 9);
+    QCOMPARE(model.columnCount(), 11);
     struct Cam
     {
       QByteArray mac;

@@ -1,5 +1,6 @@
 #include "core/AnsiCodec.h"
 #include "core/Families.h"
+#include "core/OnvifData.h"
 #include "discovery/list/CsvExport.h"
 #include "discovery/list/DeviceListModel.h"
 #include "discovery/list/ListColumns.h"
@@ -7,6 +8,7 @@
 
 #include <QNetworkInterface>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -79,13 +81,14 @@ private Q_SLOTS:
     QTest::addColumn<int>("number");
     QTest::addColumn<QByteArray>("csvName");
     QTest::addColumn<int>("shown");
-    const QByteArrayList names{"family",  "name", "ip",      "mac",      "port",
-                               "version", "mask", "gateway", "interface"};
+    const QByteArrayList names{"family", "name",    "ip",        "mac",   "port",  "version",
+                               "mask",   "gateway", "interface", "model", "serial"};
     for (int n = 0; n < names.size(); ++n)
-      QTest::addRow("%d %s", n, names[n].constData()) << n << names[n]
-                                                      << int(n == 1  ? ColumnShown::Always
-                                                             : n < 3 ? ColumnShown::AtFirst
-                                                                     : ColumnShown::OnRequest);
+      QTest::addRow("%d %s", n, names[n].constData())
+          << n << names[n]
+          << int(n == 1            ? ColumnShown::Always
+                 : n < 3 || n >= 9 ? ColumnShown::AtFirst // model and serial tell the physical camera
+                                   : ColumnShown::OnRequest);
   }
 
   void savedNumbersKeepTheirMeaning()
@@ -116,6 +119,7 @@ private Q_SLOTS:
     k9.szVersion = "V2.1";
     k9.szSubMask = "255.255.255.0";
     k9.szGateway = "192.0.2.1";
+    k9.szSN = "SN-0001";
     SinkReply(list, ListLayout::Finder, k9, loopback);
 
     const QStringList lines = QString::fromUtf8(CsvText(list).mid(3)).split(u"\r\n"_s);
@@ -130,9 +134,110 @@ private Q_SLOTS:
       const QString shown = model.data(model.index(0, c.id), Qt::DisplayRole).toString();
       QCOMPARE(fields[at], shown);
       QCOMPARE(model.headerData(c.id, Qt::Horizontal, Qt::DisplayRole).toString(), c.header());
-      if (c.id != int(ListColumnId::Adapter) || loopback > 0)
-        QVERIFY2(!shown.isEmpty(), c.csvName); // the fixture fills every column
+      // The fixture fills every column its family has (K9 replies carry no model: the model
+      // column is checked per family in modelAndSerialByFamily).
+      if ((c.id != int(ListColumnId::Adapter) || loopback > 0) && c.id != int(ListColumnId::Model))
+        QVERIFY2(!shown.isEmpty(), c.csvName);
     }
+  }
+
+  // What the model, serial and version columns show of each family: what its replies carry
+  // (nothing where they carry none, whatever else the record holds), and for a standard camera
+  // the hardware scope until a read with its account gives model, serial and firmware.
+  void modelAndSerialByFamily_data()
+  {
+    QTest::addColumn<int>("family");
+    QTest::addColumn<bool>("accountRead");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("version");
+    QTest::newRow("K8: serial from its block")
+        << FamilyType::K8 << false << QString() << u"0102030405060A"_s << u"V1"_s;
+    QTest::newRow("K9: serial from its -sn line")
+        << FamilyType::K9 << false << QString() << u"0102030405060A"_s << u"V1"_s;
+    QTest::newRow("K5: its Device-Model, no serial")
+        << FamilyType::K5 << false << u"K5-MODEL"_s << QString() << u"V1"_s;
+    QTest::newRow("W: neither") << FamilyType::W << false << QString() << QString() << u"V1"_s;
+    QTest::newRow("W4: neither") << FamilyType::W4 << false << QString() << QString() << u"V1"_s;
+    QTest::newRow("ONVIF found: the hardware scope")
+        << FamilyType::ONVIF << false << u"IPC <b>4MP</b>"_s << QString() << QString();
+    QTest::newRow("ONVIF read: the device's model, serial and firmware")
+        << FamilyType::ONVIF << true << u"IPC-4M-D"_s << u"SN-77"_s << u"2.5.1"_s;
+  }
+
+  void modelAndSerialByFamily()
+  {
+    QFETCH(int, family);
+    QFETCH(bool, accountRead);
+    QFETCH(QString, model);
+    QFETCH(QString, serial);
+    QFETCH(QString, version);
+    TDevInfo rec;
+    rec.nDevType = family;
+    rec.szMac = "02:00:00:00:00:01";
+    rec.szMultiIP = "K5-1";
+    rec.szIP = "192.0.2.10";
+    rec.szName = "Cam";
+    if (family != FamilyType::ONVIF) {
+      // Fields some families use otherwise (K8 keeps other bytes in szAcc): only what the
+      // family's replies mean as model or serial shows.
+      rec.szSN = family == FamilyType::K8 || family == FamilyType::K9 ? "0102030405060A" : "";
+      rec.szAcc = "K5-MODEL";
+      rec.szVersion = "V1";
+    } else {
+      OnvifData::Values v;
+      v.endpoint = u"urn:uuid:cam-1"_s;
+      v.hardware = u"IPC <b>4MP</b>"_s; // a camera's text, never markup
+      rec.familyData = std::make_shared<const OnvifData>(v);
+    }
+    DeviceList list;
+    DeviceListModel listModel(list);
+    SinkReply(list, ListLayout::Finder, rec);
+    if (accountRead) {
+      TDevInfo read = rec;
+      read.szSN = "SN-77";
+      read.szVersion = "2.5.1";
+      OnvifData::ReadValues values;
+      values.model = u"IPC-4M-D"_s;
+      read.familyData = std::make_shared<const OnvifData>(OnvifData::Of(rec.familyData)->values(), values);
+      QSignalSpy changed(&listModel, &QAbstractItemModel::dataChanged);
+      list.setAccountRead(0, read);
+      QCOMPARE(changed.size(), 1); // the view repaints the row
+      list.setAccountRead(0, read);
+      QCOMPARE(changed.size(), 1); // and only when something new shows
+      // A search reply that rewrites the row (a new name) keeps what the read gave.
+      rec.szName = "Renamed";
+      SinkReply(list, ListLayout::Finder, rec);
+      QCOMPARE(FromAnsi(list.row(0).cells[0]), u"Renamed"_s);
+    }
+    auto shown = [&](ListColumnId c) {
+      return listModel.data(listModel.index(0, int(c)), Qt::DisplayRole).toString();
+    };
+    QCOMPARE(shown(ListColumnId::Model), model);
+    QCOMPARE(shown(ListColumnId::Serial), serial);
+    QCOMPARE(shown(ListColumnId::Version), version);
+    QCOMPARE(ListCellText(ListLayout::Finder, list.row(0), int(ListColumnId::Model)), model);
+  }
+
+  // The new columns sort like the others (every text comparison ignores case).
+  void modelColumnSorts()
+  {
+    DeviceList list;
+    for (const char *hardware : {"b-200", "A-100", "c-300"}) {
+      TDevInfo rec;
+      rec.nDevType = FamilyType::ONVIF;
+      rec.szIP = "192.0.2.1";
+      OnvifData::Values v;
+      v.endpoint = u"urn:uuid:"_s + QLatin1StringView(hardware);
+      v.hardware = QLatin1StringView(hardware);
+      rec.familyData = std::make_shared<const OnvifData>(v);
+      SinkReply(list, ListLayout::Finder, rec);
+    }
+    list.sort(int(ListColumnId::Model), true);
+    QStringList order;
+    for (int i = 0; i < list.count(); ++i)
+      order << ListCellText(ListLayout::Finder, list.row(i), int(ListColumnId::Model));
+    QCOMPARE(order, (QStringList{u"A-100"_s, u"b-200"_s, u"c-300"_s}));
   }
 };
 

@@ -48,7 +48,7 @@ e2e_start_sim "$E2E_TMP/sim1.out" --config "$E2E_TMP/gbk.json"
 netns_pc "$E2E_CLI" export --csv "$E2E_TMP/gbk.csv" --seconds 2 >/dev/null
 e2e_check "GBK: UTF-8 with a byte-order mark, CR LF line ends, a header row" csv_check "$E2E_TMP/gbk.csv" \
   'raw.startswith(b"\xef\xbb\xbf") and raw.endswith(b"\r\n") and raw.count(b"\n") == raw.count(b"\r\n") == 5 and
-   head == "family,key,name,ip,mac,port,version,mask,gateway,interface,dns1,dns2".split(",")'
+   head == "family,key,name,ip,mac,port,version,mask,gateway,interface,dns1,dns2,model,serial".split(",")'
 e2e_check "GBK: Chinese and Latin-1 names intact" csv_check "$E2E_TMP/gbk.csv" \
   'by_name["大厅 Hall"]["ip"] == "192.0.2.10" and by_name["Café Süd"]["ip"] == "192.0.2.11"'
 e2e_check "GBK: family, key and the interface the camera answered on" csv_check "$E2E_TMP/gbk.csv" \

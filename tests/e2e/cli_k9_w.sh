@@ -38,13 +38,15 @@ e2e_check "K9 values" e2e_json "$out" '(lambda r: r and r["szName"] == "前门" 
 e2e_check "W values, long reply" e2e_json "$out" '(lambda r: r and r["szName"] == "Hof" and r["szIP"] == "192.0.2.12" and r["Port"] == 8080 and r["szVersion"] == "1.2.3.4:5.6.7.8" and r["IpAss"] == 0 and r["szDDnsUser"] == "W77" and r["nDevType"] == 2)(by("W", "WCAM000000001"))'
 e2e_check "W short reply leaves DHCP unknown" e2e_json "$out" 'by("W", "WCAM000000002")["IpAss"] == 2'
 e2e_check "every field but the cameras' passwords is in the JSON (with an empty shared-identity note), pData is not" e2e_json "$out" \
-  'all(len(r) == 37 and "pData" not in r and "family" in r and "interface" in r and r["sharesIdentityWith"] == "" and "szDDnsPwd" not in r and "szPPPoePwd" not in r for r in rows)'
+  'all(len(r) == 39 and "pData" not in r and "family" in r and "interface" in r and r["sharesIdentityWith"] == "" and "szDDnsPwd" not in r and "szPPPoePwd" not in r for r in rows)'
 e2e_check "each JSON row carries the key set --key takes, beside the record's fields" e2e_json "$out" \
   'by("K9", "02:00:00:00:00:01")["key"] == "02:00:00:00:00:01" and by("W", "WCAM000000001")["key"] == "WCAM000000001"'
+e2e_check "... and model and serial: a K9 reply's serial, a W reply neither" e2e_json "$out" \
+  '[(by(f, k)["model"], by(f, k)["serial"]) for f, k in [("K9", "02:00:00:00:00:01"), ("W", "WCAM000000001")]] == [("", "SN0001"), ("", "")]'
 e2e_check "no camera's DDNS password is printed" bash -c "! grep -q '\"dp\"' '$out'"
 netns_pc "$E2E_CLI" search --seconds 1 --json --show-secrets >"$E2E_TMP/secrets.json"
 e2e_check "--show-secrets adds the passwords" e2e_json "$E2E_TMP/secrets.json" \
-  'len(rows[0]) == 39 and by("K9", "02:00:00:00:00:01")["szDDnsPwd"] == "dp"'
+  'len(rows[0]) == 41 and by("K9", "02:00:00:00:00:01")["szDDnsPwd"] == "dp"'
 
 netns_pc "$E2E_CLI" search --seconds 1 >"$E2E_TMP/table.txt"
 e2e_check "table shows caption, name, address, port, MAC and key" \

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 class FinderOnALan : public QObject
@@ -38,7 +40,9 @@ class FinderOnALan : public QObject
     QStringList out;
     for (int r = 0; r < table->rowCount(); ++r) {
       QStringList cells;
-      for (int c = 0; c < table->columnCount(); ++c) {
+      // The first three columns; the model and serial number columns after them are not what
+      // these rows compare.
+      for (int c = 0; c < std::min(3, table->columnCount()); ++c) {
         QAccessibleInterface *cell = table->cellAt(r, c);
         cells << (cell ? cell->text(QAccessible::Name) : u"?"_s);
       }

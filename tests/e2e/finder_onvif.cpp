@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -62,7 +63,9 @@ class FinderOnvif : public QObject
     QStringList out;
     for (int r = 0; r < table->rowCount(); ++r) {
       QStringList cells;
-      for (int c = 0; c < table->columnCount(); ++c) {
+      // The first three columns; the model and serial number columns after them are not what
+      // these rows compare.
+      for (int c = 0; c < std::min(3, table->columnCount()); ++c) {
         QAccessibleInterface *cell = table->cellAt(r, c);
         cells << (cell ? cell->text(QAccessible::Name) : u"?"_s);
       }

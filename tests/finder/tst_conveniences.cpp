@@ -126,13 +126,13 @@ private Q_SLOTS:
     return out;
   }
 
-  // The three columns by default; the others from the header's menu, kept with their widths
-  // for the next window, which starts unsorted whatever the last one showed. A column left out
-  // is not there for assistive technology either.
+  // Five columns by default (family, name, address, model, serial number); the others from the
+  // header's menu, kept with their widths for the next window, which starts unsorted whatever
+  // the last one showed. A column left out is not there for assistive technology either.
   void columnsChosenFromTheHeaderAreKept()
   {
-    QCOMPARE(titles(), (QStringList{u"系列"_s, u"名称"_s, u"IP 地址"_s}));
-    QCOMPARE(QAccessible::queryAccessibleInterface(list())->tableInterface()->columnCount(), 3);
+    QCOMPARE(titles(), (QStringList{u"系列"_s, u"名称"_s, u"IP 地址"_s, u"型号"_s, u"序列号"_s}));
+    QCOMPARE(QAccessible::queryAccessibleInterface(list())->tableInterface()->columnCount(), 5);
     Q_EMIT header()->customContextMenuRequested(QPoint(5, 5));
     auto *menu = child<QMenu>(u"mnuColumns"_s);
     QVERIFY(menu && menu->isVisible());
@@ -141,9 +141,9 @@ private Q_SLOTS:
     QVERIFY(trigger(u"actColumn4"_s)); // HTTP port
     QVERIFY(trigger(u"actColumn0"_s)); // the series column goes
     menu->hide();
-    const QStringList chosen{u"名称"_s, u"IP 地址"_s, u"MAC 地址"_s, u"HTTP 端口"_s};
+    const QStringList chosen{u"名称"_s, u"IP 地址"_s, u"MAC 地址"_s, u"HTTP 端口"_s, u"型号"_s, u"序列号"_s};
     QCOMPARE(titles(), chosen);
-    QCOMPARE(QAccessible::queryAccessibleInterface(list())->tableInterface()->columnCount(), 4);
+    QCOMPARE(QAccessible::queryAccessibleInterface(list())->tableInterface()->columnCount(), 6);
     const QModelIndexList lobby =
         list()->model()->match(list()->model()->index(0, 0), Qt::DisplayRole, u"Lobby"_s);
     QCOMPARE(lobby.size(), 1);
@@ -165,8 +165,32 @@ private Q_SLOTS:
     m_settings->set(FinderSetting::Columns, u"AAAA/wAA 99 -1"_s);
     m_settings->set(FinderSetting::ColumnWidths, u"x 0"_s);
     openWindow();
-    QCOMPARE(titles(), (QStringList{u"系列"_s, u"名称"_s, u"IP 地址"_s}));
+    QCOMPARE(titles(), (QStringList{u"系列"_s, u"名称"_s, u"IP 地址"_s, u"型号"_s, u"序列号"_s}));
     QVERIFY(header()->sectionSize(0) > 10);
+  }
+
+  // Columns stored before the model and serial columns came (nine widths) get those two, which
+  // show from the start; a choice stored since keeps them out when the user left them out.
+  void columnsAddedSinceTheStoredChoiceShow_data()
+  {
+    QTest::addColumn<QString>("widths");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("stored with nine columns")
+        << u"50 90 90 90 50 50 90 90 50"_s
+        << QStringList{u"名称"_s, u"IP 地址"_s, u"MAC 地址"_s, u"型号"_s, u"序列号"_s};
+    QTest::newRow("stored with eleven")
+        << u"50 90 90 90 50 50 90 90 50 90 90"_s << QStringList{u"名称"_s, u"IP 地址"_s, u"MAC 地址"_s};
+  }
+
+  void columnsAddedSinceTheStoredChoiceShow()
+  {
+    QFETCH(QString, widths);
+    QFETCH(QStringList, shown);
+    m_window.reset();
+    m_settings->set(FinderSetting::Columns, u"1 2 3"_s);
+    m_settings->set(FinderSetting::ColumnWidths, widths);
+    openWindow();
+    QCOMPARE(titles(), shown);
   }
 
   // A click on a new column's header sorts the list by it, the HTTP port by number.
@@ -272,7 +296,7 @@ private Q_SLOTS:
     QVERIFY(trigger(u"actCopyMac"_s));
     QCOMPARE(QGuiApplication::clipboard()->text(), u"02:53:49:4B:35:01"_s);
     QVERIFY(trigger(u"actCopyRow"_s));
-    QCOMPARE(QGuiApplication::clipboard()->text(), u"K5\tLobby\t127.0.0.14\n"_s);
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"K5\tLobby\t127.0.0.14\tK5-SIM\t\n"_s); // no serial
     QVERIFY(trigger(u"actOpenPage"_s));
     QCOMPARE(m_prompts->openedUrls.size(), 1);
     QCOMPARE(m_prompts->openedUrls[0].host(), u"127.0.0.14"_s);
@@ -307,7 +331,7 @@ private Q_SLOTS:
     QTest::keyClick(list(), Qt::Key_C, Qt::ControlModifier);
     QStringList lines = QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
     lines.sort();
-    QCOMPARE(lines, (QStringList{u"K5\tLobby\t127.0.0.14"_s, u"W4\tPorch\t127.0.0.15"_s}));
+    QCOMPARE(lines, (QStringList{u"K5\tLobby\t127.0.0.14\tK5-SIM\t"_s, u"W4\tPorch\t127.0.0.15\t\t"_s}));
     QVERIFY(SelectRowNamed(list(), u"Warehouse"_s));
     QTest::keyClick(list(), Qt::Key_Return);
     QCOMPARE(m_prompts->openedUrls.size(), 1);

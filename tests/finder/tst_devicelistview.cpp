@@ -360,7 +360,7 @@ private Q_SLOTS:
     QVERIFY(SelectRowNamed(f.view, u"Dock"_s));
     f.view->setFocus();
     QTest::keyClick(f.view, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), u"K9\tDock\t192.0.2.100\n"_s);
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"K9\tDock\t192.0.2.100\t\t\n"_s); // model, serial
     QTest::keyClick(f.view, Qt::Key_Return);
     QCOMPARE(opened.size(), 1);
   }

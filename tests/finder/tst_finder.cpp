@@ -1362,12 +1362,13 @@ private Q_SLOTS:
     // The demo's names have no commas or quotes, so a split reads the file.
     QStringList lines = QString::fromUtf8(data.mid(3)).split(u"\r\n"_s);
     QCOMPARE(lines.takeLast(), QString());
-    QCOMPARE(lines.takeFirst(), u"family,key,name,ip,mac,port,version,mask,gateway,interface,dns1,dns2"_s);
+    QCOMPARE(lines.takeFirst(),
+             u"family,key,name,ip,mac,port,version,mask,gateway,interface,dns1,dns2,model,serial"_s);
     QCOMPARE(lines.size(), list()->model()->rowCount());
     QHash<QString, QStringList> byName;
     for (const QString &line : lines) {
       const QStringList fields = line.split(u',');
-      QCOMPARE(fields.size(), 12);
+      QCOMPARE(fields.size(), 14);
       byName.insert(fields[2], fields);
     }
     for (const QString &name : {u"前门 Front door"_s, u"大厅 Hall"_s, u"<b>Yard</b>"_s, u"Dock"_s})
@@ -1380,7 +1381,8 @@ private Q_SLOTS:
     QCOMPARE(frontDoor[10], u"127.0.0.53"_s); // DNS
     QCOMPARE(byName.value(u"大厅 Hall"_s).value(0), u"ONVIF"_s);
     QVERIFY(byName.value(u"大厅 Hall"_s).value(1).startsWith(u"urn:uuid:"_s));
-    QCOMPARE(byName.value(u"Dock"_s).value(6), u"S8.1"_s); // version
+    QCOMPARE(byName.value(u"Dock"_s).value(6), u"S8.1"_s);            // version
+    QCOMPARE(byName.value(u"Dock"_s).value(13), u"53494D38000001"_s); // serial
   }
 
   void headerClicksSortAndKeepTheSelection()

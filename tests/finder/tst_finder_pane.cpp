@@ -6,6 +6,7 @@
 #include "gui/ModalSeam.h"
 #include "sim/OnvifCamera.h"
 #include "sim/SimCamera.h"
+#include "sim/SimConfig.h"
 #include "sim/Simulator.h"
 #include "tests/support/ControlNamed.h"
 #include "tests/support/ListRows.h"
@@ -351,6 +352,57 @@ private Q_SLOTS:
     QVERIFY(picture->pixmap().isNull());
     QVERIFY(!refresh->isEnabled());
     QCOMPARE(asked, 1);
+    QVERIFY2(m_prompts->boxes.isEmpty(), qPrintable(boxTexts().join(u'\n')));
+  }
+
+  // The list's model and serial columns: a standard camera's model from its hardware scope at
+  // once, as text (never markup); after "Log in…" its device service's model, serial and
+  // firmware, which later search replies keep; K8 and K9 rows their replies' serials.
+  void modelAndSerialColumns()
+  {
+    auto *garage =
+        dynamic_cast<OnvifCamera *>(camera(SimFamily::ONVIF, u"53494d4f-4e56-4946-8000-000000000002"_s));
+    QVERIFY(garage);
+    CameraSetup &g = garage->mutableSetup();
+    g.onvif.hardwareScope = u"IPC <b>4MP</b>, dome"_s;
+    g.model = u"IPC-4M-D"_s;
+    g.serial = u"SN-G1"_s;
+    g.version = u"3.1.4"_s;
+    const auto cell = [this](const QString &name, const QString &header) -> QString {
+      QAbstractItemModel *m = list()->model();
+      int column = -1;
+      for (int c = 0; c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal).toString() == header)
+          column = c;
+      for (int r = 0; column >= 0 && r < m->rowCount(); ++r)
+        if (m->index(r, 1).data().toString() == name)
+          return m->index(r, column).data().toString();
+      return u"(no cell)"_s;
+    };
+    // Shown from the start, after the columns there were.
+    QTRY_COMPARE_WITH_TIMEOUT(cell(u"Garage"_s, u"型号"_s), u"IPC <b>4MP</b>, dome"_s, 10000);
+    QCOMPARE(cell(u"Garage"_s, u"序列号"_s), QString());
+    QCOMPARE(cell(u"Dock"_s, u"序列号"_s), u"53494D38000001"_s);
+    QCOMPARE(cell(u"前门 Front door"_s, u"序列号"_s), u"SIMK9000001"_s);
+    QCOMPARE(cell(u"Warehouse"_s, u"序列号"_s), QString());
+    QCOMPARE(cell(u"Porch"_s, u"型号"_s), QString());
+
+    int asked = 0;
+    QVERIFY(select(u"Garage"_s));
+    SetNextModalAnswer(prompt(asked, u"admin"_s, u"admin"_s));
+    child<QPushButton>("btnLogin")->click();
+    QCOMPARE(asked, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(cell(u"Garage"_s, u"序列号"_s), u"SN-G1"_s, 15000);
+    QCOMPARE(cell(u"Garage"_s, u"型号"_s), u"IPC-4M-D"_s);
+    // Search replies go on rewriting the row (a new name); what the read gave stays.
+    g.name = u"Garage 2"_s;
+    QTRY_COMPARE_WITH_TIMEOUT(cell(u"Garage 2"_s, u"型号"_s), u"IPC-4M-D"_s, 10000);
+    QCOMPARE(cell(u"Garage 2"_s, u"序列号"_s), u"SN-G1"_s);
+    // The filter finds a camera by its serial number too.
+    auto *filter = child<QLineEdit>("edtFilter");
+    filter->setText(u"sn-g1"_s);
+    QTRY_COMPARE(list()->model()->rowCount(), 1);
+    QCOMPARE(list()->model()->index(0, 1).data().toString(), u"Garage 2"_s);
     QVERIFY2(m_prompts->boxes.isEmpty(), qPrintable(boxTexts().join(u'\n')));
   }
 

@@ -92,7 +92,7 @@ private Q_SLOTS:
        "password": "pw", "manufacturer": "Acme", "hardwareId": "HW9", "location": "Dock", "hostname": "cam-9",
        "dnsFromDhcp": true, "rtspPort": 8554, "types": "Device", "xaddrs": "ipv6-first", "auth": "both",
        "fixedName": true, "rebootNeeded": true, "hello": false, "silent": true, "soapFault": "Busy",
-       "clockOffsetHours": -3.5, "lateReplyMs": 2500}]})";
+       "clockOffsetHours": -3.5, "lateReplyMs": 2500, "hardware": "IPC 4MP/dome"}]})";
     SimConfig config;
     QString error;
     QVERIFY2(ParseSimConfig(json, config, &error), qPrintable(error));
@@ -111,6 +111,7 @@ private Q_SLOTS:
     const OnvifSetup &o = c.onvif;
     QCOMPARE(o.manufacturer, u"Acme"_s);
     QCOMPARE(o.hardwareId, u"HW9"_s);
+    QCOMPARE(o.hardwareScope, std::optional(u"IPC 4MP/dome"_s)); // beside the model "HD 200"
     QCOMPARE(o.location, u"Dock"_s);
     QCOMPARE(o.hostname, u"cam-9"_s);
     QCOMPARE(o.dnsFromDhcp, true);
@@ -139,6 +140,7 @@ private Q_SLOTS:
     QCOMPARE(d.xaddrs, OnvifSetup::XAddrs::IPv4);
     QCOMPARE(d.auth, OnvifSetup::Auth::WsSecurity);
     QCOMPARE(d.hello, true);
+    QVERIFY(!d.hardwareScope); // the hardware scope names the model
     QVERIFY(!d.silent && d.soapFault.isEmpty() && d.clockOffsetSeconds == 0 && d.lateReplyMs == 0);
     QCOMPARE(config.cameras.value(0).user, u"admin"_s);
   }
