@@ -112,7 +112,7 @@ QString SystemInterfaceName(int ifIndex)
 {
   if (ifIndex <= 0)
     return {};
-  const QString name = QNetworkInterface::interfaceNameFromIndex(ifIndex);
+  QString name = QNetworkInterface::interfaceNameFromIndex(ifIndex);
   // Qt on Windows answers an index that names no interface with the number itself.
   if (name == QString::number(ifIndex) && !QNetworkInterface::interfaceFromIndex(ifIndex).isValid())
     return {};
