@@ -81,7 +81,11 @@ private Q_SLOTS:
     QCOMPARE(m_prompts.boxes.size(), 1);
     QVERIFY(!finder.waitForFinished(300)); // the first copy is untouched
     QCOMPARE(finder.state(), QProcess::Running);
+#ifdef Q_OS_WIN
+    finder.kill(); // terminate() posts WM_CLOSE, which an offscreen finder has no window for
+#else
     finder.terminate();
+#endif
     QVERIFY(finder.waitForFinished(5000));
   }
 
