@@ -365,6 +365,10 @@ part_quirks() {
   check "... and one sent with IN_PKTINFO naming 127.0.0.2 too" grep -q "the chosen source is ignored" "$tmp/quirks.txt"
   check "Wine still leaves a truncated datagram's byte count unset (the unit suites skip on it)" \
     grep -q "Windows counts the 10 bytes kept" "$tmp/quirks.txt"
+  check "Wine still lets a socket bound to 127.0.0.2 hear 127.0.0.1's port (the unit suites skip on it)" \
+    grep -q "Windows keeps it to its address" "$tmp/quirks.txt"
+  check "... and blocks binding 127.0.0.2 beside a socket on 127.0.0.1's port" \
+    grep -q "Windows binds it" "$tmp/quirks.txt"
   wine_stop
   # The reason "lan" gives pc's default route a gateway.
   veth_pair route routepeer 192.0.2.1/24 192.0.2.2/24

@@ -141,7 +141,13 @@ static_assert(inOrder(kFinderColumns) && inOrder(kWizardColumns), "a column's id
 
 QString SystemInterfaceName(int ifIndex)
 {
-  return ifIndex > 0 ? QNetworkInterface::interfaceNameFromIndex(ifIndex) : QString();
+  if (ifIndex <= 0)
+    return {};
+  QString name = QNetworkInterface::interfaceNameFromIndex(ifIndex);
+  // Qt on Windows answers an index that names no interface with the number itself.
+  if (name == QString::number(ifIndex) && !QNetworkInterface::interfaceFromIndex(ifIndex).isValid())
+    return {};
+  return name;
 }
 
 QString ListColumn::header() const

@@ -9,6 +9,7 @@
 #include "tests/support/ControlNamed.h"
 #include "tests/support/ListRows.h"
 #include "tests/support/ScriptedPrompts.h"
+#include "tests/support/UnderWine.h"
 #include "wireless/WifiDialog.h"
 #include "wizard/DevWizard.h"
 
@@ -203,6 +204,7 @@ private Q_SLOTS:
 
   void setWithinTheSubnetMovesTheCameraAndItsWebPages()
   {
+    SKIP_UNDER_WINE(kWineLoopbackSenders, "W4");
     QFETCH(QString, name);
     QFETCH(int, family);
     QFETCH(QString, id);

@@ -3,6 +3,7 @@
 #include "tests/support/ScriptedPrompts.h"
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,18 +18,21 @@ private:
   ScriptedPrompts m_prompts;
   QTemporaryDir m_runtime;
 
-  // Starts the finder with its runtime folder in our temporary folder; waits for its lock.
+  // Where the finder keeps its lock, worked out as the finder does: XDG_RUNTIME_DIR (ours, see
+  // initTestCase) on Linux, the user's profile folder on Windows, which no variable moves.
+  static QString finderLockFolder() { return QFileInfo(SingleInstance(QString()).lockFilePath()).path(); }
+
+  // Starts the finder with its settings in our temporary folder; waits for its lock.
   bool startFinder(QProcess &finder)
   {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(u"XDG_RUNTIME_DIR"_s, m_runtime.path());
     env.insert(u"XDG_CONFIG_HOME"_s, m_runtime.path());
     env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     finder.setProcessEnvironment(env);
     finder.start(QStringLiteral(IPCAM_FINDER_PATH), {});
     if (!finder.waitForStarted(5000))
       return false;
-    const QString lock = SingleInstance(m_runtime.path()).lockFilePath();
+    const QString lock = SingleInstance(finderLockFolder()).lockFilePath();
     QDeadlineTimer deadline(10000);
     while (!QFile::exists(lock) && !deadline.hasExpired())
       QTest::qWait(20);
@@ -36,6 +40,11 @@ private:
   }
 
 private Q_SLOTS:
+  void initTestCase()
+  {
+    // The finder started here inherits it.
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+  }
   void init()
   {
     m_prompts.boxes.clear();
@@ -67,12 +76,16 @@ private Q_SLOTS:
   {
     QProcess finder;
     QVERIFY(startFinder(finder));
-    SingleInstance second(m_runtime.path());
+    SingleInstance second(finderLockFolder());
     QVERIFY(!ClaimSingleInstance(second));
     QCOMPARE(m_prompts.boxes.size(), 1);
     QVERIFY(!finder.waitForFinished(300)); // the first copy is untouched
     QCOMPARE(finder.state(), QProcess::Running);
+#ifdef Q_OS_WIN
+    finder.kill(); // terminate() posts WM_CLOSE, which an offscreen finder has no window for
+#else
     finder.terminate();
+#endif
     QVERIFY(finder.waitForFinished(5000));
   }
 
@@ -83,8 +96,8 @@ private Q_SLOTS:
     // SIGKILL on Linux, TerminateProcess on Windows: the copy gets no chance to release its lock.
     finder.kill();
     QVERIFY(finder.waitForFinished(5000));
-    QVERIFY(QFile::exists(SingleInstance(m_runtime.path()).lockFilePath())); // left behind
-    SingleInstance next(m_runtime.path());
+    QVERIFY(QFile::exists(SingleInstance(finderLockFolder()).lockFilePath())); // left behind
+    SingleInstance next(finderLockFolder());
     QVERIFY(ClaimSingleInstance(next));
     QVERIFY(m_prompts.boxes.isEmpty());
   }

@@ -18,6 +18,7 @@
 #include "sim/Simulator.h"
 #include "sim/web/SimWebServer.h"
 #include "tests/support/OnvifTestCamera.h"
+#include "tests/support/UnderWine.h"
 
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -729,6 +730,8 @@ private Q_SLOTS:
   }
   void identityByDirectedProbe()
   {
+    SKIP_UNDER_WINE(kWineLoopbackSenders, "never read, the probe names its endpoint",
+                    "the probe names another endpoint, same MAC and serial");
     QFETCH(bool, answers);
     QFETCH(bool, sameEndpoint);
     QFETCH(bool, firstRead);

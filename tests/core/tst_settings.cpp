@@ -93,7 +93,9 @@ private Q_SLOTS:
       QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
       QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     });
-    if (QFileInfo(path).isWritable())
+    // Asked as the store asks (an open for writing), not from the permission bits or the
+    // read-only attribute, which root ignores also under Wine.
+    if (QFile probe(path); probe.open(QIODevice::ReadWrite))
       QSKIP("running with rights that ignore file permissions (root)");
     SettingsStore store(path);
     store.WriteSetting(u"Language"_s, 3);

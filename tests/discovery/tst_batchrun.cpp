@@ -6,6 +6,7 @@
 #include "discovery/set/BatchRun.h"
 #include "sim/FixedPorts.h"
 #include "sim/Simulator.h"
+#include "tests/support/UnderWine.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -155,6 +156,7 @@ class TestBatchRun : public QObject
 private Q_SLOTS:
   void setsEachCameraInTurnAndConfirmsIt()
   {
+    SKIP_UNDER_WINE(kWineLoopbackSenders);
     // K9 acknowledges; K8 and W say nothing and are confirmed by the search; W4 accepts the
     // account and is listed afresh only at the end. One K9 camera has another password.
     Rig rig({cam(SimFamily::K9, u"02:53:49:4D:00:01"_s, u"127.0.0.21"_s),
@@ -308,6 +310,7 @@ private Q_SLOTS:
 
   void cancelStopsBeforeTheNextCamera()
   {
+    SKIP_UNDER_WINE(kWineLoopbackSenders);
     Rig rig({cam(SimFamily::K9, u"02:53:49:4D:00:01"_s, u"127.0.0.41"_s),
              cam(SimFamily::K9, u"02:53:49:4D:00:02"_s, u"127.0.0.42"_s),
              cam(SimFamily::K9, u"02:53:49:4D:00:03"_s, u"127.0.0.43"_s)});
@@ -361,6 +364,7 @@ private Q_SLOTS:
 
   void readsFirstWhereTheFamilyNeedsTheAccount()
   {
+    SKIP_UNDER_WINE(kWineLoopbackSenders);
     // A read that tells another name: the set starts from it. A refused read sends nothing.
     Rig rig({cam(SimFamily::K9, u"02:53:49:4D:00:01"_s, u"127.0.0.71"_s),
              cam(SimFamily::K9, u"02:53:49:4D:00:02"_s, u"127.0.0.72"_s)});

@@ -5,6 +5,7 @@
 #include "discovery/list/DeviceList.h"
 #include "discovery/search/OnvifFamily.h"
 #include "discovery/search/UdpChannel.h"
+#include "tests/support/UnderWine.h"
 
 #include <QSet>
 #include <QSignalSpy>
@@ -362,6 +363,7 @@ private Q_SLOTS:
     Rig rig;
     QVERIFY(rig.family);
     Host outside;
+    SKIP_UNDER_WINE(kWineLoopbackBound); // the outside host takes the camera's port on 127.0.0.2
     QVERIFY2(outside.bind(kOutside, rig.endpoints.onvifPort), qPrintable(outside.socket.errorString()));
     const int hellos = 5000;
     for (int cycle = 0; cycle < 2; ++cycle) {
@@ -390,6 +392,7 @@ private Q_SLOTS:
     Rig rig;
     QVERIFY(rig.family);
     Host outside;
+    SKIP_UNDER_WINE(kWineLoopbackBound); // the outside host takes the camera's port on 127.0.0.2
     QVERIFY2(outside.bind(kOutside, rig.endpoints.onvifPort), qPrintable(outside.socket.errorString()));
     rig.family->search();
     QTRY_COMPARE(rig.probes.size(), 2);
@@ -425,6 +428,7 @@ private Q_SLOTS:
     Rig rig;
     QVERIFY(rig.family);
     Host outside;
+    SKIP_UNDER_WINE(kWineLoopbackBound); // the outside host takes the camera's port on 127.0.0.2
     QVERIFY2(outside.bind(kOutside, rig.endpoints.onvifPort), qPrintable(outside.socket.errorString()));
     if (spent) {
       for (int i = 0; i < OnvifFamily::kDirectedPairsPerCycle; ++i)
@@ -453,6 +457,7 @@ private Q_SLOTS:
   {
     Rig rig;
     Host outside;
+    SKIP_UNDER_WINE(kWineLoopbackBound); // the outside host takes the camera's port on 127.0.0.2
     QVERIFY2(outside.bind(kOutside, rig.endpoints.onvifPort), qPrintable(outside.socket.errorString()));
     rig.attached.insert(kOutside.toIPv4Address()); // even a host the family may probe
     QVERIFY(rig.listAt(kCamera, kInside));

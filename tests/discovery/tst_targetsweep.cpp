@@ -6,6 +6,7 @@
 #include "sim/FixedPorts.h"
 #include "sim/SimCamera.h"
 #include "sim/Simulator.h"
+#include "tests/support/UnderWine.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -112,6 +113,8 @@ private Q_SLOTS:
   }
   void routedCameraFoundMarkedAndSetByAddress()
   {
+    // The camera bound to 127.0.0.5 must not hear the broadcast to 127.0.0.1.
+    SKIP_UNDER_WINE(kWineLoopbackBound);
     QFETCH(int, family);
     QFETCH(int, simFamily);
     QFETCH(QString, id);

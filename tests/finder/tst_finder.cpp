@@ -18,6 +18,7 @@
 #include "tests/support/ControlNamed.h"
 #include "tests/support/ListRows.h"
 #include "tests/support/ScriptedPrompts.h"
+#include "tests/support/UnderWine.h"
 #include "wireless/WifiDialog.h"
 
 #include <QAbstractButton>
@@ -252,6 +253,7 @@ private Q_SLOTS:
 
   void applyK9WithThePromptAndReport()
   {
+    SKIP_UNDER_WINE(kWineLoopbackSenders);
     QVERIFY(select(u"前门 Front door"_s));
     child<QLineEdit>("edtname")->setText(u"Gate"_s);
     SetNextModalAnswer([](QDialog &d) {
@@ -356,6 +358,7 @@ private Q_SLOTS:
   // new values and Apply sends those with what was typed, never the old ones.
   void replyWithNewValuesRefreshesWhatWasNotTyped()
   {
+    SKIP_UNDER_WINE(kWineLoopbackSenders);
     SimCamera *cam = camera(SimFamily::K9, u"02:53:49:4D:00:01"_s);
     QVERIFY(select(u"前门 Front door"_s));
     child<QLineEdit>("edtip")->setText(u"127.0.0.77"_s);
@@ -404,6 +407,7 @@ private Q_SLOTS:
 
   void refusedAccountKeepsWhatWasTyped()
   {
+    SKIP_UNDER_WINE(kWineLoopbackSenders, "K9");
     QFETCH(QString, name);
     QFETCH(int, family);
     QFETCH(QString, id);
@@ -547,6 +551,7 @@ private Q_SLOTS:
 
   void applyWarnsOfConflicts()
   {
+    SKIP_UNDER_WINE(kWineLoopbackSenders, "Set anyway");
     QFETCH(bool, setAnyway);
     const int lobby = rowNamed(u"Lobby"_s);
     QVERIFY(lobby >= 0);
@@ -591,6 +596,7 @@ private Q_SLOTS:
   // family that needs an account, a refused account shows in its rows and the others go on.
   void setAddressesPlansWarnsAndSetsOneAfterAnother()
   {
+    SKIP_UNDER_WINE(kWineLoopbackSenders);
     m_window->ListViewColumnClick(2); // by address: .11 K9, .12 K9, .13 W, .14 K5, .15 W4 ... .18 K8
     QItemSelectionModel *selection = list()->selectionModel();
     for (const QString &name :
@@ -676,6 +682,7 @@ private Q_SLOTS:
   // camera at a time, so that a row is still waiting when Stop comes.
   void setAddressesShowsTheRowUnderWayAndStops()
   {
+    SKIP_UNDER_WINE(kWineLoopbackSenders);
     // Time enough for every slow answer: only Stop ends this camera's turn.
     AppConfig config;
     config.webTimeoutSeconds = 30;
@@ -766,6 +773,7 @@ private Q_SLOTS:
 
   void setAddressesShowsNamesAndWhatAFamilyCannotSet()
   {
+    SKIP_UNDER_WINE(kWineLoopbackSenders, "numbered names", "the second DNS server");
     QFETCH(QString, pattern);
     QFETCH(QString, dns2);
     QFETCH(QStringList, names);
@@ -876,6 +884,8 @@ private Q_SLOTS:
 
   void setAddressesChecksTheW4AccountAndKey()
   {
+    SKIP_UNDER_WINE(kWineLoopbackSenders, "fresh install, the key given",
+                    "fresh install, the key prompt cancelled");
     QFETCH(bool, keyKept);
     QFETCH(QString, user);
     QFETCH(QString, password);
@@ -1224,6 +1234,7 @@ private Q_SLOTS:
 
   void autoConfigEndsInAWord()
   {
+    SKIP_UNDER_WINE(kWineLoopbackSenders, "K9 answers yes", "K9 refuses the account");
     QFETCH(QString, name);
     QFETCH(QString, password);
     QFETCH(QString, between);
@@ -1544,6 +1555,7 @@ private Q_SLOTS:
 
   void applyResultKeepsTheSelection()
   {
+    SKIP_UNDER_WINE(kWineLoopbackSenders, "W4, still selected", "W4, another row chosen");
     QFETCH(QString, camera);
     QFETCH(QString, newName);
     QFETCH(QString, chosenMeanwhile);
@@ -1759,6 +1771,7 @@ private Q_SLOTS:
   // the kept key. Before, the set ended in "no W4 key is configured" with no way to give one.
   void w4KeyIsAskedForAndKept()
   {
+    SKIP_UNDER_WINE(kWineLoopbackSenders);
     m_window.reset(); // two finders cannot hold the same answer ports
     AppConfig config = m_demo->redirect(AppConfig());
     config.w4ScrambleKey.reset();
@@ -2024,6 +2037,9 @@ private Q_SLOTS:
   // details pane, through the tab in front, and out of it to the buttons under it.
   void tabWalksTheDesignedOrder()
   {
+    // Fill stays off without an adapter of this PC, which a bare network namespace lacks.
+    if (child<QLineEdit>("edCurIP")->text().isEmpty())
+      child<QLineEdit>("edCurIP")->setText(u"127.0.0.1"_s);
     QVERIFY(select(u"前门 Front door"_s));
     QApplication::setActiveWindow(m_window.get());
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));

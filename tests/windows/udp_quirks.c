@@ -1,7 +1,9 @@
-/* Three UDP behaviours on loopback with nothing but Winsock, to tell Wine's behaviour from
+/* Four UDP behaviours on loopback with nothing but Winsock, to tell Wine's behaviour from
  * Qt's: where a datagram from a socket bound to 127.0.0.2 arrives from, where one sent with
  * IN_PKTINFO naming 127.0.0.2 (what Qt's QNetworkDatagram::setSender gives WSASendMsg) arrives
- * from, and what WSARecvMsg, Qt's read, counts for a datagram longer than its buffer. Prints a
+ * from, what WSARecvMsg, Qt's read, counts for a datagram longer than its buffer, and whether
+ * a socket bound to 127.0.0.2 keeps to its address (binds beside one on 127.0.0.1's port, with
+ * SO_EXCLUSIVEADDRUSE as Qt's DontShareAddress, and hears nothing sent to 127.0.0.1). Prints a
  * line per behaviour; exits 0 when all are as on Windows, 1 when one differs, 2 when the
  * loopback sockets cannot be set up. */
 #define WIN32_LEAN_AND_MEAN
@@ -119,6 +121,40 @@ static int boundSourceArrives(SOCKET receiver)
   return kept;
 }
 
+/* Whether a socket bound to 127.0.0.2 keeps to its address, as on Windows: it hears nothing
+ * sent to 127.0.0.1 on its port, and binding it beside a socket on 127.0.0.1's port succeeds,
+ * both exclusive as Qt's DontShareAddress binds. */
+static int boundAddressKeepsToItself(SOCKET sender, SOCKET receiver)
+{
+  SOCKET alone = bound("127.0.0.2", 0);
+  if (alone == INVALID_SOCKET) {
+    printf("bound address: cannot bind 127.0.0.2 (%d)\n", WSAGetLastError());
+    return -1;
+  }
+  DWORD timeout = 500;
+  setsockopt(alone, SOL_SOCKET, SO_RCVTIMEO, (const char *)&timeout, sizeof timeout);
+  struct sockaddr_in to = addressOf(alone);
+  inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+  sendto(sender, "hello", 5, 0, (struct sockaddr *)&to, sizeof to);
+  char in[64];
+  int heard = recv(alone, in, sizeof in, 0) >= 0;
+  closesocket(alone);
+  printf("bound address: a socket bound to 127.0.0.2 %s a datagram sent to 127.0.0.1 on its port (%s)\n",
+         heard ? "hears" : "does not hear", heard ? "Windows keeps it to its address" : "as on Windows");
+
+  struct sockaddr_in a = addressOf(receiver);
+  inet_pton(AF_INET, "127.0.0.2", &a.sin_addr);
+  SOCKET beside = socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
+  BOOL on = TRUE;
+  setsockopt(beside, SOL_SOCKET, SO_EXCLUSIVEADDRUSE, (const char *)&on, sizeof on);
+  int besideOk = bind(beside, (struct sockaddr *)&a, sizeof a) == 0;
+  int error = besideOk ? 0 : WSAGetLastError();
+  closesocket(beside);
+  printf("bound address: binding 127.0.0.2 on the port a socket holds on 127.0.0.1: error %d (%s)\n", error,
+         besideOk ? "as on Windows" : "Windows binds it");
+  return !heard && besideOk;
+}
+
 /* Sends 100 bytes and reads them into a buffer of 10 with WSARecvMsg, as Qt reads a datagram:
  * Windows fills the buffer, fails with WSAEMSGSIZE and counts the 10 bytes it kept. */
 static int truncatedReadCountsItsBytes(SOCKET sender, SOCKET receiver)
@@ -173,8 +209,9 @@ int main(void)
   int source = chosenSourceArrives(sender, receiver);
   int boundSource = boundSourceArrives(receiver);
   int truncated = truncatedReadCountsItsBytes(sender, receiver);
+  int keptApart = boundAddressKeepsToItself(sender, receiver);
   WSACleanup();
   if (source < 0 || boundSource < 0 || truncated < 0)
     return 2;
-  return source && boundSource && truncated ? 0 : 1;
+  return source && boundSource && truncated && keptApart ? 0 : 1;
 }

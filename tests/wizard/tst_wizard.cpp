@@ -11,6 +11,7 @@
 #include "tests/support/ListRows.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/SettingsFile.h"
+#include "tests/support/UnderWine.h"
 #include "wizard/DevWizard.h"
 #include "wizard/ManualSetIP.h"
 
@@ -562,6 +563,7 @@ private Q_SLOTS:
 
   void oneKeySet()
   {
+    SKIP_UNDER_WINE(kWineLoopbackSenders, "K9: success box", "W4");
     QFETCH(QString, name);
     QFETCH(bool, prompt);
     QFETCH(QString, presetPassword);
@@ -781,6 +783,7 @@ private Q_SLOTS:
 
   void k9RefusedLoginShowsTheErrorBox()
   {
+    SKIP_UNDER_WINE(kWineLoopbackSenders);
     open();
     QVERIFY(toPage3(u"<b>Yard</b>"_s));
     SetNextModalAnswer([](QDialog &d) {
@@ -808,6 +811,8 @@ private Q_SLOTS:
 
   void setAnsweredAfterLeavingTheListCounts()
   {
+    SKIP_UNDER_WINE(kWineLoopbackSenders, "K9: the success box, not \"not done\"",
+                    "W4: the settings follow the accepted account");
     QFETCH(QString, name);
     QFETCH(QString, box);
     open();
