@@ -96,10 +96,7 @@ private Q_SLOTS:
 
   void k9StatusReplyOnlyFromTheCameraBeingSet()
   {
-
-    if (RunningUnderWine())
-
-      QSKIP(kWineLoopbackSenders);
+    SKIP_UNDER_WINE(kWineLoopbackSenders);
     Rig rig;
     QVERIFY(rig.open());
     TSearchK9 k9(rig.list, rig.finder, rig.endpoints);
@@ -143,10 +140,7 @@ private Q_SLOTS:
 
   void w4SettingsGoOnceToTheCameraBeingSet()
   {
-
-    if (RunningUnderWine())
-
-      QSKIP(kWineLoopbackSenders);
+    SKIP_UNDER_WINE(kWineLoopbackSenders);
     Rig rig;
     QVERIFY(rig.open());
     const W4Codec::ScrambleKey key{1, 2, 3, 4, 5, 6, 7, 8};

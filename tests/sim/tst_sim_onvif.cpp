@@ -152,8 +152,7 @@ private Q_SLOTS:
   }
   void probeMatchesByTypesAndScopes()
   {
-    if (RunningUnderWine())
-      QSKIP(kWineLoopbackSenders);
+    SKIP_UNDER_WINE(kWineLoopbackSenders);
     QFETCH(QByteArray, inner);
     QFETCH(QByteArray, ns);
     QFETCH(QString, answering);
@@ -174,10 +173,7 @@ private Q_SLOTS:
 
   void probeMatchCarriesTheCamera()
   {
-
-    if (RunningUnderWine())
-
-      QSKIP(kWineLoopbackSenders);
+    SKIP_UNDER_WINE(kWineLoopbackSenders);
     Rig rig;
     QVERIFY2(rig.sim.start(), qPrintable(rig.sim.errorString()));
     const QByteArray id = "urn:uuid:6a5f3e2c-1d0b-4a99-8888-0123456789ab";
@@ -254,8 +250,7 @@ private Q_SLOTS:
   // A probe to one camera's address is that camera's alone; the group's is everyone's.
   void directedProbeReachesOneCamera()
   {
-    if (RunningUnderWine())
-      QSKIP(kWineLoopbackSenders);
+    SKIP_UNDER_WINE(kWineLoopbackSenders);
     Rig rig;
     QVERIFY2(rig.sim.start(), qPrintable(rig.sim.errorString()));
     for (qsizetype i = 0; i < 3; ++i)
@@ -269,8 +264,7 @@ private Q_SLOTS:
   // Datagrams repeat (several interfaces, resends): one MessageID gets one answer.
   void repeatedProbeIsAnsweredOnce()
   {
-    if (RunningUnderWine())
-      QSKIP(kWineLoopbackSenders);
+    SKIP_UNDER_WINE(kWineLoopbackSenders);
     Rig rig;
     QVERIFY2(rig.sim.start(), qPrintable(rig.sim.errorString()));
     const QByteArray p = probe("uuid:r1", types("tds:Device"));
@@ -321,10 +315,7 @@ private Q_SLOTS:
 
   void helloAtStartByeAtStop()
   {
-
-    if (RunningUnderWine())
-
-      QSKIP(kWineLoopbackSenders);
+    SKIP_UNDER_WINE(kWineLoopbackSenders);
     Rig rig;
     QVERIFY2(rig.sim.start(), qPrintable(rig.sim.errorString()));
     // C is configured to stay quiet.

@@ -648,8 +648,7 @@ private Q_SLOTS:
   }
   void addressOrPortMovesTheCamera()
   {
-    if (RunningUnderWine())
-      QSKIP(kWineLoopbackSenders);
+    SKIP_UNDER_WINE(kWineLoopbackSenders);
     QFETCH(bool, newAddress);
     QFETCH(bool, rebootNeeded);
     Rig rig;

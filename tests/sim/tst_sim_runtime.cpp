@@ -84,8 +84,7 @@ private Q_SLOTS:
   }
   void replyLeavesFromTheCameraAddressWhenItIsLocal()
   {
-    if (RunningUnderWine())
-      QSKIP(kWineLoopbackSenders);
+    SKIP_UNDER_WINE(kWineLoopbackSenders);
     QFETCH(QString, cameraIp);
     QFETCH(QString, sender);
     QFETCH(QString, notePrefix);
@@ -136,8 +135,7 @@ private Q_SLOTS:
   void unicastQueryIsAnsweredByTheAddressedCameraOnly_data() { addSearchQueryRows(); }
   void unicastQueryIsAnsweredByTheAddressedCameraOnly()
   {
-    if (RunningUnderWine())
-      QSKIP(kWineLoopbackSenders);
+    SKIP_UNDER_WINE(kWineLoopbackSenders);
     QFETCH(SimFamily, family);
     QFETCH(QString, id);
     QFETCH(QByteArray, query);
