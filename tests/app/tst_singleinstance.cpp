@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,11 +33,18 @@ private:
     finder.start(QStringLiteral(IPCAM_FINDER_PATH), {});
     if (!finder.waitForStarted(5000))
       return false;
-    const QString lock = SingleInstance(finderLockFolder()).lockFilePath();
+    // Until the lock names this finder: the file exists a moment before its content does, and a
+    // claim in that moment may take a half-written lock for a stale one.
+    const QLockFile lock(SingleInstance(finderLockFolder()).lockFilePath());
+    const auto heldByFinder = [&] {
+      qint64 pid = 0;
+      QString host, app;
+      return lock.getLockInfo(&pid, &host, &app) && pid == finder.processId();
+    };
     QDeadlineTimer deadline(10000);
-    while (!QFile::exists(lock) && !deadline.hasExpired())
+    while (!heldByFinder() && !deadline.hasExpired())
       QTest::qWait(20);
-    return QFile::exists(lock);
+    return heldByFinder();
   }
 
 private Q_SLOTS:
