@@ -1,15 +1,10 @@
 // What standard cameras stream and show, through the camweb layer against a simulated camera
 // on loopback: profiles and RTSP addresses over Media2 or Media, the rule on addresses the
 // camera hands back, the snapshot address and the picture behind Digest or Basic.
-#include "FakeWebServer.h"
+#include "SimOnvifRig.h"
 #include "camweb/OnvifMedia.h"
-#include "sim/OnvifCamera.h"
-#include "sim/Simulator.h"
 #include "sim/web/OnvifSnapshot.h"
-#include "sim/web/SimWebServer.h"
-#include "tests/support/OnvifTestCamera.h"
 
-#include <QTcpServer>
 #include <QTest>
 
 #include <functional>
@@ -18,34 +13,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray kPassword = "pass w\xc3\xb6rd"; // UTF-8, so a Latin-1 slip shows
+const QByteArray kPassword = kSimOnvifPassword;
 
-using Tweak = std::function<void(CameraSetup &)>;
+using Tweak = SimOnvifRig::Tweak;
 
-struct Rig
+struct Rig : SimOnvifRig
 {
-  std::unique_ptr<SimCamera> camera;
-  SimWebServer web;
-
-  explicit Rig(const Tweak &tweak)
-  {
-    CameraSetup c = OnvifTestCamera(u"127.0.0.1"_s, kPassword);
-    c.onvif.hello = false;
-    {
-      QTcpServer free;
-      QVERIFY(free.listen(QHostAddress::LocalHost));
-      c.httpPort = free.serverPort();
-    }
-    if (tweak)
-      tweak(c);
-    camera = CreateCamera(c, SimConfig{});
-    QVERIFY2(web.add(camera.get(), QHostAddress::LocalHost), qPrintable(web.errorString()));
-  }
-  WebTarget target(const QByteArray &password = kPassword) const
-  {
-    return {"127.0.0.1", web.port(camera.get()), "admin", password};
-  }
-  const OnvifCamera &onvif() const { return *static_cast<const OnvifCamera *>(camera.get()); }
+  explicit Rig(const Tweak &tweak) : SimOnvifRig(tweak) {}
   // How often the picture was asked for (answered or refused).
   int snapshotRequests() const
   {
@@ -56,14 +30,6 @@ struct Rig
     return n;
   }
 };
-
-template <typename T> WebResult<T> await(const std::function<void(WebDone<T>)> &start)
-{
-  Waiter<T> w;
-  start(w.callback());
-  [&] { QTRY_VERIFY_WITH_TIMEOUT(w.done, 30000); }();
-  return w.result;
-}
 
 const QString kService = u"/onvif/device_service"_s;
 
@@ -118,7 +84,7 @@ private Q_SLOTS:
     });
     WebCall call(rig.target(), WebLimits{});
     const WebResult<OnvifMedia> r =
-        await<OnvifMedia>([&](WebDone<OnvifMedia> d) { ReadOnvifMedia(call, kService, std::move(d)); });
+        AwaitWeb<OnvifMedia>([&](WebDone<OnvifMedia> d) { ReadOnvifMedia(call, kService, std::move(d)); });
     QVERIFY2(r.ok(), qPrintable(OutcomeText(r.outcome) + u": "_s + r.detail));
     QCOMPARE(r.value.media2, media2);
     QStringList got;
@@ -140,7 +106,7 @@ private Q_SLOTS:
     Rig rig({});
     WebCall call(rig.target("wrong"), WebLimits{});
     const WebResult<OnvifMedia> r =
-        await<OnvifMedia>([&](WebDone<OnvifMedia> d) { ReadOnvifMedia(call, kService, std::move(d)); });
+        AwaitWeb<OnvifMedia>([&](WebDone<OnvifMedia> d) { ReadOnvifMedia(call, kService, std::move(d)); });
     QCOMPARE(r.outcome, WebOutcome::LoginRefused);
   }
 
@@ -179,7 +145,7 @@ private Q_SLOTS:
       c.onvif.auth = OnvifSetup::Auth(auth);
     });
     WebCall call(rig.target(), WebLimits{});
-    const WebResult<OnvifSnapshotAddress> a = await<OnvifSnapshotAddress>(
+    const WebResult<OnvifSnapshotAddress> a = AwaitWeb<OnvifSnapshotAddress>(
         [&](WebDone<OnvifSnapshotAddress> d) { ReadOnvifSnapshotUri(call, kService, std::move(d)); });
     if (!mediaHost.isEmpty()) {
       QCOMPARE(a.outcome, WebOutcome::WrongAnswer);
@@ -195,7 +161,7 @@ private Q_SLOTS:
     QCOMPARE(a.value.profileToken, u"profile_1"_s);
     WebLimits limits;
     limits.replyCap = 1024 * 1024;
-    const WebResult<QByteArray> picture = await<QByteArray>([&](WebDone<QByteArray> d) {
+    const WebResult<QByteArray> picture = AwaitWeb<QByteArray>([&](WebDone<QByteArray> d) {
       FetchOnvifSnapshot(a.value.url, "admin", kPassword, limits, this, std::move(d));
     });
     QVERIFY2(picture.ok(), qPrintable(OutcomeText(picture.outcome) + u": "_s + picture.detail));
@@ -247,7 +213,7 @@ private Q_SLOTS:
     QFETCH(bool, basic);
     Rig rig([&](CameraSetup &c) { c.onvif.snapshotBasic = basic; });
     const QUrl url(u"http://127.0.0.1:%1/onvif/snapshot.jpg"_s.arg(rig.target().port));
-    const WebResult<QByteArray> picture = await<QByteArray>([&](WebDone<QByteArray> d) {
+    const WebResult<QByteArray> picture = AwaitWeb<QByteArray>([&](WebDone<QByteArray> d) {
       FetchOnvifSnapshot(url, "admin", "wrong", WebLimits{}, this, std::move(d));
     });
     QCOMPARE(picture.outcome, WebOutcome::LoginRefused);

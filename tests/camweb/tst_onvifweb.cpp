@@ -1,18 +1,13 @@
 // Standard cameras' device service through the camweb layer: the full read against a simulated
 // camera on loopback (accounts, clocks, HTTP Digest, faults, silence), the exchange's judgement
 // of scripted replies, and the family's web interface.
-#include "FakeWebServer.h"
+#include "SimOnvifRig.h"
 #include "camweb/FamilyWeb.h"
 #include "camweb/OnvifExchange.h"
 #include "camweb/OnvifWeb.h"
 #include "core/Families.h"
 #include "core/OnvifData.h"
-#include "sim/OnvifCamera.h"
-#include "sim/Simulator.h"
-#include "sim/web/SimWebServer.h"
-#include "tests/support/OnvifTestCamera.h"
 
-#include <QTcpServer>
 #include <QTest>
 
 #include <functional>
@@ -24,36 +19,20 @@ Q_DECLARE_METATYPE(DigestSetup)
 
 namespace {
 
-const QByteArray kPassword = "pass w\xc3\xb6rd"; // UTF-8, so a Latin-1 slip shows
+const QByteArray kPassword = kSimOnvifPassword;
 
-using Tweak = std::function<void(CameraSetup &)>;
+using Tweak = SimOnvifRig::Tweak;
 
 // One simulated standard camera with its device service on loopback.
-struct Rig
+struct Rig : SimOnvifRig
 {
-  std::unique_ptr<SimCamera> camera;
-  SimWebServer web;
-
   explicit Rig(const Tweak &tweak)
-  {
-    CameraSetup c = OnvifTestCamera(u"127.0.0.1"_s, kPassword);
-    c.name = u"Gate \u00e4"_s;
-    c.onvif.hello = false;
-    {
-      QTcpServer free;
-      QVERIFY(free.listen(QHostAddress::LocalHost));
-      c.httpPort = free.serverPort();
-    }
-    if (tweak)
-      tweak(c);
-    camera = CreateCamera(c, SimConfig{});
-    QVERIFY2(web.add(camera.get(), QHostAddress::LocalHost), qPrintable(web.errorString()));
-  }
-  WebTarget target(const QByteArray &password = kPassword) const
-  {
-    return {"127.0.0.1", web.port(camera.get()), "admin", password};
-  }
-  OnvifCamera &onvif() const { return *static_cast<OnvifCamera *>(camera.get()); }
+      : SimOnvifRig([&tweak](CameraSetup &c) {
+          c.name = u"Gate \u00e4"_s;
+          if (tweak)
+            tweak(c);
+        })
+  {}
   // The operations the device service answered (and refused, with `refused`), in order.
   QStringList operations(bool refused) const
   {
@@ -71,14 +50,6 @@ WebLimits roomyLimits()
   l.connectMs = 5000;
   l.replyMs = 5000;
   return l;
-}
-
-template <typename T> WebResult<T> await(const std::function<void(WebDone<T>)> &start)
-{
-  Waiter<T> w;
-  start(w.callback());
-  [&] { QTRY_VERIFY_WITH_TIMEOUT(w.done, 30000); }();
-  return w.result;
 }
 
 const QStringList kFullRead{u"GetSystemDateAndTime"_s,
@@ -123,7 +94,7 @@ private Q_SLOTS:
       c.onvif.auth = OnvifSetup::Auth(auth);
     });
     WebCall call(rig.target(), roomyLimits());
-    const WebResult<OnvifDetails> r = await<OnvifDetails>(
+    const WebResult<OnvifDetails> r = AwaitWeb<OnvifDetails>(
         [&](WebDone<OnvifDetails> d) { ReadOnvifDevice(call, u"/onvif/device_service"_s, std::move(d)); });
     QVERIFY2(r.ok(), qPrintable(OutcomeText(r.outcome) + u": "_s + r.detail));
     const OnvifDetails &v = r.value;
@@ -190,7 +161,7 @@ private Q_SLOTS:
     Rig rig(tweak);
     WebCall call(rig.target(password), fastLimits());
     const WebResult<OnvifDetails> r =
-        await<OnvifDetails>([&](WebDone<OnvifDetails> d) { ReadOnvifDevice(call, {}, std::move(d)); });
+        AwaitWeb<OnvifDetails>([&](WebDone<OnvifDetails> d) { ReadOnvifDevice(call, {}, std::move(d)); });
     QCOMPARE(r.outcome, outcome);
     if (!detail.isEmpty())
       QCOMPARE(r.detail, detail);
@@ -256,7 +227,7 @@ private Q_SLOTS:
     });
     WebCall call(rig.target(password), roomyLimits());
     const WebResult<OnvifDetails> r =
-        await<OnvifDetails>([&](WebDone<OnvifDetails> d) { ReadOnvifDevice(call, {}, std::move(d)); });
+        AwaitWeb<OnvifDetails>([&](WebDone<OnvifDetails> d) { ReadOnvifDevice(call, {}, std::move(d)); });
     QCOMPARE(r.outcome, outcome);
     QStringList expected{u"GetSystemDateAndTime"_s, u"GetDeviceInformation"_s}; // the challenge
     switch (outcome) {
@@ -353,7 +324,7 @@ private Q_SLOTS:
     limits.replyCap = cap;
     WebCall call(server.target(), limits);
     auto session = std::make_shared<OnvifExchange::Session>();
-    const WebResult<QByteArray> r = await<QByteArray>([&](WebDone<QByteArray> d) {
+    const WebResult<QByteArray> r = AwaitWeb<QByteArray>([&](WebDone<QByteArray> d) {
       OnvifExchange::Post(call, session, OnvifSoap::SetDNS(false, {u"192.0.2.53"_s}), true, std::move(d));
     });
     QCOMPARE(r.outcome, outcome);
@@ -446,7 +417,7 @@ private Q_SLOTS:
       v.servicePort = server.port();
       listed.familyData = std::make_shared<const OnvifData>(v);
       WebCall call(AccountTarget(listed, u"admin"_s, u"pw"_s), fastLimits());
-      await<Nothing>([&](WebDone<Nothing> d) {
+      AwaitWeb<Nothing>([&](WebDone<Nothing> d) {
         if (reboot)
           web->reboot(call, std::move(d));
         else
@@ -468,18 +439,20 @@ private Q_SLOTS:
 
     FakeWebServer server;
     WebCall call(server.target(), fastLimits());
-    QCOMPARE(await<WifiFacts>([&](WebDone<WifiFacts> d) { web->readWifi(call, std::move(d)); }).outcome,
+    QCOMPARE(AwaitWeb<WifiFacts>([&](WebDone<WifiFacts> d) { web->readWifi(call, std::move(d)); }).outcome,
              WebOutcome::InvalidRequest);
-    QCOMPARE(await<QList<WifiFacts>>([&](WebDone<QList<WifiFacts>> d) {
+    QCOMPARE(AwaitWeb<QList<WifiFacts>>([&](WebDone<QList<WifiFacts>> d) {
                web->scanWifi(call, std::move(d));
              }).outcome,
              WebOutcome::InvalidRequest);
-    QCOMPARE(
-        await<Nothing>([&](WebDone<Nothing> d) { web->setWifi(call, WifiRequest{}, std::move(d)); }).outcome,
-        WebOutcome::InvalidRequest);
-    QCOMPARE(
-        await<QByteArray>([&](WebDone<QByteArray> d) { web->fetchCloudId(call, "x", std::move(d)); }).outcome,
-        WebOutcome::InvalidRequest);
+    QCOMPARE(AwaitWeb<Nothing>([&](WebDone<Nothing> d) {
+               web->setWifi(call, WifiRequest{}, std::move(d));
+             }).outcome,
+             WebOutcome::InvalidRequest);
+    QCOMPARE(AwaitWeb<QByteArray>([&](WebDone<QByteArray> d) {
+               web->fetchCloudId(call, "x", std::move(d));
+             }).outcome,
+             WebOutcome::InvalidRequest);
     QTest::qWait(50);
     QVERIFY(server.connections.isEmpty());
   }
@@ -500,12 +473,13 @@ private Q_SLOTS:
     const FamilyWeb *web = FamilyWebOf(FamilyType::ONVIF);
     QVERIFY(web);
     WebCall call(rig.target(password), roomyLimits());
-    QCOMPARE(await<Nothing>([&](WebDone<Nothing> d) {
+    QCOMPARE(AwaitWeb<Nothing>([&](WebDone<Nothing> d) {
                web->probeLogin(call, std::nullopt, std::move(d));
              }).outcome,
              outcome);
     QCOMPARE(rig.onvif().reboots(), 0);
-    QCOMPARE(await<Nothing>([&](WebDone<Nothing> d) { web->reboot(call, std::move(d)); }).outcome, outcome);
+    QCOMPARE(AwaitWeb<Nothing>([&](WebDone<Nothing> d) { web->reboot(call, std::move(d)); }).outcome,
+             outcome);
     QCOMPARE(rig.onvif().reboots(), outcome == WebOutcome::Answered ? 1 : 0);
   }
 };
